@@ -1,0 +1,25 @@
+#pragma once
+// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+
+#include "engine/core/Geometry.h"
+
+namespace eng {
+
+struct AffineTransform {
+    float a = 1, b = 0, c = 0, d = 1;
+    float tx = 0, ty = 0;
+
+    static constexpr AffineTransform identity() { return {}; }
+    static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The transform that applies `inner` first, then this.
+    AffineTransform concat(const AffineTransform& inner) const;
+    AffineTransform inverse() const;
+    // The axis-aligned bounds of a rectangle after this transform (all four corners are taken).
+    Rect applyToRect(const Rect& r) const;
+    // No shear and no rotation other than multiples of 90 degrees: the quad can be drawn as a plain copy.
+    bool isAxisAligned() const { return b == 0 && c == 0; }
+};
+
+} // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+// The director runs the frame loop and owns the engine's services.
+//
+// One frame, in this order:
+//   1. a pending scene switch (replaceScene takes effect here, at the start of the next frame);
+//   2. queued input events (touches, keys);
+//   3. actions;
+//   4. per-frame updates;
+//   5. timers;
+//   6. drawing (when a renderer is attached);
+//   7. the autorelease pool drains.
+// While the frame loop is stopped (the app is in the background) drawFrame() does nothing.
+//
+// The design resolution uses the fixed-height policy: the design height always maps to the window
+// height, and the visible width follows the window's aspect ratio. The visible origin is (0, 0).
+
+#include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
+
+#include <functional>
+#include <memory>
+
+namespace eng {
+
+class ActionManager;
+class Scheduler;
+class Scene;
+class Renderer;
+
+class Director {
+public:
+    static Director* getInstance();
+    // Destroys the director with its scenes and services; the next getInstance() makes a fresh one.
+    // Tests call it between cases.
+    static void purge();
+    // The director if one exists, else null; never creates one (used by objects dying after a purge).
+    static Director* existing();
+
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    void setDesignResolutionSize(float width, float height);
+    Size getDesignResolutionSize() const;
+    // The window (or offscreen surface) size in pixels.
+    void setFrameSize(const Size& pixels);
+    Size getFrameSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const { return {0, 0}; }
+    // The visible area in design units (the adjusted design size).
+    Size getWinSize() const { return getVisibleSize(); }
+    // Design units to window pixels: window pixels per design unit.
+    float getContentScale() const;
+
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const;
+
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame; the old scene exits and is cleaned up then.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const;
+
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const;
+
+    // One whole frame (see the order above).
+    void drawFrame();
+    std::uint64_t getFrameCount() const;
+
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+
+    // Drawing is optional: without a renderer a frame does everything but draw.
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* getRenderer() const;
+
+    // Services registered by other engine modules (input, audio, caches) hook into the frame here.
+    using FrameHook = std::function<void()>;
+    void setInputHook(FrameHook hook);
+
+private:
+    Director();
+    ~Director();
+
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace eng

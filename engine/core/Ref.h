@@ -1,0 +1,44 @@
+#pragma once
+// Intrusive reference counting. Every engine and game object that lives in the scene graph derives from Ref.
+// A fresh object starts with one reference; create() hands it to the autorelease pool, which drops that
+// reference at the end of the frame unless someone (a parent, a RefPtr) has retained it meanwhile.
+
+#include <cstdint>
+
+namespace eng {
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();
+    // Hands the caller's reference to the current autorelease pool and returns this.
+    Ref* autorelease();
+    unsigned referenceCount() const { return _referenceCount; }
+
+    // Objects constructed and not yet destroyed: lets tests prove that a scene leaves nothing behind.
+    static std::int64_t liveObjectCount();
+
+protected:
+    Ref();
+    virtual ~Ref();
+
+private:
+    unsigned _referenceCount = 1;
+};
+
+// The one allocation helper behind every create(): construct, run init(args...), and either hand back an
+// autoreleased object or free it and return null when init() fails.
+template <class T, class... Args> T* createAndInit(Args&&... args) {
+    T* object = new T();
+    if (!object->init(static_cast<Args&&>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+} // namespace eng
