@@ -1,0 +1,42 @@
+#include "engine/core/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+std::string& assetsRoot() {
+    static std::string root = ".";
+    return root;
+}
+} // namespace
+
+void FileUtils::setAssetsRoot(const std::string& folder) { assetsRoot() = folder; }
+
+const std::string& FileUtils::getAssetsRoot() { return assetsRoot(); }
+
+std::string FileUtils::fullPathForAsset(const std::string& name) {
+    if (!name.empty() && name.front() == '/') {
+        return name;
+    }
+    return (std::filesystem::path(assetsRoot()) / name).string();
+}
+
+bool FileUtils::assetExists(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fullPathForAsset(name), error);
+}
+
+std::optional<std::string> FileUtils::readAsset(const std::string& name) {
+    std::ifstream in(fullPathForAsset(name), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+} // namespace eng
