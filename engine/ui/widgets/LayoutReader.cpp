@@ -10,9 +10,8 @@
 #include "engine/ui/widgets/PageView.h"
 #include "engine/ui/widgets/TextAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace eng::ui {
@@ -23,7 +22,7 @@ using Json = nlohmann::json;
 
 // Reads one widget description after another; the first problem found stops the whole file.
 class TreeBuilder {
-public:
+  public:
     RefPtr<Widget> build(const Json& document) {
         if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
             _error = "no root widget";
@@ -33,7 +32,7 @@ public:
     }
     const std::string& error() const { return _error; }
 
-private:
+  private:
     // Names a widget in log lines: its name when it has one, else its path of indices from the root.
     struct Spec {
         const Json& json;
@@ -139,7 +138,9 @@ bool TreeBuilder::readColor(const Spec& spec, const char* key, std::optional<Col
         return true;
     }
     const Json& value = spec.json[key];
-    auto isChannel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+    auto isChannel = [](const Json& c) {
+        return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255;
+    };
     if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), isChannel)) {
         return wrongType(spec, key, "[r, g, b, a] of integers 0..255");
     }
