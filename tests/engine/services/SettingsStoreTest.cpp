@@ -165,6 +165,8 @@ struct FlushFailure {
     std::function<std::function<void()>(const TemporaryFolder&)> provoke;
 };
 
+void PrintTo(const FlushFailure& failure, std::ostream* out) { *out << failure.name; }
+
 class SettingsStoreFlushFailure : public ::testing::TestWithParam<FlushFailure> {};
 
 TEST_P(SettingsStoreFlushFailure, KeepsValuesAndTheOldFileAndRetriesInFull) {
