@@ -5,10 +5,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cstring>
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <cstring>
 
 namespace eng {
 
@@ -30,21 +29,23 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     image.rgba.resize(rowBytes * rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[y * rowBytes], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
+        std::memcpy(&image.rgba[y * rowBytes],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
 }
 
-void SdlImageLoader::install() { ImageLoader::install(std::make_unique<SdlImageLoader>()); }
+void SdlImageLoader::install() {
+    ImageLoader::install(std::make_unique<SdlImageLoader>());
+}
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) {

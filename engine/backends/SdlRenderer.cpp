@@ -11,9 +11,8 @@
 #include "engine/render/CopyPlan.h"
 #include "engine/render/Texture.h"
 
-#include <SDL.h>
-
 #include <cmath>
+#include <SDL.h>
 
 namespace eng {
 
@@ -65,14 +64,14 @@ SDL_RendererFlip flipOf(const CopyPlan& plan) {
 }
 
 SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Image& image) {
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                           image.width, image.height, 32, image.width * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* converted = rgba ? SDL_ConvertSurfaceFormat(rgba, PIXEL_FORMAT, 0) : nullptr;
     SDL_FreeSurface(rgba);
-    SDL_Texture* texture =
-        converted ? SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC, image.width, image.height)
-                  : nullptr;
+    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                                         image.width, image.height)
+                                     : nullptr;
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -83,7 +82,7 @@ SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Image& image) {
 
 // Vertex colours tint triangles, so the texture's own modulation is set neutral for them and put back after.
 class NeutralModulation {
-public:
+  public:
     explicit NeutralModulation(SDL_Texture* texture) : _texture(texture) {
         SDL_GetTextureColorMod(texture, &_r, &_g, &_b);
         SDL_GetTextureAlphaMod(texture, &_a);
@@ -97,7 +96,7 @@ public:
     NeutralModulation(const NeutralModulation&) = delete;
     NeutralModulation& operator=(const NeutralModulation&) = delete;
 
-private:
+  private:
     SDL_Texture* _texture;
     Uint8 _r = 255, _g = 255, _b = 255, _a = 255;
 };
@@ -120,7 +119,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PIXEL_FORMAT);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!renderer) {
-        logError("SdlRenderer: cannot create a %d x %d offscreen renderer: %s", width, height, SDL_GetError());
+        logError("SdlRenderer: cannot create a %d x %d offscreen renderer: %s", width, height,
+                 SDL_GetError());
         SDL_FreeSurface(target);
         return nullptr;
     }
@@ -140,7 +140,9 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(_renderer.get());
 }
 
-void SdlRenderer::endFrame() { SDL_RenderPresent(_renderer.get()); }
+void SdlRenderer::endFrame() {
+    SDL_RenderPresent(_renderer.get());
+}
 
 Size SdlRenderer::getOutputSize() const {
     int width = 0;
@@ -222,8 +224,8 @@ void SdlRenderer::drawGeometry(const TexturedQuad& quad, TextureHandle& handle) 
     const float textureWidth = static_cast<float>(quad.texture->getPixelsWide());
     const float textureHeight = static_cast<float>(quad.texture->getPixelsHigh());
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
-    const Vec2 corners[4] = {{0, 0}, {region.size.width, 0}, {region.size.width, region.size.height},
-                             {0, region.size.height}};
+    const Vec2 corners[4] = {
+        {0, 0}, {region.size.width, 0}, {region.size.width, region.size.height}, {0, region.size.height}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 output = toOutput.apply(corners[i]);

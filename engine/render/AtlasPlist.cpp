@@ -1,9 +1,8 @@
 #include "engine/render/AtlasPlist.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cstring>
+#include <pugixml.hpp>
 
 namespace eng {
 

@@ -26,7 +26,7 @@ namespace eng {
 
 struct AtlasFrameLayout {
     std::string name;
-    Rect rect;         // texture pixels from the sheet's top left, sized as shown
+    Rect rect; // texture pixels from the sheet's top left, sized as shown
     bool rotated = false;
     Vec2 offset;       // design units, y up
     Size originalSize; // design units
@@ -38,7 +38,7 @@ struct AtlasLayout {
 };
 
 class AtlasPlist {
-public:
+  public:
     // The layout, or nullopt with `error` saying which part or key is wrong.
     static std::optional<AtlasLayout> parse(std::string_view xml, std::string& error);
 };

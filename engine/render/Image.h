@@ -9,9 +9,9 @@
 namespace eng {
 
 struct Image {
-    int width = 0;                   // pixels
-    int height = 0;                  // pixels
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, row 0 is the top row
+    int width = 0;                  // pixels
+    int height = 0;                 // pixels
+    std::vector<std::uint8_t> rgba; // width * height * 4 bytes, row 0 is the top row
 
     bool empty() const { return width <= 0 || height <= 0; }
     // x from the left, y from the top; both must lie inside the picture.

@@ -8,10 +8,14 @@
 namespace eng {
 
 namespace {
-Rect wholeTexture(const Texture& texture) { return {{0, 0}, texture.getContentSize()}; }
+Rect wholeTexture(const Texture& texture) {
+    return {{0, 0}, texture.getContentSize()};
+}
 } // namespace
 
-Sprite* Sprite::create() { return createAndInit<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAndInit<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& fileName) {
     return createAndInitWith<Sprite>(&Sprite::initWithFile, fileName);
@@ -29,9 +33,13 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return createAndInitWith<Sprite>(&Sprite::initWithSpriteFrameName, frameName);
 }
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-bool Sprite::init() { return Node::init(); }
+bool Sprite::init() {
+    return Node::init();
+}
 
 bool Sprite::initWithFile(const std::string& fileName) {
     // The texture cache logs what went wrong with the file.
@@ -77,9 +85,12 @@ void Sprite::setTexture(Texture* texture) {
     showPicture(texture, rect, false, {0, 0}, rect.size);
 }
 
-void Sprite::setTextureRect(const Rect& rect) { showPicture(_texture.get(), rect, _rotated, {0, 0}, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    showPicture(_texture.get(), rect, _rotated, {0, 0}, rect.size);
+}
 
-void Sprite::showPicture(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& size) {
+void Sprite::showPicture(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& size) {
     _texture = texture;
     _spriteFrame = nullptr;
     _textureRect = rect;

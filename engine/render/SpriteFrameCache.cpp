@@ -34,7 +34,9 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance().get();
 }
 
-void SpriteFrameCache::purge() { instance().reset(); }
+void SpriteFrameCache::purge() {
+    instance().reset();
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::optional<std::string> text = FileUtils::readAsset(plist);
@@ -50,13 +52,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return false;
     }
     // The texture cache has logged the missing picture itself.
-    Texture* texture = TextureCache::getInstance()->addImage(sheetPictureName(plist, layout->textureFileName));
+    Texture* texture =
+        TextureCache::getInstance()->addImage(sheetPictureName(plist, layout->textureFileName));
     if (!texture) {
         return false;
     }
     for (const AtlasFrameLayout& frame : layout->frames) {
-        addSpriteFrame(SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
-                       frame.name);
+        addSpriteFrame(
+            SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
+            frame.name);
     }
     return true;
 }

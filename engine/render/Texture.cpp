@@ -2,7 +2,9 @@
 
 namespace eng {
 
-Texture* Texture::create(Image image) { return createAndInit<Texture>(std::move(image)); }
+Texture* Texture::create(Image image) {
+    return createAndInit<Texture>(std::move(image));
+}
 
 Texture::Texture() = default;
 

@@ -10,9 +10,10 @@
 namespace eng {
 
 class TextureCache {
-public:
+  public:
     static TextureCache* getInstance();
-    // Drops the cache with every texture it holds (textures still in use live on); tests call it between cases.
+    // Drops the cache with every texture it holds (textures still in use live on); tests call it between
+    // cases.
     static void purge();
 
     TextureCache() = default;
@@ -27,7 +28,7 @@ public:
     void removeTextureForKey(const std::string& name) { _textures.erase(name); }
     void removeAllTextures() { _textures.clear(); }
 
-private:
+  private:
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
 };
 

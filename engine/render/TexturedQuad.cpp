@@ -20,8 +20,9 @@ AffineTransform TexturedQuad::regionToWorld() const {
         regionToPicture = {0, -height / region.width, width / region.height, 0, 0, height};
     }
     // The picture into the quad: y turns up, and mirroring reflects it inside the quad.
-    const AffineTransform pictureToQuad{flippedX ? -1.0f : 1.0f, 0, 0, flippedY ? 1.0f : -1.0f,
-                                        flippedX ? width : 0.0f, flippedY ? 0.0f : height};
+    const AffineTransform pictureToQuad{
+        flippedX ? -1.0f : 1.0f, 0, 0, flippedY ? 1.0f : -1.0f, flippedX ? width : 0.0f,
+        flippedY ? 0.0f : height};
     return quadToWorld.concat(pictureToQuad.concat(regionToPicture));
 }
 

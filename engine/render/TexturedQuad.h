@@ -14,9 +14,9 @@ namespace eng {
 class Texture;
 
 struct TexturedQuad {
-    Texture* texture = nullptr;  // borrowed for the call
-    Rect textureRect;            // texture pixels from the top left, sized as shown (see SpriteFrame)
-    bool rotated = false;        // stored turned 90 degrees clockwise: occupies height by width in the texture
+    Texture* texture = nullptr; // borrowed for the call
+    Rect textureRect;           // texture pixels from the top left, sized as shown (see SpriteFrame)
+    bool rotated = false;       // stored turned 90 degrees clockwise: occupies height by width in the texture
     AffineTransform quadToWorld; // the quad's own space (origin bottom left, y up) to output pixels
     Size size;                   // the quad in its own space
     Color3B color;               // tint, multiplied into the pixels
