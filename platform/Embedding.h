@@ -1,0 +1,38 @@
+#pragma once
+// The contract between an embedder (the desktop runner, a Java activity through platform/jni/) and the
+// game. The embedder owns the window or surface and its frame loop and drives the game through these
+// calls, all on one thread; the game's app/ folder defines them.
+//
+// Touch coordinates are window pixels with the origin at the top left, as the embedder's window system
+// reports them; the game maps them to its design units itself. A touch id names one finger from its
+// began to its ended or cancelled call.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Starts the game: assets are read from `assetsFolder`, saved data lives in `dataFolder`, and the surface
+// is `width` x `height` pixels. Returns 1 when the game is running, 0 when it could not start (the
+// reason is logged); then no other call may follow but tavoline_shutdown.
+int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height);
+// Runs one frame: timers and actions step, the running scene is drawn.
+void tavoline_frame(void);
+
+void tavoline_touch_began(int id, float x, float y);
+void tavoline_touch_moved(int id, float x, float y);
+void tavoline_touch_ended(int id, float x, float y);
+void tavoline_touch_cancelled(int id, float x, float y);
+// The system's back key (Android's back button, Escape on the desktop).
+void tavoline_back_key(void);
+
+// The app went to the background: the game stops its frame loop, tavoline_frame draws nothing.
+void tavoline_frame_loop_stopped(void);
+// The app came back: the frame loop goes on where it stopped.
+void tavoline_frame_loop_started(void);
+
+// Ends the game and releases everything it holds; saved data has been flushed when it returns.
+void tavoline_shutdown(void);
+
+#ifdef __cplusplus
+}
+#endif

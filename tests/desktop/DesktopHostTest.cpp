@@ -1,0 +1,132 @@
+#include "desktop/DesktopHost.h"
+
+#include "engine/core/Log.h"
+#include "platform/CommonUtils.h"
+#include "platform/CurrentHost.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::DesktopHost;
+using platform::DesktopHostOptions;
+
+std::vector<std::string> capturedLines;
+
+void captureLine(eng::LogLevel /*level*/, const char* line) {
+    capturedLines.emplace_back(line);
+}
+
+// The game's calls, made through CommonUtils against a headless desktop host.
+class DesktopHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        capturedLines.clear();
+        eng::setLogSink(captureLine);
+    }
+    void TearDown() override { eng::setLogSink(nullptr); }
+
+    DesktopHostOptions headless() const {
+        DesktopHostOptions options;
+        options.headless = true;
+        return options;
+    }
+
+    int quitRequests = 0;
+};
+
+TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMoment) {
+    DesktopHost host(headless(), [] {});
+    platform::ScopedHost installed(host);
+    CommonUtils::showAd(1001);
+    CommonUtils::showAd(1);
+    CommonUtils::showAd(1002);
+    EXPECT_EQ(capturedLines,
+              (std::vector<std::string>{"advert 1001: a run starts or resumes", "advert 1: a run pauses",
+                                        "advert 1002: the heroine died or the shop opened"}));
+}
+
+TEST_F(DesktopHostTest, LeavingTheAppRequestsAQuit) {
+    DesktopHost host(headless(), [this] { ++quitRequests; });
+    platform::ScopedHost installed(host);
+    CommonUtils::exitGame();
+    EXPECT_EQ(quitRequests, 1);
+}
+
+TEST_F(DesktopHostTest, HeadlessPagesAreLoggedNotShown) {
+    DesktopHost host(headless(), [] {});
+    platform::ScopedHost installed(host);
+    CommonUtils::disableExitDialog(1);
+    CommonUtils::showApp("VDX_APP");
+    CommonUtils::showPrivcyDlg(1);
+    CommonUtils::showCommAgent(0);
+    EXPECT_EQ(capturedLines, (std::vector<std::string>{
+                                 "desktop host: page \"More games\" not shown (headless)",
+                                 "desktop host: page \"Privacy policy\" not shown (headless)",
+                                 "desktop host: page \"User agreement\" not shown (headless)",
+                             }));
+}
+
+TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {
+    {
+        DesktopHost host(headless(), [] {});
+        platform::ScopedHost installed(host);
+        EXPECT_EQ(CommonUtils::getOpenday(), 0);
+        EXPECT_EQ(CommonUtils::getPkgType(), 0);
+        EXPECT_EQ(CommonUtils::isShowCommAgent(), 1);
+    }
+    DesktopHostOptions options = headless();
+    options.openDay = 20300101;
+    options.packageType = 2;
+    options.showAgreement = 0;
+    DesktopHost host(options, [] {});
+    platform::ScopedHost installed(host);
+    EXPECT_EQ(CommonUtils::getOpenday(), 20300101);
+    EXPECT_EQ(CommonUtils::getPkgType(), 2);
+    EXPECT_EQ(CommonUtils::isShowCommAgent(), 0);
+    EXPECT_EQ(capturedLines, std::vector<std::string>{});
+}
+
+TEST_F(DesktopHostTest, UnknownMethodsAreMissing) {
+    DesktopHost host(headless(), [this] { ++quitRequests; });
+    EXPECT_FALSE(host.call({"com/brelcove/tavoline/QZNActivity", "finish", "()V"}));
+    EXPECT_FALSE(host.callWithInt({"com/brelcove/tavoline/QZNActivity", "info", "(J)V"}, 1));
+    EXPECT_FALSE(host.queryInt({"com/pp/sdk/KelsorUtil", "getOpenday", "()J"}).has_value());
+    EXPECT_EQ(quitRequests, 0);
+}
+
+TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
+    struct Case {
+        const char* name;
+        const char* argument;
+        bool recognised;
+        int openDay;
+        int packageType;
+        int showAgreement;
+    };
+    const Case cases[] = {
+        {"open day", "--open-day=20240517", true, 20240517, 0, 1},
+        {"package type", "--package-type=2", true, 0, 2, 1},
+        {"agreement hidden", "--show-agreement=0", true, 0, 0, 0},
+        {"negative", "--open-day=-1", true, -1, 0, 1},
+        {"not a number keeps the default", "--package-type=two", true, 0, 0, 1},
+        {"trailing junk keeps the default", "--open-day=2024x", true, 0, 0, 1},
+        {"empty keeps the default", "--show-agreement=", true, 0, 0, 1},
+        {"someone else's option", "--headless", false, 0, 0, 1},
+        {"no value part", "--open-day", false, 0, 0, 1},
+    };
+    eng::setLogSink([](eng::LogLevel, const char*) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopHostOptions options;
+        EXPECT_EQ(platform::parseHostOption(c.argument, options), c.recognised);
+        EXPECT_EQ(options.openDay, c.openDay);
+        EXPECT_EQ(options.packageType, c.packageType);
+        EXPECT_EQ(options.showAgreement, c.showAgreement);
+    }
+    eng::setLogSink(nullptr);
+}
+
+} // namespace
