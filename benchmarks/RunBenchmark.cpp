@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
                 static_cast<double>(steadyAllocations) / measured,
                 static_cast<unsigned long long>(steadyAllocations));
     // A run that really ran ten minutes scored a point every 6 frames.
-    std::printf("score shown at the end: %s\n", run.session()->getControlLayer()->getScore()->getString().c_str());
+    std::printf("score shown at the end: %s\n",
+                run.session()->getControlLayer()->getScore()->getString().c_str());
     return 0;
 }

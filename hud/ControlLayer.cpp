@@ -2,7 +2,9 @@
 
 #include <string>
 
-ControlLayer* ControlLayer::create() { return eng::createAndInit<ControlLayer>(); }
+ControlLayer* ControlLayer::create() {
+    return eng::createAndInit<ControlLayer>();
+}
 
 bool ControlLayer::init() {
     if (!eng::Layer::init()) {
@@ -13,6 +15,10 @@ bool ControlLayer::init() {
     return true;
 }
 
-void ControlLayer::setScore(int score) { _score->setString(std::to_string(score)); }
+void ControlLayer::setScore(int score) {
+    _score->setString(std::to_string(score));
+}
 
-void ControlLayer::setProcess(int percent) { _processNum->setString(std::to_string(percent)); }
+void ControlLayer::setProcess(int percent) {
+    _processNum->setString(std::to_string(percent));
+}

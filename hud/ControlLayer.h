@@ -7,7 +7,7 @@
 #include "engine/ui/CharMapLabel.h"
 
 class ControlLayer : public eng::Layer {
-public:
+  public:
     static ControlLayer* create();
     bool init() override;
 
@@ -25,10 +25,10 @@ public:
     static constexpr int PAUSE_MENU_TAG = 111;
     static constexpr int CALL_BOOK_MENU_TAG = 222;
 
-protected:
+  protected:
     ~ControlLayer() override = default;
 
-private:
+  private:
     eng::RefPtr<eng::CharMapLabel> _score;
     eng::RefPtr<eng::CharMapLabel> _processNum;
 };

@@ -4,12 +4,12 @@
 #include "engine/core/Layer.h"
 
 class OverDialog : public eng::Layer {
-public:
+  public:
     static OverDialog* create();
     // Fills the dialog before the session shows it; `extra` is not read.
-    void setResultData(int bestScore, int gameScore, int gameGold, int coins, int currentTask, bool isTaskFinished,
-                       int extra);
+    void setResultData(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
+                       bool isTaskFinished, int extra);
 
-protected:
+  protected:
     ~OverDialog() override = default;
 };

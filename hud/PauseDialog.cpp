@@ -1,3 +1,5 @@
 #include "hud/PauseDialog.h"
 
-PauseDialog* PauseDialog::create() { return eng::createAndInit<PauseDialog>(); }
+PauseDialog* PauseDialog::create() {
+    return eng::createAndInit<PauseDialog>();
+}

@@ -4,9 +4,9 @@
 #include "engine/core/Layer.h"
 
 class PauseDialog : public eng::Layer {
-public:
+  public:
     static PauseDialog* create();
 
-protected:
+  protected:
     ~PauseDialog() override = default;
 };

@@ -5,11 +5,11 @@
 #include "engine/core/Layer.h"
 
 class ReviveDialog : public eng::Layer {
-public:
+  public:
     static ReviveDialog* create();
     // Refreshes the feather and coin counts from the saved data.
     void bindData();
 
-protected:
+  protected:
     ~ReviveDialog() override = default;
 };

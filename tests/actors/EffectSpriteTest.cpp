@@ -20,13 +20,29 @@ TEST_F(EffectSpriteTest, EachEffectPlaysOnceAndStaysOnItsLastFrame) {
         int frames; // at 60 frames a second
     };
     const Case cases[] = {
-        {"bomb", [] { Bomb* s = Bomb::create(); return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getBombAction()}; },
+        {"bomb",
+         [] {
+             Bomb* s = Bomb::create();
+             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getBombAction()};
+         },
          "bomb1.png", "bomb9.png", 34}, // 0.5625 s
-        {"coin burst", [] { CollectCoin* s = CollectCoin::create(); return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getCoinAction()}; },
+        {"coin burst",
+         [] {
+             CollectCoin* s = CollectCoin::create();
+             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getCoinAction()};
+         },
          "collectcoin01.png", "collectcoin11.png", 42}, // 0.6875 s
-        {"first-jump puff", [] { JumpOneAir* s = JumpOneAir::create(); return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpOneAirAction()}; },
+        {"first-jump puff",
+         [] {
+             JumpOneAir* s = JumpOneAir::create();
+             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpOneAirAction()};
+         },
          "jumponeair1.png", "jumponeair2.png", 10},
-        {"double-jump puff", [] { JumpTwoAir* s = JumpTwoAir::create(); return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpTwoAirAction()}; },
+        {"double-jump puff",
+         [] {
+             JumpTwoAir* s = JumpTwoAir::create();
+             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpTwoAirAction()};
+         },
          "jumptwoair1.png", "jumptwoair2.png", 10},
     };
     start();

@@ -25,14 +25,14 @@ struct RunState {
 };
 
 std::ostream& operator<<(std::ostream& out, const RunState& s) {
-    return out << "{frame " << s.frameCount << ", background " << s.background << ", ground " << s.ground1 << "/"
-               << s.ground2 << ", monsters " << s.groundMonster << " (" << s.flyingMonster.x << ","
-               << s.flyingMonster.y << "), hero (" << s.hero.x << "," << s.hero.y << ") frame at " << s.heroFrame.origin.x << "," << s.heroFrame.origin.y
-               << ", progress " << s.progress << "}";
+    return out << "{frame " << s.frameCount << ", background " << s.background << ", ground " << s.ground1
+               << "/" << s.ground2 << ", monsters " << s.groundMonster << " (" << s.flyingMonster.x << ","
+               << s.flyingMonster.y << "), hero (" << s.hero.x << "," << s.hero.y << ") frame at "
+               << s.heroFrame.origin.x << "," << s.heroFrame.origin.y << ", progress " << s.progress << "}";
 }
 
 class GameSceneTest : public testsupport::RunTest {
-protected:
+  protected:
     GameScene& session() { return *scenario().session(); }
     MainLayer& world() { return *scenario().world(); }
 

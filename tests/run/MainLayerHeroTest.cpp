@@ -1,6 +1,6 @@
+#include "data/EncrytionUtil.h"
 #include "engine/input/InputDispatcher.h"
 #include "tests/run/MainLayerProbe.h"
-#include "data/EncrytionUtil.h"
 #include "tests/support/RunTest.h"
 
 namespace {
@@ -9,7 +9,7 @@ using Probe = MainLayerProbe;
 constexpr int JUMP_FRAMES = 48; // 0.8 s
 
 class MainLayerHeroTest : public testsupport::RunTest {
-protected:
+  protected:
     MainLayer& world() { return *scenario().world(); }
     HeroSprite& hero() { return *world().getHero(); }
 
@@ -147,19 +147,21 @@ TEST_F(MainLayerHeroTest, ARunSpendsOneSavedShield) {
             SpriteData::sharedSpriteData()->flush();
         });
         EXPECT_EQ(SpriteData::sharedSpriteData()->getShellNumber(), c.left);
-        EXPECT_EQ(eng::SettingsStore::getInstance().getStringForKey("shellNumber"), EncrytionUtil::encrytInt(c.left));
+        EXPECT_EQ(eng::SettingsStore::getInstance().getStringForKey("shellNumber"),
+                  EncrytionUtil::encrytInt(c.left));
         EXPECT_EQ(hero().getIsProtected(), c.protectedFromTheStart);
         eng::Sprite* shield = Probe::shield(world());
         EXPECT_EQ(shield != nullptr, c.protectedFromTheStart);
-        EXPECT_EQ(scenario().audio().timesCalled("playEffect music/shell_on.ogg"), c.protectedFromTheStart ? 1 : 0);
+        EXPECT_EQ(scenario().audio().timesCalled("playEffect music/shell_on.ogg"),
+                  c.protectedFromTheStart ? 1 : 0);
         if (shield) {
             EXPECT_EQ(shield->getParent(), &hero());
             EXPECT_TRUE(shield->isVisible());
             // The frame keeps it centred on her, in her space.
             shield->setPosition(0, 0);
             scenario().step();
-            EXPECT_EQ(shield->getPosition(), eng::Vec2(hero().getContentSize().width / 2,
-                                                       hero().getContentSize().height / 2));
+            EXPECT_EQ(shield->getPosition(),
+                      eng::Vec2(hero().getContentSize().width / 2, hero().getContentSize().height / 2));
         }
     }
 }

@@ -11,7 +11,7 @@ using Sizes = testsupport::RunAssetSizes;
 constexpr float W = MainLayer::DESIGN_WIDTH;
 
 class MainLayerScrollTest : public testsupport::RunTest {
-protected:
+  protected:
     MainLayer& world() { return *scenario().world(); }
     std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
 
@@ -144,7 +144,8 @@ TEST_F(MainLayerScrollTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
     const float slidPast = -Probe::background1(w)->getPositionX();
     EXPECT_GT(slidPast, 0);
     scenario().step(5);
-    EXPECT_EQ(progress(), std::to_string(static_cast<int>((slidPast + 1) / (Sizes::BACKGROUND1_WIDTH - W) * 100)));
+    EXPECT_EQ(progress(),
+              std::to_string(static_cast<int>((slidPast + 1) / (Sizes::BACKGROUND1_WIDTH - W) * 100)));
 
     // It stops for good once its right edge has passed the screen's; no second change comes.
     stepUntil([&] { return Probe::background1(w)->getPositionX() + Sizes::BACKGROUND1_WIDTH < W; });
@@ -180,9 +181,14 @@ TEST_F(MainLayerScrollTest, GroundBoundMonstersMoveWithTheGroundAndLeaveOffScree
         float perFrame;
     };
     const Case cases[] = {
-        {"stone", MONSTER_STONE, 6},     {"hole", MONSTER_HOLE, 6},        {"light ball", MONSTER_LIGHT_BALL, 6},
-        {"deer", MONSTER_DEER, 7.5f},    {"dark deer", MONSTER_DEER_BLACK, 7.5f},
-        {"beetle", MONSTER_BEETLE, 0},   {"dart", MONSTER_TOOTH, 0},       {"flower", MONSTER_FLOWER, 0},
+        {"stone", MONSTER_STONE, 6},
+        {"hole", MONSTER_HOLE, 6},
+        {"light ball", MONSTER_LIGHT_BALL, 6},
+        {"deer", MONSTER_DEER, 7.5f},
+        {"dark deer", MONSTER_DEER_BLACK, 7.5f},
+        {"beetle", MONSTER_BEETLE, 0},
+        {"dart", MONSTER_TOOTH, 0},
+        {"flower", MONSTER_FLOWER, 0},
         {"fire ball", MONSTER_FIREBALL, 0},
     };
     std::vector<eng::RefPtr<MonsterSprite>> monsters;

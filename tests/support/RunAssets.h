@@ -38,8 +38,8 @@ inline eng::Image solidPicture(int width, int height) {
     return image;
 }
 
-inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last, int width,
-                         int height) {
+inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last,
+                         int width, int height) {
     for (int number = first; number <= last; ++number) {
         char name[64];
         std::snprintf(name, sizeof name, format, number);
@@ -74,12 +74,13 @@ inline void writeSheet(const std::filesystem::path& folder, const std::string& p
         rowHeight = std::max(rowHeight, frame.height);
     }
     eng::savePng(solidPicture(width, y + rowHeight), (folder / picture).string());
-    std::ofstream(folder / plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                                     "<key>frames</key><dict>\n"
-                                  << entries
-                                  << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
-                                     "<key>textureFileName</key><string>"
-                                  << picture << "</string></dict>\n</dict></plist>\n";
+    std::ofstream(folder / plist)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+           "<key>frames</key><dict>\n"
+        << entries
+        << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>"
+        << picture << "</string></dict>\n</dict></plist>\n";
 }
 
 inline void writeRunAssets(const std::filesystem::path& folder) {

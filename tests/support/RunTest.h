@@ -12,7 +12,7 @@
 namespace testsupport {
 
 class RunTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         assetsFolder() = std::make_unique<TemporaryFolder>();
         writeRunAssets(assetsFolder()->path());
@@ -33,7 +33,7 @@ protected:
 
     RunScenario& scenario() { return *_scenario; }
 
-private:
+  private:
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
         static std::unique_ptr<TemporaryFolder> folder;
         return folder;
