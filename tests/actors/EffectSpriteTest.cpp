@@ -5,45 +5,36 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/RunTest.h"
 
-#include <functional>
+#include <utility>
 
 namespace {
 
 class EffectSpriteTest : public testsupport::RunTest {};
 
+using Made = std::pair<eng::Sprite*, eng::FiniteTimeAction*>;
+
+// A new effect with its stored action.
+template <class Effect, eng::FiniteTimeAction* (Effect::*storedAction)()> Made make() {
+    Effect* effect = Effect::create();
+    return {effect, effect ? (effect->*storedAction)() : nullptr};
+}
+
 TEST_F(EffectSpriteTest, EachEffectPlaysOnceAndStaysOnItsLastFrame) {
     struct Case {
         const char* name;
-        std::function<std::pair<eng::Sprite*, eng::FiniteTimeAction*>()> make;
+        Made (*make)();
         const char* firstFrame;
         const char* lastFrame;
         int frames; // at 60 frames a second
     };
     const Case cases[] = {
-        {"bomb",
-         [] {
-             Bomb* s = Bomb::create();
-             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getBombAction()};
-         },
-         "bomb1.png", "bomb9.png", 34}, // 0.5625 s
-        {"coin burst",
-         [] {
-             CollectCoin* s = CollectCoin::create();
-             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getCoinAction()};
-         },
-         "collectcoin01.png", "collectcoin11.png", 42}, // 0.6875 s
-        {"first-jump puff",
-         [] {
-             JumpOneAir* s = JumpOneAir::create();
-             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpOneAirAction()};
-         },
-         "jumponeair1.png", "jumponeair2.png", 10},
-        {"double-jump puff",
-         [] {
-             JumpTwoAir* s = JumpTwoAir::create();
-             return std::pair<eng::Sprite*, eng::FiniteTimeAction*>{s, s->getJumpTwoAirAction()};
-         },
-         "jumptwoair1.png", "jumptwoair2.png", 10},
+        {"bomb", make<Bomb, &Bomb::getBombAction>, "bomb1.png", "bomb9.png", 34}, // 0.5625 s
+        {"coin burst", make<CollectCoin, &CollectCoin::getCoinAction>, "collectcoin01.png",
+         "collectcoin11.png", 42}, // 0.6875 s
+        {"first-jump puff", make<JumpOneAir, &JumpOneAir::getJumpOneAirAction>, "jumponeair1.png",
+         "jumponeair2.png", 10},
+        {"double-jump puff", make<JumpTwoAir, &JumpTwoAir::getJumpTwoAirAction>, "jumptwoair1.png",
+         "jumptwoair2.png", 10},
     };
     start();
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
