@@ -1,0 +1,5 @@
+#include "hud/PauseDialog.h"
+
+PauseDialog* PauseDialog::create() {
+    return eng::createAndInit<PauseDialog>();
+}
