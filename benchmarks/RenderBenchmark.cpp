@@ -58,18 +58,30 @@ std::vector<PlainQuad> plainQuads(const std::vector<eng::Sprite*>& sprites) {
     return quads;
 }
 
-template <class Frame> double medianSeconds(Frame frame) {
-    std::vector<double> times;
-    for (int i = 0; i < WARM_UP + MEASURED; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (i >= WARM_UP) {
-            times.push_back(took.count());
-        }
-    }
+template <class Frame> double secondsOf(Frame& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times) {
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
+}
+
+// Median frame times of both sides, measured in turns so that load from elsewhere hits both alike.
+template <class A, class B> std::pair<double, double> medianSecondsInTurns(A a, B b) {
+    std::vector<double> timesA;
+    std::vector<double> timesB;
+    for (int i = 0; i < WARM_UP + MEASURED; ++i) {
+        const double tookA = secondsOf(a);
+        const double tookB = secondsOf(b);
+        if (i >= WARM_UP) {
+            timesA.push_back(tookA);
+            timesB.push_back(tookB);
+        }
+    }
+    return {median(timesA), median(timesB)};
 }
 
 } // namespace
@@ -106,23 +118,26 @@ int main() {
     director->runWithScene(scene);
     director->drawFrame();
 
-    const double engineFrame = medianSeconds([&] { director->drawFrame(); });
-
     SDL_Renderer* sdl = renderer->getSdlRenderer();
     SDL_Texture* texture = renderer->sdlTextureFor(*sheet);
+    // The plain side draws where the sprites stand after the warm-up frame; the count and sizes are what
+    // matter.
     const std::vector<PlainQuad> quads = plainQuads(sprites);
-    const double plainFrame = medianSeconds([&] {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const PlainQuad& q : quads) {
-            if (q.mirrored) {
-                SDL_RenderCopyEx(sdl, texture, &q.source, &q.destination, 0, nullptr, SDL_FLIP_HORIZONTAL);
-            } else {
-                SDL_RenderCopy(sdl, texture, &q.source, &q.destination);
-            }
-        }
-        SDL_RenderPresent(sdl);
-    });
+    const auto [engineFrame, plainFrame] =
+        medianSecondsInTurns([&] { director->drawFrame(); },
+                             [&] {
+                                 SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+                                 SDL_RenderClear(sdl);
+                                 for (const PlainQuad& q : quads) {
+                                     if (q.mirrored) {
+                                         SDL_RenderCopyEx(sdl, texture, &q.source, &q.destination, 0, nullptr,
+                                                          SDL_FLIP_HORIZONTAL);
+                                     } else {
+                                         SDL_RenderCopy(sdl, texture, &q.source, &q.destination);
+                                     }
+                                 }
+                                 SDL_RenderPresent(sdl);
+                             });
 
     std::printf("%d sprites, one frame (median of %d)\n", SPRITES, MEASURED);
     std::printf("  engine (actions, update, scene-graph drawing): %8.3f ms\n", engineFrame * 1e3);
