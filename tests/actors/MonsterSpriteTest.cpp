@@ -78,97 +78,42 @@ TEST_F(MonsterSpriteTest, ADeerReportsTheColoursItWalksIn) {
     EXPECT_TRUE(shows(dark, "blackDeer2.png"));
 }
 
+// A fresh monster of class M added to the scene, playing the action its getter hands out.
+template <class M> std::function<eng::Sprite*(eng::Scene*)> playing(eng::ActionInterval* (M::*action)()) {
+    return [action](eng::Scene* scene) {
+        M* monster = M::create();
+        scene->addChild(monster);
+        monster->runAction((monster->*action)());
+        return monster;
+    };
+}
+
 // The animations play their frames at their pace; the once-played ones stop on their last frame, the loops
 // start over.
 TEST_F(MonsterSpriteTest, AnimationsPlayTheirFramesAtTheirPaceAndLoopOrStopAsTheyShould) {
     struct Case {
         const char* name;
-        std::function<eng::Sprite*(eng::Scene*)> start; // adds the monster and starts the animation
-        int frames;                                     // engine frames of 1/60 s
+        std::function<eng::Sprite*(eng::Scene*)> start;
+        int frames; // engine frames of 1/60 s
         const char* shown;
         bool stillRunning;
     };
     const Case cases[] = {
-        {"beetle flaps, then starts over",
-         [](eng::Scene* s) {
-             Beetle* b = Beetle::create();
-             s->addChild(b);
-             b->run();
-             return b;
-         },
-         20, "plan0001.png", true},
-        {"flower drifts on frames 1-2",
-         [](eng::Scene* s) {
-             Flower* f = Flower::create();
-             s->addChild(f);
-             f->runAction(f->getRunAction());
-             return f;
-         },
-         5, "flower2.png", true},
-        {"flower shoots on frames 4-5",
-         [](eng::Scene* s) {
-             Flower* f = Flower::create();
-             s->addChild(f);
-             f->runAction(f->getRun2Action());
-             return f;
-         },
-         10, "flower4.png", true},
-        {"stone breaks in 4 frames of 1/20 s",
-         [](eng::Scene* s) {
-             StoneMonster* m = StoneMonster::create();
-             s->addChild(m);
-             m->runAction(m->getBreakAction());
-             return m;
-         },
-         12, "stonebreak4.png", false},
-        {"hole shakes once",
-         [](eng::Scene* s) {
-             HoleMonster* m = HoleMonster::create();
-             s->addChild(m);
-             m->runAction(m->getShakeAction());
-             return m;
-         },
-         25, "bighole5.png", false},
-        {"green hole shakes once",
-         [](eng::Scene* s) {
-             HoleMonster* m = HoleMonster::create();
-             s->addChild(m);
-             m->runAction(m->getShakeGreenAction());
-             return m;
-         },
-         25, "bigholegreen5.png", false},
-        {"pillar rises in 6 frames of 1/24 s",
-         [](eng::Scene* s) {
-             FirePillarMonster* m = FirePillarMonster::create();
-             s->addChild(m);
-             m->runAction(m->getRunAction1());
-             return m;
-         },
-         15, "fireOut6.png", false},
-        {"pillar burns in a loop",
-         [](eng::Scene* s) {
-             FirePillarMonster* m = FirePillarMonster::create();
-             s->addChild(m);
-             m->runAction(m->getRunAction2());
-             return m;
-         },
-         30, "fire1.png", true},
-        {"fire ball still burns in its fifth pass",
-         [](eng::Scene* s) {
-             FireBall* m = FireBall::create();
-             s->addChild(m);
-             m->runAction(m->getRunAction1());
-             return m;
-         },
-         96, "fireBall5.png", true},
-        {"fire ball stops after five passes",
-         [](eng::Scene* s) {
-             FireBall* m = FireBall::create();
-             s->addChild(m);
-             m->runAction(m->getRunAction1());
-             return m;
-         },
-         100, "fireBall5.png", false},
+        {"beetle flaps, then starts over", playing(&Beetle::getRunAction), 20, "plan0001.png", true},
+        {"deer walks on frames 1-6", playing(&Deer::getWalkAction), 25, "deer6.png", true},
+        {"flower drifts on frames 1-2", playing(&Flower::getRunAction), 5, "flower2.png", true},
+        {"flower shoots on frames 4-5", playing(&Flower::getRun2Action), 10, "flower4.png", true},
+        {"stone breaks in 4 frames of 1/20 s", playing(&StoneMonster::getBreakAction), 12, "stonebreak4.png",
+         false},
+        {"hole shakes once", playing(&HoleMonster::getShakeAction), 25, "bighole5.png", false},
+        {"green hole shakes once", playing(&HoleMonster::getShakeGreenAction), 25, "bigholegreen5.png",
+         false},
+        {"pillar rises in 6 frames of 1/24 s", playing(&FirePillarMonster::getRunAction1), 15, "fireOut6.png",
+         false},
+        {"pillar burns in a loop", playing(&FirePillarMonster::getRunAction2), 30, "fire1.png", true},
+        {"fire ball still burns in its fifth pass", playing(&FireBall::getRunAction1), 96, "fireBall5.png",
+         true},
+        {"fire ball stops after five passes", playing(&FireBall::getRunAction1), 100, "fireBall5.png", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
