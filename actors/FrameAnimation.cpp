@@ -1,5 +1,7 @@
 #include "actors/FrameAnimation.h"
 
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/render/SpriteFrameCache.h"
 
 #include <cstdio>
@@ -44,6 +46,14 @@ eng::Animate* once(const char* format, std::initializer_list<int> numbers, float
 
 eng::Animate* once(const char* format, int first, int last, float secondsPerFrame) {
     return eng::Animate::create(build(format, first, last, secondsPerFrame));
+}
+
+eng::Action* forever(const char* format, int first, int last, float secondsPerFrame) {
+    eng::Animate* animate = once(format, first, last, secondsPerFrame);
+    if (animate->getDuration() > 0) {
+        return eng::RepeatForever::create(animate);
+    }
+    return eng::RepeatForever::create(eng::DelayTime::create(secondsPerFrame));
 }
 
 } // namespace frameanimation

@@ -3,7 +3,8 @@
 // number, looked up in the sprite-frame cache (filled from the run's atlases), played at a fixed number of
 // seconds per frame. A frame missing from the atlas is left out (the cache names it in one log line).
 
-#include "engine/render/Animate.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/render/Animation.h"
 
 #include <initializer_list>
@@ -18,5 +19,9 @@ eng::Animation* build(const char* format, int first, int last, float secondsPerF
 // Those animations played once, ending on their last frame.
 eng::Animate* once(const char* format, std::initializer_list<int> numbers, float secondsPerFrame);
 eng::Animate* once(const char* format, int first, int last, float secondsPerFrame);
+
+// The animation repeated until it is stopped. When none of its frames is in the atlas it shows nothing
+// and still runs (an endless repeat needs something that takes time).
+eng::Action* forever(const char* format, int first, int last, float secondsPerFrame);
 
 } // namespace frameanimation

@@ -11,8 +11,6 @@ constexpr float JUMP_ONE_HEIGHT = 130;
 constexpr float JUMP_TWO_HEIGHT = 150;
 constexpr float DEER_RIDE_LIFT = 20;
 constexpr const char* RUN_FRAME = "supermanrun01.png";
-
-eng::Action* forever(eng::ActionInterval* action) { return eng::RepeatForever::create(action); }
 } // namespace
 
 HeroSprite* HeroSprite::create() { return eng::createAndInit<HeroSprite>(); }
@@ -27,16 +25,17 @@ bool HeroSprite::init() {
 }
 
 void HeroSprite::buildActions() {
+    using frameanimation::forever;
     using frameanimation::once;
-    setRunAction(forever(once("supermanrun%02d.png", 1, 10, 0.05f)));
+    setRunAction(forever("supermanrun%02d.png", 1, 10, 0.05f));
     setJumpOneAction(eng::Sequence::create(
         {eng::Spawn::create({once("jumpone%d.png", 1, 4, 1.0f / 12),
                              eng::JumpBy::create(JUMP_SECONDS, eng::Vec2(0, 0), JUMP_ONE_HEIGHT, 1)}),
          eng::CallFunc::create(this, &HeroSprite::run)}));
     setJumpTwoAction(once("jumptwo%d.png", 1, 6, 1.0f / 12));
     setDyingAction(once("supermandead%04d.png", {1, 3, 5, 7, 9}, 1.0f / 12));
-    setDeerAction(forever(once("superDeer%d.png", 1, 6, 1.0f / 12)));
-    setBeetleAction(forever(once("superBeetle%d.png", 1, 6, 1.0f / 12)));
+    setDeerAction(forever("superDeer%d.png", 1, 6, 1.0f / 12));
+    setBeetleAction(forever("superBeetle%d.png", 1, 6, 1.0f / 12));
     setPreSuperPrincess(once("princessSuper%d.png", 1, 5, 1.0f / 9));
     setSuperPrincess2(eng::Repeat::create(once("heroAngry%d.png", 1, 5, 1.0f / 12), 8));
     setSuperLight(once("superLight%d.png", 1, 7, 1.0f / 6));

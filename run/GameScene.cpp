@@ -3,6 +3,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
+#include "engine/ui/Menu.h"
 #include "platform/AdvertCode.h"
 #include "platform/CommonUtils.h"
 
@@ -118,8 +119,8 @@ void GameScene::setHudMenuTouch(bool enabled) {
         return;
     }
     for (int tag : {ControlLayer::PAUSE_MENU_TAG, ControlLayer::CALL_BOOK_MENU_TAG}) {
-        if (auto* menu = dynamic_cast<eng::Layer*>(_controlLayer->getChildByTag(tag))) {
-            menu->setTouchEnabled(enabled);
+        if (auto* menu = dynamic_cast<eng::Menu*>(_controlLayer->getChildByTag(tag))) {
+            menu->setEnabled(enabled);
         }
     }
 }

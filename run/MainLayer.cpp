@@ -8,6 +8,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/CharMapLabel.h"
 
 #include <cmath>
 
@@ -97,20 +98,18 @@ void MainLayer::initKillIcons() {
 }
 
 void MainLayer::initLabel() {
-    // The engine has no character-atlas label yet: the digits ("0" from "gameIcon/01234567890_03.png",
-    // glyphs 14 x 22) and the plus sign ("+" from "gameIcon/jiahao.png", glyphs 13 x 14) stand as plain
-    // nodes with their final placement, scale and tint.
-    _awardDigits = eng::Node::create();
+    _awardDigits = eng::CharMapLabel::create("0", "gameIcon/01234567890_03.png", 14, 22, '0');
     _awardDigits->setColor({245, 195, 47});
-    _awardPlus = eng::Node::create();
+    _awardPlus = eng::CharMapLabel::create("+", "gameIcon/jiahao.png", 13, 14, '+');
     _awardNode = eng::Sprite::create();
     addChild(_awardNode.get(), 1);
 
+    // "+" ends where the digits begin, both at the container's centre.
     const eng::Size containerSize = _awardNode->getContentSize();
     const eng::Vec2 centre(containerSize.width / 2, containerSize.height / 2);
     _awardPlus->setAnchorPoint({1, 0.5f});
     _awardDigits->setAnchorPoint({0, 0.5f});
-    for (eng::Node* label : {_awardPlus.get(), _awardDigits.get()}) {
+    for (eng::CharMapLabel* label : {_awardPlus.get(), _awardDigits.get()}) {
         label->setScale(1.3f);
         label->setPosition(centre);
         _awardNode->addChild(label);

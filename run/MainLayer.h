@@ -21,6 +21,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CharMapLabel.h"
 #include "hud/ControlLayer.h"
 #include "run/GameTypes.h"
 
@@ -143,6 +144,9 @@ public:
 protected:
     ~MainLayer() override;
 
+    // Tests and the headless runner read the run's state through it.
+    friend struct MainLayerProbe;
+
 private:
     // Spawns what the table's row for b says when a is at most the threshold.
     void spawnFromTable(int a, int b, int threshold, const SpawnTable& table);
@@ -216,9 +220,8 @@ private:
     eng::RefPtr<eng::Sprite> _killIcon3;
     int _highScore = 0;
     bool _isNewRecordShown = false;
-    // The points pop-up's two character-atlas texts; plain nodes until the engine has such labels.
-    eng::RefPtr<eng::Node> _awardDigits;
-    eng::RefPtr<eng::Node> _awardPlus;
+    eng::RefPtr<eng::CharMapLabel> _awardDigits;
+    eng::RefPtr<eng::CharMapLabel> _awardPlus;
     eng::RefPtr<eng::Sprite> _awardNode;
     eng::RefPtr<eng::Sprite> _archiveIcon;
     bool _isArchive500 = false;
