@@ -70,6 +70,16 @@ class SpawnTest : public testsupport::RunTest {
         }
         return nodes;
     }
+    // The child the layer has that `before` did not (the last one if several), or null.
+    eng::Node* newChild(const std::vector<eng::Node*>& before) const {
+        eng::Node* found = nullptr;
+        for (const eng::RefPtr<eng::Node>& child : _world->getChildren()) {
+            if (std::find(before.begin(), before.end(), child.get()) == before.end()) {
+                found = child.get();
+            }
+        }
+        return found;
+    }
     bool inBarrier(const eng::Node* node) const {
         const auto& monsters = _world->getBarrierMonsters();
         return std::any_of(monsters.begin(), monsters.end(),
