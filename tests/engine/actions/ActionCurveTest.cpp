@@ -82,7 +82,8 @@ TEST_F(ActionCurveTest, BezierFollowsTheCubicThroughItsControlPoints) {
                                 absolute.endPosition - start};
     for (float t : {0.0f, 0.2f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(t);
-        const Vec2 expected = cubic(start, absolute.controlPoint1, absolute.controlPoint2, absolute.endPosition, t);
+        const Vec2 expected =
+            cubic(start, absolute.controlPoint1, absolute.controlPoint2, absolute.endPosition, t);
         node->setPosition(start);
         runTo(BezierTo::create(2.0f, absolute), t);
         EXPECT_NEAR(node->getPositionX(), expected.x, 1e-2);

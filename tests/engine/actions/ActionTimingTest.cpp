@@ -12,23 +12,40 @@ using namespace eng;
 
 namespace {
 
-// Counts rounds: every start of a run and the frame it happened on.
-class RoundCounter : public ActionInterval {
+// Animation-like: `pictures` equal slices of its duration. Notes the frame of every start of a run and of
+// every change of picture, picking the picture the way a frame animation does.
+class FlipBook : public ActionInterval {
 public:
-    static RoundCounter* create(float duration, std::vector<std::uint64_t>* starts) {
-        return createAndInit<RoundCounter>(duration, starts);
+    static FlipBook* create(int pictures, float secondsPerPicture, std::vector<std::uint64_t>* changes) {
+        return createAndInit<FlipBook>(pictures, secondsPerPicture, changes);
     }
-    bool init(float duration, std::vector<std::uint64_t>* starts) {
-        _starts = starts;
-        return initWithDuration(duration);
+    bool init(int pictures, float secondsPerPicture, std::vector<std::uint64_t>* changes) {
+        _pictures = pictures;
+        _secondsPerPicture = secondsPerPicture;
+        _changes = changes;
+        return initWithDuration(secondsPerPicture * static_cast<float>(pictures));
     }
     void startWithTarget(Node* target) override {
         ActionInterval::startWithTarget(target);
-        _starts->push_back(Director::getInstance()->getFrameCount());
+        _shown = -1;
+    }
+    void update(float) override {
+        int picture = 0;
+        while (picture + 1 < _pictures &&
+               hasReached((picture + 1) * static_cast<double>(_secondsPerPicture))) {
+            ++picture;
+        }
+        if (picture != _shown) {
+            _shown = picture;
+            _changes->push_back(Director::getInstance()->getFrameCount());
+        }
     }
 
 private:
-    std::vector<std::uint64_t>* _starts = nullptr;
+    int _pictures = 1;
+    float _secondsPerPicture = 0;
+    int _shown = -1;
+    std::vector<std::uint64_t>* _changes = nullptr;
 };
 
 class ActionTimingTest : public EngineTest {
@@ -58,10 +75,18 @@ TEST_F(ActionTimingTest, LeafActionsEndOnTheFrameTheirDurationReaches) {
         std::uint64_t frame;
     };
     const Case cases[] = {
-        {"the jump", 0.8f, 48},    {"one frame", 1.0f / 60, 1}, {"a fifth of a frame", 0.2f / 60, 1},
-        {"zero", 0.0f, 1},         {"0.1 s", 0.1f, 6},          {"0.3 s", 0.3f, 18},
-        {"0.7 s", 0.7f, 42},       {"1.2 s", 1.2f, 72},         {"1.5 s", 1.5f, 90},
-        {"one animation frame", 1.0f / 12, 5}, {"0.05 s", 0.05f, 3}, {"a long wait", 50.0f, 3000},
+        {"the jump", 0.8f, 48},
+        {"one frame", 1.0f / 60, 1},
+        {"a fifth of a frame", 0.2f / 60, 1},
+        {"zero", 0.0f, 1},
+        {"0.1 s", 0.1f, 6},
+        {"0.3 s", 0.3f, 18},
+        {"0.7 s", 0.7f, 42},
+        {"1.2 s", 1.2f, 72},
+        {"1.5 s", 1.5f, 90},
+        {"one animation frame", 1.0f / 12, 5},
+        {"0.05 s", 0.05f, 3},
+        {"a long wait", 50.0f, 3000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,8 +97,9 @@ TEST_F(ActionTimingTest, LeafActionsEndOnTheFrameTheirDurationReaches) {
 
 TEST_F(ActionTimingTest, SequenceHandsOverOnTheExactFrame) {
     std::vector<std::uint64_t> calls;
-    node->runAction(Sequence::create({MoveBy::create(0.5f, {30, 0}), CallFunc::create([&] { calls.push_back(frame()); }),
-                                      MoveBy::create(0.5f, {0, 60}), CallFunc::create([&] { calls.push_back(frame()); })}));
+    node->runAction(Sequence::create(
+        {MoveBy::create(0.5f, {30, 0}), CallFunc::create([&] { calls.push_back(frame()); }),
+         MoveBy::create(0.5f, {0, 60}), CallFunc::create([&] { calls.push_back(frame()); })}));
     runFrames(30);
     EXPECT_EQ(calls, std::vector<std::uint64_t>{30});
     EXPECT_FLOAT_EQ(node->getPositionX(), 30);
@@ -91,21 +117,25 @@ TEST_F(ActionTimingTest, RepeatOfAQuarterSecondEndsOnFrameFifteenTimesN) {
     }
 }
 
-TEST_F(ActionTimingTest, RoundsOfAnAnimationFrameStayExactForTenMinutes) {
-    // Five pictures at 1/12 s each: every round lasts exactly 25 frames, however long it repeats.
-    std::vector<std::uint64_t> starts;
-    node->runAction(RepeatForever::create(RoundCounter::create(5.0f / 12, &starts)));
+TEST_F(ActionTimingTest, AnimationPicturesStayExactForTenMinutes) {
+    // Five pictures at 1/12 s each: every picture shows for exactly 5 frames, however long it repeats.
+    // The first picture shows from the first step (frame 1); a repeated round shows it again in the frame
+    // the last round ended, as that frame's leftover starts the new round.
+    std::vector<std::uint64_t> changes;
+    node->runAction(RepeatForever::create(FlipBook::create(5, 1.0f / 12, &changes)));
     runFrames(36000);
-    ASSERT_EQ(starts.size(), 36000u / 25 + 1);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        ASSERT_EQ(starts[i], 25 * i) << "round " << i;
+    ASSERT_EQ(changes.size(), 36000u / 5 + 1);
+    EXPECT_EQ(changes[0], 1u);
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        ASSERT_EQ(changes[i], 5 * i) << "change " << i;
     }
 }
 
 TEST_F(ActionTimingTest, RepeatOfASequenceWithInstantsKeepsTheBeat) {
     std::vector<std::uint64_t> calls;
     node->runAction(Repeat::create(
-        Sequence::create({DelayTime::create(1.0f / 12), CallFunc::create([&] { calls.push_back(frame()); })}), 12));
+        Sequence::create({DelayTime::create(1.0f / 12), CallFunc::create([&] { calls.push_back(frame()); })}),
+        12));
     runFrames(100);
     ASSERT_EQ(calls.size(), 12u);
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -115,9 +145,9 @@ TEST_F(ActionTimingTest, RepeatOfASequenceWithInstantsKeepsTheBeat) {
 
 TEST_F(ActionTimingTest, SpawnLastsAsLongAsItsLongestPartAndHandsOverFromIt) {
     std::uint64_t after = 0;
-    node->runAction(Sequence::create({Spawn::create({MoveBy::create(0.2f, {12, 0}), ScaleTo::create(0.5f, 2.0f),
-                                                     CallFunc::create([] {})}),
-                                      CallFunc::create([&] { after = frame(); })}));
+    node->runAction(Sequence::create(
+        {Spawn::create({MoveBy::create(0.2f, {12, 0}), ScaleTo::create(0.5f, 2.0f), CallFunc::create([] {})}),
+         CallFunc::create([&] { after = frame(); })}));
     runFrames(12);
     EXPECT_FLOAT_EQ(node->getPositionX(), 12); // the short part has ended and stays put
     EXPECT_LT(node->getScale(), 2.0f);
@@ -129,8 +159,9 @@ TEST_F(ActionTimingTest, SpawnLastsAsLongAsItsLongestPartAndHandsOverFromIt) {
 TEST_F(ActionTimingTest, NestedCompositesAddUpWithoutDrift) {
     // 3 × (0.25 + 2 × 1/12 + spawn of 0.5) = 3 × 55 frames; a repeat inside a sequence hands over only
     // what its last round left.
-    FiniteTimeAction* round = Sequence::create({DelayTime::create(0.25f), Repeat::create(DelayTime::create(1.0f / 12), 2),
-                                                Spawn::create({DelayTime::create(0.5f), DelayTime::create(0.1f)})});
+    FiniteTimeAction* round =
+        Sequence::create({DelayTime::create(0.25f), Repeat::create(DelayTime::create(1.0f / 12), 2),
+                          Spawn::create({DelayTime::create(0.5f), DelayTime::create(0.1f)})});
     EXPECT_EQ(endFrame(Repeat::create(round, 3)), 165u);
 }
 

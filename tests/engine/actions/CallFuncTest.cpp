@@ -51,9 +51,9 @@ TEST_F(CallFuncTest, ACallBackThatDestroysItsNodeEndsTheChainSafely) {
     int after = 0;
     Node* node = Node::create();
     scene->addChild(node);
-    node->runAction(Sequence::create({DelayTime::create(0.05f), CallFuncN::create([](Node* n) { n->removeFromParent(); }),
-                                      CallFunc::create([&] { ++after; }), DelayTime::create(1.0f),
-                                      CallFunc::create([&] { ++after; })}));
+    node->runAction(Sequence::create(
+        {DelayTime::create(0.05f), CallFuncN::create([](Node* n) { n->removeFromParent(); }),
+         CallFunc::create([&] { ++after; }), DelayTime::create(1.0f), CallFunc::create([&] { ++after; })}));
     const std::int64_t live = Ref::liveObjectCount();
     runFrames(120);
     EXPECT_EQ(after, 1);

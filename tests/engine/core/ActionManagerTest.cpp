@@ -1,7 +1,8 @@
 // Running actions per node: restarts, order, pausing, and removal at any moment.
 
-#include "engine/actions/Actions.h"
 #include "engine/core/ActionManager.h"
+
+#include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
 #include "tests/support/EngineTest.h"
 

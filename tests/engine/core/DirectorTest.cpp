@@ -78,9 +78,8 @@ TEST_F(DirectorTest, AFrameRunsInputActionsUpdatesTimersDrawingThenDrains) {
     director().runWithScene(probeScene(&probe));
     director().setRenderer(std::make_unique<RecordingRenderer>());
     director().setInputHook([] { note("input"); });
-    probe->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1.0f / 60), CallFunc::create([] {
-                                                                 note("action");
-                                                             })})));
+    probe->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(1.0f / 60), CallFunc::create([] { note("action"); })})));
     probe->scheduleUpdate();
     probe->schedule(&Probe::tick, 0.0f);
     log.clear();

@@ -1,7 +1,8 @@
 // The node tree: order among siblings, removal, life in the running scene, spaces and bounds.
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+
+#include "engine/actions/Actions.h"
 #include "tests/support/EngineTest.h"
 
 #include <string>

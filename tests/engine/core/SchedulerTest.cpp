@@ -1,7 +1,8 @@
 // Updates and timers counted in whole frames, with call-backs that tear down what they run on.
 
-#include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
+
+#include "engine/core/Node.h"
 #include "tests/support/EngineTest.h"
 
 #include <functional>
@@ -82,7 +83,7 @@ TEST_F(SchedulerTest, IntervalsRoundToWholeFrames) {
         std::uint64_t every;
     };
     const Case cases[] = {
-        {"every frame", 0.0f, 1}, {"a tenth", 0.1f, 6},      {"half a frame", 0.008f, 1},
+        {"every frame", 0.0f, 1},     {"a tenth", 0.1f, 6},         {"half a frame", 0.008f, 1},
         {"1.4 frames", 1.4f / 60, 1}, {"1.6 frames", 1.6f / 60, 2}, {"half a second", 0.5f, 30},
     };
     for (const Case& c : cases) {
@@ -142,7 +143,9 @@ TEST_F(SchedulerTest, RepeatCountsAndReschedulingReplaceTheTimer) {
     class Limited : public Ticker {
     public:
         static Limited* create() { return createAndInit<Limited>("limited", nullptr); }
-        void scheduleThree() { scheduleSelector(static_cast<ScheduleSelector>(&Ticker::tick), 0.5f, 2, 0.1f); }
+        void scheduleThree() {
+            scheduleSelector(static_cast<ScheduleSelector>(&Ticker::tick), 0.5f, 2, 0.1f);
+        }
     };
     Limited* limited = Limited::create();
     scene->addChild(limited);
@@ -184,7 +187,8 @@ TEST_F(SchedulerTest, CallBacksMayDestroyAnyTargetIncludingTheirOwn) {
     const std::int64_t live = Ref::liveObjectCount();
     runFrames(3);
     EXPECT_EQ(Ref::liveObjectCount(), live - 2 + 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"update first", "update second", "tick second", "tick late", "tick late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update first", "update second", "tick second", "tick late",
+                                             "tick late"}));
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->frames, (std::vector<std::uint64_t>{2, 3}));
 }
