@@ -25,7 +25,11 @@
 #include "hud/ControlLayer.h"
 #include "run/GameTypes.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
+
+struct SpawnTable;
 
 class MainLayer : public eng::Layer {
   public:
@@ -83,8 +87,34 @@ class MainLayer : public eng::Layer {
     void runShell();
 
     // --- Spawning -------------------------------------------------------------------------------------
-    // The spawner, once a second; the argument is not used.
+    // The spawner, once a second; the argument is not used. Rolls a = r % 100 + 1, b = r % 100 + 1 and
+    // c = r % 25 + 1, in that order: c = 1 brings a shell, a and b pick from the stage's table.
     void addMonster(float dt);
+    // One shell in flight; the collision step collects it, else it leaves at the end of its flight.
+    void addShell();
+    // A beetle on a straight flight (6 in 10) or a curve through the middle of the screen.
+    void addBeetle();
+    // A flower drifting to the top middle of the screen, where it shoots a dart (addTooth).
+    void addFlower();
+    // The end of a flower's flight: it opens, drifts off the top-left corner and shoots a dart at the
+    // heroine's ground spot.
+    void addTooth(eng::Node* flower);
+    // A deer walking in, in its dark colours in the second scenery.
+    void addDeerAndBranch();
+    // A stone, or a hole (green in the first scenery), coming in with the ground.
+    void addStone(bool big);
+    void addHole(bool big);
+    // The dragon's attacks: a fire ball at the heroine's ground spot (7 in 10) or past it, and a fire
+    // pillar that drops to the ground and collides only once it burns (fireGrow).
+    void fireAttack();
+    void firePillarAttack();
+    void fireGrow(eng::Node* pillar);
+    // Where the draws of the spawner and its spawns come from (raw non-negative 31-bit values); the random
+    // generator unless a test scripts them.
+    void setSpawnRandom(std::function<std::int32_t()> source);
+    // What is on the field, for the collision step and the trace.
+    const std::vector<eng::RefPtr<MonsterSprite>>& getBarrierMonsters() const { return _barrierMonsters; }
+    const std::vector<eng::RefPtr<eng::Sprite>>& getShells() const { return _shells; }
     // End call-backs of flights: remove the node from the layer (and from _barrierMonsters or _shells).
     void spriteMoveDone(eng::Node* node);
     void othersMoveDone(eng::Node* node);
@@ -117,7 +147,17 @@ class MainLayer : public eng::Layer {
     // Tests and the headless runner read the run's state through it.
     friend struct MainLayerProbe;
 
-  private:
+private:
+    // Spawns what the table's row for b says when a is at most the threshold.
+    void spawnFromTable(int a, int b, int threshold, const SpawnTable& table);
+    void spawnInDragonShow();
+    void addLightBall();
+    // A raw draw r, and r % n + 1.
+    std::int32_t spawnDraw();
+    int spawnRoll(int n);
+    // Adds a spawned monster to the layer and to _barrierMonsters.
+    void addBarrierMonster(MonsterSprite* monster, int zOrder = 0);
+
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
     void showProgress(const eng::Sprite& picture);
@@ -190,4 +230,7 @@ class MainLayer : public eng::Layer {
     bool _isArchive5000 = false;
     bool _isArchive7500 = false;
     bool _isArchive10000 = false;
+    std::function<std::int32_t()> _spawnRandom;
+    // Tests put the run world into the states the spawner reads (stage, boss show, scenery change).
+    friend struct MainLayerTestAccess;
 };

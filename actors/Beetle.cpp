@@ -1,0 +1,23 @@
+#include "actors/Beetle.h"
+
+#include "actors/FrameAnimation.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
+
+Beetle* Beetle::create() {
+    return eng::createAndInit<Beetle>();
+}
+
+bool Beetle::init() {
+    if (!initWithFileName("plan0001.png")) {
+        return false;
+    }
+    setRunAnimation(frameanimation::build("plan%04d.png", 1, 4, 1.0f / 12));
+    setRunAction(eng::RepeatForever::create(eng::Animate::create(getRunAnimation())));
+    setMonsterType(MONSTER_BEETLE);
+    return true;
+}
+
+void Beetle::run() {
+    runAction(getRunAction());
+}

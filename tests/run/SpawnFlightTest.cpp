@@ -1,0 +1,139 @@
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "tests/run/SpawnTestFixture.h"
+
+#include <functional>
+
+namespace {
+
+TEST_F(SpawnTest, GroundBoundMonstersMoveWithTheGroundAndLeaveAtMinusHalfTheirWidth) {
+    struct Case {
+        const char* name;
+        std::function<void(MainLayer&)> spawn;
+        float speed; // units per frame
+    };
+    const Case cases[] = {
+        {"small stone", [](MainLayer& w) { w.addStone(false); }, 6},
+        {"big stone", [](MainLayer& w) { w.addStone(true); }, 6},
+        {"small hole", [](MainLayer& w) { w.addHole(false); }, 6},
+        {"big hole", [](MainLayer& w) { w.addHole(true); }, 6},
+        {"deer", [](MainLayer& w) { w.addDeerAndBranch(); }, 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<eng::Node*> before = children();
+        c.spawn(world());
+        ASSERT_EQ(spawnedSince(before).size(), 1u);
+        eng::RefPtr<eng::Node> monster = newChild(before);
+        const float startX = monster->getPositionX();
+        const float leaveAt = -monster->getContentSize().width / 2;
+        EXPECT_GE(startX, MainLayer::DESIGN_WIDTH) << "comes in from beyond the right edge";
+        scenario().step(10);
+        EXPECT_FLOAT_EQ(monster->getPositionX(), startX - 10 * c.speed);
+        while (monster->getPositionX() - c.speed > leaveAt) {
+            scenario().step();
+            ASSERT_TRUE(inBarrier(monster.get()) && onLayer(monster.get()))
+                << "still on screen at " << monster->getPositionX();
+        }
+        scenario().step();
+        EXPECT_FALSE(inBarrier(monster.get()));
+        EXPECT_FALSE(onLayer(monster.get()));
+    }
+}
+
+TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
+    world().setGameStage(STAGE_PRINCESS);
+    MainLayerTestAccess::setBossShow(world(), true, false);
+    rolls({1, 1, 2});
+    world().addMonster(1.0f);
+    ASSERT_FALSE(world().getBarrierMonsters().empty());
+    eng::RefPtr<MonsterSprite> ball = world().getBarrierMonsters().back();
+    ASSERT_EQ(ball->getMonsterType(), MONSTER_LIGHT_BALL);
+    EXPECT_EQ(ball->getPosition(), (eng::Vec2{MainLayer::DESIGN_WIDTH, MainLayer::rightDown.y}));
+    EXPECT_FLOAT_EQ(ball->getScaleX(), 0.7f);
+    scenario().step(10);
+    EXPECT_FLOAT_EQ(ball->getPositionX(), MainLayer::DESIGN_WIDTH - 60);
+    scenario().step(200);
+    EXPECT_FALSE(inBarrier(ball.get()));
+    EXPECT_FALSE(onLayer(ball.get()));
+}
+
+// Flights end by taking their sprite off the layer and out of its list; the seconds are those of the
+// flights (at 60 frames a second), give or take a frame.
+TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
+    MainLayerTestAccess::setDragonBoss(world(), MonsterSprite::create());
+    struct Case {
+        const char* name;
+        std::vector<int> rolls;
+        std::function<void(MainLayer&)> spawn;
+        const char* kind;
+        int frames;
+    };
+    const Case cases[] = {
+        {"straight beetle", {6, 1}, [](MainLayer& w) { w.addBeetle(); }, "beetle", 192},
+        {"curving beetle", {7}, [](MainLayer& w) { w.addBeetle(); }, "beetle", 90},
+        {"flower", {}, [](MainLayer& w) { w.addFlower(); }, "flower", 240},
+        {"fire ball", {1}, [](MainLayer& w) { w.fireAttack(); }, "fire ball", 100},
+        {"shell", {1}, [](MainLayer& w) { w.addShell(); }, "shell", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int roll : c.rolls) {
+            rolls({roll});
+        }
+        const std::vector<eng::Node*> before = children();
+        c.spawn(world());
+        eng::Node* sprite = newChild(before);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_EQ(describe(sprite), c.kind);
+        eng::RefPtr<eng::Node> keep(sprite);
+        const bool isShell = inShells(sprite);
+        EXPECT_TRUE(isShell || inBarrier(sprite));
+        scenario().step(c.frames - 2);
+        EXPECT_TRUE(onLayer(sprite)) << "still flying";
+        scenario().step(3);
+        EXPECT_FALSE(onLayer(sprite));
+        EXPECT_FALSE(inBarrier(sprite));
+        EXPECT_FALSE(inShells(sprite));
+    }
+}
+
+TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
+    world().addFlower();
+    Flower* flower = dynamic_cast<Flower*>(world().getBarrierMonsters().back().get());
+    ASSERT_NE(flower, nullptr);
+    eng::RefPtr<Flower> keep(flower);
+    scenario().step(121);
+    EXPECT_TRUE(
+        eng::SpriteFrameCache::getInstance()->findSpriteFrame("flower3.png") == flower->getSpriteFrame() ||
+        eng::SpriteFrameCache::getInstance()->findSpriteFrame("flower4.png") == flower->getSpriteFrame());
+    eng::RefPtr<MonsterSprite> dart = world().getBarrierMonsters().back();
+    ASSERT_EQ(dart->getMonsterType(), MONSTER_TOOTH);
+    scenario().step(60);
+    EXPECT_EQ(dart->getPosition(), MainLayer::leftDown);
+    scenario().step(1);
+    EXPECT_FALSE(onLayer(dart.get()));
+    EXPECT_FALSE(inBarrier(dart.get()));
+}
+
+TEST_F(SpawnTest, AFirePillarJoinsTheMonstersOnlyWhenItStartsToBurn) {
+    MonsterSprite* dragon = MonsterSprite::create();
+    dragon->setPosition({480, 400});
+    MainLayerTestAccess::setDragonBoss(world(), dragon);
+    const std::vector<eng::Node*> before = children();
+    world().firePillarAttack();
+    auto* pillar = dynamic_cast<FirePillarMonster*>(newChild(before));
+    ASSERT_NE(pillar, nullptr);
+    eng::RefPtr<FirePillarMonster> keep(pillar);
+    EXPECT_EQ(pillar->getPosition(), (eng::Vec2{480, 400}));
+    scenario().step(14);
+    EXPECT_FALSE(inBarrier(pillar)) << "it does not collide while it drops";
+    scenario().step(2);
+    EXPECT_TRUE(inBarrier(pillar));
+    const float burningX = pillar->getPositionX();
+    EXPECT_LE(burningX, MainLayer::rightDown.x);
+    scenario().step(10);
+    EXPECT_FLOAT_EQ(pillar->getPositionX(), burningX - 60) << "it scrolls with the field";
+}
+
+} // namespace

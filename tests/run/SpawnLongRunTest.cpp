@@ -1,0 +1,45 @@
+#include "engine/core/Random.h"
+#include "tests/run/SpawnTestFixture.h"
+
+namespace {
+
+// Ten minutes of a run with the real spawner on a fixed seed, a quarter in each stage, the boss stages
+// with a show on for half their time (the dragon attacking): nothing stays listed once it has left the
+// screen, and the number of live objects does not grow.
+TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
+    eng::Random::fixSeed(20240611);
+    world().setSpawnRandom(nullptr);
+    world().schedule(&MainLayer::addMonster, 1.0f);
+    MonsterSprite* dragon = MonsterSprite::create();
+    dragon->setPosition({480, 420});
+    MainLayerTestAccess::setDragonBoss(world(), dragon);
+
+    constexpr int FRAMES = 36000;
+    const _GameStage stages[] = {STAGE_CABRITE, STAGE_DRAGON, STAGE_PRINCESS, STAGE_END};
+    const std::int64_t baseline = eng::Ref::liveObjectCount();
+    std::int64_t most = baseline;
+    std::size_t mostMonsters = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        if (frame % (FRAMES / 4) == 0) {
+            world().setGameStage(stages[frame / (FRAMES / 4)]);
+        }
+        const bool show = (frame / 600) % 2 == 1;
+        MainLayerTestAccess::setBossShow(world(), show, show);
+        scenario().step();
+        for (const eng::RefPtr<MonsterSprite>& monster : world().getBarrierMonsters()) {
+            ASSERT_GT(monster->getPositionX(), -monster->getContentSize().width)
+                << describe(monster.get()) << " left the screen at frame " << frame;
+            ASSERT_EQ(monster->getParent(), &world()) << describe(monster.get());
+        }
+        for (const eng::RefPtr<eng::Sprite>& shell : world().getShells()) {
+            ASSERT_GT(shell->getPositionX(), -shell->getContentSize().width) << "shell, frame " << frame;
+        }
+        mostMonsters = std::max(mostMonsters, world().getBarrierMonsters().size());
+        most = std::max(most, eng::Ref::liveObjectCount());
+    }
+    EXPECT_GT(mostMonsters, 3u) << "the spawner filled the field";
+    EXPECT_LT(mostMonsters, 30u);
+    EXPECT_LT(most - baseline, 1000) << "live objects grew from " << baseline << " to " << most;
+}
+
+} // namespace
