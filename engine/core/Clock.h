@@ -18,9 +18,11 @@ public:
     // strftime of localTime() with the given format ("%Y_%m_%d").
     static std::string formatLocal(const char* format);
 
+    // Fixes now(); the local date then follows from it in the machine's time zone.
     static void fix(std::int64_t secondsSinceEpoch);
-    // A fixed local date and time, independent of the machine's time zone.
+    // A fixed local date and time, independent of the machine's time zone; now() is left alone.
     static void fixLocal(const std::tm& local);
+    // Back to the wall clock and the machine's local date.
     static void unfix();
 };
 

@@ -2,13 +2,16 @@
 // The director runs the frame loop and owns the engine's services.
 //
 // One frame, in this order:
-//   1. a pending scene switch (replaceScene takes effect here, at the start of the next frame);
+//   1. a pending scene switch (replaceScene takes effect here, at the start of the next frame: the old
+//      scene exits and is cleaned up, then the new one enters);
 //   2. queued input events (touches, keys);
 //   3. actions;
 //   4. per-frame updates;
 //   5. timers;
-//   6. drawing (when a renderer is attached);
+//   6. drawing (when a renderer is attached), from design units to pixels with y flipped;
 //   7. the autorelease pool drains.
+// Actions, updates and timers all get the animation interval as their time step: the frame time is never
+// measured, so a run plays the same on a slow machine as on a fast one.
 // While the frame loop is stopped (the app is in the background) drawFrame() does nothing.
 //
 // The design resolution uses the fixed-height policy: the design height always maps to the window
@@ -17,6 +20,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -54,6 +58,7 @@ public:
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const;
 
+    // The first scene enters at once; with a scene already running this is replaceScene().
     void runWithScene(Scene* scene);
     // Takes effect at the start of the next frame; the old scene exits and is cleaned up then.
     void replaceScene(Scene* scene);
@@ -65,6 +70,7 @@ public:
 
     // One whole frame (see the order above).
     void drawFrame();
+    // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
 
     Scheduler* getScheduler() const;
@@ -81,6 +87,9 @@ public:
 private:
     Director();
     ~Director();
+
+    void switchToNextScene();
+    void drawScene(Renderer& renderer);
 
     struct State;
     std::unique_ptr<State> _state;

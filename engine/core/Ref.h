@@ -29,16 +29,30 @@ private:
     unsigned _referenceCount = 1;
 };
 
-// The one allocation helper behind every create(): construct, run init(args...), and either hand back an
-// autoreleased object or free it and return null when init() fails.
-template <class T, class... Args> T* createAndInit(Args&&... args) {
-    T* object = new T();
-    if (!object->init(static_cast<Args&&>(args)...)) {
+// Hands back a freshly constructed object autoreleased when its initialisation succeeded, else frees it
+// and returns null: the tail shared by createAndInit and createAndInitWith.
+template <class T> T* finishCreation(T* object, bool initialized) {
+    if (!initialized) {
         object->release();
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+// The one allocation helper behind every create(): construct, run init(args...), and either hand back an
+// autoreleased object or free it and return null when init() fails.
+template <class T, class... Args> T* createAndInit(Args&&... args) {
+    T* object = new T();
+    return finishCreation(object, object->init(static_cast<Args&&>(args)...));
+}
+
+// The same with an initializer other than init(), e.g. createAndInitWith<Sprite>(&Sprite::initWithFile, name).
+// T names the class to construct; the initializer may be a (virtual) member of one of its bases.
+template <class T, class Base, class... Params, class... Args>
+T* createAndInitWith(bool (Base::*initializer)(Params...), Args&&... args) {
+    T* object = new T();
+    return finishCreation(object, (object->*initializer)(static_cast<Args&&>(args)...));
 }
 
 } // namespace eng

@@ -1,0 +1,62 @@
+#include "engine/actions/Sequence.h"
+
+#include <cassert>
+
+namespace eng {
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> parts) {
+    return create(std::vector<FiniteTimeAction*>(parts));
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& parts) { return createAndInit<Sequence>(parts); }
+
+bool Sequence::init(const std::vector<FiniteTimeAction*>& parts) {
+    float duration = 0;
+    for (FiniteTimeAction* part : parts) {
+        assert(part && "Sequence::create() with a null part");
+        if (!part) {
+            return false;
+        }
+        _parts.emplace_back(part);
+        duration += part->getDuration();
+    }
+    return initWithDuration(duration);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _current = 0;
+    _currentStarted = false;
+}
+
+float Sequence::step(float dt) {
+    float remaining = dt;
+    while (_current < _parts.size()) {
+        FiniteTimeAction& part = *_parts[_current];
+        if (!_currentStarted) {
+            part.startWithTarget(getTarget());
+            _currentStarted = true;
+        }
+        const float left = part.step(remaining);
+        if (!part.isDone()) {
+            consume(remaining);
+            return 0;
+        }
+        consume(remaining - left);
+        part.stop();
+        ++_current;
+        _currentStarted = false;
+        remaining = left;
+    }
+    finish();
+    return remaining;
+}
+
+void Sequence::stop() {
+    if (_current < _parts.size() && _currentStarted && _parts[_current]->getTarget()) {
+        _parts[_current]->stop();
+    }
+    ActionInterval::stop();
+}
+
+} // namespace eng

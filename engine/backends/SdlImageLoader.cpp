@@ -1,0 +1,57 @@
+// SDL_image backend of the image loader seam.
+// Implements: decoding from memory (IMG_Load_RW) with conversion to RGBA32, and PNG writing (IMG_SavePNG).
+// Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
+#include "engine/backends/SdlImageLoader.h"
+
+#include "engine/core/Log.h"
+
+#include <cstring>
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace eng {
+
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!decoded) {
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        return std::nullopt;
+    }
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    image.rgba.resize(rowBytes * rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image.rgba[y * rowBytes],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+void SdlImageLoader::install() {
+    ImageLoader::install(std::make_unique<SdlImageLoader>());
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    // SDL only reads the pixels here, though the wrapping call wants them writable.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) {
+        logError("savePng: cannot write '%s': %s", path.c_str(), SDL_GetError());
+    }
+    return saved;
+}
+
+} // namespace eng

@@ -1,0 +1,184 @@
+#include "engine/core/Director.h"
+
+#include "engine/core/ActionManager.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
+
+#include <cassert>
+
+namespace eng {
+
+namespace {
+Director* instance = nullptr;
+
+constexpr Size DEFAULT_DESIGN_SIZE{960, 540};
+constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
+
+void leave(Scene& scene) {
+    if (scene.isRunning()) {
+        scene.onExit();
+    }
+    scene.cleanup();
+}
+} // namespace
+
+struct Director::State {
+    Size designSize = DEFAULT_DESIGN_SIZE;
+    Size frameSize = DEFAULT_DESIGN_SIZE;
+    double frameInterval = DEFAULT_FRAME_INTERVAL;
+    Scheduler scheduler{DEFAULT_FRAME_INTERVAL};
+    ActionManager actionManager;
+    std::unique_ptr<Renderer> renderer;
+    FrameHook inputHook;
+    RefPtr<Scene> runningScene;
+    RefPtr<Scene> nextScene;
+    bool animating = true;
+    std::uint64_t frameCount = 0;
+};
+
+Director::Director() : _state(std::make_unique<State>()) {}
+
+Director::~Director() = default;
+
+Director* Director::getInstance() {
+    if (!instance) {
+        instance = new Director();
+    }
+    return instance;
+}
+
+Director* Director::existing() { return instance; }
+
+void Director::purge() {
+    if (!instance) {
+        return;
+    }
+    State& s = *instance->_state;
+    // Tear the tree down while the director still exists, so dying nodes unschedule and stop their
+    // actions in the services they used.
+    RefPtr<Scene> next = std::move(s.nextScene);
+    RefPtr<Scene> running = std::move(s.runningScene);
+    if (running) {
+        leave(*running);
+    }
+    running.reset();
+    next.reset();
+    s.actionManager.removeAllActionsFromAllTargets();
+    AutoreleasePool::drain();
+    // Objects that outlive the purge find no director and leave the new one alone.
+    delete std::exchange(instance, nullptr);
+}
+
+void Director::setDesignResolutionSize(float width, float height) {
+    assert(width > 0 && height > 0 && "the design resolution must be positive");
+    _state->designSize = {width, height};
+}
+
+Size Director::getDesignResolutionSize() const { return _state->designSize; }
+
+void Director::setFrameSize(const Size& pixels) {
+    assert(pixels.width > 0 && pixels.height > 0 && "the frame size must be positive");
+    _state->frameSize = pixels;
+}
+
+Size Director::getFrameSize() const { return _state->frameSize; }
+
+Size Director::getVisibleSize() const {
+    const State& s = *_state;
+    return {s.designSize.height * s.frameSize.width / s.frameSize.height, s.designSize.height};
+}
+
+float Director::getContentScale() const { return _state->frameSize.height / _state->designSize.height; }
+
+void Director::setAnimationInterval(double seconds) {
+    assert(seconds > 0 && "the animation interval must be positive");
+    _state->frameInterval = seconds;
+    _state->scheduler.setFrameInterval(seconds);
+}
+
+double Director::getAnimationInterval() const { return _state->frameInterval; }
+
+void Director::runWithScene(Scene* scene) {
+    assert(scene && "runWithScene() with a null scene");
+    if (_state->runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    _state->runningScene = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    assert(scene && "replaceScene() with a null scene");
+    _state->nextScene = scene;
+}
+
+Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
+
+void Director::stopAnimation() { _state->animating = false; }
+
+void Director::startAnimation() { _state->animating = true; }
+
+bool Director::isAnimating() const { return _state->animating; }
+
+void Director::switchToNextScene() {
+    State& s = *_state;
+    RefPtr<Scene> next = std::move(s.nextScene);
+    if (!next || next == s.runningScene) {
+        return;
+    }
+    RefPtr<Scene> old = std::exchange(s.runningScene, next);
+    if (old) {
+        leave(*old);
+    }
+    next->onEnter();
+}
+
+void Director::drawFrame() {
+    State& s = *_state;
+    if (!s.animating) {
+        return;
+    }
+    ++s.frameCount;
+    switchToNextScene();
+    if (s.inputHook) {
+        s.inputHook();
+    }
+    const float dt = static_cast<float>(s.frameInterval);
+    s.actionManager.step(dt);
+    s.scheduler.stepUpdates();
+    s.scheduler.stepTimers();
+    if (s.renderer) {
+        drawScene(*s.renderer);
+    }
+    AutoreleasePool::drain();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    State& s = *_state;
+    // Design units to output pixels, y flipped: the design origin is bottom left, the pixels' top left.
+    const float scale = getContentScale();
+    const AffineTransform root{scale, 0, 0, -scale, 0, s.frameSize.height};
+    renderer.beginFrame();
+    // The scene is held for the drawing: nothing may take it away mid-visit.
+    if (RefPtr<Scene> scene = s.runningScene) {
+        scene->visit(renderer, root);
+    }
+    renderer.endFrame();
+}
+
+std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
+
+Scheduler* Director::getScheduler() const { return &_state->scheduler; }
+
+ActionManager* Director::getActionManager() const { return &_state->actionManager; }
+
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) { _state->renderer = std::move(renderer); }
+
+Renderer* Director::getRenderer() const { return _state->renderer.get(); }
+
+void Director::setInputHook(FrameHook hook) { _state->inputHook = std::move(hook); }
+
+} // namespace eng

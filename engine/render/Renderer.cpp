@@ -1,0 +1,13 @@
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+std::uint64_t nextRendererId = 1;
+}
+
+Renderer::Renderer() : _id(nextRendererId++) {}
+
+void Renderer::drawTexturedQuad(const TexturedQuad&) {}
+
+} // namespace eng

@@ -1,0 +1,85 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/render/AtlasPlist.h"
+#include "engine/render/TextureCache.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace eng {
+
+namespace {
+std::unique_ptr<SpriteFrameCache>& instance() {
+    static std::unique_ptr<SpriteFrameCache> cache;
+    return cache;
+}
+
+// The sheet's picture as an asset name: next to the property list; when the list names none, the list's
+// own name with ".png".
+std::string sheetPictureName(const std::string& plist, const std::string& textureFileName) {
+    const std::filesystem::path list(plist);
+    if (textureFileName.empty()) {
+        return std::filesystem::path(list).replace_extension(".png").string();
+    }
+    return (list.parent_path() / textureFileName).string();
+}
+} // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!instance()) {
+        instance() = std::make_unique<SpriteFrameCache>();
+    }
+    return instance().get();
+}
+
+void SpriteFrameCache::purge() {
+    instance().reset();
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::optional<std::string> text = FileUtils::readAsset(plist);
+    if (!text) {
+        logWarning("SpriteFrameCache: cannot read sheet '%s' (%s)", plist.c_str(),
+                   FileUtils::fullPathForAsset(plist).c_str());
+        return false;
+    }
+    std::string error;
+    std::optional<AtlasLayout> layout = AtlasPlist::parse(*text, error);
+    if (!layout) {
+        logWarning("SpriteFrameCache: broken sheet '%s': %s", plist.c_str(), error.c_str());
+        return false;
+    }
+    // The texture cache has logged the missing picture itself.
+    Texture* texture =
+        TextureCache::getInstance()->addImage(sheetPictureName(plist, layout->textureFileName));
+    if (!texture) {
+        return false;
+    }
+    for (const AtlasFrameLayout& frame : layout->frames) {
+        addSpriteFrame(
+            SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
+            frame.name);
+    }
+    return true;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    _frames.insert_or_assign(name, RefPtr<SpriteFrame>(frame));
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    SpriteFrame* frame = findSpriteFrame(name);
+    if (!frame) {
+        logWarning("SpriteFrameCache: no sprite frame '%s'", name.c_str());
+    }
+    return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+    auto found = _frames.find(name);
+    return found == _frames.end() ? nullptr : found->second.get();
+}
+
+} // namespace eng

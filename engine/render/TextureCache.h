@@ -1,0 +1,35 @@
+#pragma once
+// The process's pictures by asset name: each file is read and decoded once, then shared.
+
+#include "engine/core/RefPtr.h"
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class TextureCache {
+  public:
+    static TextureCache* getInstance();
+    // Drops the cache with every texture it holds (textures still in use live on); tests call it between
+    // cases.
+    static void purge();
+
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The picture of that asset name (relative to the assets folder), loaded on first use; null with one log
+    // line naming the file when it cannot be read or decoded.
+    Texture* addImage(const std::string& name);
+    // Null when the name has not been loaded.
+    Texture* getTextureForKey(const std::string& name) const;
+    void removeTextureForKey(const std::string& name) { _textures.erase(name); }
+    void removeAllTextures() { _textures.clear(); }
+
+  private:
+    std::unordered_map<std::string, RefPtr<Texture>> _textures;
+};
+
+} // namespace eng
