@@ -1,0 +1,48 @@
+#pragma once
+// The device backend on SDL_mixer: music streams through Mix_Music (one at a time), effects are decoded
+// whole into Mix_Chunk and mixed on a fixed set of channels. Ogg Vorbis, MP3 and WAV files play; the type
+// is found from the file's content. SDL_mixer is process-wide, so at most one instance is open at a time.
+// Lacks: volume, panning and fades (the game uses none).
+
+#include "engine/services/AudioBackend.h"
+
+#include <memory>
+#include <vector>
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace eng {
+
+class SdlMixerAudio final : public AudioBackend {
+public:
+    // Effects that can sound at once; one more is dropped (playEffect gives -1).
+    static constexpr int EFFECT_CHANNELS = 16;
+
+    // Opens the audio device; null with one log line when there is none, so the caller runs silent.
+    static std::unique_ptr<SdlMixerAudio> open();
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    SoundHandle loadMusic(const std::string& path) override;
+    SoundHandle loadEffect(const std::string& path) override;
+    void playMusic(SoundHandle music, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    int playEffect(SoundHandle effect) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+
+private:
+    SdlMixerAudio() = default;
+
+    // Handle h names element h - 1; the sounds live until the backend closes.
+    std::vector<_Mix_Music*> _music;
+    std::vector<Mix_Chunk*> _effects;
+};
+
+} // namespace eng

@@ -1,0 +1,93 @@
+#include "engine/services/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace eng {
+
+namespace {
+
+std::string describe(const char* step, const std::string& path) {
+    return std::string(step) + " " + path + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Fills the temporary file; on failure it is closed but still on disk.
+bool writeTemporary(const std::string& temporary, std::string_view bytes, std::string& whyFailed) {
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        whyFailed = describe("cannot create", temporary);
+        return false;
+    }
+    if (!writeAll(fd, bytes)) {
+        whyFailed = describe("cannot write", temporary);
+        ::close(fd);
+        return false;
+    }
+    if (::fsync(fd) != 0) {
+        whyFailed = describe("cannot sync", temporary);
+        ::close(fd);
+        return false;
+    }
+    // Some file systems report a failed write-back only here.
+    if (::close(fd) != 0) {
+        whyFailed = describe("cannot close", temporary);
+        return false;
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& folder, std::string& whyFailed) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        whyFailed = describe("cannot open folder", folder);
+        return false;
+    }
+    bool synced = ::fsync(fd) == 0;
+    if (!synced) {
+        whyFailed = describe("cannot sync folder", folder);
+    }
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed) {
+    const std::string temporary = temporaryPathFor(path);
+    bool created = writeTemporary(temporary, bytes, whyFailed);
+    if (created && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        whyFailed = describe("cannot rename over", path);
+        created = false;
+    }
+    if (!created) {
+        // Only remove what this call made: a directory in the way belongs to someone else.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(temporary, ignored)) {
+            std::filesystem::remove(temporary, ignored);
+        }
+        return false;
+    }
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return syncFolder(folder.empty() ? "." : folder, whyFailed);
+}
+
+} // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/services/Audio.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/services/NullAudioBackend.h"
+
+namespace eng {
+
+Audio& Audio::getInstance() {
+    static Audio instance;
+    return instance;
+}
+
+Audio::Audio() : _backend(std::make_unique<NullAudioBackend>()) {}
+
+Audio::~Audio() = default;
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    stopBackgroundMusic();
+    stopAllEffects();
+    _loadedMusic.clear();
+    _loadedEffects.clear();
+    _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
+
+SoundHandle Audio::soundFor(std::map<std::string, SoundHandle>& loaded, const std::string& name,
+                            SoundHandle (AudioBackend::*load)(const std::string&)) {
+    auto found = loaded.find(name);
+    if (found != loaded.end()) {
+        return found->second;
+    }
+    // A failure is remembered too, so a missing sound logs once and not on every play.
+    SoundHandle sound = NO_SOUND;
+    if (FileUtils::assetExists(name)) {
+        sound = ((*_backend).*load)(FileUtils::fullPathForAsset(name));
+    } else {
+        logWarning("audio: missing sound file %s (%s)", name.c_str(), FileUtils::fullPathForAsset(name).c_str());
+    }
+    loaded.emplace(name, sound);
+    return sound;
+}
+
+void Audio::playBackgroundMusic(const std::string& name, bool loop) {
+    SoundHandle music = soundFor(_loadedMusic, name, &AudioBackend::loadMusic);
+    if (music == NO_SOUND) {
+        return;
+    }
+    _backend->playMusic(music, loop);
+    _musicState = MusicState::Playing;
+}
+
+void Audio::stopBackgroundMusic() {
+    if (_musicState == MusicState::Stopped) {
+        return;
+    }
+    _backend->stopMusic();
+    _musicState = MusicState::Stopped;
+}
+
+void Audio::pauseBackgroundMusic() {
+    if (_musicState != MusicState::Playing) {
+        return;
+    }
+    _backend->pauseMusic();
+    _musicState = MusicState::Paused;
+}
+
+void Audio::resumeBackgroundMusic() {
+    if (_musicState != MusicState::Paused) {
+        return;
+    }
+    _backend->resumeMusic();
+    _musicState = MusicState::Playing;
+}
+
+bool Audio::isBackgroundMusicPlaying() const { return _backend->isMusicPlaying(); }
+
+int Audio::playEffect(const std::string& name) {
+    SoundHandle effect = soundFor(_loadedEffects, name, &AudioBackend::loadEffect);
+    return effect == NO_SOUND ? -1 : _backend->playEffect(effect);
+}
+
+void Audio::stopAllEffects() {
+    _backend->stopAllEffects();
+    _effectsPaused = false;
+}
+
+void Audio::pauseAllEffects() {
+    if (_effectsPaused) {
+        return;
+    }
+    _backend->pauseAllEffects();
+    _effectsPaused = true;
+}
+
+void Audio::resumeAllEffects() {
+    if (!_effectsPaused) {
+        return;
+    }
+    _backend->resumeAllEffects();
+    _effectsPaused = false;
+}
+
+} // namespace eng

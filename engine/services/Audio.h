@@ -1,0 +1,57 @@
+#pragma once
+// The game's audio: one background music and any number of sound effects, named relative to the assets
+// folder ("music/jump.ogg"). Each name is loaded by the backend once and kept; a missing or undecodable
+// file logs one line, once, and that name then plays nothing.
+//
+// Pause and resume act only on what they can: pausing music that is not playing, or resuming music (or
+// effects) that were stopped rather than paused, does nothing. Without a backend the audio is silent.
+
+#include "engine/services/AudioBackend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Audio {
+public:
+    // The process-wide audio the game calls; silent until the embedder gives it a backend.
+    static Audio& getInstance();
+
+    Audio();
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Stops everything and forgets every loaded sound; null makes the audio silent.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend& getBackend() { return *_backend; }
+
+    // Replaces the music that plays; a name that cannot be loaded leaves the current music alone.
+    void playBackgroundMusic(const std::string& name, bool loop = false);
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    bool isBackgroundMusicPlaying() const;
+
+    // Returns the backend's id for this playing, or -1 when nothing plays.
+    int playEffect(const std::string& name);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+private:
+    enum class MusicState { Stopped, Playing, Paused };
+
+    SoundHandle soundFor(std::map<std::string, SoundHandle>& loaded, const std::string& name,
+                         SoundHandle (AudioBackend::*load)(const std::string&));
+
+    std::unique_ptr<AudioBackend> _backend;
+    std::map<std::string, SoundHandle> _loadedMusic;
+    std::map<std::string, SoundHandle> _loadedEffects;
+    MusicState _musicState = MusicState::Stopped;
+    bool _effectsPaused = false;
+};
+
+} // namespace eng

@@ -1,0 +1,197 @@
+#include "engine/services/SettingsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace eng {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T> const char* typeName();
+template <> const char* typeName<bool>() { return "a boolean"; }
+template <> const char* typeName<int>() { return "an integer"; }
+template <> const char* typeName<std::string>() { return "text"; }
+
+const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
+    return std::visit([](const auto& held) { return typeName<std::decay_t<decltype(held)>>(); }, value);
+}
+
+// Only what flush() writes is accepted: whole numbers within int, booleans and strings.
+std::optional<std::variant<bool, int, std::string>> valueFromJson(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return json.get<bool>();
+    }
+    if (json.is_string()) {
+        return json.get<std::string>();
+    }
+    if (json.is_number_unsigned()) {
+        auto number = json.get<std::uint64_t>();
+        return number <= INT_MAX ? std::optional(std::variant<bool, int, std::string>(static_cast<int>(number)))
+                                 : std::nullopt;
+    }
+    if (json.is_number_integer()) {
+        auto number = json.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+// The first "<file>.broken-N" that does not exist yet, so that earlier broken files are all kept.
+std::string unusedBrokenName(const std::string& path) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        std::string candidate = path + ".broken-" + std::to_string(number);
+        if (!fs::exists(candidate, ignored)) {
+            return candidate;
+        }
+    }
+}
+
+} // namespace
+
+SettingsStore& SettingsStore::getInstance() {
+    static SettingsStore instance;
+    return instance;
+}
+
+bool SettingsStore::open(const std::string& folder) {
+    purge();
+    _folder = folder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        logError("settings: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    load();
+    _folderSettings.load((fs::path(folder) / FOLDER_SETTINGS_NAME).string());
+    return true;
+}
+
+void SettingsStore::purge() {
+    _folder.clear();
+    _values.clear();
+    _folderSettings.clear();
+    _dirty = false;
+}
+
+std::string SettingsStore::getFilePath() const {
+    return _folder.empty() ? std::string() : (fs::path(_folder) / FILE_NAME).string();
+}
+
+void SettingsStore::load() {
+    const std::string path = getFilePath();
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        moveAside(path, "cannot be read");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!json.is_object()) {
+        moveAside(path, "is not a settings object");
+        return;
+    }
+    for (const auto& [key, item] : json.items()) {
+        auto value = valueFromJson(item);
+        if (!value) {
+            moveAside(path, "has an unusable value for \"" + key + "\"");
+            return;
+        }
+        _values.emplace(key, std::move(*value));
+    }
+}
+
+void SettingsStore::moveAside(const std::string& path, const std::string& why) {
+    _values.clear();
+    std::string aside = unusedBrokenName(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        logError("settings: %s %s and cannot be moved to %s (%s); starting empty", path.c_str(), why.c_str(),
+                 aside.c_str(), error.message().c_str());
+        return;
+    }
+    logError("settings: %s %s; kept as %s, starting empty", path.c_str(), why.c_str(), aside.c_str());
+}
+
+template <class T> T SettingsStore::valueForKey(const std::string& key, const T& defaultValue) const {
+    auto found = _values.find(key);
+    if (found == _values.end()) {
+        return defaultValue;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return *value;
+    }
+    logWarning("settings: key \"%s\" holds %s, asked for %s; using the default", key.c_str(),
+               typeNameOf(found->second), typeName<T>());
+    return defaultValue;
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+    return valueForKey(key, defaultValue);
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+    return valueForKey(key, defaultValue);
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    return valueForKey(key, defaultValue);
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    auto found = _values.find(key);
+    if (found != _values.end() && found->second == value) {
+        return;
+    }
+    _values.insert_or_assign(key, std::move(value));
+    _dirty = true;
+}
+
+void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+
+bool SettingsStore::flush() {
+    if (!_dirty) {
+        return true;
+    }
+    if (_folder.empty()) {
+        logError("settings: no folder opened; %zu values kept in memory only", _values.size());
+        return false;
+    }
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+    }
+    std::string whyFailed;
+    std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!replaceFileAtomically(getFilePath(), text, whyFailed)) {
+        logError("settings: flush failed, values kept in memory: %s", whyFailed.c_str());
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+std::optional<std::string> SettingsStore::getFolderSetting(const std::string& name) const {
+    return _folderSettings.get(name);
+}
+
+} // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// The player's settings: boolean, integer and text values by key, kept in memory and written to one file
+// ("settings.json") in a folder the embedder gives (the desktop runner passes the per-user preference
+// folder). The file is a JSON object whose values keep their type (true/false, whole numbers, strings);
+// text is stored as UTF-8, and bytes that are not valid UTF-8 are written as U+FFFD.
+//
+// flush() replaces the file atomically (see AtomicFile.h), so the file on disk always holds one complete
+// set of values. A flush that fails logs one line and keeps every value in memory; the next flush writes
+// the whole file again. A file that cannot be read as settings is moved aside under a new name (never
+// overwriting anything) and the store starts empty.
+//
+// Beside the store, an optional hand-written "settings.conf" carries settings for the game itself: one
+// "name=value" per line, blanks around name and value ignored, empty lines and lines starting with '#'
+// skipped. getFolderSetting() reads it.
+
+#include "engine/services/FolderSettings.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class SettingsStore {
+public:
+    static constexpr const char* FILE_NAME = "settings.json";
+    static constexpr const char* FOLDER_SETTINGS_NAME = "settings.conf";
+
+    // The process-wide store the game reads and writes.
+    static SettingsStore& getInstance();
+
+    SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Forgets the values in memory and loads the store of this folder (created when missing). Returns
+    // false, with one log line, when the folder cannot be created; the store then starts empty and
+    // every flush fails until a usable folder is opened.
+    bool open(const std::string& folder);
+    // Forgets the values in memory and the folder; the files on disk stay as they are.
+    void purge();
+
+    const std::string& getFolder() const { return _folder; }
+    std::string getFilePath() const;
+
+    // A value of another type than asked gives the default and one log line naming the key.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    // Writes every value to the file when something changed since the last successful flush. Returns
+    // false, with one log line, when the file could not be replaced; the old file is then left intact.
+    bool flush();
+
+    // A value of settings.conf in the opened folder; nothing (and one log line) when it is not there.
+    std::optional<std::string> getFolderSetting(const std::string& name) const;
+
+private:
+    using Value = std::variant<bool, int, std::string>;
+
+    template <class T> T valueForKey(const std::string& key, const T& defaultValue) const;
+    void set(const std::string& key, Value value);
+    void load();
+    void moveAside(const std::string& path, const std::string& why);
+
+    std::string _folder;
+    std::map<std::string, Value> _values;
+    FolderSettings _folderSettings;
+    bool _dirty = false;
+};
+
+} // namespace eng
