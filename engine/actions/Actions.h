@@ -1,6 +1,7 @@
 #pragma once
 // Every timed action in one include, for code that builds action chains.
 
+#include "engine/actions/Animate.h"
 #include "engine/actions/Bezier.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

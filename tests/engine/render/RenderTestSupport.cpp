@@ -2,6 +2,7 @@
 
 #include "engine/backends/SdlImageLoader.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -52,6 +53,7 @@ void RenderTest::SetUp() {
 
 void RenderTest::TearDown() {
     setLogSink(nullptr);
+    Director::purge();
     SpriteFrameCache::purge();
     TextureCache::purge();
     AutoreleasePool::drain();
