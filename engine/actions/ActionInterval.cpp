@@ -35,6 +35,8 @@ float ActionInterval::step(float dt) {
 
 void ActionInterval::update(float) {}
 
-bool ActionInterval::hasReached(double seconds) const { return _elapsed + toleranceFor(getDuration()) >= seconds; }
+bool ActionInterval::hasReached(double seconds) const {
+    return _elapsed + toleranceFor(getDuration()) >= seconds;
+}
 
 } // namespace eng

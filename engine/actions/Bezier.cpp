@@ -44,7 +44,8 @@ bool BezierTo::init(float duration, const BezierConfig& absolute) {
 
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
-    _relative = {_absolute.controlPoint1 - _start, _absolute.controlPoint2 - _start, _absolute.endPosition - _start};
+    _relative = {_absolute.controlPoint1 - _start, _absolute.controlPoint2 - _start,
+                 _absolute.endPosition - _start};
 }
 
 } // namespace eng

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-CallFunc* CallFunc::create(std::function<void()> function) { return createAndInit<CallFunc>(std::move(function)); }
+CallFunc* CallFunc::create(std::function<void()> function) {
+    return createAndInit<CallFunc>(std::move(function));
+}
 
 bool CallFunc::init(std::function<void()> function) {
     _function = std::move(function);

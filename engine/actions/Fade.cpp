@@ -6,7 +6,9 @@
 
 namespace eng {
 
-FadeTo* FadeTo::create(float duration, std::uint8_t opacity) { return createAndInit<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
+    return createAndInit<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, std::uint8_t opacity) {
     _end = opacity;
@@ -19,7 +21,8 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    const float opacity = static_cast<float>(_start) + (static_cast<float>(_end) - static_cast<float>(_start)) * t;
+    const float opacity =
+        static_cast<float>(_start) + (static_cast<float>(_end) - static_cast<float>(_start)) * t;
     getTarget()->setOpacity(static_cast<std::uint8_t>(std::lround(opacity)));
 }
 

@@ -18,7 +18,9 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) { getTarget()->setPosition(_start + _delta * t); }
 
-MoveTo* MoveTo::create(float duration, const Vec2& position) { return createAndInit<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Vec2& position) {
+    return createAndInit<MoveTo>(duration, position);
+}
 
 bool MoveTo::init(float duration, const Vec2& position) {
     _end = position;

@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) { return createAndInit<Repeat>(action, times); }
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    return createAndInit<Repeat>(action, times);
+}
 
 bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     assert(action && "Repeat::create() with a null action");
@@ -46,15 +48,16 @@ float Repeat::step(float dt) {
         consume(remaining - left);
         _action->stop();
         ++_roundsDone;
+        // A round that took no time at all would spin for ever; the next step goes on with it.
+        const bool stalled = _forever && left >= remaining;
+        remaining = left;
         if (!_forever && _roundsDone == _times) {
             break;
         }
         _action->startWithTarget(getTarget());
-        // A round that took no time at all would spin for ever; the next step goes on with it.
-        if (_forever && left >= remaining) {
+        if (stalled) {
             return 0;
         }
-        remaining = left;
     }
     finish();
     return remaining;

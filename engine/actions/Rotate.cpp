@@ -4,7 +4,9 @@
 
 namespace eng {
 
-RotateBy* RotateBy::create(float duration, float degrees) { return createAndInit<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createAndInit<RotateBy>(duration, degrees);
+}
 
 bool RotateBy::init(float duration, float degrees) {
     _delta = degrees;
@@ -18,7 +20,9 @@ void RotateBy::startWithTarget(Node* target) {
 
 void RotateBy::update(float t) { getTarget()->setRotation(_start + _delta * t); }
 
-RotateTo* RotateTo::create(float duration, float degrees) { return createAndInit<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createAndInit<RotateTo>(duration, degrees);
+}
 
 bool RotateTo::init(float duration, float degrees) {
     _end = degrees;

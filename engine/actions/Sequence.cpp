@@ -8,7 +8,9 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> parts) {
     return create(std::vector<FiniteTimeAction*>(parts));
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& parts) { return createAndInit<Sequence>(parts); }
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& parts) {
+    return createAndInit<Sequence>(parts);
+}
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& parts) {
     float duration = 0;

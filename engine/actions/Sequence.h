@@ -27,7 +27,7 @@ protected:
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> _parts;
-    std::size_t _current = 0;    // the part that runs now; _parts.size() when all are done
+    std::size_t _current = 0;     // the part that runs now; _parts.size() when all are done
     bool _currentStarted = false; // whether the current part has been started in this run
 };
 

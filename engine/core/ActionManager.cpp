@@ -12,9 +12,9 @@ namespace eng {
 namespace {
 
 struct RunningAction {
-    RefPtr<Action> action;    // null once removed; the slot goes at the next compaction
-    std::uint64_t firstStep;  // the first step that may advance it
-    bool restartAfterStep;    // run again while it was stepping: restart it once the step returns
+    RefPtr<Action> action;   // null once removed; the slot goes at the next compaction
+    std::uint64_t firstStep; // the first step that may advance it
+    bool restartAfterStep;   // run again while it was stepping: restart it once the step returns
 };
 
 struct TargetActions {
@@ -93,7 +93,8 @@ struct ActionManager::State {
     }
 
     void compact() {
-        std::erase_if(order, [](const std::unique_ptr<TargetActions>& entry) { return entry->target == nullptr; });
+        std::erase_if(order,
+                      [](const std::unique_ptr<TargetActions>& entry) { return entry->target == nullptr; });
         for (std::unique_ptr<TargetActions>& entry : order) {
             std::erase_if(entry->actions, [](const RunningAction& slot) { return slot.action == nullptr; });
         }
@@ -209,8 +210,9 @@ std::size_t ActionManager::getNumberOfRunningActions(Node* target) const {
     if (!entry) {
         return 0;
     }
-    return static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                                  [](const RunningAction& slot) { return slot.action != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(entry->actions.begin(), entry->actions.end(),
+                      [](const RunningAction& slot) { return slot.action != nullptr; }));
 }
 
 void ActionManager::step(float dt) {

@@ -54,7 +54,9 @@ struct Scheduler::State {
     }
 };
 
-Scheduler::Scheduler(double frameInterval) : _state(std::make_unique<State>()) { setFrameInterval(frameInterval); }
+Scheduler::Scheduler(double frameInterval) : _state(std::make_unique<State>()) {
+    setFrameInterval(frameInterval);
+}
 
 Scheduler::~Scheduler() = default;
 
@@ -86,17 +88,14 @@ void Scheduler::unscheduleUpdate(Node* target) {
     }
 }
 
-void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat, float delay) {
+void Scheduler::schedule(Node* target, ScheduleSelector selector, float interval, unsigned repeat,
+                         float delay) {
     assert(target && selector && "schedule() with a null target or selector");
     const double frame = _state->frameInterval;
     const unsigned intervalFrames = interval > 0 ? framesFor(interval, frame) : 1;
-    TimerEntry timer{target,
-                     selector,
-                     intervalFrames,
-                     delay > 0 ? framesFor(delay, frame) : intervalFrames,
-                     0,
-                     repeat,
-                     _state->timerStep + 1};
+    TimerEntry timer{
+        target, selector, intervalFrames,       delay > 0 ? framesFor(delay, frame) : intervalFrames,
+        0,      repeat,   _state->timerStep + 1};
     // Rescheduling replaces the timer and counts afresh from now, keeping its place in the order.
     if (TimerEntry* existing = _state->findTimer(target, selector)) {
         *existing = timer;

@@ -34,7 +34,8 @@ SoundHandle Audio::soundFor(std::map<std::string, SoundHandle>& loaded, const st
     if (FileUtils::assetExists(name)) {
         sound = ((*_backend).*load)(FileUtils::fullPathForAsset(name));
     } else {
-        logWarning("audio: missing sound file %s (%s)", name.c_str(), FileUtils::fullPathForAsset(name).c_str());
+        logWarning("audio: missing sound file %s (%s)", name.c_str(),
+                   FileUtils::fullPathForAsset(name).c_str());
     }
     loaded.emplace(name, sound);
     return sound;
@@ -73,7 +74,9 @@ void Audio::resumeBackgroundMusic() {
     _musicState = MusicState::Playing;
 }
 
-bool Audio::isBackgroundMusicPlaying() const { return _backend->isMusicPlaying(); }
+bool Audio::isBackgroundMusicPlaying() const {
+    return _backend->isMusicPlaying();
+}
 
 int Audio::playEffect(const std::string& name) {
     SoundHandle effect = soundFor(_loadedEffects, name, &AudioBackend::loadEffect);

@@ -26,7 +26,6 @@ public:
 
     // Stops everything and forgets every loaded sound; null makes the audio silent.
     void setBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& getBackend() { return *_backend; }
 
     // Replaces the music that plays; a name that cannot be loaded leaves the current music alone.
     void playBackgroundMusic(const std::string& name, bool loop = false);

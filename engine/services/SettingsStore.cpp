@@ -16,15 +16,21 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class T> const char* typeName();
-template <> const char* typeName<bool>() { return "a boolean"; }
-template <> const char* typeName<int>() { return "an integer"; }
-template <> const char* typeName<std::string>() { return "text"; }
+template <> const char* typeName<bool>() {
+    return "a boolean";
+}
+template <> const char* typeName<int>() {
+    return "an integer";
+}
+template <> const char* typeName<std::string>() {
+    return "text";
+}
 
 const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
     return std::visit([](const auto& held) { return typeName<std::decay_t<decltype(held)>>(); }, value);
 }
 
-// Only what flush() writes is accepted: whole numbers within int, booleans and strings.
+// Only what flush() writes is accepted: booleans, strings and whole numbers within int.
 std::optional<std::variant<bool, int, std::string>> valueFromJson(const nlohmann::json& json) {
     if (json.is_boolean()) {
         return json.get<bool>();
@@ -32,12 +38,10 @@ std::optional<std::variant<bool, int, std::string>> valueFromJson(const nlohmann
     if (json.is_string()) {
         return json.get<std::string>();
     }
-    if (json.is_number_unsigned()) {
-        auto number = json.get<std::uint64_t>();
-        return number <= INT_MAX ? std::optional(std::variant<bool, int, std::string>(static_cast<int>(number)))
-                                 : std::nullopt;
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() <= INT_MAX) {
+        return static_cast<int>(json.get<std::uint64_t>());
     }
-    if (json.is_number_integer()) {
+    if (json.is_number_integer() && !json.is_number_unsigned()) {
         auto number = json.get<std::int64_t>();
         if (number >= INT_MIN && number <= INT_MAX) {
             return static_cast<int>(number);
@@ -164,9 +168,15 @@ void SettingsStore::set(const std::string& key, Value value) {
     _dirty = true;
 }
 
-void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
-void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
-void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+void SettingsStore::setBoolForKey(const std::string& key, bool value) {
+    set(key, value);
+}
+void SettingsStore::setIntegerForKey(const std::string& key, int value) {
+    set(key, value);
+}
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, value);
+}
 
 bool SettingsStore::flush() {
     if (!_dirty) {

@@ -41,7 +41,6 @@ public:
     // Forgets the values in memory and the folder; the files on disk stay as they are.
     void purge();
 
-    const std::string& getFolder() const { return _folder; }
     std::string getFilePath() const;
 
     // A value of another type than asked gives the default and one log line naming the key.

@@ -1,8 +1,6 @@
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/backends/SdlImageLoader.h"
-#include "engine/core/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -42,6 +40,7 @@ Image solidImage(int width, int height, Color4B color) {
 }
 
 void RenderTest::SetUp() {
+    EngineTest::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "render-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     _folder = pattern;
@@ -53,10 +52,9 @@ void RenderTest::SetUp() {
 
 void RenderTest::TearDown() {
     setLogSink(nullptr);
-    Director::purge();
+    EngineTest::TearDown();
     SpriteFrameCache::purge();
     TextureCache::purge();
-    AutoreleasePool::drain();
     std::filesystem::remove_all(_folder);
 }
 

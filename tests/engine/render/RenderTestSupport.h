@@ -1,13 +1,14 @@
 #pragma once
 // Shared set-up of the picture tests: a temporary assets folder to write fixture pictures and sheets into,
-// the SDL_image loader installed, log lines captured, and the caches emptied after each case.
+// the SDL_image loader installed, log lines captured, and the caches emptied after each case, on top of
+// the engine fixture's fresh director.
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
+#include "tests/support/EngineTest.h"
 
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace eng::test {
 Image makeImage(int width, int height, const std::function<Color4B(int x, int y)>& pixel);
 Image solidImage(int width, int height, Color4B color);
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public EngineTest {
   protected:
     void SetUp() override;
     void TearDown() override;

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -28,7 +28,8 @@ protected:
 
     void SetUp() override {
         std::filesystem::create_directory(assets.file("music"));
-        for (const char* name : {"music/sound_bg.mp3", "music/story.mp3", "music/jump.ogg", "music/land.ogg"}) {
+        for (const char* name :
+             {"music/sound_bg.mp3", "music/story.mp3", "music/jump.ogg", "music/land.ogg"}) {
             assets.write(name, "sound");
         }
         eng::FileUtils::setAssetsRoot(assets.path());
@@ -82,10 +83,14 @@ TEST_F(AudioTest, PauseAndResumeActOnlyOnWhatTheyCan) {
          {"play", "pause", "pause", "resume", "resume"},
          {"playMusic", "pauseMusic", "resumeMusic"},
          true},
-        {"stopped music stays stopped", {"play", "pause", "stop", "resume"}, {"playMusic", "pauseMusic", "stopMusic"},
+        {"stopped music stays stopped",
+         {"play", "pause", "stop", "resume"},
+         {"playMusic", "pauseMusic", "stopMusic"},
          false},
         {"nothing to pause or stop", {"pause", "resume", "stop"}, {}, false},
-        {"new music ends the pause", {"play", "pause", "play", "resume"}, {"playMusic", "pauseMusic", "playMusic"},
+        {"new music ends the pause",
+         {"play", "pause", "play", "resume"},
+         {"playMusic", "pauseMusic", "playMusic"},
          true},
         {"effects pause then resume",
          {"pauseEffects", "pauseEffects", "resumeEffects", "resumeEffects"},

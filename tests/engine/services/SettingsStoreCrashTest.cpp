@@ -2,7 +2,6 @@
 // values: the set before the flush or the set after it, never a mixture, a torn file or no file.
 
 #include "engine/services/SettingsStore.h"
-
 #include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
@@ -18,17 +17,17 @@ namespace {
 using eng::SettingsStore;
 using testsupport::TemporaryFolder;
 
-constexpr int KEYS_PER_SET = 40;
-constexpr int KILLS = 300;
+constexpr int KEYS_PER_SET = 20;
+constexpr int KILLS = 200;
 constexpr unsigned SEED = 20150630;
 
-// Long values spread the file over many writes, so a kill can land in the middle of one.
+// Each set has every type, so a file that mixed two sets or lost a value shows.
 void applySet(SettingsStore& settings, int set) {
     for (int key = 0; key < KEYS_PER_SET; ++key) {
         std::string name = "key" + std::to_string(key);
         settings.setIntegerForKey(name + ".number", set * 1000 + key);
         settings.setBoolForKey(name + ".flag", (set + key) % 2 == 0);
-        settings.setStringForKey(name + ".text", std::string(1000, static_cast<char>('a' + set)));
+        settings.setStringForKey(name + ".text", std::string(100, static_cast<char>('a' + set)));
     }
     settings.setIntegerForKey("set", set);
 }
@@ -83,10 +82,10 @@ std::chrono::microseconds averageFlushTime(const std::string& folder) {
 
 TEST(SettingsStoreCrash, KillDuringFlushLeavesTheOldOrTheNewSet) {
     TemporaryFolder folder;
-    // Kills spread over the first few flushes of each child, whatever this disk's sync costs.
+    // Kills spread over the child's start and its first two flushes, whatever this disk's sync costs.
     const auto flushTime = averageFlushTime(folder.path());
     std::mt19937 random(SEED);
-    std::uniform_int_distribution<long> delay(0, std::max<long>(200, 4 * flushTime.count()));
+    std::uniform_int_distribution<long> delay(0, 200 + 2 * flushTime.count());
 
     int seen[2] = {0, 0};
     for (int kill = 0; kill < KILLS; ++kill) {

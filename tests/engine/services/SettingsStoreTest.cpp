@@ -5,10 +5,10 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,7 +165,9 @@ struct FlushFailure {
     std::function<std::function<void()>(const TemporaryFolder&)> provoke;
 };
 
-void PrintTo(const FlushFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const FlushFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
 
 class SettingsStoreFlushFailure : public ::testing::TestWithParam<FlushFailure> {};
 
@@ -201,37 +203,37 @@ TEST_P(SettingsStoreFlushFailure, KeepsValuesAndTheOldFileAndRetriesInFull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsStoreFlushFailure,
-    ::testing::Values(
-        FlushFailure{"ReadOnlyFolder",
-                     [](const TemporaryFolder& folder) -> std::function<void()> {
-                         ::chmod(folder.path().c_str(), 0555);
-                         // Root writes through the mode bits; the other ways cover that case.
-                         if (::access(folder.path().c_str(), W_OK) == 0) {
-                             ::chmod(folder.path().c_str(), 0755);
-                             return nullptr;
-                         }
-                         return [&folder] { ::chmod(folder.path().c_str(), 0755); };
-                     }},
-        FlushFailure{"TemporaryNameTaken",
-                     [](const TemporaryFolder& folder) -> std::function<void()> {
-                         std::string temporary = eng::temporaryPathFor(folder.file(SettingsStore::FILE_NAME));
-                         fs::create_directory(temporary);
-                         return [temporary] { fs::remove(temporary); };
-                     }},
-        FlushFailure{"DiskFull",
-                     [](const TemporaryFolder&) -> std::function<void()> {
-                         // A file size limit makes writes fail part-way, as a full disk does.
-                         rlimit saved{};
-                         ::getrlimit(RLIMIT_FSIZE, &saved);
-                         rlimit tiny = saved;
-                         tiny.rlim_cur = 8;
-                         ::signal(SIGXFSZ, SIG_IGN);
-                         ::setrlimit(RLIMIT_FSIZE, &tiny);
-                         return [saved] {
-                             ::setrlimit(RLIMIT_FSIZE, &saved);
-                             ::signal(SIGXFSZ, SIG_DFL);
-                         };
-                     }}),
+    ::testing::Values(FlushFailure{"ReadOnlyFolder",
+                                   [](const TemporaryFolder& folder) -> std::function<void()> {
+                                       ::chmod(folder.path().c_str(), 0555);
+                                       // Root writes through the mode bits; the other ways cover that case.
+                                       if (::access(folder.path().c_str(), W_OK) == 0) {
+                                           ::chmod(folder.path().c_str(), 0755);
+                                           return nullptr;
+                                       }
+                                       return [&folder] { ::chmod(folder.path().c_str(), 0755); };
+                                   }},
+                      FlushFailure{"TemporaryNameTaken",
+                                   [](const TemporaryFolder& folder) -> std::function<void()> {
+                                       std::string temporary =
+                                           eng::temporaryPathFor(folder.file(SettingsStore::FILE_NAME));
+                                       fs::create_directory(temporary);
+                                       return [temporary] { fs::remove(temporary); };
+                                   }},
+                      FlushFailure{"DiskFull",
+                                   [](const TemporaryFolder&) -> std::function<void()> {
+                                       // A file size limit makes writes fail part-way, as a full disk does.
+                                       rlimit saved{};
+                                       ::getrlimit(RLIMIT_FSIZE, &saved);
+                                       rlimit tiny = saved;
+                                       tiny.rlim_cur = 8;
+                                       ::signal(SIGXFSZ, SIG_IGN);
+                                       ::setrlimit(RLIMIT_FSIZE, &tiny);
+                                       return [saved] {
+                                           ::setrlimit(RLIMIT_FSIZE, &saved);
+                                           ::signal(SIGXFSZ, SIG_DFL);
+                                       };
+                                   }}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SettingsStoreWithoutFolder, FlushFailsAndKeepsTheValues) {
@@ -245,13 +247,12 @@ TEST(SettingsStoreWithoutFolder, FlushFailsAndKeepsTheValues) {
 
 TEST(SettingsStoreFolderSettings, ReadsNameValueLines) {
     TemporaryFolder folder;
-    folder.write(SettingsStore::FOLDER_SETTINGS_NAME,
-                 "# the game's own settings\n"
-                 "\n"
-                 "  scrambleKey =  QwErTyUiOpAsDf \n"
-                 "broken line\n"
-                 "empty=\n"
-                 "url=http://host/a=b\n");
+    folder.write(SettingsStore::FOLDER_SETTINGS_NAME, "# the game's own settings\n"
+                                                      "\n"
+                                                      "  scrambleKey =  QwErTyUiOpAsDf \n"
+                                                      "broken line\n"
+                                                      "empty=\n"
+                                                      "url=http://host/a=b\n");
     LogCapture log;
     SettingsStore settings;
     ASSERT_TRUE(settings.open(folder.path()));

@@ -1,0 +1,185 @@
+// The frame loop: the order of one frame, scene switches, the drawing transform and the loop's switch.
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/EngineTest.h"
+
+#include <string>
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* frameLog = nullptr;
+
+void note(const std::string& what) { frameLog->push_back(what); }
+
+class RecordingRenderer : public Renderer {
+public:
+    void beginFrame() override { note("begin"); }
+    void endFrame() override { note("end"); }
+};
+
+// Notes each phase of a frame it takes part in, and where it is drawn.
+class Probe : public Node {
+public:
+    static Probe* create() { return createAndInit<Probe>(); }
+    void update(float dt) override {
+        note("update");
+        EXPECT_FLOAT_EQ(dt, 1.0f / 60);
+    }
+    void tick(float) { note("timer"); }
+    void draw(Renderer&, const AffineTransform& nodeToWorld) override {
+        note("draw");
+        drawnAt = nodeToWorld.apply({0, 0});
+        drawnUnit = nodeToWorld.apply({1, 1}) - drawnAt;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        note("enter");
+    }
+    void onExit() override {
+        Node::onExit();
+        note("exit");
+    }
+    void cleanup() override {
+        Node::cleanup();
+        note("cleanup");
+    }
+    Vec2 drawnAt;
+    Vec2 drawnUnit;
+};
+
+class DirectorTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        frameLog = &log;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        frameLog = nullptr;
+    }
+    // A scene holding one probe.
+    Scene* probeScene(Probe** probe) {
+        Scene* scene = Scene::create();
+        *probe = Probe::create();
+        scene->addChild(*probe);
+        return scene;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(DirectorTest, AFrameRunsInputActionsUpdatesTimersDrawingThenDrains) {
+    Probe* probe = nullptr;
+    director().runWithScene(probeScene(&probe));
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    director().setInputHook([] { note("input"); });
+    probe->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(1.0f / 60), CallFunc::create([] { note("action"); })})));
+    probe->scheduleUpdate();
+    probe->schedule(&Probe::tick, 0.0f);
+    log.clear();
+    RefPtr<Node> pooledWatch = Node::create(); // autoreleased now, drained at the end of the frame
+    EXPECT_EQ(pooledWatch->referenceCount(), 2u);
+    director().drawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "action", "update", "timer", "begin", "draw", "end"}));
+    EXPECT_EQ(pooledWatch->referenceCount(), 1u);
+}
+
+TEST_F(DirectorTest, DrawingMapsDesignUnitsToPixelsWithYFlipped) {
+    struct Case {
+        const char* name;
+        Size frame;
+        Size visible;
+        Vec2 originAt;
+        float scale;
+    };
+    const Case cases[] = {
+        {"design size", {960, 540}, {960, 540}, {0, 540}, 1},
+        {"twice as big", {1920, 1080}, {960, 540}, {0, 1080}, 2},
+        {"wider screen", {2400, 1080}, {1200, 540}, {0, 1080}, 2},
+        {"narrower and smaller", {720, 540}, {720, 540}, {0, 540}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().setFrameSize(c.frame);
+        EXPECT_EQ(director().getVisibleSize(), c.visible);
+        EXPECT_FLOAT_EQ(director().getContentScale(), c.scale);
+        Probe* probe = nullptr;
+        director().replaceScene(probeScene(&probe));
+        director().setRenderer(std::make_unique<RecordingRenderer>());
+        director().drawFrame();
+        EXPECT_EQ(probe->drawnAt, c.originAt);
+        EXPECT_EQ(probe->drawnUnit, Vec2(c.scale, -c.scale));
+        EXPECT_EQ(director().getRunningScene()->getContentSize(), c.visible);
+    }
+}
+
+TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
+    Probe* oldProbe = nullptr;
+    Probe* newProbe = nullptr;
+    director().runWithScene(probeScene(&oldProbe));
+    RefPtr<Probe> oldWatch(oldProbe);
+    runFrames(1);
+    oldProbe->runAction(MoveBy::create(10.0f, {1, 0}));
+    director().replaceScene(probeScene(&newProbe));
+    EXPECT_NE(director().getRunningScene(), newProbe->getParent());
+    log.clear();
+    director().setInputHook([&] { note("input"); });
+    runFrames(1);
+    EXPECT_EQ(director().getRunningScene(), newProbe->getParent());
+    EXPECT_EQ(log, (std::vector<std::string>{"exit", "cleanup", "enter", "input"}));
+    // The old scene is gone; its nodes were stopped and freed with it.
+    EXPECT_EQ(oldWatch->getParent(), nullptr);
+    EXPECT_EQ(oldWatch->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(oldWatch->referenceCount(), 1u);
+}
+
+TEST_F(DirectorTest, AStoppedLoopRunsNothing) {
+    Probe* probe = nullptr;
+    director().runWithScene(probeScene(&probe));
+    probe->runAction(MoveBy::create(1.0f, {60, 0}));
+    runFrames(10);
+    director().stopAnimation();
+    EXPECT_FALSE(director().isAnimating());
+    runFrames(100);
+    EXPECT_EQ(frame(), 10u);
+    EXPECT_FLOAT_EQ(probe->getPositionX(), 10);
+    director().startAnimation();
+    runFrames(10);
+    EXPECT_FLOAT_EQ(probe->getPositionX(), 20);
+}
+
+TEST_F(DirectorTest, PurgeLeavesAFreshDirectorWithTheDefaults) {
+    director().setAnimationInterval(1.0 / 30);
+    director().setFrameSize({100, 100});
+    runScene();
+    runFrames(3);
+    Director::purge();
+    EXPECT_EQ(Director::existing(), nullptr);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(director().getScheduler()->getFrameInterval(), 1.0 / 60);
+    EXPECT_EQ(director().getDesignResolutionSize(), Size(960, 540));
+    EXPECT_EQ(director().getVisibleSize(), Size(960, 540));
+    EXPECT_EQ(frame(), 0u);
+}
+
+TEST_F(DirectorTest, TimersFollowTheAnimationInterval) {
+    director().setAnimationInterval(1.0 / 30);
+    Probe* probe = nullptr;
+    director().runWithScene(probeScene(&probe));
+    probe->schedule(&Probe::tick, 1.0f);
+    probe->runAction(MoveBy::create(1.0f, {30, 0}));
+    runFrames(29);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "timer"), 0);
+    runFrames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "timer"), 1);
+    EXPECT_FLOAT_EQ(probe->getPositionX(), 30);
+}
+
+} // namespace
