@@ -47,8 +47,8 @@ void resizeEmbeddingSurface(int width, int height) {
 }
 
 bool saveEmbeddingScreenshot(const std::string& path) {
-    auto* renderer = isRunning() ? dynamic_cast<eng::SdlRenderer*>(eng::Director::getInstance()->getRenderer())
-                                 : nullptr;
+    auto* renderer =
+        isRunning() ? dynamic_cast<eng::SdlRenderer*>(eng::Director::getInstance()->getRenderer()) : nullptr;
     if (renderer == nullptr) {
         eng::logWarning("embedding: no screenshot %s: nothing is drawn", path.c_str());
         return false;

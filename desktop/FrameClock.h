@@ -9,7 +9,8 @@ namespace desktop {
 class FrameClock {
 public:
     // At most `maxTicksOwed` ticks are ever owed at once.
-    FrameClock(double tickSeconds, int maxTicksOwed) : _tick(tickSeconds), _maxOwed(tickSeconds * maxTicksOwed) {}
+    FrameClock(double tickSeconds, int maxTicksOwed)
+        : _tick(tickSeconds), _maxOwed(tickSeconds * maxTicksOwed) {}
 
     // Counts `elapsedSeconds` of real time and returns how many ticks to run now.
     int advance(double elapsedSeconds);

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-#include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
+#include <SDL.h>
 
 namespace desktop {
 

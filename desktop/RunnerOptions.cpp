@@ -103,9 +103,9 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     return false;
 }
 
-constexpr std::string_view VALUE_OPTIONS[] = {"--frames", "--seed",  "--date",  "--time",       "--data-dir",
-                                              "--assets", "--start", "--input", "--trace",      "--screenshot",
-                                              "--at"};
+constexpr std::string_view VALUE_OPTIONS[] = {"--frames",   "--seed",       "--date",  "--time",
+                                              "--data-dir", "--assets",     "--start", "--input",
+                                              "--trace",    "--screenshot", "--at"};
 
 bool takesValue(std::string_view name) {
     for (std::string_view option : VALUE_OPTIONS) {
@@ -131,7 +131,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
                 error = std::string(argument) + " needs a value";
                 return std::nullopt;
             }
-            if (argument == "--at" && (options.screenshots.empty() || options.screenshots.back().frame != 0)) {
+            if (argument == "--at" &&
+                (options.screenshots.empty() || options.screenshots.back().frame != 0)) {
                 error = "--at FRAME must follow a --screenshot FILE";
                 return std::nullopt;
             }

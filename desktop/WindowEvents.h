@@ -3,8 +3,8 @@
 // the pad-help call through the host's entry points, the back key, the frame loop stopping and starting.
 // The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
 
-#include <SDL.h>
 #include <map>
+#include <SDL.h>
 
 namespace desktop {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 
-#include <SDL.h>
 #include <filesystem>
+#include <SDL.h>
 #include <string>
 
 namespace desktop {
@@ -89,8 +89,8 @@ int runInWindow(const RunnerOptions& options) {
     }
     // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
-                                          DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          DEFAULT_WIDTH, DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         eng::logError("desktop: cannot open the window: %s", SDL_GetError());
         SDL_Quit();
@@ -115,7 +115,8 @@ int runInWindow(const RunnerOptions& options) {
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window, &width, &height);
-        if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width, height) != 0) {
+        if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
+                           height) != 0) {
             WindowEvents events(window);
             runLoop(window, events, quitAsked, conditions.dataFolder());
         } else {

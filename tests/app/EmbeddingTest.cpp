@@ -1,12 +1,13 @@
 // The game as an embedder drives it: started through the embedding contract with a recording host and
 // recording audio, stepped frame by frame, with the host's pad keys and the app's background events.
 
+#include "platform/Embedding.h"
+
 #include "actors/HeroSprite.h"
 #include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
 #include "platform/AdvertCode.h"
-#include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"

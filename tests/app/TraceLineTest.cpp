@@ -6,7 +6,11 @@ namespace {
 
 TEST(TraceLineTest, WritesNestedObjectsAndArraysInTheOrderGiven) {
     TraceLine line;
-    line.integer("frame", 7).text("scene", "run").beginObject("hero").decimal("x", 192).boolean("protected", false);
+    line.integer("frame", 7)
+        .text("scene", "run")
+        .beginObject("hero")
+        .decimal("x", 192)
+        .boolean("protected", false);
     line.endObject().beginArray("monsters");
     line.beginElement().integer("kind", 15).decimal("y", 60.5).endElement();
     line.beginElement().integer("kind", 1).endElement();

@@ -21,7 +21,8 @@ TEST(FrameClockTest, TheGameRunsSixtyTicksASecondOnAnyDisplay) {
         const char* name;
         double loopSeconds;
     };
-    const Case cases[] = {{"60 Hz", 1.0 / 60}, {"144 Hz", 1.0 / 144}, {"30 Hz", 1.0 / 30}, {"75 Hz", 1.0 / 75}};
+    const Case cases[] = {
+        {"60 Hz", 1.0 / 60}, {"144 Hz", 1.0 / 144}, {"30 Hz", 1.0 / 30}, {"75 Hz", 1.0 / 75}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(ticksInOneSecond(c.loopSeconds), 60, 1);

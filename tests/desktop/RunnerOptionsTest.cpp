@@ -12,9 +12,10 @@ std::optional<desktop::RunnerOptions> parse(std::vector<const char*> arguments, 
 
 TEST(RunnerOptionsTest, ReadsAHeadlessRun) {
     std::string error;
-    const auto options = parse({"--headless", "--frames", "90", "--seed", "7", "--date", "2023-05-17", "--time",
-                                "08:30:05", "--start", "run", "--screenshot", "a.png", "--at", "10",
-                                "--screenshot", "b.png", "--at", "20", "--open-day=20240101"},
+    const auto options = parse({"--headless",   "--frames",     "90",     "--seed",   "7",
+                                "--date",       "2023-05-17",   "--time", "08:30:05", "--start",
+                                "run",          "--screenshot", "a.png",  "--at",     "10",
+                                "--screenshot", "b.png",        "--at",   "20",       "--open-day=20240101"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
