@@ -26,6 +26,7 @@ protected:
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = _settings.path();
         options.beforeSession = beforeSession;
+        _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
