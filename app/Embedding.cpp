@@ -37,8 +37,6 @@ bool isRunning() { return delegate.has_value(); }
 
 void configureEmbedding(const EmbeddingOptions& options) { chosenOptions = options; }
 
-const EmbeddingOptions& embeddingOptions() { return chosenOptions; }
-
 void resizeEmbeddingSurface(int width, int height) {
     if (!isRunning() || width <= 0 || height <= 0) {
         return;

@@ -44,7 +44,6 @@ struct EmbeddingOptions {
 
 // Applies to the next tavoline_start.
 void configureEmbedding(const EmbeddingOptions& options);
-const EmbeddingOptions& embeddingOptions();
 
 // The surface changed size (a window resized or turned full screen), in pixels.
 void resizeEmbeddingSurface(int width, int height);

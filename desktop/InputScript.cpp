@@ -2,12 +2,12 @@
 
 #include "app/AppDelegate.h"
 #include "app/PadKeys.h"
+#include "desktop/ParseNumber.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -43,11 +43,6 @@ std::vector<std::string_view> splitWords(std::string_view line) {
         at = end;
     }
     return words;
-}
-
-template <class Number> bool parseNumber(std::string_view text, Number& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
 }
 
 // The event of one line, or what is wrong with it.

@@ -1,16 +1,12 @@
 #include "desktop/RunnerOptions.h"
 
-#include <charconv>
+#include "desktop/ParseNumber.h"
+
 #include <string_view>
 
 namespace desktop {
 
 namespace {
-
-template <class Number> bool parseNumber(std::string_view text, Number& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
 
 // "YYYY-MM-DD" into the date fields of `out`.
 bool parseDate(std::string_view text, std::tm& out) {
