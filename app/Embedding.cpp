@@ -1,0 +1,151 @@
+// The embedding contract (platform/Embedding.h) and its C++ companions (app/EmbeddingOptions.h): every
+// embedder, the desktop window, the headless runner and the Java activity alike, drives the game through
+// these functions, so there is one road into the game.
+
+#include "platform/Embedding.h"
+
+#include "app/AppDelegate.h"
+#include "app/EmbeddingBackends.h"
+#include "app/EmbeddingOptions.h"
+#include "data/SpriteData.h"
+#include "engine/backends/SdlRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/SettingsStore.h"
+
+#include <optional>
+
+namespace {
+
+EmbeddingOptions chosenOptions;
+// The options the running game started with; a later configureEmbedding waits for the next start.
+EmbeddingOptions runningOptions;
+std::optional<AppDelegate> delegate;
+// From the moment tavoline_start touches the engine until tavoline_shutdown has undone it.
+bool started = false;
+
+eng::InputDispatcher& input() { return *eng::InputDispatcher::getInstance(); }
+
+// Calls that come before a successful start, or after the shutdown, find no game and do nothing.
+bool isRunning() { return delegate.has_value(); }
+
+} // namespace
+
+void configureEmbedding(const EmbeddingOptions& options) { chosenOptions = options; }
+
+void resizeEmbeddingSurface(int width, int height) {
+    if (!isRunning() || width <= 0 || height <= 0) {
+        return;
+    }
+    eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+bool saveEmbeddingScreenshot(const std::string& path) {
+    auto* renderer =
+        isRunning() ? dynamic_cast<eng::SdlRenderer*>(eng::Director::getInstance()->getRenderer()) : nullptr;
+    if (renderer == nullptr) {
+        eng::logWarning("embedding: no screenshot %s: nothing is drawn", path.c_str());
+        return false;
+    }
+    return renderer->saveScreenshot(path);
+}
+
+extern "C" {
+
+int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height) {
+    if (isRunning()) {
+        eng::logError("embedding: tavoline_start while the game runs");
+        return 0;
+    }
+    if (width <= 0 || height <= 0) {
+        eng::logError("embedding: the surface must have pixels, got %d x %d", width, height);
+        return 0;
+    }
+    started = true;
+    runningOptions = chosenOptions;
+    eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
+    // A folder that cannot be used is logged by the store; the game still plays, it only cannot save.
+    eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
+    eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    if (!installEmbeddingBackends(runningOptions, width, height)) {
+        tavoline_shutdown();
+        return 0;
+    }
+    delegate.emplace(runningOptions.start);
+    if (!delegate->applicationDidFinishLaunching()) {
+        tavoline_shutdown();
+        return 0;
+    }
+    return 1;
+}
+
+void tavoline_frame(void) {
+    if (isRunning()) {
+        eng::Director::getInstance()->drawFrame();
+    }
+}
+
+void tavoline_touch_began(int id, float x, float y) {
+    if (isRunning()) {
+        input().queueTouchBegan(id, {x, y});
+    }
+}
+
+void tavoline_touch_moved(int id, float x, float y) {
+    if (isRunning()) {
+        input().queueTouchMoved(id, {x, y});
+    }
+}
+
+void tavoline_touch_ended(int id, float x, float y) {
+    if (isRunning()) {
+        input().queueTouchEnded(id, {x, y});
+    }
+}
+
+void tavoline_touch_cancelled(int id, float x, float y) {
+    if (isRunning()) {
+        input().queueTouchCancelled(id, {x, y});
+    }
+}
+
+void tavoline_back_key(void) {
+    if (isRunning()) {
+        input().queueKeyReleased(eng::KeyCode::Back);
+    }
+}
+
+void tavoline_frame_loop_stopped(void) {
+    if (isRunning()) {
+        delegate->applicationDidEnterBackground();
+    }
+}
+
+void tavoline_frame_loop_started(void) {
+    if (isRunning()) {
+        delegate->applicationWillEnterForeground();
+    }
+}
+
+void tavoline_shutdown(void) {
+    if (!started) {
+        return;
+    }
+    // The saved data goes to disk first; it flushes as it is destroyed.
+    SpriteData::purge();
+    eng::Director::purge();
+    eng::SpriteFrameCache::purge();
+    eng::TextureCache::purge();
+    eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    store.flush();
+    store.purge();
+    removeEmbeddingBackends(runningOptions);
+    delegate.reset();
+    started = false;
+}
+
+} // extern "C"

@@ -1,0 +1,10 @@
+#pragma once
+// Puts in place, and takes away again, the backends an embedder chose (app/EmbeddingOptions.h).
+
+#include "app/EmbeddingOptions.h"
+
+// The picture decoder, the renderer, the audio and the host; false with one log line when the chosen
+// renderer cannot be made.
+bool installEmbeddingBackends(const EmbeddingOptions& options, int width, int height);
+// Everything installEmbeddingBackends put in place; the director's renderer goes with the director.
+void removeEmbeddingBackends(const EmbeddingOptions& options);

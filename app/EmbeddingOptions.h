@@ -1,0 +1,52 @@
+#pragma once
+// How an embedder that speaks C++ (the desktop runner, the tests) chooses what the game draws into, what
+// plays its sounds and which host answers its calls, before tavoline_start (platform/Embedding.h). An
+// embedder that only speaks C (the Java activity) never calls it and gets the defaults: no drawing, the
+// audio device when there is one, the host the library installed when it was loaded, and the cover first.
+
+#include "app/AppDelegate.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+class Host;
+}
+
+enum class RendererChoice {
+    // Frames step and nothing is drawn.
+    NONE,
+    // The embedder's window (EmbeddingOptions::window).
+    WINDOW,
+    // SDL's software renderer into a surface of the start size: the same pixels on every machine.
+    OFFSCREEN,
+};
+
+enum class AudioChoice {
+    // The audio device; silent when there is none.
+    MIXER,
+    // Silent.
+    NONE,
+    // Silent, keeping every call for tests (eng::RecordingAudioBackend).
+    RECORDING,
+};
+
+struct EmbeddingOptions {
+    RendererChoice renderer = RendererChoice::NONE;
+    // Borrowed; must outlive the game when the renderer is RendererChoice::WINDOW.
+    SDL_Window* window = nullptr;
+    AudioChoice audio = AudioChoice::MIXER;
+    // Borrowed, installed for the game's life; null keeps the host already installed.
+    platform::Host* host = nullptr;
+    StartScene start = StartScene::COVER;
+};
+
+// Applies to the next tavoline_start.
+void configureEmbedding(const EmbeddingOptions& options);
+
+// The surface changed size (a window resized or turned full screen), in pixels.
+void resizeEmbeddingSurface(int width, int height);
+// Saves what was drawn last as a PNG; false with one log line when nothing draws or the file cannot be
+// written.
+bool saveEmbeddingScreenshot(const std::string& path);

@@ -1,0 +1,14 @@
+#pragma once
+// The per-frame trace of a headless run: one JSON object a line, for the frame just run. Every line has
+// "frame" and "scene" (a short name of the running scene: "run", "none" before the first scene, "other"
+// for a scene the trace does not know); a run adds its world's state:
+//   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, monsters [{kind, x, y}],
+//   shells, bosses [{hp, x, y}], coins (saved), runCoins, paused.
+// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals. A value the
+// run world does not show to others is written null; a list it does not have yet is empty.
+
+#include <cstdint>
+#include <string>
+
+// The line of the frame the director ran last, numbered `frame`; without the newline.
+std::string describeFrame(std::uint64_t frame);

@@ -1,0 +1,43 @@
+// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+
+#include "app/PadKeys.h"
+#include "engine/core/Director.h"
+#include "platform/HostEntryPoints.h"
+#include "run/GameScene.h"
+#include "run/MainLayer.h"
+
+namespace {
+
+eng::Scene* runningScene() {
+    eng::Director* director = eng::Director::existing();
+    return director != nullptr ? director->getRunningScene() : nullptr;
+}
+
+} // namespace
+
+namespace platform {
+
+void routePadKey(int key) {
+    // Keys reach a run only while it is in play: paused, dead or over, the run's dialogs own the screen.
+    auto* session = dynamic_cast<GameScene*>(runningScene());
+    if (session == nullptr || !session->_isPlaying) {
+        return;
+    }
+    switch (key) {
+    case PAD_KEY_JUMP:
+        session->getMainLayer()->controlHero();
+        break;
+    case PAD_KEY_CALL_BOOK:
+        // The call book goes through the HUD's call-book button, which counts the books; the HUD has no
+        // such button yet, so the key has nothing to press.
+        break;
+    default:
+        break;
+    }
+}
+
+void routeShowHelp(int /*value*/) {
+    // Only the cover shows the pad help, and the game has no cover yet: no scene answers this call.
+}
+
+} // namespace platform

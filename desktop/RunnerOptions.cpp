@@ -1,0 +1,181 @@
+#include "desktop/RunnerOptions.h"
+
+#include "desktop/ParseNumber.h"
+
+#include <string_view>
+
+namespace desktop {
+
+namespace {
+
+// "YYYY-MM-DD" into the date fields of `out`.
+bool parseDate(std::string_view text, std::tm& out) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseNumber(text.substr(0, 4), year) ||
+        !parseNumber(text.substr(5, 2), month) || !parseNumber(text.substr(8, 2), day) || month < 1 ||
+        month > 12 || day < 1 || day > 31) {
+        return false;
+    }
+    out.tm_year = year - 1900;
+    out.tm_mon = month - 1;
+    out.tm_mday = day;
+    return true;
+}
+
+// "HH:MM:SS" into the time fields of `out`.
+bool parseTime(std::string_view text, std::tm& out) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !parseNumber(text.substr(0, 2), hours) ||
+        !parseNumber(text.substr(3, 2), minutes) || !parseNumber(text.substr(6, 2), seconds) || hours > 23 ||
+        minutes > 59 || seconds > 59) {
+        return false;
+    }
+    out.tm_hour = hours;
+    out.tm_min = minutes;
+    out.tm_sec = seconds;
+    return true;
+}
+
+bool parseStart(std::string_view text, StartScene& start) {
+    if (text == "run") {
+        start = StartScene::RUN;
+        return true;
+    }
+    if (text == "cover") {
+        start = StartScene::COVER;
+        return true;
+    }
+    return false;
+}
+
+// Reads the options that take a value; false when the value is malformed.
+bool applyValue(std::string_view name, std::string_view value, RunnerOptions& options) {
+    if (name == "--frames") {
+        return parseNumber(value, options.frames);
+    }
+    if (name == "--seed") {
+        options.seed.emplace();
+        return parseNumber(value, *options.seed);
+    }
+    if (name == "--date") {
+        options.date = std::tm{};
+        return parseDate(value, *options.date);
+    }
+    if (name == "--time") {
+        options.time = std::tm{};
+        return parseTime(value, *options.time);
+    }
+    if (name == "--data-dir") {
+        options.dataDir = value;
+        return !value.empty();
+    }
+    if (name == "--assets") {
+        options.assetsDir = value;
+        return !value.empty();
+    }
+    if (name == "--start") {
+        return parseStart(value, options.start);
+    }
+    if (name == "--input") {
+        options.inputFile = value;
+        return !value.empty();
+    }
+    if (name == "--trace") {
+        options.traceFile = value;
+        return !value.empty();
+    }
+    if (name == "--screenshot") {
+        options.screenshots.push_back({std::string(value), 0});
+        return !value.empty();
+    }
+    if (name == "--at") {
+        std::uint64_t& frame = options.screenshots.back().frame;
+        return parseNumber(value, frame) && frame > 0;
+    }
+    return false;
+}
+
+constexpr std::string_view VALUE_OPTIONS[] = {"--frames",   "--seed",       "--date",  "--time",
+                                              "--data-dir", "--assets",     "--start", "--input",
+                                              "--trace",    "--screenshot", "--at"};
+
+bool takesValue(std::string_view name) {
+    for (std::string_view option : VALUE_OPTIONS) {
+        if (option == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
+    RunnerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (takesValue(argument)) {
+            if (i + 1 >= argc) {
+                error = std::string(argument) + " needs a value";
+                return std::nullopt;
+            }
+            if (argument == "--at" &&
+                (options.screenshots.empty() || options.screenshots.back().frame != 0)) {
+                error = "--at FRAME must follow a --screenshot FILE";
+                return std::nullopt;
+            }
+            const std::string_view value = argv[++i];
+            if (!applyValue(argument, value, options)) {
+                error = std::string(argument) + ": bad value \"" + std::string(value) + "\"";
+                return std::nullopt;
+            }
+        } else if (!platform::parseHostOption(argument, options.host)) {
+            error = "unknown option " + std::string(argument);
+            return std::nullopt;
+        }
+    }
+    for (const ScreenshotRequest& screenshot : options.screenshots) {
+        if (screenshot.frame == 0) {
+            error = "--screenshot " + screenshot.file + " needs --at FRAME";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string runnerUsage() {
+    return "Usage: tavoline [options]\n"
+           "Plays the game in a window; with --headless, runs it without window or sound.\n"
+           "\n"
+           "  --headless            no window, no audio device, frames as fast as they go\n"
+           "  --frames N            headless: run N frames (default 600, ten seconds of play)\n"
+           "  --seed N              fix the random sequence (headless default: 1)\n"
+           "  --date YYYY-MM-DD     fix the clock's date (headless default: 2024-01-01)\n"
+           "  --time HH:MM:SS       fix the clock's time of day (headless default: 12:00:00)\n"
+           "  --data-dir DIR        saved data folder (default: the player's folder; headless: a fresh\n"
+           "                        temporary folder, removed at the end)\n"
+           "  --assets DIR          assets folder (default: the baked assets of this build)\n"
+           "  --start run|cover     the first scene (default: cover)\n"
+           "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
+           "                        'FRAME key jump|callbook|back|help'\n"
+           "  --trace FILE          write the run's state, one JSON object a frame\n"
+           "  --screenshot FILE --at FRAME\n"
+           "                        save a PNG after that frame is drawn (may repeat)\n"
+           "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"
+           "  --package-type=N      the host's promotion button picture (1 or 2)\n"
+           "  --show-agreement=N    1: the host shows the agreement button\n"
+           "  --help                this text\n"
+           "\n"
+           "Window keys: Space, Up or W jump; C calls the book; F1 pad help; Escape or Backspace back;\n"
+           "F11 full screen; F12 screenshot into the data folder.\n";
+}
+
+} // namespace desktop

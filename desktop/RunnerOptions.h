@@ -1,0 +1,48 @@
+#pragma once
+// The desktop runner's command line. The same options give the same run: in headless mode the random
+// seed, the clock and the data folder are fixed unless the command line says otherwise.
+
+#include "app/AppDelegate.h"
+#include "desktop/DesktopHostOptions.h"
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScreenshotRequest {
+    std::string file;
+    // Taken after this frame is drawn; frames count from 1.
+    std::uint64_t frame = 0;
+};
+
+struct RunnerOptions {
+    bool help = false;
+    // No window and no audio device; frames as fast as they go.
+    bool headless = false;
+    // Headless: how many frames to run.
+    std::uint64_t frames = 600;
+    // Fixes eng::Random's sequence.
+    std::optional<std::uint32_t> seed;
+    // Fix eng::Clock; either may come alone (the other keeps its headless default or the real clock).
+    std::optional<std::tm> date;
+    std::optional<std::tm> time;
+    // Empty: the player's folder (window) or a fresh temporary one (headless).
+    std::string dataDir;
+    std::string assetsDir;
+    StartScene start = StartScene::COVER;
+    std::string inputFile;
+    std::string traceFile;
+    std::vector<ScreenshotRequest> screenshots;
+    platform::DesktopHostOptions host;
+};
+
+// The options, or nothing with `error` saying which argument is wrong.
+std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error);
+// Every option with a line on each, for --help.
+std::string runnerUsage();
+
+} // namespace desktop

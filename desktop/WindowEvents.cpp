@@ -1,0 +1,205 @@
+#include "desktop/WindowEvents.h"
+
+#include "app/EmbeddingOptions.h"
+#include "app/PadKeys.h"
+#include "platform/Embedding.h"
+#include "platform/HostEntryPoints.h"
+
+namespace desktop {
+
+namespace {
+
+// The mouse is touch 0; fingers count from 1.
+constexpr int MOUSE_TOUCH_ID = 0;
+
+} // namespace
+
+WindowEvents::~WindowEvents() {
+    for (auto& [instance, controller] : _controllers) {
+        SDL_GameControllerClose(controller);
+    }
+}
+
+RunnerCommand WindowEvents::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return RunnerCommand::QUIT;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+        return handleKeyDown(event.key);
+    case SDL_KEYUP:
+        handleKeyUp(event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        // A tap on a touch screen also arrives as a synthetic mouse event: the finger already counted.
+        if (_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+            tavoline_touch_moved(MOUSE_TOUCH_ID, static_cast<float>(event.motion.x),
+                                 static_cast<float>(event.motion.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        openController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        closeController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        handleControllerButton(event.cbutton);
+        break;
+    default:
+        break;
+    }
+    return RunnerCommand::NONE;
+}
+
+void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resizeEmbeddingSurface(event.data1, event.data2);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        _minimised = true;
+        tavoline_frame_loop_stopped();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (_minimised) {
+            _minimised = false;
+            tavoline_frame_loop_started();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) {
+        return RunnerCommand::NONE;
+    }
+    switch (event.keysym.sym) {
+    case SDLK_SPACE:
+    case SDLK_UP:
+    case SDLK_w:
+        platform::routePadKey(PAD_KEY_JUMP);
+        break;
+    case SDLK_c:
+        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        break;
+    case SDLK_F1:
+        platform::routeShowHelp(0);
+        break;
+    case SDLK_F11:
+        return RunnerCommand::TOGGLE_FULL_SCREEN;
+    case SDLK_F12:
+        return RunnerCommand::SCREENSHOT;
+    default:
+        break;
+    }
+    return RunnerCommand::NONE;
+}
+
+void WindowEvents::handleKeyUp(const SDL_KeyboardEvent& event) {
+    // The game hears the back key when it is let go, as a device's back button reports it.
+    if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_BACKSPACE) {
+        tavoline_back_key();
+    }
+}
+
+void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    const float x = static_cast<float>(event.x);
+    const float y = static_cast<float>(event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        _mouseDown = true;
+        tavoline_touch_began(MOUSE_TOUCH_ID, x, y);
+    } else if (_mouseDown) {
+        _mouseDown = false;
+        tavoline_touch_ended(MOUSE_TOUCH_ID, x, y);
+    }
+}
+
+void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
+    // Fingers report where they are as a share of the window.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    const float x = event.x * static_cast<float>(width);
+    const float y = event.y * static_cast<float>(height);
+    if (event.type == SDL_FINGERDOWN) {
+        const int id = _nextFingerTouchId++;
+        _fingers[event.fingerId] = id;
+        tavoline_touch_began(id, x, y);
+        return;
+    }
+    auto finger = _fingers.find(event.fingerId);
+    if (finger == _fingers.end()) {
+        return;
+    }
+    if (event.type == SDL_FINGERMOTION) {
+        tavoline_touch_moved(finger->second, x, y);
+        return;
+    }
+    tavoline_touch_ended(finger->second, x, y);
+    _fingers.erase(finger);
+}
+
+void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event) {
+    // Buttons by position, whatever their labels on a given pad.
+    const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (event.button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        if (pressed) {
+            platform::routePadKey(PAD_KEY_JUMP);
+        }
+        break;
+    case SDL_CONTROLLER_BUTTON_X:
+    case SDL_CONTROLLER_BUTTON_Y:
+        if (pressed) {
+            platform::routePadKey(PAD_KEY_CALL_BOOK);
+        }
+        break;
+    case SDL_CONTROLLER_BUTTON_START:
+        if (pressed) {
+            platform::routeShowHelp(0);
+        }
+        break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+        if (!pressed) {
+            tavoline_back_key();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowEvents::openController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        _controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+    }
+}
+
+void WindowEvents::closeController(SDL_JoystickID instance) {
+    auto controller = _controllers.find(instance);
+    if (controller != _controllers.end()) {
+        SDL_GameControllerClose(controller->second);
+        _controllers.erase(controller);
+    }
+}
+
+} // namespace desktop

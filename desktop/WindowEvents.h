@@ -1,0 +1,43 @@
+#pragma once
+// Turns the window's SDL events into the calls an embedder makes: touches in window pixels, pad keys and
+// the pad-help call through the host's entry points, the back key, the frame loop stopping and starting.
+// The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
+
+#include <map>
+#include <SDL.h>
+
+namespace desktop {
+
+enum class RunnerCommand { NONE, QUIT, TOGGLE_FULL_SCREEN, SCREENSHOT };
+
+class WindowEvents {
+public:
+    explicit WindowEvents(SDL_Window* window) : _window(window) {}
+    ~WindowEvents();
+    WindowEvents(const WindowEvents&) = delete;
+    WindowEvents& operator=(const WindowEvents&) = delete;
+
+    RunnerCommand handle(const SDL_Event& event);
+    // Minimised: the frame loop is stopped until the window comes back.
+    bool isMinimised() const { return _minimised; }
+
+private:
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    RunnerCommand handleKeyDown(const SDL_KeyboardEvent& event);
+    void handleKeyUp(const SDL_KeyboardEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleControllerButton(const SDL_ControllerButtonEvent& event);
+    void openController(int deviceIndex);
+    void closeController(SDL_JoystickID instance);
+
+    SDL_Window* _window; // borrowed
+    bool _minimised = false;
+    bool _mouseDown = false;
+    // Each finger on a touch screen gets a touch id of its own for as long as it is down.
+    std::map<SDL_FingerID, int> _fingers;
+    int _nextFingerTouchId = 1;
+    std::map<SDL_JoystickID, SDL_GameController*> _controllers; // owned
+};
+
+} // namespace desktop

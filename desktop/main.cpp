@@ -1,0 +1,22 @@
+// The desktop runner: the game in a window, or headless (--headless) for scripted, traced, repeatable runs.
+
+#include "desktop/HeadlessRunner.h"
+#include "desktop/RunnerOptions.h"
+#include "desktop/WindowRunner.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<desktop::RunnerOptions> options = desktop::parseRunnerOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "tavoline: %s\n%s", error.c_str(), desktop::runnerUsage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(desktop::runnerUsage().c_str(), stdout);
+        return 0;
+    }
+    return options->headless ? desktop::runHeadless(*options) : desktop::runInWindow(*options);
+}

@@ -1,0 +1,36 @@
+package com.brelcove.tavoline;
+
+// A stand-in for the host application's activity: it loads the game's library, starts it headless through
+// its native methods, steps frames, presses both pad entry points and prints every advert the game reports
+// through "info", one "info <code>" line each, for the test that runs it to read.
+public final class QZNActivity {
+    static native int nativeStart(String assetsFolder, String dataFolder, int width, int height);
+    static native void nativeFrame();
+    static native void nativeShutdown();
+    static native void padControl(int key);
+    static native void showHelp(int value);
+
+    // Called by the game.
+    public static void info(int code) {
+        System.out.println("info " + code);
+    }
+
+    public static void main(String[] arguments) {
+        System.load(System.getProperty("tavoline.library"));
+        if (nativeStart(arguments[0], arguments[1], 960, 540) != 1) {
+            System.out.println("start failed");
+            System.exit(1);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            nativeFrame();
+        }
+        padControl(97);
+        padControl(99);
+        showHelp(0);
+        for (int frame = 0; frame < 30; ++frame) {
+            nativeFrame();
+        }
+        nativeShutdown();
+        System.out.println("done");
+    }
+}

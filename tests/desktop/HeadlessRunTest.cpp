@@ -1,0 +1,87 @@
+// The built runner in headless mode, run as a user runs it: the same options give the same trace and the
+// same screenshots, byte for byte, and scripted input reaches the run.
+
+#include "tests/support/RunAssets.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::writeRunAssets(_assets.path());
+        _work.write("input.txt", "# jump at frame 20, tap for the double jump at 40\n"
+                                 "20 key jump\n"
+                                 "40 tap 480 270\n"
+                                 "45 key fly\n");
+    }
+
+    // Runs the runner into the files named `tag`.*; returns its exit status.
+    int run(const std::string& tag) {
+        std::ostringstream command;
+        command << "'" << TAVOLINE_RUNNER_PATH << "' --headless --frames 90 --start run --seed 5"
+                << " --date 2024-03-02 --time 09:00:00"
+                << " --assets '" << _assets.path() << "' --input '" << _work.file("input.txt") << "'"
+                << " --trace '" << _work.file(tag + ".jsonl") << "'"
+                << " --screenshot '" << _work.file(tag + "-30.png") << "' --at 30"
+                << " --screenshot '" << _work.file(tag + "-60.png") << "' --at 60"
+                << " 2> '" << _work.file(tag + ".log") << "'";
+        return std::system(command.str().c_str());
+    }
+
+    std::vector<std::string> traceLines(const std::string& tag) {
+        std::istringstream text(_work.read(tag + ".jsonl"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    testsupport::TemporaryFolder _assets;
+    testsupport::TemporaryFolder _work;
+};
+
+TEST_F(HeadlessRunTest, TheSameOptionsGiveTheSameTraceAndScreenshots) {
+    ASSERT_EQ(run("first"), 0) << _work.read("first.log");
+    ASSERT_EQ(run("second"), 0) << _work.read("second.log");
+
+    EXPECT_EQ(_work.read("first.jsonl"), _work.read("second.jsonl"));
+    for (const char* frame : {"-30.png", "-60.png"}) {
+        SCOPED_TRACE(frame);
+        const std::string picture = _work.read(std::string("first") + frame);
+        EXPECT_FALSE(picture.empty());
+        EXPECT_EQ(picture, _work.read(std::string("second") + frame));
+    }
+    EXPECT_NE(_work.read("first-30.png"), _work.read("first-60.png")) << "the world scrolled between them";
+}
+
+TEST_F(HeadlessRunTest, TheTraceHasOneLineAFrameAndShowsTheScriptedJumps) {
+    ASSERT_EQ(run("run"), 0) << _work.read("run.log");
+    const std::vector<std::string> lines = traceLines("run");
+    ASSERT_EQ(lines.size(), 90u);
+    EXPECT_EQ(lines[0].rfind(R"({"frame":1,"scene":"run",)", 0), 0u) << lines[0];
+
+    const auto heroState = [&](std::size_t frame) {
+        const std::string& line = lines.at(frame - 1);
+        const std::size_t at = line.find(R"("state":)");
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 8);
+    };
+    EXPECT_EQ(heroState(19), 0);
+    EXPECT_EQ(heroState(20), 2) << "the pad key makes her jump";
+    EXPECT_EQ(heroState(40), 3) << "the tap makes her jump again in the air";
+}
+
+TEST_F(HeadlessRunTest, ABadInputLineIsLoggedWithItsFileAndLine) {
+    ASSERT_EQ(run("run"), 0);
+    const std::string log = _work.read("run.log");
+    EXPECT_NE(log.find(_work.file("input.txt") + ":4"), std::string::npos) << log;
+}
+
+} // namespace

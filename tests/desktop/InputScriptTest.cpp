@@ -1,0 +1,53 @@
+#include "desktop/InputScript.h"
+
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::ScriptedEvent;
+using desktop::ScriptedKey;
+
+TEST(InputScriptTest, ReadsTapsAndKeysInFrameOrder) {
+    const std::vector<ScriptedEvent> events = desktop::parseInputScript("# a jump, then a tap\n"
+                                                                        "\n"
+                                                                        "30 key jump\n"
+                                                                        "12 tap 480 270.5\n"
+                                                                        "30 key callbook\n"
+                                                                        "40 key back\n"
+                                                                        "41 key help",
+                                                                        "script.txt");
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].frame, 12u);
+    EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::TAP);
+    EXPECT_FLOAT_EQ(events[0].position.x, 480);
+    EXPECT_FLOAT_EQ(events[0].position.y, 270.5);
+    EXPECT_EQ(events[1].key, ScriptedKey::JUMP) << "events of one frame keep the file's order";
+    EXPECT_EQ(events[2].key, ScriptedKey::CALL_BOOK);
+    EXPECT_EQ(events[3].key, ScriptedKey::BACK);
+    EXPECT_EQ(events[4].key, ScriptedKey::HELP);
+}
+
+TEST(InputScriptTest, ABadLineLogsOneLineNamingFileAndLineAndIsSkipped) {
+    const struct Case {
+        const char* line;
+    } cases[] = {{"0 key jump"}, {"x key jump"}, {"5 tap 1"}, {"5 tap 1 y"}, {"5 key fly"}, {"5 swipe 1 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        testsupport::LogCapture log;
+        const std::vector<ScriptedEvent> events =
+            desktop::parseInputScript(std::string("1 key jump\n") + c.line + "\n2 key jump\n", "moves.txt");
+        EXPECT_EQ(events.size(), 2u);
+        ASSERT_EQ(log.problems().size(), 1u);
+        EXPECT_NE(log.problems()[0].find("moves.txt:2"), std::string::npos) << log.problems()[0];
+    }
+}
+
+TEST(InputScriptTest, AMissingFileIsNoScript) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(desktop::loadInputScript("/nonexistent/moves.txt"));
+    EXPECT_EQ(log.problems().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "desktop/RunnerOptions.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::optional<desktop::RunnerOptions> parse(std::vector<const char*> arguments, std::string& error) {
+    arguments.insert(arguments.begin(), "tavoline");
+    return desktop::parseRunnerOptions(static_cast<int>(arguments.size()), arguments.data(), error);
+}
+
+TEST(RunnerOptionsTest, ReadsAHeadlessRun) {
+    std::string error;
+    const auto options = parse({"--headless",   "--frames",     "90",     "--seed",   "7",
+                                "--date",       "2023-05-17",   "--time", "08:30:05", "--start",
+                                "run",          "--screenshot", "a.png",  "--at",     "10",
+                                "--screenshot", "b.png",        "--at",   "20",       "--open-day=20240101"},
+                               error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 90u);
+    EXPECT_EQ(options->seed, 7u);
+    EXPECT_EQ(options->date->tm_year, 123);
+    EXPECT_EQ(options->date->tm_mon, 4);
+    EXPECT_EQ(options->time->tm_sec, 5);
+    EXPECT_EQ(options->start, StartScene::RUN);
+    ASSERT_EQ(options->screenshots.size(), 2u);
+    EXPECT_EQ(options->screenshots[1].file, "b.png");
+    EXPECT_EQ(options->screenshots[1].frame, 20u);
+    EXPECT_EQ(options->host.openDay, 20240101);
+}
+
+TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> arguments;
+    };
+    const Case cases[] = {
+        {"screenshot without a frame", {"--screenshot", "a.png"}},
+        {"frame without a screenshot", {"--at", "3"}},
+        {"frame zero", {"--screenshot", "a.png", "--at", "0"}},
+        {"no value", {"--frames"}},
+        {"bad date", {"--date", "2023-13-01"}},
+        {"bad time", {"--time", "8:30"}},
+        {"unknown scene", {"--start", "shop"}},
+        {"unknown option", {"--fast"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(parse(c.arguments, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
