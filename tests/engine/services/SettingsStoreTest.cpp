@@ -264,11 +264,10 @@ TEST(SettingsStoreFolderSettings, ReadsNameValueLines) {
     EXPECT_EQ(settings.getFolderSetting("empty"), "");
     EXPECT_EQ(settings.getFolderSetting("url"), "http://host/a=b");
 
+    // An absent setting is normal (callers have a default): it is no problem worth a warning.
     log.clear();
     EXPECT_EQ(settings.getFolderSetting("absent"), std::nullopt);
-    problems = log.problems();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("absent"), std::string::npos) << problems[0];
+    EXPECT_TRUE(log.problems().empty());
 }
 
 } // namespace
