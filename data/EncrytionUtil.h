@@ -1,0 +1,30 @@
+#pragma once
+// Scrambles the stored item counts so that the saved text is not a readable number.
+//
+// Each byte is XORed with the key letter at its position (the key repeats); a result of zero becomes the
+// key letter instead, so the text never holds a zero byte and scrambling the result gives the input back.
+// Stored data can only be read back with the key it was written with, so the key is a per-installation
+// setting with a built-in default.
+
+#include <string>
+
+class EncrytionUtil {
+public:
+    // The key in use (14 ASCII letters by default); never null.
+    static const char* key;
+
+    // The number as decimal text, scrambled with `key`.
+    static std::string encrytInt(int value);
+    // `text` unscrambled with `key` and read as a decimal int: its leading digits, 0 when there are none.
+    static int decrytInt(const std::string& text);
+    // The scrambling itself; unscrambling is the same operation. Empty text or a missing key: empty text.
+    static std::string encryt(const std::string& text, const char* key);
+
+    // Chooses the key: `configured` when it is a non-empty run of ASCII letters, else the environment
+    // variable TAVOLINE_SCRAMBLE_KEY under the same rule, else the built-in key. A value that is present
+    // but unusable is named in one log line.
+    static void chooseKey(const std::string& configured);
+
+    static constexpr const char* BUILT_IN_KEY = "KestrelWindmop";
+    static constexpr const char* KEY_ENVIRONMENT_VARIABLE = "TAVOLINE_SCRAMBLE_KEY";
+};

@@ -1,0 +1,285 @@
+#include "engine/input/InputDispatcher.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace eng {
+
+TouchListener* TouchListener::create() { return createAndInit<TouchListener>(); }
+KeyListener* KeyListener::create() { return createAndInit<KeyListener>(); }
+
+namespace {
+
+bool canTakeNewTouch(Node& node, const TouchListener& listener) {
+    if (!listener.isEnabled() || !node.isRunning() || node.isPaused()) {
+        return false;
+    }
+    const auto* layer = dynamic_cast<const Layer*>(&node);
+    return !layer || layer->isTouchEnabled();
+}
+
+template <class Listener> void eraseListener(std::vector<RefPtr<Listener>>& listeners, Listener* listener) {
+    std::erase_if(listeners, [listener](const RefPtr<Listener>& bound) { return bound == listener; });
+}
+
+} // namespace
+
+InputDispatcher* InputDispatcher::getInstance() {
+    // The director's input hook owns the dispatcher, so both die together and a purged director never
+    // leaves listeners (and the nodes they retain) behind.
+    static std::weak_ptr<InputDispatcher> current;
+    if (std::shared_ptr<InputDispatcher> existing = current.lock()) {
+        return existing.get();
+    }
+    auto dispatcher = std::make_shared<InputDispatcher>();
+    Director::getInstance()->setInputHook([dispatcher] { dispatcher->dispatchQueuedEvents(); });
+    current = dispatcher;
+    return dispatcher.get();
+}
+
+InputDispatcher::Bindings& InputDispatcher::bindingsFor(Node* node) {
+    Bindings& bindings = _bindings[node];
+    if (!bindings.node) {
+        bindings.node = node;
+    }
+    return bindings;
+}
+
+void InputDispatcher::addTouchListener(TouchListener* listener, Node* node) {
+    if (!listener || !node) {
+        return;
+    }
+    bindingsFor(node).touchListeners.emplace_back(listener);
+}
+
+void InputDispatcher::addKeyListener(KeyListener* listener, Node* node) {
+    if (!listener || !node) {
+        return;
+    }
+    bindingsFor(node).keyListeners.emplace_back(listener);
+}
+
+void InputDispatcher::removeTouchListener(TouchListener* listener) {
+    for (auto& [node, bindings] : _bindings) {
+        eraseListener(bindings.touchListeners, listener);
+    }
+}
+
+void InputDispatcher::removeKeyListener(KeyListener* listener) {
+    for (auto& [node, bindings] : _bindings) {
+        eraseListener(bindings.keyListeners, listener);
+    }
+}
+
+void InputDispatcher::removeListenersForNode(Node* node) {
+    auto found = _bindings.find(node);
+    if (found == _bindings.end()) {
+        return;
+    }
+    // The node may die with its last binding: let go of it only after the map is consistent again.
+    Bindings removed = std::move(found->second);
+    _bindings.erase(found);
+}
+
+void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
+    Director* director = Director::getInstance();
+    const float pixelsPerUnit = director->getContentScale();
+    const float windowHeight = director->getFrameSize().height;
+    const Vec2 design(windowPixels.x / pixelsPerUnit, (windowHeight - windowPixels.y) / pixelsPerUnit);
+    _queue.push_back({phase, id, design, KeyCode::Back});
+}
+
+void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }
+
+void InputDispatcher::holdInput() {
+    if (_holds++ == 0) {
+        cancelActiveTouches();
+    }
+}
+
+void InputDispatcher::releaseInput() {
+    if (_holds > 0) {
+        --_holds;
+    }
+}
+
+void InputDispatcher::dispatchQueuedEvents() {
+    dropBindingsOfDeadNodes();
+    // Call-backs may queue further events (tests do); those wait for the next frame.
+    std::vector<QueuedEvent> events = std::move(_queue);
+    _queue.clear();
+    for (const QueuedEvent& event : events) {
+        if (!isInputHeld()) {
+            dispatch(event);
+        }
+    }
+}
+
+void InputDispatcher::dispatch(const QueuedEvent& event) {
+    switch (event.phase) {
+    case Phase::Began:
+        beginTouch(event.touchId, event.location);
+        break;
+    case Phase::Moved:
+    case Phase::Ended:
+    case Phase::Cancelled:
+        continueTouch(event.phase, event.touchId, event.location);
+        break;
+    case Phase::KeyReleased:
+        releaseKey(event.key);
+        break;
+    }
+}
+
+template <class Listener>
+void InputDispatcher::collectTopFirst(Node* node, bool skipHidden,
+                                      std::vector<RefPtr<Listener>> Bindings::*listeners,
+                                      std::vector<Candidate<Listener>>& out) const {
+    if (skipHidden && !node->isVisible()) {
+        return;
+    }
+    const auto& children = node->getChildren();
+    // Children are sorted by z: those from `firstAbove` on are drawn over the node.
+    const auto firstAbove = static_cast<std::size_t>(
+        std::find_if(children.begin(), children.end(), [](const RefPtr<Node>& c) { return c->getLocalZOrder() >= 0; }) -
+        children.begin());
+    for (std::size_t i = children.size(); i > firstAbove; --i) {
+        collectTopFirst(children[i - 1].get(), skipHidden, listeners, out);
+    }
+    if (auto found = _bindings.find(node); found != _bindings.end()) {
+        for (const RefPtr<Listener>& listener : found->second.*listeners) {
+            out.push_back({RefPtr<Node>(node), listener});
+        }
+    }
+    for (std::size_t i = firstAbove; i > 0; --i) {
+        collectTopFirst(children[i - 1].get(), skipHidden, listeners, out);
+    }
+}
+
+template <class Listener>
+bool InputDispatcher::isBound(Node* node, const RefPtr<Listener>& listener,
+                              std::vector<RefPtr<Listener>> Bindings::*listeners) const {
+    auto found = _bindings.find(node);
+    if (found == _bindings.end()) {
+        return false;
+    }
+    const auto& bound = found->second.*listeners;
+    return std::find(bound.begin(), bound.end(), listener) != bound.end();
+}
+
+void InputDispatcher::beginTouch(int id, Vec2 location) {
+    // A platform that reuses a live id has lost the old touch's end.
+    if (_activeTouches.contains(id)) {
+        continueTouch(Phase::Cancelled, id, location);
+    }
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return;
+    }
+    std::vector<Candidate<TouchListener>> candidates;
+    collectTopFirst(scene, true, &Bindings::touchListeners, candidates);
+
+    Touch touch(id, location);
+    std::vector<Claim> claims;
+    for (const auto& [node, listener] : candidates) {
+        // An earlier call-back may have removed, hidden or switched off this one.
+        if (!isBound(node.get(), listener, &Bindings::touchListeners) || !canTakeNewTouch(*node, *listener) || !listener->onBegan) {
+            continue;
+        }
+        if (!listener->onBegan(&touch)) {
+            continue;
+        }
+        claims.push_back({node, listener});
+        if (listener->isSwallowTouches()) {
+            break;
+        }
+    }
+    if (!claims.empty()) {
+        _activeTouches.insert_or_assign(id, ActiveTouch{touch, std::move(claims)});
+    }
+}
+
+void InputDispatcher::continueTouch(Phase phase, int id, Vec2 location) {
+    auto found = _activeTouches.find(id);
+    if (found == _activeTouches.end()) {
+        return;
+    }
+    found->second.touch.moveTo(location);
+    Touch touch = found->second.touch;
+    const std::vector<Claim> claims = found->second.claims;
+    if (phase != Phase::Moved) {
+        _activeTouches.erase(found);
+    }
+    for (const Claim& claim : claims) {
+        if (!isBound(claim.node.get(), claim.listener, &Bindings::touchListeners)) {
+            continue;
+        }
+        TouchListener& listener = *claim.listener;
+        const bool lost = !listener.isEnabled() || !claim.node->isRunning();
+        if (lost && phase == Phase::Moved) {
+            if (auto active = _activeTouches.find(id); active != _activeTouches.end()) {
+                std::erase_if(active->second.claims,
+                              [&claim](const Claim& held) { return held.listener == claim.listener; });
+            }
+        }
+        const Phase delivered = lost ? Phase::Cancelled : phase;
+        const std::function<void(Touch*)>& callback = delivered == Phase::Moved   ? listener.onMoved
+                                                      : delivered == Phase::Ended ? listener.onEnded
+                                                                                  : listener.onCancelled;
+        if (callback) {
+            callback(&touch);
+        }
+    }
+}
+
+void InputDispatcher::cancelActiveTouches() {
+    std::vector<int> ids;
+    for (const auto& [id, active] : _activeTouches) {
+        ids.push_back(id);
+    }
+    for (int id : ids) {
+        if (auto found = _activeTouches.find(id); found != _activeTouches.end()) {
+            continueTouch(Phase::Cancelled, id, found->second.touch.getLocation());
+        }
+    }
+}
+
+void InputDispatcher::releaseKey(KeyCode key) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) {
+        return;
+    }
+    // Keys are not aimed at a place on the screen: every running node's listeners hear them.
+    std::vector<Candidate<KeyListener>> candidates;
+    collectTopFirst(scene, false, &Bindings::keyListeners, candidates);
+    for (const auto& [node, listener] : candidates) {
+        if (isBound(node.get(), listener, &Bindings::keyListeners) && listener->isEnabled() && node->isRunning() && listener->onKeyReleased) {
+            listener->onKeyReleased(key);
+        }
+    }
+}
+
+void InputDispatcher::dropBindingsOfDeadNodes() {
+    // A node whose only holder is this dispatcher can never be reached again. Dropping it may free its
+    // subtree, which can leave more such nodes: repeat until none is left.
+    for (;;) {
+        std::vector<Bindings> dead;
+        for (auto it = _bindings.begin(); it != _bindings.end();) {
+            if (it->second.node->referenceCount() == 1) {
+                dead.push_back(std::move(it->second));
+                it = _bindings.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (dead.empty()) {
+            return;
+        }
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,109 @@
+#pragma once
+// Hands the platform's touches and keys to the listeners bound to nodes of the running scene.
+//
+// The platform queues events in window pixels (origin top left); the director's input step (frame step 2)
+// converts them to design units and dispatches them. A new touch goes to the top-most drawn node first,
+// in the reverse of drawing order: a node's children with z >= 0 (last drawn first), then the node, then
+// its children with z < 0. Only nodes of the running scene that are running, visible with all their
+// ancestors, and not paused themselves are asked; a listener bound to a Layer also needs the layer's touch
+// switched on. Moves, the end and cancellation go only to the listeners that claimed the touch.
+//
+// The dispatcher retains the nodes it serves, so a listener never outlives its node: a binding whose node
+// nobody else holds any more is dropped at the next input step, and the node dies then. Bindings survive a
+// node leaving the scene (with or without clean-up): a dialog that is removed and shown again keeps its
+// listeners, and a node that is not running hears nothing anyway.
+//
+// One dispatcher exists per director: it is created on first use and dies with the director.
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "engine/core/RefPtr.h"
+#include "engine/input/KeyListener.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class InputDispatcher {
+public:
+    static InputDispatcher* getInstance();
+
+    InputDispatcher() = default;
+    InputDispatcher(const InputDispatcher&) = delete;
+    InputDispatcher& operator=(const InputDispatcher&) = delete;
+
+    void addTouchListener(TouchListener* listener, Node* node);
+    void addKeyListener(KeyListener* listener, Node* node);
+    void removeTouchListener(TouchListener* listener);
+    void removeKeyListener(KeyListener* listener);
+    void removeListenersForNode(Node* node);
+
+    // --- Platform side: window pixels, origin at the top left ------------------------------------
+    void queueTouchBegan(int id, Vec2 windowPixels) { queueTouch(Phase::Began, id, windowPixels); }
+    void queueTouchMoved(int id, Vec2 windowPixels) { queueTouch(Phase::Moved, id, windowPixels); }
+    void queueTouchEnded(int id, Vec2 windowPixels) { queueTouch(Phase::Ended, id, windowPixels); }
+    void queueTouchCancelled(int id, Vec2 windowPixels) { queueTouch(Phase::Cancelled, id, windowPixels); }
+    void queueKeyReleased(KeyCode key);
+
+    // Holds input off (scene transitions do, while they run): held touches are cancelled at once and
+    // events queued meanwhile are dropped. Holds nest; input flows again when the last one is released.
+    void holdInput();
+    void releaseInput();
+    bool isInputHeld() const { return _holds > 0; }
+
+    // The frame's input step; the director runs it through its input hook.
+    void dispatchQueuedEvents();
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled, KeyReleased };
+    struct QueuedEvent {
+        Phase phase;
+        int touchId = 0;
+        Vec2 location; // design units
+        KeyCode key = KeyCode::Back;
+    };
+    struct Bindings {
+        RefPtr<Node> node;
+        std::vector<RefPtr<TouchListener>> touchListeners;
+        std::vector<RefPtr<KeyListener>> keyListeners;
+    };
+    struct Claim {
+        RefPtr<Node> node;
+        RefPtr<TouchListener> listener;
+    };
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<Claim> claims;
+    };
+    template <class Listener> struct Candidate {
+        RefPtr<Node> node;
+        RefPtr<Listener> listener;
+    };
+
+    void queueTouch(Phase phase, int id, Vec2 windowPixels);
+    void dispatch(const QueuedEvent& event);
+    void beginTouch(int id, Vec2 location);
+    void continueTouch(Phase phase, int id, Vec2 location);
+    void cancelActiveTouches();
+    void releaseKey(KeyCode key);
+    void dropBindingsOfDeadNodes();
+
+    Bindings& bindingsFor(Node* node);
+    template <class Listener>
+    bool isBound(Node* node, const RefPtr<Listener>& listener,
+                 std::vector<RefPtr<Listener>> Bindings::*listeners) const;
+    template <class Listener>
+    void collectTopFirst(Node* node, bool skipHidden, std::vector<RefPtr<Listener>> Bindings::*listeners,
+                         std::vector<Candidate<Listener>>& out) const;
+
+    std::unordered_map<Node*, Bindings> _bindings;
+    std::map<int, ActiveTouch> _activeTouches;
+    std::vector<QueuedEvent> _queue;
+    int _holds = 0;
+};
+
+} // namespace eng

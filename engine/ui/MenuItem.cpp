@@ -1,0 +1,24 @@
+#include "engine/ui/MenuItem.h"
+
+namespace eng {
+
+bool MenuItem::init(Callback callback) {
+    if (!Node::init()) {
+        return false;
+    }
+    setAnchorPoint({0.5f, 0.5f});
+    _callback = std::move(callback);
+    return true;
+}
+
+void MenuItem::activate() {
+    if (!_enabled || !_callback) {
+        return;
+    }
+    // The call-back may remove this item: keep it alive until it returns.
+    RefPtr<Node> self(this);
+    Callback callback = _callback;
+    callback(this);
+}
+
+} // namespace eng

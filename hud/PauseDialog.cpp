@@ -1,0 +1,3 @@
+#include "hud/PauseDialog.h"
+
+PauseDialog* PauseDialog::create() { return eng::createAndInit<PauseDialog>(); }

@@ -1,0 +1,5 @@
+#include "hud/ReviveDialog.h"
+
+ReviveDialog* ReviveDialog::create() { return eng::createAndInit<ReviveDialog>(); }
+
+void ReviveDialog::bindData() {}

@@ -1,0 +1,154 @@
+#include "run/GameScene.h"
+
+#include "data/SpriteData.h"
+#include "engine/core/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/ui/Menu.h"
+#include "platform/AdvertCode.h"
+#include "platform/CommonUtils.h"
+
+namespace {
+constexpr const char* GAME_MUSIC = "music/sound_bggame.mp3";
+
+bool isSoundOn() { return SpriteData::sharedSpriteData()->getSound(); }
+} // namespace
+
+GameScene* GameScene::create() { return eng::createAndInit<GameScene>(); }
+
+bool GameScene::init() {
+    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+    if (!eng::Scene::init()) {
+        return false;
+    }
+    _sceneType = GAME_SCENE_FIRST;
+    MainLayer* mainLayer = MainLayer::create();
+    ControlLayer* controlLayer = ControlLayer::create();
+    if (!mainLayer || !controlLayer) {
+        return false;
+    }
+    setMainLayer(mainLayer);
+    addChild(mainLayer, 0);
+    setControlLayer(controlLayer);
+    addChild(controlLayer, 1);
+    mainLayer->setControlLayer(controlLayer);
+
+    setPauseDialog(PauseDialog::create());
+    setReviveDialog(ReviveDialog::create());
+    setOverDialog(OverDialog::create());
+    return true;
+}
+
+void GameScene::initGameBackground() {
+    _mainLayer->setGameScene(_sceneType);
+    _mainLayer->initBackgroud();
+    _isPlaying = true;
+    playBackgroundMusicIfSoundOn();
+}
+
+void GameScene::playBackgroundMusicIfSoundOn() {
+    if (isSoundOn()) {
+        eng::Audio::getInstance().playBackgroundMusic(GAME_MUSIC, true);
+    }
+}
+
+void GameScene::DoPause() {
+    CommonUtils::showAd(platform::ADVERT_RUN_PAUSED);
+    operateSchedulerAndActions(this, OPERATE_PAUSE);
+    _mainLayer->setTouchEnabled(false);
+    _controlLayer->setTouchEnabled(false);
+    showDialog(_pauseDialog.get());
+    _isPlaying = false;
+}
+
+void GameScene::DoResume() {
+    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+    operateSchedulerAndActions(this, OPERATE_RESUME);
+    _mainLayer->setTouchEnabled(true);
+    removeChild(_pauseDialog.get(), true);
+    _isPlaying = true;
+}
+
+void GameScene::restart() {
+    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+    GameScene* next = GameScene::create();
+    if (!next) {
+        return;
+    }
+    next->setSceneType(_sceneType);
+    next->initGameBackground();
+    eng::Director::getInstance()->replaceScene(next);
+}
+
+void GameScene::heroDead() {
+    CommonUtils::showAd(platform::ADVERT_RUN_INTERRUPTED);
+    showDialog(_reviveDialog.get());
+    _reviveDialog->bindData();
+    // The dialog may still carry the pause of an earlier death.
+    _reviveDialog->resume();
+    _reviveDialog->setTouchEnabled(true);
+}
+
+void GameScene::heroRevive() {
+    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+    removeChild(_reviveDialog.get(), true);
+    operateSchedulerAndActions(this, OPERATE_RESUME);
+    _mainLayer->heroRevive();
+}
+
+void GameScene::gameOver() {
+    removeChild(_reviveDialog.get(), true);
+    _mainLayer->gameOver();
+    if (isSoundOn()) {
+        eng::Audio::getInstance().stopBackgroundMusic();
+        eng::Audio::getInstance().stopAllEffects();
+    }
+}
+
+void GameScene::showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
+                           bool isTaskFinished, int extra) {
+    _overDialog->setResultData(bestScore, gameScore, gameGold, coins, currentTask, isTaskFinished, extra);
+    showDialog(_overDialog.get());
+}
+
+void GameScene::killAll() { _mainLayer->clearMonster(); }
+
+void GameScene::showDialog(eng::Layer* dialog) { addChild(dialog, DIALOG_Z_ORDER); }
+
+void GameScene::setHudMenuTouch(bool enabled) {
+    if (!_controlLayer) {
+        return;
+    }
+    for (int tag : {ControlLayer::PAUSE_MENU_TAG, ControlLayer::CALL_BOOK_MENU_TAG}) {
+        if (auto* menu = dynamic_cast<eng::Menu*>(_controlLayer->getChildByTag(tag))) {
+            menu->setEnabled(enabled);
+        }
+    }
+}
+
+void GameScene::operateSchedulerAndActions(eng::Node* node, OperateFlag flag) {
+    setOperateFlag(flag);
+    setHudMenuTouch(flag == OPERATE_RESUME);
+    eng::Audio& audio = eng::Audio::getInstance();
+    if (flag == OPERATE_PAUSE) {
+        _isPlaying = false;
+        audio.pauseBackgroundMusic();
+        audio.pauseAllEffects();
+    } else {
+        _isPlaying = true;
+        if (isSoundOn()) {
+            audio.resumeBackgroundMusic();
+            audio.resumeAllEffects();
+        }
+    }
+    if (!node->isRunning()) {
+        return; // a tree outside the running scene is left alone
+    }
+    if (flag == OPERATE_PAUSE) {
+        node->pause();
+    } else {
+        node->resume();
+    }
+    for (const eng::RefPtr<eng::Node>& child : node->getChildren()) {
+        operateSchedulerAndActions(child.get(), flag);
+    }
+}

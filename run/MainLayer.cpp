@@ -1,0 +1,129 @@
+#include "run/MainLayer.h"
+
+#include "data/SpriteData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchListener.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/CharMapLabel.h"
+
+#include <cmath>
+
+eng::Vec2 MainLayer::leftDown;
+eng::Vec2 MainLayer::rightDown;
+eng::Vec2 MainLayer::leftUp;
+eng::Vec2 MainLayer::rightUp;
+eng::Vec2 MainLayer::heroPosition;
+float MainLayer::downSpeed = 6.0f;
+
+namespace {
+constexpr float RUNNING_SCROLL_SPEED = 6.0f;
+constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
+} // namespace
+
+MainLayer::MainLayer() { downSpeed = RUNNING_SCROLL_SPEED; }
+
+MainLayer::~MainLayer() = default;
+
+MainLayer* MainLayer::create() { return eng::createAndInit<MainLayer>(); }
+
+bool MainLayer::init() {
+    eng::TouchListener* touch = eng::TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onBegan = [this](eng::Touch*) {
+        controlHero();
+        return true;
+    };
+    eng::InputDispatcher::getInstance()->addTouchListener(touch, this);
+
+    _fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));
+    _highScore = SpriteData::sharedSpriteData()->getHighScore();
+    _runCoins = 0;
+    _isNewRecordShown = false;
+    eng::Random::seed(static_cast<std::uint32_t>(eng::Clock::now()));
+
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    setTouchEnabled(true);
+    initKillIcons();
+    for (const char* atlas : ATLASES) {
+        eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
+    }
+    _shells.clear();
+    _barrierMonsters.clear();
+
+    initLabel();
+    initBackgroud();
+    initHero();
+    if (!_hero) {
+        eng::logError("MainLayer: the heroine could not be made; no run without her");
+        return false;
+    }
+
+    _gameStage = STAGE_CABRITE;
+    _cabriteBossDelay = 50;
+    _dragonBossDelay = 50;
+    _princessBossDelay = 40;
+    _bossFirstDelay = _cabriteBossDelay;
+    _bossAgainDelay = 20;
+    // The far background takes about as long as the first two bosses' delays to crawl past.
+    _bgScrollPeriod = static_cast<unsigned>(_cabriteBossDelay + _dragonBossDelay) * static_cast<unsigned>(_fps) /
+                          1204u +
+                      1u;
+
+    scheduleUpdate();
+    schedule(&MainLayer::gameLogic, 0.0f);
+    schedule(&MainLayer::addMonster, 1.0f);
+
+    showStartArchive();
+    return true;
+}
+
+void MainLayer::initKillIcons() {
+    const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    eng::RefPtr<eng::Sprite>* icons[] = {&_killIcon1, &_killIcon2, &_killIcon3};
+    float x = origin.x;
+    for (eng::RefPtr<eng::Sprite>* icon : icons) {
+        x += 40;
+        *icon = eng::Sprite::create();
+        (*icon)->setPosition(x, origin.y + visible.height - 88);
+        (*icon)->setVisible(false);
+        addChild(icon->get(), 1);
+    }
+}
+
+void MainLayer::initLabel() {
+    _awardDigits = eng::CharMapLabel::create("0", "gameIcon/01234567890_03.png", 14, 22, '0');
+    _awardDigits->setColor({245, 195, 47});
+    _awardPlus = eng::CharMapLabel::create("+", "gameIcon/jiahao.png", 13, 14, '+');
+    _awardNode = eng::Sprite::create();
+    addChild(_awardNode.get(), 1);
+
+    // "+" ends where the digits begin, both at the container's centre.
+    const eng::Size containerSize = _awardNode->getContentSize();
+    const eng::Vec2 centre(containerSize.width / 2, containerSize.height / 2);
+    _awardPlus->setAnchorPoint({1, 0.5f});
+    _awardDigits->setAnchorPoint({0, 0.5f});
+    for (eng::CharMapLabel* label : {_awardPlus.get(), _awardDigits.get()}) {
+        label->setScale(1.3f);
+        label->setPosition(centre);
+        _awardNode->addChild(label);
+    }
+    _awardNode->setPosition(0, -DESIGN_HEIGHT);
+}
+
+void MainLayer::update(float) {
+    if (_shield) {
+        const eng::Size heroSize = _hero->getContentSize();
+        _shield->setPosition(heroSize.width / 2, heroSize.height / 2);
+    }
+    scoreCount();
+    moveBackGround();
+    moveSprite();
+    collisionDetect();
+}

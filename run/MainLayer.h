@@ -1,0 +1,190 @@
+#pragma once
+// The run world: one layer of the game session that holds the heroine, the scrolling background and
+// ground, every monster, obstacle, shell and boss, and all the state of one run.
+//
+// The world is frame-driven: everything the frame loop moves goes a fixed number of design units per
+// frame, and its timers (score step, boss timer, grace period) count frames against _fps; the frame time
+// is never used. Only engine actions (flights, jumps, animations) run in seconds. One frame, in order:
+// centre the shield on the heroine, score step, far background and ground, ground-bound monsters,
+// collisions; then the boss timer; once a second the spawner. Pausing the session pauses all of it.
+//
+// The code is split by concern: MainLayer.cpp (building, accessors, the frame), MainLayerScroll.cpp
+// (background, ground, scenery change, ground-bound monsters), MainLayerHero.cpp (the heroine, her jumps
+// and her shield), MainLayerScore.cpp (the score step), MainLayerRemoval.cpp (the end call-backs of
+// flights and effects), MainLayerPending.cpp (the steps that do nothing yet).
+
+#include "actors/HeroSprite.h"
+#include "actors/JumpOneAir.h"
+#include "actors/JumpTwoAir.h"
+#include "actors/MonsterSprite.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CharMapLabel.h"
+#include "hud/ControlLayer.h"
+#include "run/GameTypes.h"
+
+#include <vector>
+
+class MainLayer : public eng::Layer {
+public:
+    static MainLayer* create();
+    // Builds the run world; fails when the engine layer or the heroine cannot be made.
+    bool init() override;
+
+    // Reference points of a run, set when the background and the heroine are built: ground line (y of the
+    // *Down points) and sky line (y of the *Up points) at x = 192 and 768, and the heroine's run spot.
+    static eng::Vec2 leftDown;
+    static eng::Vec2 rightDown;
+    static eng::Vec2 leftUp;
+    static eng::Vec2 rightUp;
+    static eng::Vec2 heroPosition;
+    // Scroll speed in design units per frame: 6 while she runs, 10 during a beetle or deer ride.
+    static float downSpeed;
+
+    // The design size a run is laid out in (W x H).
+    static constexpr float DESIGN_WIDTH = 960;
+    static constexpr float DESIGN_HEIGHT = 540;
+
+    virtual HeroSprite* getHero() { return _hero.get(); }
+    virtual void setHero(HeroSprite* hero) { _hero = hero; }
+    virtual ControlLayer* getControlLayer() { return _controlLayer.get(); }
+    virtual void setControlLayer(ControlLayer* controlLayer) { _controlLayer = controlLayer; }
+    virtual _GameSceneType getGameScene() { return _gameScene; }
+    virtual void setGameScene(_GameSceneType gameScene) { _gameScene = gameScene; }
+    virtual _GameStage getGameStage() { return _gameStage; }
+    virtual void setGameStage(_GameStage gameStage) { _gameStage = gameStage; }
+    virtual int getHighScore() { return _highScore; }
+    virtual void setHighScore(int highScore) { _highScore = highScore; }
+
+    // --- Building -------------------------------------------------------------------------------------
+    // The points pop-up, hidden below the screen until a kill shows it.
+    void initLabel();
+    // The far background and the two ground tiles. The game session calls it a second time: the new set
+    // is the one that scrolls, the first stays unmoved underneath and shows through gaps.
+    void initBackgroud();
+
+    // --- The frame ------------------------------------------------------------------------------------
+    void update(float dt) override;
+    // The far background (moveBg), then the ground with its fixed 790-unit wrap.
+    void moveBackGround();
+    // The far background's crawl, the progress bar and the one-time change of scenery.
+    void moveBg();
+    // Ground-bound monsters move with the ground (deer a little faster) and leave when off screen.
+    void moveSprite();
+
+    // --- The heroine ----------------------------------------------------------------------------------
+    // Creates her and the two jump puffs, and spends one saved shield if there is one.
+    void initHero();
+    // One jump command: a jump while she runs, a double jump during the first jump, else nothing.
+    void controlHero();
+    // Puts the shield on her.
+    void runShell();
+
+    // --- Spawning -------------------------------------------------------------------------------------
+    // The spawner, once a second; the argument is not used.
+    void addMonster(float dt);
+    // End call-backs of flights: remove the node from the layer (and from _barrierMonsters or _shells).
+    void spriteMoveDone(eng::Node* node);
+    void othersMoveDone(eng::Node* node);
+    void shellMoveDone(eng::Node* node);
+
+    // --- Score and the run's end ----------------------------------------------------------------------
+    // Per frame: grace period, frame counter, and every 6th frame the score with its achievements.
+    void scoreCount();
+    // Credits an achievement's coins to the run and shows its icon.
+    void showArchive(int amount, const char* icon);
+    // The first-game and first-game-of-the-day achievements, at the start of a run.
+    void showStartArchive();
+    void heroDead();
+    void heroRevive();
+    void gameOver();
+
+    // --- Combat and bosses ----------------------------------------------------------------------------
+    void collisionDetect();
+    // The boss timer, every frame after the update; the argument is not used.
+    void gameLogic(float dt);
+    // The call book: clears the field and hurts a boss on show.
+    void clearMonster();
+
+    // Every run starts at the running scroll speed.
+    MainLayer();
+
+protected:
+    ~MainLayer() override;
+
+private:
+    void initKillIcons();
+    // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
+    void showProgress(const eng::Sprite& picture);
+    void showProgress(int percent);
+    eng::Sprite* addPicture(const char* fileName, const eng::Vec2& position, int zOrder);
+
+    eng::RefPtr<eng::Sprite> _lightCircle;
+    eng::RefPtr<eng::Sprite> _bossSword;
+    eng::RefPtr<eng::Sprite> _swordGas;
+    eng::RefPtr<MonsterSprite> _lightBall;
+    eng::RefPtr<HeroSprite> _hero;
+    eng::RefPtr<ControlLayer> _controlLayer;
+    eng::RefPtr<eng::Sprite> _callBook;
+    bool _isCallBookFlying = false;
+    eng::RefPtr<eng::Sprite> _background;
+    eng::RefPtr<eng::Sprite> _ground1;
+    eng::RefPtr<eng::Sprite> _ground2;
+    bool _isSceneChanging = false;
+    bool _isGroundSwitchPending = false;
+    bool _lastSpawnBig = false;
+    _GameSceneType _gameScene = GAME_SCENE_FIRST;
+    eng::RefPtr<eng::Sprite> _background1;
+    eng::RefPtr<eng::Sprite> _middleBackground;
+    bool _isGroundAligned = false;
+    eng::RefPtr<JumpOneAir> _jumpOneAir;
+    eng::RefPtr<JumpTwoAir> _jumpTwoAir;
+    eng::RefPtr<eng::Sprite> _preSuperHead;
+    eng::RefPtr<eng::Sprite> _preSuperBand;
+    eng::RefPtr<eng::Sprite> _preSuperStrip1;
+    eng::RefPtr<eng::Sprite> _preSuperStrip2;
+    _GameStage _gameStage = STAGE_CABRITE;
+    eng::RefPtr<eng::Sprite> _shield;
+    // The bosses derive from MonsterSprite; each lives here while it exists.
+    eng::RefPtr<MonsterSprite> _cabriteBoss;
+    eng::RefPtr<MonsterSprite> _tailBoss;
+    eng::RefPtr<MonsterSprite> _dragonBoss;
+    eng::RefPtr<MonsterSprite> _princessBoss;
+    std::vector<eng::RefPtr<eng::Sprite>> _shells;
+    std::vector<eng::RefPtr<MonsterSprite>> _barrierMonsters;
+    int _killSameCount = 0;
+    _MonsterType _lastKillType = MONSTER_NONE;
+    bool _isBossTouched = false;
+    unsigned _frameCount = 0;
+    unsigned _score = 0;
+    int _runCoins = 0;
+    unsigned _bossTimer = 0;
+    int _cabriteBossDelay = 0;
+    int _dragonBossDelay = 0;
+    int _princessBossDelay = 0;
+    unsigned _invincibleFrames = 0;
+    bool _isInvincible = false;
+    int _bossFirstDelay = 0;
+    int _bossAgainDelay = 0;
+    unsigned _bgScrollPeriod = 1; // frames between one-unit steps of the far background
+    int _fps = 60;
+    bool _isBossShow = false;
+    bool _isBossAttacking = false;
+    eng::RefPtr<eng::Sprite> _killIcon1;
+    eng::RefPtr<eng::Sprite> _killIcon2;
+    eng::RefPtr<eng::Sprite> _killIcon3;
+    int _highScore = 0;
+    bool _isNewRecordShown = false;
+    eng::RefPtr<eng::CharMapLabel> _awardDigits;
+    eng::RefPtr<eng::CharMapLabel> _awardPlus;
+    eng::RefPtr<eng::Sprite> _awardNode;
+    eng::RefPtr<eng::Sprite> _archiveIcon;
+    bool _isArchive500 = false;
+    bool _isArchive1000 = false;
+    bool _isArchive2500 = false;
+    bool _isArchive5000 = false;
+    bool _isArchive7500 = false;
+    bool _isArchive10000 = false;
+};

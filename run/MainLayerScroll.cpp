@@ -1,0 +1,196 @@
+// The scrolling of a run: far background, ground, the one-time change of scenery and the ground-bound
+// monsters that slide in with the ground.
+
+#include "run/MainLayer.h"
+
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float W = MainLayer::DESIGN_WIDTH;
+constexpr float H = MainLayer::DESIGN_HEIGHT;
+// The ground wraps by this fixed stride, whatever the ground picture's width.
+constexpr float GROUND_STRIDE = 790;
+constexpr float DEER_EXTRA_SPEED = 1.5f;
+constexpr const char* FIRST_GROUND = "dimian1.png";
+constexpr const char* SECOND_GROUND = "dimian2.png";
+
+float rightEdge(const eng::Node& node) { return node.getPositionX() + node.getContentSize().width; }
+
+void moveLeft(eng::Node& node, float distance) { node.setPositionX(node.getPositionX() - distance); }
+
+bool movesWithGround(_MonsterType type) {
+    return type != MONSTER_BEETLE && type != MONSTER_TOOTH && type != MONSTER_FIREBALL && type != MONSTER_FLOWER;
+}
+} // namespace
+
+eng::Sprite* MainLayer::addPicture(const char* fileName, const eng::Vec2& position, int zOrder) {
+    eng::Sprite* picture = eng::Sprite::create(fileName);
+    if (!picture) {
+        return nullptr;
+    }
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition(position);
+    addChild(picture, zOrder);
+    return picture;
+}
+
+void MainLayer::initBackgroud() {
+    _background = addPicture("background.jpg", {0, 0}, -5);
+    _ground1 = eng::Sprite::create(FIRST_GROUND);
+    _ground2 = eng::Sprite::create(FIRST_GROUND);
+    if (!_ground1 || !_ground2) {
+        return;
+    }
+    const eng::Size ground = _ground1->getContentSize();
+    leftDown = {W / 5, ground.height};
+    rightDown = {4 * W / 5, ground.height};
+    leftUp = {W / 5, H - ground.height};
+    rightUp = {4 * W / 5, H - ground.height};
+    _ground1->setAnchorPoint({0, 0});
+    _ground1->setPosition(0, 0);
+    _ground2->setAnchorPoint({0, 0});
+    _ground2->setPosition(ground.width, 0);
+    addChild(_ground1.get(), -3);
+    addChild(_ground2.get(), -3);
+}
+
+void MainLayer::moveBackGround() {
+    moveBg();
+    if (!_ground1 || !_ground2) {
+        return;
+    }
+    const eng::Vec2 p1 = _ground1->getPosition();
+    const eng::Vec2 p2 = _ground2->getPosition();
+    moveLeft(*_ground1, downSpeed);
+    moveLeft(*_ground2, downSpeed);
+
+    if (_isSceneChanging) {
+        if (_isGroundSwitchPending) {
+            eng::Texture* second = eng::TextureCache::getInstance()->addImage(SECOND_GROUND);
+            for (eng::Sprite* tile : {_ground1.get(), _ground2.get()}) {
+                tile->setTexture(second);
+                tile->setAnchorPoint({0, 0});
+            }
+            _ground1->setPosition(W - 30, 0);
+            _ground2->setPosition(rightEdge(*_ground1), 0);
+            _isGroundSwitchPending = false;
+        }
+        if (!_isGroundAligned) {
+            if (_ground1->getPositionX() < 0) {
+                _ground2->setPositionX(W - _ground2->getContentSize().width);
+            } else if (_ground2->getPositionX() < 0) {
+                _ground1->setPositionX(W - _ground1->getContentSize().width);
+            }
+            _isGroundAligned = true;
+        }
+        return; // no wrap-around while the scenery changes
+    }
+
+    // A tile jumps ahead only in the frame in which its partner has just begun to leave the screen.
+    if (p2.x < 0 && p2.x >= -downSpeed) {
+        _ground1->setPosition(p2.x + GROUND_STRIDE, p2.y);
+    }
+    if (p1.x < 0 && p1.x >= -downSpeed) {
+        _ground2->setPosition(p1.x + GROUND_STRIDE, p1.y);
+    }
+}
+
+void MainLayer::moveBg() {
+    if (_isSceneChanging) {
+        if (_background) {
+            moveLeft(*_background, downSpeed);
+            if (rightEdge(*_background) <= 0) {
+                removeChild(_background.get(), true);
+                _background = nullptr;
+                _isGroundSwitchPending = true;
+            }
+        }
+        if (_middleBackground) {
+            moveLeft(*_middleBackground, downSpeed);
+            if (rightEdge(*_middleBackground) <= 0) {
+                removeChild(_middleBackground.get(), true);
+                _middleBackground = nullptr;
+                _isGroundSwitchPending = false;
+                _isSceneChanging = false;
+            }
+        }
+        if (_background1) {
+            moveLeft(*_background1, downSpeed);
+        }
+        showProgress(0);
+        return;
+    }
+    if (_cabriteBoss || _tailBoss || _dragonBoss || _princessBoss) {
+        return; // the far background and the progress bar stand still while a boss is there
+    }
+    if (_frameCount % _bgScrollPeriod != 0) {
+        return;
+    }
+    if (_background) {
+        if (rightEdge(*_background) <= W && !_middleBackground) {
+            _isSceneChanging = true;
+            _gameScene = GAME_SCENE_SECOND;
+            _middleBackground = eng::Sprite::create("middlebackground.png");
+            if (_middleBackground) {
+                _middleBackground->setAnchorPoint({0, 0});
+                _middleBackground->setPosition(W - 150, 0);
+                _background1 = addPicture("background1.jpg", {rightEdge(*_middleBackground) - 30, 0}, -4);
+                addChild(_middleBackground.get(), -3);
+            }
+            showProgress(100);
+        }
+        moveLeft(*_background, 1);
+        if (!_background1) {
+            showProgress(*_background);
+        }
+        if (rightEdge(*_background) <= 0) {
+            removeChild(_background.get(), true);
+            _background = nullptr;
+        }
+    }
+    if (_background1 && rightEdge(*_background1) >= W) {
+        moveLeft(*_background1, 1);
+        showProgress(*_background1);
+    }
+}
+
+void MainLayer::showProgress(const eng::Sprite& picture) {
+    const float scrollable = picture.getContentSize().width - W;
+    if (scrollable <= 0) {
+        showProgress(100);
+        return;
+    }
+    // While the second far background still lies right of the screen (the frame the change starts) the
+    // share is negative: the bar reads 0, as it does for the rest of the change.
+    const float share = -picture.getPositionX() / scrollable;
+    showProgress(std::clamp(static_cast<int>(std::floor(share * 100)), 0, 100));
+}
+
+void MainLayer::showProgress(int percent) {
+    if (_controlLayer) {
+        _controlLayer->setProcess(percent);
+    }
+}
+
+void MainLayer::moveSprite() {
+    std::vector<MonsterSprite*> gone;
+    for (const eng::RefPtr<MonsterSprite>& monster : _barrierMonsters) {
+        const _MonsterType type = monster->getMonsterType();
+        if (!movesWithGround(type)) {
+            continue; // they fly by their own actions and remove themselves
+        }
+        const bool isDeer = type == MONSTER_DEER || type == MONSTER_DEER_BLACK;
+        moveLeft(*monster, isDeer ? downSpeed + DEER_EXTRA_SPEED : downSpeed);
+        if (monster->getPositionX() <= -(monster->getContentSize().width / 2)) {
+            gone.push_back(monster.get());
+        }
+    }
+    for (MonsterSprite* monster : gone) {
+        eng::RefPtr<MonsterSprite> keep(monster);
+        std::erase(_barrierMonsters, keep);
+        removeChild(monster, true);
+    }
+}

@@ -1,0 +1,194 @@
+#include "data/SpriteData.h"
+
+#include "data/EncrytionUtil.h"
+#include "engine/core/Clock.h"
+#include "engine/services/SettingsStore.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Each case opens its own settings folder on a fixed local date, 2024-06-11.
+class SpriteDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::tm local{};
+        local.tm_year = 2024 - 1900;
+        local.tm_mon = 5;
+        local.tm_mday = 11;
+        eng::Clock::fixLocal(local);
+        store().open(_folder.path());
+    }
+    void TearDown() override {
+        SpriteData::purge();
+        store().purge();
+        eng::Clock::unfix();
+        EncrytionUtil::chooseKey("");
+    }
+
+    static eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
+
+    // The next app start: the instance goes and the store reloads from disk.
+    SpriteData* restart() {
+        SpriteData::purge();
+        store().open(_folder.path());
+        return SpriteData::sharedSpriteData();
+    }
+
+    nlohmann::json storedFile() const { return nlohmann::json::parse(_folder.read(eng::SettingsStore::FILE_NAME)); }
+
+    testsupport::TemporaryFolder _folder;
+};
+
+TEST_F(SpriteDataTest, FirstStartWritesEveryKeyWithTheNewPlayerValues) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    EXPECT_TRUE(data->getIsFirstTime());
+    EXPECT_EQ(data->getCoin(), 900000);
+    EXPECT_EQ(data->getShellNumber(), 0);
+    EXPECT_EQ(data->getHighScore(), 0);
+    EXPECT_EQ(data->getTaskFinished(), 1);
+    EXPECT_EQ(data->getScoreList(), "");
+    EXPECT_TRUE(data->getSound());
+    EXPECT_TRUE(data->getBackGroundMusic());
+
+    const nlohmann::json file = storedFile();
+    EXPECT_EQ(file.size(), 13u) << file.dump();
+    for (const char* key : {"isFirstTime", "gameTimes", "endlessModel", "coin", "shellNumber", "callBookNumber",
+                            "resurgenceNumber", "taskFinished", "highScore", "scoreList", "lastLoadDate",
+                            "backGroundMusic", "sound"}) {
+        EXPECT_TRUE(file.contains(key)) << key;
+    }
+    EXPECT_EQ(file["isFirstTime"], true);
+    // The item counts are scrambled text, not numbers.
+    for (const char* key : {"coin", "shellNumber", "callBookNumber", "resurgenceNumber"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(file[key].is_string());
+        EXPECT_NE(file[key].get<std::string>(), key == std::string("coin") ? "900000" : "0");
+    }
+    EXPECT_EQ(EncrytionUtil::decrytInt(file["coin"].get<std::string>()), 900000);
+}
+
+TEST_F(SpriteDataTest, EveryStartBeforeTheFirstFinishedRunResets) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    data->setCoin(5);
+    data->setShellNumber(3);
+    data->flush();
+    data = restart();
+    EXPECT_EQ(data->getCoin(), 900000);
+    EXPECT_EQ(data->getShellNumber(), 0);
+}
+
+TEST_F(SpriteDataTest, ValuesRoundTripThroughTheStoreAfterTheFirstRun) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    data->setIsFirstTime(false);
+    data->setGameTimes(6);
+    data->setEndlessModel(true);
+    data->setCoin(1234);
+    data->setShellNumber(3);
+    data->setCallBookNumber(2);
+    data->setResurgenceNumber(1);
+    data->setTaskFinished(4);
+    data->setHighScore(820);
+    data->saveScore(820);
+    data->setLastLoadDate("2024_06_10");
+    data->setBackGroundMusic(false);
+    data->setSound(false);
+    data->flush();
+
+    data = restart();
+    EXPECT_FALSE(data->getIsFirstTime());
+    EXPECT_EQ(data->getGameTimes(), 6);
+    EXPECT_TRUE(data->getEndlessModel());
+    EXPECT_EQ(data->getCoin(), 1234);
+    EXPECT_EQ(data->getShellNumber(), 3);
+    EXPECT_EQ(data->getCallBookNumber(), 2);
+    EXPECT_EQ(data->getResurgenceNumber(), 1);
+    EXPECT_EQ(data->getTaskFinished(), 4);
+    EXPECT_EQ(data->getHighScore(), 820);
+    EXPECT_EQ(data->getScoreList(), "820_2024_06_11");
+    EXPECT_EQ(data->getLastLoadDate(), "2024_06_10");
+    EXPECT_FALSE(data->getBackGroundMusic());
+    EXPECT_FALSE(data->getSound());
+}
+
+TEST_F(SpriteDataTest, PurgeFlushesAndMissingKeysReadAsTheirDefaults) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    data->setIsFirstTime(false);
+    data->setCoin(77);
+    SpriteData::purge(); // no explicit flush: dying writes
+    store().open(_folder.path());
+    store().setStringForKey("coin", "");
+    store().setStringForKey("shellNumber", EncrytionUtil::encrytInt(2));
+    store().flush();
+    // A stored count that is empty reads as 0.
+    EXPECT_EQ(SpriteData::sharedSpriteData()->getCoin(), 0);
+    EXPECT_EQ(SpriteData::sharedSpriteData()->getShellNumber(), 2);
+}
+
+TEST_F(SpriteDataTest, AbsentCoinsAfterTheFirstRunAreZero) {
+    _folder.write(eng::SettingsStore::FILE_NAME, R"({"isFirstTime": false})");
+    store().open(_folder.path());
+    SpriteData* data = SpriteData::sharedSpriteData();
+    EXPECT_EQ(data->getCoin(), 0);
+    EXPECT_FALSE(data->getSound());
+    EXPECT_EQ(data->getTaskFinished(), 0);
+}
+
+TEST_F(SpriteDataTest, ScoresEnterTheListInAscendingOrderWithTheirDate) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    EXPECT_EQ(data->getScoreNum(), 0);
+    data->saveScore(100);
+    EXPECT_EQ(data->getScoreNum(), 0);
+    data->saveScore(50);
+    data->saveScore(200);
+    EXPECT_EQ(data->getScoreList(), "50_2024_06_11,100_2024_06_11,200_2024_06_11");
+    EXPECT_EQ(data->getScoreNum(), 2);
+    EXPECT_EQ(data->getScoreArray(), (std::vector<std::string>{"50_2024_06_11", "100_2024_06_11", "200_2024_06_11"}));
+    EXPECT_EQ(data->getScore("200_2024_06_11"), "200");
+    // The list's key is written at once.
+    EXPECT_EQ(storedFile()["scoreList"], "50_2024_06_11,100_2024_06_11,200_2024_06_11");
+
+    for (int score = 300; score < 1200; score += 100) {
+        data->saveScore(score);
+    }
+    const std::vector<std::string> entries = data->getScoreArray();
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries.front(), "200_2024_06_11"); // 50 and 100 dropped as the list filled
+    EXPECT_EQ(entries.back(), "1100_2024_06_11");
+}
+
+TEST_F(SpriteDataTest, AGarbledStoredScoreListKeepsItsValidEntries) {
+    std::string list = "junk";
+    for (int score = 1; score <= 14; ++score) {
+        list += "," + std::to_string(score) + "_2024_06_01";
+    }
+    _folder.write(eng::SettingsStore::FILE_NAME, nlohmann::json{{"isFirstTime", false}, {"scoreList", list}}.dump());
+    store().open(_folder.path());
+    SpriteData* data = SpriteData::sharedSpriteData();
+    const std::vector<std::string> entries = data->getScoreArray();
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries.front(), "5_2024_06_01");
+    data->saveScore(3);
+    EXPECT_EQ(data->getScoreArray().size(), 10u);
+}
+
+TEST_F(SpriteDataTest, TheScrambleKeyIsAFolderSetting) {
+    _folder.write(eng::SettingsStore::FOLDER_SETTINGS_NAME, "scrambleKey = OtherKeyLetters\n");
+    store().open(_folder.path());
+    SpriteData::sharedSpriteData()->setIsFirstTime(false);
+    SpriteData::sharedSpriteData()->flush();
+    EXPECT_STREQ(EncrytionUtil::key, "OtherKeyLetters");
+    const std::string stored = storedFile()["coin"];
+    EXPECT_EQ(EncrytionUtil::encryt(stored, "OtherKeyLetters"), "900000");
+    EXPECT_EQ(restart()->getCoin(), 900000);
+}
+
+TEST_F(SpriteDataTest, AddCoinSavesAtOnce) {
+    SpriteData::sharedSpriteData()->addCoin(66);
+    EXPECT_EQ(EncrytionUtil::decrytInt(storedFile()["coin"].get<std::string>()), 900066);
+}
+
+} // namespace

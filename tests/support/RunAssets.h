@@ -1,0 +1,122 @@
+#pragma once
+// The few pictures and atlases a run needs, written into a folder: plain-coloured stand-ins with the names
+// and the sizes the run depends on. Sizes matter: the ground is 800 wide (so its 790 stride shows), the far
+// backgrounds are short so that the scenery change comes after a few seconds of running.
+
+#include "engine/backends/SdlImageLoader.h"
+#include "engine/render/Image.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct FixtureFrame {
+    std::string name;
+    int width;
+    int height;
+};
+
+struct RunAssetSizes {
+    static constexpr int GROUND_WIDTH = 800;
+    static constexpr int GROUND_HEIGHT = 60;
+    static constexpr int BACKGROUND_WIDTH = 1000;
+    static constexpr int MIDDLE_BACKGROUND_WIDTH = 300;
+    static constexpr int BACKGROUND1_WIDTH = 1100;
+    static constexpr int HERO_WIDTH = 80;
+    static constexpr int HERO_HEIGHT = 100;
+};
+
+inline eng::Image solidPicture(int width, int height) {
+    eng::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 200);
+    return image;
+}
+
+inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last, int width,
+                         int height) {
+    for (int number = first; number <= last; ++number) {
+        char name[64];
+        std::snprintf(name, sizeof name, format, number);
+        frames.push_back({name, width, height});
+    }
+}
+
+// A sheet whose frames all lie at the top left of one picture; each frame is still its own object.
+inline void writeSheet(const std::filesystem::path& folder, const std::string& plist,
+                       const std::vector<FixtureFrame>& frames) {
+    const std::string picture = std::filesystem::path(plist).replace_extension(".png").string();
+    int width = 1;
+    int height = 1;
+    std::string entries;
+    for (const FixtureFrame& frame : frames) {
+        width = std::max(width, frame.width);
+        height = std::max(height, frame.height);
+        const std::string size = "{" + std::to_string(frame.width) + "," + std::to_string(frame.height) + "}";
+        entries += "<key>" + frame.name + "</key><dict><key>frame</key><string>{{0,0}," + size +
+                   "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                   "<key>sourceSize</key><string>" +
+                   size + "</string></dict>\n";
+    }
+    eng::savePng(solidPicture(width, height), (folder / picture).string());
+    std::ofstream(folder / plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+                                     "<key>frames</key><dict>\n"
+                                  << entries
+                                  << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
+                                     "<key>textureFileName</key><string>"
+                                  << picture << "</string></dict>\n</dict></plist>\n";
+}
+
+inline void writeRunAssets(const std::filesystem::path& folder) {
+    using S = RunAssetSizes;
+    std::filesystem::create_directories(folder / "gameIcon");
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } pictures[] = {
+        {"background.jpg", S::BACKGROUND_WIDTH, 540},
+        {"background1.jpg", S::BACKGROUND1_WIDTH, 540},
+        {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540},
+        {"dimian1.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
+        {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
+        {"gameIcon/01234567890_03.png", 154, 22},
+        {"gameIcon/jiahao.png", 13, 14},
+    };
+    for (const auto& picture : pictures) {
+        eng::savePng(solidPicture(picture.width, picture.height), (folder / picture.name).string());
+    }
+
+    std::vector<FixtureFrame> hero;
+    const int w = S::HERO_WIDTH;
+    const int h = S::HERO_HEIGHT;
+    appendFrames(hero, "supermanrun%02d.png", 1, 10, w, h);
+    appendFrames(hero, "jumpone%d.png", 1, 4, w, h);
+    appendFrames(hero, "jumptwo%d.png", 1, 6, w, h);
+    appendFrames(hero, "supermandead%04d.png", 1, 9, w, h);
+    appendFrames(hero, "superDeer%d.png", 1, 6, w, h);
+    appendFrames(hero, "superBeetle%d.png", 1, 6, w, h);
+    appendFrames(hero, "princessSuper%d.png", 1, 5, w, h);
+    appendFrames(hero, "heroAngry%d.png", 1, 5, w, h);
+    appendFrames(hero, "superLight%d.png", 1, 7, w, h);
+    appendFrames(hero, "princessShow%02d.png", 1, 12, w, h);
+    writeSheet(folder, "hero.plist", hero);
+
+    std::vector<FixtureFrame> sprite;
+    appendFrames(sprite, "jumponeair%d.png", 1, 2, 60, 30);
+    appendFrames(sprite, "jumptwoair%d.png", 1, 2, 60, 30);
+    appendFrames(sprite, "bomb%d.png", 1, 9, 64, 64);
+    appendFrames(sprite, "collectcoin%02d.png", 1, 11, 40, 40);
+    sprite.push_back({"sheld.png", 100, 100});
+    sprite.push_back({"smallstone.png", 50, 40});
+    writeSheet(folder, "sprite.plist", sprite);
+
+    writeSheet(folder, "boss.plist", {{"flight01.png", 100, 100}});
+}
+
+} // namespace testsupport

@@ -1,0 +1,114 @@
+#pragma once
+// A run as tests, the headless runner and the benchmarks drive it: a fresh director at 960 x 540 and
+// 1/60 s, a fixed random seed, clock and local date, the assets and settings folders given, sounds
+// recorded instead of played, a recording host that provides every host method, and a GameScene running
+// with its background handed over. Frames are driven one by one with step().
+//
+// The scenario owns the process-wide state it changes and puts it back when it ends.
+
+#include "data/SpriteData.h"
+#include "engine/backends/SdlImageLoader.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Audio.h"
+#include "engine/services/RecordingAudioBackend.h"
+#include "engine/services/SettingsStore.h"
+#include "platform/CurrentHost.h"
+#include "platform/RecordingHost.h"
+#include "run/GameScene.h"
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+struct RunScenarioOptions {
+    std::string assetsFolder;
+    std::string settingsFolder;
+    std::uint32_t seed = 20240611;
+    std::int64_t now = 1718100000; // seconds since the epoch
+    int year = 2024;               // the local date and time of `now`
+    int month = 6;
+    int day = 11;
+    // Called once the engine is fixed and before the session is made: e.g. to store saved data.
+    void (*beforeSession)() = nullptr;
+};
+
+class RunScenario {
+public:
+    explicit RunScenario(const RunScenarioOptions& options) {
+        eng::Director::purge();
+        eng::Director& director = *eng::Director::getInstance();
+        director.setDesignResolutionSize(960, 540);
+        director.setAnimationInterval(1.0 / 60);
+        eng::Random::fixSeed(options.seed);
+        eng::Clock::fix(options.now);
+        std::tm local{};
+        local.tm_year = options.year - 1900;
+        local.tm_mon = options.month - 1;
+        local.tm_mday = options.day;
+        local.tm_hour = 12;
+        eng::Clock::fixLocal(local);
+        eng::FileUtils::setAssetsRoot(options.assetsFolder);
+        eng::SdlImageLoader::install();
+        _host.provideEveryGameMethod();
+        platform::setHost(&_host);
+        auto audio = std::make_unique<eng::RecordingAudioBackend>();
+        _audio = audio.get();
+        eng::Audio::getInstance().setBackend(std::move(audio));
+        eng::SettingsStore::getInstance().open(options.settingsFolder);
+        SpriteData::purge();
+        if (options.beforeSession) {
+            options.beforeSession();
+        }
+
+        _session = GameScene::create();
+        if (_session) {
+            _session->initGameBackground();
+            director.runWithScene(_session.get());
+        }
+    }
+
+    ~RunScenario() {
+        _session = nullptr;
+        eng::Director::purge();
+        eng::AutoreleasePool::drain();
+        SpriteData::purge();
+        eng::SpriteFrameCache::purge();
+        eng::TextureCache::purge();
+        eng::Audio::getInstance().setBackend(nullptr);
+        eng::SettingsStore::getInstance().purge();
+        platform::setHost(nullptr);
+        eng::Random::unfix();
+        eng::Clock::unfix();
+    }
+
+    RunScenario(const RunScenario&) = delete;
+    RunScenario& operator=(const RunScenario&) = delete;
+
+    // The session the scenario started; null when it could not be built.
+    GameScene* session() const { return _session.get(); }
+    MainLayer* world() const { return _session ? _session->getMainLayer() : nullptr; }
+    eng::RecordingAudioBackend& audio() const { return *_audio; }
+    platform::RecordingHost& host() { return _host; }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            eng::Director::getInstance()->drawFrame();
+        }
+    }
+
+private:
+    platform::RecordingHost _host;
+    eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
+    eng::RefPtr<GameScene> _session;
+};
+
+} // namespace testsupport
