@@ -1,0 +1,43 @@
+#pragma once
+// A touch-enabled widget with a normal picture, a pressed one (shown while a touch that began on it is
+// over it) and a disabled one. Missing pressed or disabled pictures fall back to the normal one. Its size
+// follows the normal picture. Buttons swallow the touches they take.
+
+#include "engine/ui/Picture.h"
+#include "engine/ui/widgets/Widget.h"
+
+#include <string>
+
+namespace eng::ui {
+
+class Button : public Widget {
+public:
+    static Button* create();
+    static Button* create(const std::string& normal, const std::string& pressed = "",
+                          const std::string& disabled = "");
+    bool init() override;
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+
+    // A picture that cannot be read leaves that state blank (one log line names the file); an empty name
+    // clears it.
+    void loadTextureNormal(const std::string& file);
+    void loadTexturePressed(const std::string& file);
+    void loadTextureDisabled(const std::string& file);
+    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+    Button() = default;
+
+protected:
+    ~Button() override = default;
+
+private:
+    const Picture& shownPicture() const;
+
+    Picture _normal;
+    Picture _pressed;
+    Picture _disabled;
+};
+
+} // namespace eng::ui

@@ -1,0 +1,357 @@
+#include "engine/ui/widgets/LayoutReader.h"
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ImageView.h"
+#include "engine/ui/widgets/Layout.h"
+#include "engine/ui/widgets/ListView.h"
+#include "engine/ui/widgets/LoadingBar.h"
+#include "engine/ui/widgets/PageView.h"
+#include "engine/ui/widgets/TextAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <optional>
+
+namespace eng::ui {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads one widget description after another; the first problem found stops the whole file.
+class TreeBuilder {
+public:
+    RefPtr<Widget> build(const Json& document) {
+        if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
+            _error = "no root widget";
+            return nullptr;
+        }
+        return buildWidget(document["root"], "root");
+    }
+    const std::string& error() const { return _error; }
+
+private:
+    // Names a widget in log lines: its name when it has one, else its path of indices from the root.
+    struct Spec {
+        const Json& json;
+        std::string label;
+    };
+
+    RefPtr<Widget> buildWidget(const Json& json, const std::string& path);
+    RefPtr<Widget> makeKind(const std::string& kind, const Spec& spec);
+    RefPtr<Widget> makeImage(const Spec& spec);
+    RefPtr<Widget> makeButton(const Spec& spec);
+    RefPtr<Widget> makeText(const Spec& spec);
+    RefPtr<Widget> makeLoadingBar(const Spec& spec);
+    RefPtr<Widget> makePanel(const Spec& spec);
+    bool applyCommonFields(Widget& widget, const std::string& kind, const Spec& spec);
+    bool addChildren(Widget& widget, const Spec& spec, const std::string& path);
+
+    bool fail(const Spec& spec, const std::string& message) {
+        _error = "widget " + spec.label + ": " + message;
+        return false;
+    }
+    // Each reader leaves `out` alone when the field is absent; false (the error recorded) when a required
+    // field is absent or any field has the wrong type.
+    bool readString(const Spec& spec, const char* key, bool required, std::string& out);
+    bool readInt(const Spec& spec, const char* key, bool required, int& out);
+    bool readNumber(const Spec& spec, const char* key, bool required, float& out);
+    bool readBool(const Spec& spec, const char* key, bool required, bool& out);
+    bool readPair(const Spec& spec, const char* key, bool required, Vec2& out);
+    bool readColor(const Spec& spec, const char* key, std::optional<Color4B>& out);
+    bool present(const Spec& spec, const char* key, bool required) {
+        if (spec.json.contains(key)) {
+            return true;
+        }
+        if (required) {
+            fail(spec, std::string("required field \"") + key + "\" is missing");
+        }
+        return false;
+    }
+    bool wrongType(const Spec& spec, const char* key, const char* expected) {
+        return fail(spec, std::string("field \"") + key + "\" should be " + expected);
+    }
+
+    std::string _error;
+};
+
+bool TreeBuilder::readString(const Spec& spec, const char* key, bool required, std::string& out) {
+    if (!present(spec, key, required)) {
+        return !required;
+    }
+    if (!spec.json[key].is_string()) {
+        return wrongType(spec, key, "text");
+    }
+    out = spec.json[key].get<std::string>();
+    return true;
+}
+
+bool TreeBuilder::readInt(const Spec& spec, const char* key, bool required, int& out) {
+    if (!present(spec, key, required)) {
+        return !required;
+    }
+    if (!spec.json[key].is_number_integer()) {
+        return wrongType(spec, key, "an integer");
+    }
+    out = spec.json[key].get<int>();
+    return true;
+}
+
+bool TreeBuilder::readNumber(const Spec& spec, const char* key, bool required, float& out) {
+    if (!present(spec, key, required)) {
+        return !required;
+    }
+    if (!spec.json[key].is_number()) {
+        return wrongType(spec, key, "a number");
+    }
+    out = spec.json[key].get<float>();
+    return true;
+}
+
+bool TreeBuilder::readBool(const Spec& spec, const char* key, bool required, bool& out) {
+    if (!present(spec, key, required)) {
+        return !required;
+    }
+    if (!spec.json[key].is_boolean()) {
+        return wrongType(spec, key, "true or false");
+    }
+    out = spec.json[key].get<bool>();
+    return true;
+}
+
+bool TreeBuilder::readPair(const Spec& spec, const char* key, bool required, Vec2& out) {
+    if (!present(spec, key, required)) {
+        return !required;
+    }
+    const Json& value = spec.json[key];
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        return wrongType(spec, key, "a pair of numbers");
+    }
+    out = Vec2(value[0].get<float>(), value[1].get<float>());
+    return true;
+}
+
+bool TreeBuilder::readColor(const Spec& spec, const char* key, std::optional<Color4B>& out) {
+    if (!present(spec, key, false)) {
+        return true;
+    }
+    const Json& value = spec.json[key];
+    auto isChannel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+    if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), isChannel)) {
+        return wrongType(spec, key, "[r, g, b, a] of integers 0..255");
+    }
+    auto channel = [&value](int i) { return static_cast<std::uint8_t>(value[i].get<int>()); };
+    out = Color4B{channel(0), channel(1), channel(2), channel(3)};
+    return true;
+}
+
+RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& path) {
+    std::string name;
+    Spec spec{json, path};
+    if (!json.is_object()) {
+        fail(spec, "is not an object");
+        return nullptr;
+    }
+    if (!readString(spec, "name", false, name)) {
+        return nullptr;
+    }
+    if (!name.empty()) {
+        spec.label = "\"" + name + "\"";
+    }
+    std::string kind;
+    if (!readString(spec, "kind", true, kind)) {
+        return nullptr;
+    }
+    RefPtr<Widget> widget = makeKind(kind, spec);
+    if (!widget || !applyCommonFields(*widget, kind, spec) || !addChildren(*widget, spec, path)) {
+        return nullptr;
+    }
+    return widget;
+}
+
+RefPtr<Widget> TreeBuilder::makeKind(const std::string& kind, const Spec& spec) {
+    if (kind == "panel") {
+        return makePanel(spec);
+    }
+    if (kind == "image") {
+        return makeImage(spec);
+    }
+    if (kind == "button") {
+        return makeButton(spec);
+    }
+    if (kind == "text") {
+        return makeText(spec);
+    }
+    if (kind == "loadingBar") {
+        return makeLoadingBar(spec);
+    }
+    if (kind == "pageView") {
+        return RefPtr<Widget>(PageView::create());
+    }
+    if (kind == "listView") {
+        return RefPtr<Widget>(ListView::create());
+    }
+    fail(spec, "unknown kind \"" + kind + "\"");
+    return nullptr;
+}
+
+RefPtr<Widget> TreeBuilder::makePanel(const Spec& spec) {
+    std::optional<Color4B> color;
+    if (!readColor(spec, "color", color)) {
+        return nullptr;
+    }
+    RefPtr<Layout> panel(Layout::create());
+    if (color) {
+        panel->setBackgroundColor(*color);
+    }
+    return panel;
+}
+
+RefPtr<Widget> TreeBuilder::makeImage(const Spec& spec) {
+    std::string file;
+    if (!readString(spec, "image", true, file)) {
+        return nullptr;
+    }
+    return RefPtr<Widget>(ImageView::create(file));
+}
+
+RefPtr<Widget> TreeBuilder::makeButton(const Spec& spec) {
+    std::string normal;
+    std::string pressed;
+    std::string disabled;
+    bool enabled = true;
+    if (!readString(spec, "normal", true, normal) || !readString(spec, "pressed", false, pressed) ||
+        !readString(spec, "disabled", false, disabled) || !readBool(spec, "enabled", false, enabled)) {
+        return nullptr;
+    }
+    RefPtr<Button> button(Button::create(normal, pressed, disabled));
+    button->setEnabled(enabled);
+    return button;
+}
+
+RefPtr<Widget> TreeBuilder::makeText(const Spec& spec) {
+    std::string text;
+    std::string charMap;
+    Vec2 glyphSize;
+    std::string firstChar;
+    if (!readString(spec, "text", true, text) || !readString(spec, "charMap", true, charMap) ||
+        !readPair(spec, "glyphSize", true, glyphSize) || !readString(spec, "firstChar", true, firstChar)) {
+        return nullptr;
+    }
+    const int glyphWidth = static_cast<int>(glyphSize.x);
+    const int glyphHeight = static_cast<int>(glyphSize.y);
+    if (glyphWidth <= 0 || glyphHeight <= 0) {
+        fail(spec, "field \"glyphSize\" should be positive");
+        return nullptr;
+    }
+    if (firstChar.size() != 1) {
+        fail(spec, "field \"firstChar\" should be one character");
+        return nullptr;
+    }
+    return RefPtr<Widget>(TextAtlas::create(text, charMap, glyphWidth, glyphHeight, firstChar[0]));
+}
+
+RefPtr<Widget> TreeBuilder::makeLoadingBar(const Spec& spec) {
+    std::string file;
+    float percent = 0;
+    std::string direction = "leftToRight";
+    if (!readString(spec, "bar", true, file) || !readNumber(spec, "percent", false, percent) ||
+        !readString(spec, "direction", false, direction)) {
+        return nullptr;
+    }
+    if (direction != "leftToRight" && direction != "rightToLeft") {
+        fail(spec, "field \"direction\" should be leftToRight or rightToLeft");
+        return nullptr;
+    }
+    RefPtr<LoadingBar> bar(LoadingBar::create(file, percent));
+    bar->setDirection(direction == "leftToRight" ? LoadingBar::Direction::LeftToRight
+                                                 : LoadingBar::Direction::RightToLeft);
+    return bar;
+}
+
+bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, const Spec& spec) {
+    const bool container = kind == "panel" || kind == "pageView" || kind == "listView";
+    int tag = Node::INVALID_TAG;
+    Vec2 position;
+    Vec2 anchor = container ? Vec2(0, 0) : Vec2(0.5f, 0.5f);
+    Vec2 size(widget.getContentSize().width, widget.getContentSize().height);
+    Vec2 scale(1, 1);
+    bool visible = true;
+    bool touchEnabled = widget.isTouchEnabled();
+    int zOrder = 0;
+    if (!readInt(spec, "tag", true, tag) || !readPair(spec, "position", false, position) ||
+        !readPair(spec, "anchor", false, anchor) || !readPair(spec, "size", container, size) ||
+        !readPair(spec, "scale", false, scale) || !readBool(spec, "visible", false, visible) ||
+        !readBool(spec, "touchEnabled", false, touchEnabled) || !readInt(spec, "zOrder", false, zOrder)) {
+        return false;
+    }
+    widget.setTag(tag);
+    widget.setContentSize(Size(size.x, size.y));
+    widget.setAnchorPoint(anchor);
+    widget.setPosition(position);
+    widget.setScale(scale.x, scale.y);
+    widget.setVisible(visible);
+    widget.setTouchEnabled(touchEnabled);
+    widget.setLocalZOrder(zOrder);
+    return true;
+}
+
+bool TreeBuilder::addChildren(Widget& widget, const Spec& spec, const std::string& path) {
+    if (!present(spec, "children", false)) {
+        return true;
+    }
+    const Json& children = spec.json["children"];
+    if (!children.is_array()) {
+        return wrongType(spec, "children", "an array of widgets");
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::string childPath = path + "/" + std::to_string(i);
+        RefPtr<Widget> child = buildWidget(children[i], childPath);
+        if (!child) {
+            return false;
+        }
+        // A page view's children are its pages, a list view's its items.
+        if (auto* pageView = dynamic_cast<PageView*>(&widget)) {
+            auto* page = dynamic_cast<Layout*>(child.get());
+            if (!page) {
+                return fail({children[i], childPath}, "a page of a pageView should be a panel");
+            }
+            pageView->addPage(page);
+        } else if (auto* listView = dynamic_cast<ListView*>(&widget)) {
+            listView->pushBackCustomItem(child.get());
+        } else {
+            widget.addChild(child.get(), child->getLocalZOrder());
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Widget* LayoutReader::load(const std::string& file) {
+    const std::optional<std::string> text = FileUtils::readAsset(file);
+    if (!text) {
+        logError("UI file \"%s\": cannot be read", file.c_str());
+        return nullptr;
+    }
+    const Json document = Json::parse(*text, nullptr, false);
+    if (document.is_discarded()) {
+        logError("UI file \"%s\": not JSON", file.c_str());
+        return nullptr;
+    }
+    TreeBuilder builder;
+    RefPtr<Widget> root = builder.build(document);
+    if (!root) {
+        logError("UI file \"%s\": %s", file.c_str(), builder.error().c_str());
+        return nullptr;
+    }
+    // Hand it back autoreleased, as every create() does.
+    root->retain();
+    root->autorelease();
+    return root.get();
+}
+
+} // namespace eng::ui

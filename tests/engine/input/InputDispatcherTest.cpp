@@ -1,0 +1,154 @@
+#include "engine/core/Layer.h"
+#include "engine/core/Ref.h"
+#include "tests/engine/input/InputTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using eng::Layer;
+using eng::Node;
+using eng::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class InputDispatcherTest : public eng::test::InputTest {
+protected:
+    // A node covering the whole screen at the given z under the running scene.
+    Node* addNode(const char* name, int z, bool claims, bool swallows, Node* parent = nullptr) {
+        Node* node = Node::create();
+        node->setContentSize(director().getVisibleSize());
+        (parent ? parent : scene)->addChild(node, z);
+        input().addTouchListener(recordingListener(name, claims, swallows), node);
+        return node;
+    }
+
+    void SetUp() override {
+        InputTest::SetUp();
+        scene = runScene();
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(InputDispatcherTest, ASwallowedClaimNeverReachesTheNodeBelow) {
+    addNode("below", 0, true, false);
+    addNode("above", 1, true, true);
+    touchDown({100, 100});
+    touchMove({120, 100});
+    touchUp({120, 100});
+    EXPECT_THAT(heard, ElementsAre("above began", "above moved", "above ended"));
+}
+
+TEST_F(InputDispatcherTest, ANonSwallowingClaimLetsTheNodeBelowClaimToo) {
+    addNode("below", 0, true, false);
+    addNode("above", 1, true, false);
+    touchDown({100, 100});
+    touchUp({100, 100});
+    EXPECT_THAT(heard, ElementsAre("above began", "below began", "above ended", "below ended"));
+}
+
+TEST_F(InputDispatcherTest, OnlyTheClaimerHearsTheMovesAndTheEnd) {
+    addNode("claimer", 0, true, false);
+    addNode("declines", 1, false, false);
+    touchDown({100, 100});
+    touchUp({100, 100});
+    EXPECT_THAT(heard, ElementsAre("declines began", "claimer began", "claimer ended"));
+}
+
+TEST_F(InputDispatcherTest, TopMostDrawnNodeIsAskedFirst) {
+    // Drawing order: parent's z<0 child, parent, parent's z>=0 children, then the later sibling.
+    Node* parent = addNode("parent", 0, false, false);
+    addNode("behindParent", -1, false, false, parent);
+    addNode("overParent", 0, false, false, parent);
+    addNode("overParentLater", 0, false, false, parent);
+    addNode("lowerZSibling", -5, false, false);
+    addNode("laterSibling", 0, false, false);
+    touchDown({10, 10});
+    EXPECT_THAT(heard, ElementsAre("laterSibling began", "overParentLater began", "overParent began",
+                                   "parent began", "behindParent began", "lowerZSibling began"));
+}
+
+TEST_F(InputDispatcherTest, HiddenPausedAndDetachedNodesHearNothing) {
+    Node* hiddenParent = addNode("hiddenParent", 0, false, false);
+    hiddenParent->setVisible(false);
+    addNode("childOfHidden", 0, false, false, hiddenParent);
+    addNode("paused", 0, false, false)->pause();
+    Node* detached = Node::create();
+    input().addTouchListener(recordingListener("detached", true, false), detached);
+    addNode("plain", 0, false, false);
+    touchDown({10, 10});
+    EXPECT_THAT(heard, ElementsAre("plain began"));
+}
+
+TEST_F(InputDispatcherTest, ALayerWithTouchOffHearsNothing) {
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    input().addTouchListener(recordingListener("layer", true, true), layer);
+    tap({10, 10});
+    EXPECT_THAT(heard, IsEmpty());
+    layer->setTouchEnabled(true);
+    tap({10, 10});
+    EXPECT_THAT(heard, ElementsAre("layer began", "layer ended"));
+}
+
+TEST_F(InputDispatcherTest, AClaimerThatLeavesTheSceneIsCancelled) {
+    Node* node = addNode("node", 0, true, true);
+    touchDown({10, 10});
+    node->removeFromParent();
+    touchMove({20, 10});
+    touchUp({20, 10});
+    EXPECT_THAT(heard, ElementsAre("node began", "node cancelled"));
+}
+
+TEST_F(InputDispatcherTest, WindowPixelsBecomeDesignUnitsWithTheFixedHeightScale) {
+    director().setFrameSize({1920, 1080});
+    Node* node = Node::create();
+    scene->addChild(node);
+    Vec2 location;
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->onBegan = [&location](eng::Touch* touch) {
+        location = touch->getLocation();
+        return false;
+    };
+    input().addTouchListener(listener, node);
+    input().queueTouchBegan(1, {200, 80});
+    runFrames(1);
+    EXPECT_EQ(location, Vec2(100, 500));
+}
+
+TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {
+    std::vector<eng::KeyCode> keys;
+    auto bindKeys = [&keys](Node* node) {
+        eng::KeyListener* listener = eng::KeyListener::create();
+        listener->onKeyReleased = [&keys](eng::KeyCode key) { keys.push_back(key); };
+        input().addKeyListener(listener, node);
+    };
+    Node* running = Node::create();
+    scene->addChild(running);
+    bindKeys(running);
+    bindKeys(Node::create());
+    input().queueKeyReleased(eng::KeyCode::Back);
+    runFrames(1);
+    EXPECT_THAT(keys, ElementsAre(eng::KeyCode::Back));
+}
+
+TEST_F(InputDispatcherTest, ABoundNodeDiesOnceNothingElseHoldsIt) {
+    const std::int64_t baseline = eng::Ref::liveObjectCount();
+    Node* node = addNode("node", 0, true, true);
+    node->removeFromParent();
+    runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline);
+}
+
+TEST_F(InputDispatcherTest, HeldInputCancelsHeldTouchesAndDropsNewOnes) {
+    addNode("node", 0, true, true);
+    touchDown({10, 10});
+    input().holdInput();
+    tap({10, 10});
+    input().releaseInput();
+    tap({10, 10});
+    EXPECT_THAT(heard, ElementsAre("node began", "node cancelled", "node began", "node ended"));
+}
+
+} // namespace
