@@ -1,12 +1,20 @@
 #pragma once
 // The heads-up display over the run: score, progress, boss health, call books, pause and kill-all buttons.
-// For now only the layer itself, with the operations the run world calls.
+// So far it holds the score and progress texts that the run world updates.
 
 #include "engine/core/Layer.h"
+#include "engine/core/RefPtr.h"
+#include "engine/ui/CharMapLabel.h"
 
 class ControlLayer : public eng::Layer {
 public:
     static ControlLayer* create();
+    bool init() override;
+
+    virtual eng::CharMapLabel* getScore() { return _score.get(); }
+    virtual void setScore(eng::CharMapLabel* score) { _score = score; }
+    virtual eng::CharMapLabel* getProcessNum() { return _processNum.get(); }
+    virtual void setProcessNum(eng::CharMapLabel* processNum) { _processNum = processNum; }
 
     // Shows the score as decimal digits.
     void setScore(int score);
@@ -19,4 +27,8 @@ public:
 
 protected:
     ~ControlLayer() override = default;
+
+private:
+    eng::RefPtr<eng::CharMapLabel> _score;
+    eng::RefPtr<eng::CharMapLabel> _processNum;
 };

@@ -114,6 +114,9 @@ public:
 protected:
     ~MainLayer() override;
 
+    // Tests and the headless runner read the run's state through it.
+    friend struct MainLayerProbe;
+
 private:
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.

@@ -87,9 +87,17 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
         {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
         {"gameIcon/01234567890_03.png", 154, 22},
         {"gameIcon/jiahao.png", 13, 14},
+        {"gameIcon/score.png", 140, 22},
+        {"gameIcon/progress_digit.png", 140, 22},
     };
     for (const auto& picture : pictures) {
         eng::savePng(solidPicture(picture.width, picture.height), (folder / picture.name).string());
+    }
+
+    // The recording audio backend only needs the files to exist.
+    std::filesystem::create_directories(folder / "music");
+    for (const char* sound : {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg"}) {
+        std::ofstream(folder / "music" / sound) << "sound";
     }
 
     std::vector<FixtureFrame> hero;
