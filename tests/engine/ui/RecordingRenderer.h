@@ -1,0 +1,19 @@
+#pragma once
+// A renderer that keeps the quads it is handed, for tests of what nodes draw.
+
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+namespace eng::test {
+
+class RecordingRenderer : public Renderer {
+public:
+    void beginFrame() override {}
+    void endFrame() override {}
+    void drawTexturedQuad(const TexturedQuad& quad) override { quads.push_back(quad); }
+
+    std::vector<TexturedQuad> quads;
+};
+
+} // namespace eng::test
