@@ -11,6 +11,11 @@ const Catalog& catalog() {
         Catalog c;
         addHeroPictures(c);
         addMonsterPictures(c);
+        addObstaclePictures(c);
+        addFirePictures(c);
+        addBossPictures(c);
+        addEffectPictures(c);
+        addBannerPictures(c);
         return c;
     }();
     return all;
