@@ -1,5 +1,5 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
-// task messages, the achievement ribbons, the revive captions and the final-kill banner.
+// task messages, the achievement ribbons and the revive captions.
 #include <array>
 
 #include "tools/baker/NumberedNames.h"
@@ -109,23 +109,6 @@ art::Picture drawFixedWords(const char* words, const TextStyle& base, int width,
     return canvas.take();
 }
 
-art::Picture drawFinalKill() {
-    const int width = 560;
-    const int height = 170;
-    Canvas canvas(width, height);
-    canvas.fill(ellipse(width / 2.0f, height / 2.0f, width / 2.0f - 4, height / 2.0f - 8),
-                verticalGradient({255, 236, 120, 200}, {255, 120, 40, 150}, 0, static_cast<float>(height)));
-    TextStyle style = titleTextStyle(84);
-    style.top = {255, 250, 190};
-    style.bottom = {255, 110, 40};
-    style.outlineWidth = 6;
-    style.shadowOffset = 5;
-    TextRenderer& text = TextRenderer::shared();
-    style.size = text.fittingSize("FINAL KILL!", style, width - 40, height - 20);
-    canvas.drawCentered(text.render("FINAL KILL!", style), width / 2.0f, height / 2.0f);
-    return canvas.take();
-}
-
 } // namespace
 
 void addCaptionPictures(PictureBook& book) {
@@ -151,7 +134,6 @@ void addCaptionPictures(PictureBook& book) {
         return drawFixedWords("Buy a feather: 1500 coins", inkTextStyle(28), FEATHER_CAPTION_WIDTH,
                               FEATHER_CAPTION_HEIGHT);
     });
-    book.add("finalKill.png", drawFinalKill);
 }
 
 } // namespace baker::ui
