@@ -1,0 +1,53 @@
+// The bosses' animations: the cabrite's flight and fall, the dragon's flight and death throes, and the
+// dark princess drawing her sword.
+#include <cmath>
+
+#include "tools/baker/art/Bosses.h"
+#include "tools/baker/art/Pictures.h"
+#include "tools/baker/art/Style.h"
+
+namespace art {
+
+namespace {
+
+void dizzyStars(Canvas& canvas, Vec2 centre, float turn, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float a = turn + static_cast<float>(i) * TAU / static_cast<float>(count);
+        const Vec2 p{centre.x + std::cos(a) * 22, centre.y + std::sin(a) * 7};
+        inked(canvas, Path::star(p, 6, 2.6f, 5, -PI / 2 + a), Color::hex(0xffe44a), 1.2f);
+    }
+}
+
+} // namespace
+
+void addBossPictures(Catalog& catalog) {
+    catalog.addFrames("flight", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(100, 104);
+        drawCabrite(canvas, std::cos(frame.phase() * TAU), 0);
+    });
+    catalog.addFrames("die", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(100, 104);
+        drawCabrite(canvas, 0.3f * std::cos(frame.phase() * TAU * 2), 0.4f + 0.6f * frame.progress());
+        dizzyStars(canvas, {-40, -56}, frame.phase() * TAU, 3);
+    });
+    catalog.addFrames("dragonfly", 1, 9, 1, ".png", 220, 190, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(118, 124);
+        drawDragon(canvas, frame.phase(), 0);
+    });
+    catalog.addFrames("dragonDie", 1, 3, 1, ".png", 220, 190, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(118, 124);
+        drawDragon(canvas, 0.2f * static_cast<float>(frame.index), 0.6f + 0.2f * static_cast<float>(frame.index));
+        dizzyStars(canvas, {-64, -44}, frame.phase() * TAU, 3);
+    });
+    catalog.addFrames("princess", 1, 9, 2, ".png", 150, 180, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(80, 96);
+        drawPrincessBoss(canvas, frame.progress(), 0);
+    });
+    catalog.add("princessDie1.png", 150, 180, [](Canvas& canvas) {
+        canvas.translate(80, 96);
+        drawPrincessBoss(canvas, 0, 1);
+        dizzyStars(canvas, {-4, -84}, 0.6f, 3);
+    });
+}
+
+} // namespace art
