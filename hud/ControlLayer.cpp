@@ -68,7 +68,8 @@ void ControlLayer::initPauseButton() {
     eng::MenuItemImage* item = eng::MenuItemImage::create("gameIcon/5_03.png", "gameIcon/4_03.png",
                                                           [this](eng::Node* sender) { pause(sender); });
     const eng::Size size = item->getContentSize();
-    item->setPosition(origin.x + visible.width - size.width / 2 - 10, origin.y + visible.height - size.height / 2 - 10);
+    item->setPosition(origin.x + visible.width - size.width / 2 - 10,
+                      origin.y + visible.height - size.height / 2 - 10);
     eng::Menu* menu = eng::Menu::create({item});
     menu->setTag(PAUSE_MENU_TAG);
     addChild(menu);
@@ -79,7 +80,8 @@ void ControlLayer::initScorePanel() {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     setScoreSprite(pictureOrEmpty("gameIcon/muban_03.png"));
     const eng::Size size = _scoreSprite->getContentSize();
-    _scoreSprite->setPosition(origin.x + size.width / 2 + 10, origin.y + visible.height - size.height / 2 - 10);
+    _scoreSprite->setPosition(origin.x + size.width / 2 + 10,
+                              origin.y + visible.height - size.height / 2 - 10);
     addChild(_scoreSprite.get());
 
     setScore(digits("0", "gameIcon/score.png"));
@@ -173,7 +175,8 @@ void ControlLayer::initClock() {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     timeSprite = pictureOrEmpty("gameIcon/time.png");
     const eng::Size size = timeSprite->getContentSize();
-    timeSprite->setPosition(origin.x + visible.width - size.width / 2 - 50, origin.y + visible.height - size.height / 2);
+    timeSprite->setPosition(origin.x + visible.width - size.width / 2 - 50,
+                            origin.y + visible.height - size.height / 2);
     addChild(timeSprite.get());
 
     setHour(digits("00", "gameIcon/timeNum.png"));
@@ -260,8 +263,9 @@ void ControlLayer::doKillAll() {
     showCallBookCount(data->getCallBookNumber());
 
     callBookMenu->setEnabled(false);
-    callBookMenu->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(CALL_BOOK_REST), eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)}));
+    callBookMenu->runAction(
+        eng::Sequence::create({eng::DelayTime::create(CALL_BOOK_REST),
+                               eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)}));
     if (auto* session = dynamic_cast<GameScene*>(getParent())) {
         session->killAll();
     }

@@ -24,8 +24,9 @@ bool OverDialog::init() {
     overPanel = DialogLayout::find<eng::ui::ImageView>(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {SHOP_TAG, PLAY_AGAIN_TAG, HOME_TAG}) {
         eng::ui::Widget* button = DialogLayout::attach(
-            overPanel.get(), tag, LAYOUT_FILE,
-            [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { overDialogBtnCallback(sender, type); });
+            overPanel.get(), tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+                overDialogBtnCallback(sender, type);
+            });
         if (button && tag == HOME_TAG) {
             button->setTouchEnabled(true);
         }

@@ -13,8 +13,8 @@ public:
     bool init() override;
 
     // Fills the dialog before the session shows it; `extra` is not read.
-    void setResultData(int bestScore, int gameScore, int gameGold, int coins, int currentTask, bool isTaskFinished,
-                       int extra);
+    void setResultData(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
+                       bool isTaskFinished, int extra);
     // On a touch that ends on a button: shop (202), play again (918) or home (203).
     void overDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
 

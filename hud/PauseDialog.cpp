@@ -14,9 +14,10 @@ bool PauseDialog::init() {
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {CONTINUE_TAG, RESTART_TAG, HOME_TAG}) {
-        DialogLayout::attach(panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-            pauseDialogBtnCallback(sender, type);
-        });
+        DialogLayout::attach(panel, tag, LAYOUT_FILE,
+                             [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+                                 pauseDialogBtnCallback(sender, type);
+                             });
     }
     return true;
 }

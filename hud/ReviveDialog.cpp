@@ -24,8 +24,8 @@ bool ReviveDialog::init() {
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {REVIVE_TAG, GIVE_UP_TAG}) {
-        eng::ui::Widget* button =
-            DialogLayout::attach(panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+        eng::ui::Widget* button = DialogLayout::attach(
+            panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
                 reviveDialogBtnCallback(sender, type);
             });
         if (button) {

@@ -15,7 +15,8 @@ constexpr unsigned POINTS_PER_COIN = 20;
 
 void MainLayer::startDying() {
     _hero->stopAllActions();
-    _hero->runAction(eng::Sequence::create({_hero->getDyingAction(), eng::CallFunc::create(this, &MainLayer::heroDead)}));
+    _hero->runAction(
+        eng::Sequence::create({_hero->getDyingAction(), eng::CallFunc::create(this, &MainLayer::heroDead)}));
     eng::Audio::getInstance().playEffect("music/die.ogg");
 }
 
@@ -52,6 +53,7 @@ void MainLayer::gameOver() {
     data->saveScore(static_cast<int>(_score));
     data->flush();
     if (auto* session = dynamic_cast<GameScene*>(getParent())) {
-        session->showResult(data->getHighScore(), static_cast<int>(_score), _runCoins, data->getCoin(), 0, false, 0);
+        session->showResult(data->getHighScore(), static_cast<int>(_score), _runCoins, data->getCoin(), 0,
+                            false, 0);
     }
 }

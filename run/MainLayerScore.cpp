@@ -81,7 +81,7 @@ void MainLayer::showArchive(int amount, const char* icon) {
     addChild(_archiveIcon.get());
     _archiveIcon->setOpacity(0);
     _archiveIcon->setPosition(ARCHIVE_ICON_POSITION);
-    _archiveIcon->runAction(eng::Sequence::create({eng::FadeIn::create(0.3f), eng::DelayTime::create(1.0f),
-                                                   eng::FadeOut::create(0.5f),
-                                                   eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));
+    _archiveIcon->runAction(eng::Sequence::create(
+        {eng::FadeIn::create(0.3f), eng::DelayTime::create(1.0f), eng::FadeOut::create(0.5f),
+         eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));
 }

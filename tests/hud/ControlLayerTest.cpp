@@ -9,8 +9,12 @@ using testsupport::HudAssetSizes;
 
 class ControlLayerTest : public testsupport::SessionTest {
 protected:
-    eng::Menu* callBookMenu() { return dynamic_cast<eng::Menu*>(hud().getChildByTag(ControlLayer::CALL_BOOK_MENU_TAG)); }
-    int lostPieces() { return static_cast<int>(hud().getBossHp()->getChildrenCount()) - 2; } // less fill and face
+    eng::Menu* callBookMenu() {
+        return dynamic_cast<eng::Menu*>(hud().getChildByTag(ControlLayer::CALL_BOOK_MENU_TAG));
+    }
+    int lostPieces() {
+        return static_cast<int>(hud().getBossHp()->getChildrenCount()) - 2;
+    } // less fill and face
 };
 
 TEST_F(ControlLayerTest, ProgressShowsDigitsFillAndMarkerAtTheShare) {
@@ -42,7 +46,8 @@ TEST_F(ControlLayerTest, BossBarFillsAndEachHitDropsItsOwnPieceThatFallsAway) {
     EXPECT_FALSE(hud().getBossHp()->isVisible());
     hud().showHp(2);
     EXPECT_TRUE(hud().getBossHp()->isVisible());
-    EXPECT_EQ(hud().getBossHead()->getContentSize(), eng::Size(HudAssetSizes::DRAGON_FACE, HudAssetSizes::DRAGON_FACE));
+    EXPECT_EQ(hud().getBossHead()->getContentSize(),
+              eng::Size(HudAssetSizes::DRAGON_FACE, HudAssetSizes::DRAGON_FACE));
     EXPECT_FLOAT_EQ(hud().getBossHpFraction(), 1.0f);
     // A full bar loses nothing on its first show.
     EXPECT_FLOAT_EQ(hud().getLostHp()->getTextureRect().size.width, 0);

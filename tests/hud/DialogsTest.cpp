@@ -16,7 +16,9 @@ protected:
     template <class T> static T* widget(eng::Node* dialog, int tag) {
         return dynamic_cast<T*>(eng::ui::findWidgetByTag(dialog, tag));
     }
-    static std::string text(eng::Node* dialog, int tag) { return widget<eng::ui::TextAtlas>(dialog, tag)->getString(); }
+    static std::string text(eng::Node* dialog, int tag) {
+        return widget<eng::ui::TextAtlas>(dialog, tag)->getString();
+    }
 
     // Shown at z 200 over a session whose run stands still.
     void expectShownOverFrozenRun(eng::Layer* dialog) {
@@ -104,7 +106,8 @@ TEST_F(DialogsTest, ReviveIsPaidWithAFeatherOrMoreThan1500Coins) {
         EXPECT_EQ(text(revive(), ReviveDialog::COIN_NUM_TAG), std::to_string(c.coins));
         EXPECT_EQ(widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_IMG_TAG)->getTextureFile(),
                   c.feathers > 0 ? "ui/use_feather.png" : "ui/buy_feather.png");
-        EXPECT_EQ(widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_BADGE_TAG)->isVisible(), c.feathers > 0);
+        EXPECT_EQ(widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_BADGE_TAG)->isVisible(),
+                  c.feathers > 0);
 
         tap(reviveButton());
         EXPECT_EQ(revive()->getParent() == nullptr, c.revived);
@@ -126,7 +129,8 @@ TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
     EXPECT_EQ(revive(), first);
     expectShownOverFrozenRun(first);
     EXPECT_EQ(text(first, ReviveDialog::FEATHER_NUM_TAG), "0");
-    EXPECT_EQ(widget<eng::ui::ImageView>(first, ReviveDialog::FEATHER_IMG_TAG)->getTextureFile(), "ui/buy_feather.png");
+    EXPECT_EQ(widget<eng::ui::ImageView>(first, ReviveDialog::FEATHER_IMG_TAG)->getTextureFile(),
+              "ui/buy_feather.png");
     EXPECT_FALSE(widget<eng::ui::ImageView>(first, ReviveDialog::FEATHER_BADGE_TAG)->isVisible());
 }
 
@@ -146,8 +150,10 @@ TEST_F(DialogsTest, GivingUpShowsTheResultDialogOverTheFrozenRun) {
     EXPECT_EQ(text(over, OverDialog::GAME_GOLD_TAG), std::to_string(score / 20));
     EXPECT_EQ(text(over, OverDialog::COINS_TAG), std::to_string(50 + score / 20));
     EXPECT_EQ(widget<eng::ui::LoadingBar>(over, OverDialog::TASK_BAR_TAG)->getPercent(), 0);
-    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_RADIO_TAG)->getTextureFile(), "ui/task_radio_2.png");
-    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_MESSAGE_TAG)->getTextureFile(), "ui/task_0.png");
+    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_RADIO_TAG)->getTextureFile(),
+              "ui/task_radio_2.png");
+    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_MESSAGE_TAG)->getTextureFile(),
+              "ui/task_0.png");
 
     eng::RefPtr<eng::Scene> shop = eng::Scene::create();
     RunExits::setShopMaker([&] { return shop.get(); });

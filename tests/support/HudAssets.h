@@ -36,8 +36,8 @@ struct DialogButtonAt {
 
 inline std::string dialogButton(int tag, float y) {
     // The panel is 400 x 300 with its centre at (480, 270): its bottom-left corner is at (280, 120).
-    return R"({"kind": "button", "tag": )" + std::to_string(tag) + R"(, "normal": "ui/button.png", "position": [200, )" +
-           std::to_string(y - 120) + "]}";
+    return R"({"kind": "button", "tag": )" + std::to_string(tag) +
+           R"(, "normal": "ui/button.png", "position": [200, )" + std::to_string(y - 120) + "]}";
 }
 
 inline std::string dialogText(int tag) {
@@ -48,8 +48,8 @@ inline std::string dialogText(int tag) {
 inline std::string dialogLayout(int panelTag, const std::string& children) {
     return R"({"format": "tavoline-ui", "version": 1, "root": {"kind": "panel", "tag": 0, "size": [960, 540],
         "children": [{"kind": "image", "tag": )" +
-           std::to_string(panelTag) + R"(, "image": "ui/panel.png", "position": [480, 270], "children": [)" + children +
-           "]}]}}";
+           std::to_string(panelTag) + R"(, "image": "ui/panel.png", "position": [480, 270], "children": [)" +
+           children + "]}]}}";
 }
 
 inline void writeHudAssets(const std::filesystem::path& folder) {
@@ -114,16 +114,16 @@ inline void writeHudAssets(const std::filesystem::path& folder) {
     std::ofstream(folder / "PauseUI.json")
         << dialogLayout(1, dialogButton(901, B::FIRST_Y) + "," + dialogButton(902, B::SECOND_Y) + "," +
                                dialogButton(903, B::THIRD_Y));
-    std::ofstream(folder / "reviveLayer.json")
-        << dialogLayout(38, dialogButton(921, B::FIRST_Y) + "," + dialogButton(922, B::SECOND_Y) + "," +
-                                R"({"kind": "image", "tag": 923, "image": "ui/buy_feather.png"},)" +
-                                R"({"kind": "image", "tag": 313, "image": "ui/feather_badge.png", "children": [)" +
-                                dialogText(314) + "]}," + dialogText(302));
+    std::ofstream(folder / "reviveLayer.json") << dialogLayout(
+        38, dialogButton(921, B::FIRST_Y) + "," + dialogButton(922, B::SECOND_Y) + "," +
+                R"({"kind": "image", "tag": 923, "image": "ui/buy_feather.png"},)" +
+                R"({"kind": "image", "tag": 313, "image": "ui/feather_badge.png", "children": [)" +
+                dialogText(314) + "]}," + dialogText(302));
     std::ofstream(folder / "OverUI.json")
         << dialogLayout(1, dialogButton(202, B::FIRST_Y) + "," + dialogButton(918, B::SECOND_Y) + "," +
                                dialogButton(203, B::THIRD_Y) + "," + dialogText(911) + "," +
-                               R"({"kind": "panel", "tag": 3, "size": [200, 40], "children": [)" + dialogText(912) +
-                               "," + dialogText(913) + "]}," + dialogText(302) + "," +
+                               R"({"kind": "panel", "tag": 3, "size": [200, 40], "children": [)" +
+                               dialogText(912) + "," + dialogText(913) + "]}," + dialogText(302) + "," +
                                R"({"kind": "loadingBar", "tag": 914, "bar": "ui/task_bar.png"},)" +
                                R"({"kind": "image", "tag": 915, "image": "ui/task_radio_2.png"},)" +
                                R"({"kind": "image", "tag": 916, "image": "ui/task_0.png"})");

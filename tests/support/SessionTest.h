@@ -113,12 +113,18 @@ private:
     static void storePendingSavedData() {
         const SavedData& wanted = pendingSavedData();
         SpriteData& data = *SpriteData::sharedSpriteData();
-        if (wanted.isFirstTime) data.setIsFirstTime(*wanted.isFirstTime);
-        if (wanted.coin) data.setCoin(*wanted.coin);
-        if (wanted.callBookNumber) data.setCallBookNumber(*wanted.callBookNumber);
-        if (wanted.resurgenceNumber) data.setResurgenceNumber(*wanted.resurgenceNumber);
-        if (wanted.highScore) data.setHighScore(*wanted.highScore);
-        if (wanted.lastLoadDate) data.setLastLoadDate(*wanted.lastLoadDate);
+        if (wanted.isFirstTime)
+            data.setIsFirstTime(*wanted.isFirstTime);
+        if (wanted.coin)
+            data.setCoin(*wanted.coin);
+        if (wanted.callBookNumber)
+            data.setCallBookNumber(*wanted.callBookNumber);
+        if (wanted.resurgenceNumber)
+            data.setResurgenceNumber(*wanted.resurgenceNumber);
+        if (wanted.highScore)
+            data.setHighScore(*wanted.highScore);
+        if (wanted.lastLoadDate)
+            data.setLastLoadDate(*wanted.lastLoadDate);
         data.flush();
     }
 
