@@ -15,7 +15,7 @@ enum _HeroState {
 };
 
 class HeroSprite : public eng::Sprite {
-public:
+  public:
     static HeroSprite* create();
     // Shows "supermanrun01.png" (fails without it) and builds every animation.
     bool init() override;
@@ -65,10 +65,10 @@ public:
 
     eng::Rect collisionRect;
 
-protected:
+  protected:
     ~HeroSprite() override = default;
 
-private:
+  private:
     void buildActions();
 
     eng::RefPtr<eng::Action> _runAction;

@@ -22,7 +22,9 @@ bool isUsableKey(const std::string& candidate) {
 
 const char* EncrytionUtil::key = EncrytionUtil::BUILT_IN_KEY;
 
-std::string EncrytionUtil::encrytInt(int value) { return encryt(std::to_string(value), key); }
+std::string EncrytionUtil::encrytInt(int value) {
+    return encryt(std::to_string(value), key);
+}
 
 int EncrytionUtil::decrytInt(const std::string& text) {
     const std::string plain = encryt(text, key);
@@ -57,7 +59,8 @@ void EncrytionUtil::chooseKey(const std::string& configured) {
         if (fromEnvironment && isUsableKey(fromEnvironment)) {
             chosen = fromEnvironment;
         } else if (fromEnvironment && *fromEnvironment) {
-            eng::logWarning("%s is not a run of ASCII letters; the built-in key is used", KEY_ENVIRONMENT_VARIABLE);
+            eng::logWarning("%s is not a run of ASCII letters; the built-in key is used",
+                            KEY_ENVIRONMENT_VARIABLE);
         }
     }
     keyStorage() = chosen;

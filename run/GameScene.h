@@ -13,7 +13,7 @@
 #include "run/MainLayer.h"
 
 class GameScene : public eng::Scene {
-public:
+  public:
     static GameScene* create();
     // Builds the run world, the HUD and the three dialogs; fails when the scene or the run world fails.
     bool init() override;
@@ -43,8 +43,8 @@ public:
     void heroDead();
     void heroRevive();
     void gameOver();
-    void showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask, bool isTaskFinished,
-                    int extra);
+    void showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
+                    bool isTaskFinished, int extra);
     void killAll();
     // Pauses or resumes the timers and actions of `node` and its whole subtree, the music and effects,
     // and the touch of the HUD's two menus.
@@ -55,10 +55,10 @@ public:
 
     static constexpr int DIALOG_Z_ORDER = 200;
 
-protected:
+  protected:
     ~GameScene() override = default;
 
-private:
+  private:
     void showDialog(eng::Layer* dialog);
     void setHudMenuTouch(bool enabled);
     void playBackgroundMusicIfSoundOn();

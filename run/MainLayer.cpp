@@ -24,11 +24,15 @@ constexpr float RUNNING_SCROLL_SPEED = 6.0f;
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
 } // namespace
 
-MainLayer::MainLayer() { downSpeed = RUNNING_SCROLL_SPEED; }
+MainLayer::MainLayer() {
+    downSpeed = RUNNING_SCROLL_SPEED;
+}
 
 MainLayer::~MainLayer() = default;
 
-MainLayer* MainLayer::create() { return eng::createAndInit<MainLayer>(); }
+MainLayer* MainLayer::create() {
+    return eng::createAndInit<MainLayer>();
+}
 
 bool MainLayer::init() {
     eng::TouchListener* touch = eng::TouchListener::create();
@@ -71,9 +75,9 @@ bool MainLayer::init() {
     _bossFirstDelay = _cabriteBossDelay;
     _bossAgainDelay = 20;
     // The far background takes about as long as the first two bosses' delays to crawl past.
-    _bgScrollPeriod = static_cast<unsigned>(_cabriteBossDelay + _dragonBossDelay) * static_cast<unsigned>(_fps) /
-                          1204u +
-                      1u;
+    _bgScrollPeriod =
+        static_cast<unsigned>(_cabriteBossDelay + _dragonBossDelay) * static_cast<unsigned>(_fps) / 1204u +
+        1u;
 
     scheduleUpdate();
     schedule(&MainLayer::gameLogic, 0.0f);

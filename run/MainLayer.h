@@ -29,7 +29,7 @@
 #include <vector>
 
 class MainLayer : public eng::Layer {
-public:
+  public:
     static MainLayer* create();
     // Builds the run world; fails when the engine layer or the heroine cannot be made.
     bool init() override;
@@ -122,13 +122,13 @@ public:
     // Every run starts at the running scroll speed.
     MainLayer();
 
-protected:
+  protected:
     ~MainLayer() override;
 
     // Tests and the headless runner read the run's state through it.
     friend struct MainLayerProbe;
 
-private:
+  private:
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
     void showProgress(const eng::Sprite& picture);

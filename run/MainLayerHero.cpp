@@ -1,10 +1,9 @@
 // The heroine in the run world: creating her with her jump puffs, the jump command and her shield.
 
-#include "run/MainLayer.h"
-
 #include "data/SpriteData.h"
 #include "engine/actions/Actions.h"
 #include "engine/services/Audio.h"
+#include "run/MainLayer.h"
 
 namespace {
 constexpr float RUN_SPOT_ABOVE_GROUND = 15;
@@ -68,7 +67,8 @@ void MainLayer::controlHero() {
     }
     // A puff still playing restarts from its beginning.
     puff->stopAllActions();
-    puff->runAction(eng::Sequence::create({puffAction, eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));
+    puff->runAction(
+        eng::Sequence::create({puffAction, eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));
 }
 
 void MainLayer::runShell() {

@@ -6,11 +6,14 @@
 
 void MainLayer::spriteMoveDone(eng::Node* node) {
     eng::RefPtr<eng::Node> keep(node);
-    std::erase_if(_barrierMonsters, [node](const eng::RefPtr<MonsterSprite>& monster) { return monster.get() == node; });
+    std::erase_if(_barrierMonsters,
+                  [node](const eng::RefPtr<MonsterSprite>& monster) { return monster.get() == node; });
     removeChild(node, true);
 }
 
-void MainLayer::othersMoveDone(eng::Node* node) { removeChild(node, true); }
+void MainLayer::othersMoveDone(eng::Node* node) {
+    removeChild(node, true);
+}
 
 void MainLayer::shellMoveDone(eng::Node* node) {
     eng::RefPtr<eng::Node> keep(node);

@@ -9,8 +9,12 @@
 
 namespace eng {
 
-TouchListener* TouchListener::create() { return createAndInit<TouchListener>(); }
-KeyListener* KeyListener::create() { return createAndInit<KeyListener>(); }
+TouchListener* TouchListener::create() {
+    return createAndInit<TouchListener>();
+}
+KeyListener* KeyListener::create() {
+    return createAndInit<KeyListener>();
+}
 
 namespace {
 
@@ -93,7 +97,9 @@ void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
     _queue.push_back({phase, id, design, KeyCode::Back});
 }
 
-void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }
+void InputDispatcher::queueKeyReleased(KeyCode key) {
+    _queue.push_back({Phase::KeyReleased, 0, {}, key});
+}
 
 void InputDispatcher::holdInput() {
     if (_holds++ == 0) {
@@ -145,7 +151,8 @@ void InputDispatcher::collectTopFirst(Node* node, bool skipHidden,
     const auto& children = node->getChildren();
     // Children are sorted by z: those from `firstAbove` on are drawn over the node.
     const auto firstAbove = static_cast<std::size_t>(
-        std::find_if(children.begin(), children.end(), [](const RefPtr<Node>& c) { return c->getLocalZOrder() >= 0; }) -
+        std::find_if(children.begin(), children.end(),
+                     [](const RefPtr<Node>& c) { return c->getLocalZOrder() >= 0; }) -
         children.begin());
     for (std::size_t i = children.size(); i > firstAbove; --i) {
         collectTopFirst(children[i - 1].get(), skipHidden, listeners, out);
@@ -187,7 +194,8 @@ void InputDispatcher::beginTouch(int id, Vec2 location) {
     std::vector<Claim> claims;
     for (const auto& [node, listener] : candidates) {
         // An earlier call-back may have removed, hidden or switched off this one.
-        if (!isBound(node.get(), listener, &Bindings::touchListeners) || !canTakeNewTouch(*node, *listener) || !listener->onBegan) {
+        if (!isBound(node.get(), listener, &Bindings::touchListeners) || !canTakeNewTouch(*node, *listener) ||
+            !listener->onBegan) {
             continue;
         }
         if (!listener->onBegan(&touch)) {
@@ -257,7 +265,8 @@ void InputDispatcher::releaseKey(KeyCode key) {
     std::vector<Candidate<KeyListener>> candidates;
     collectTopFirst(scene, false, &Bindings::keyListeners, candidates);
     for (const auto& [node, listener] : candidates) {
-        if (isBound(node.get(), listener, &Bindings::keyListeners) && listener->isEnabled() && node->isRunning() && listener->onKeyReleased) {
+        if (isBound(node.get(), listener, &Bindings::keyListeners) && listener->isEnabled() &&
+            node->isRunning() && listener->onKeyReleased) {
             listener->onKeyReleased(key);
         }
     }

@@ -6,8 +6,9 @@
 namespace eng {
 
 class Touch {
-public:
-    Touch(int id, Vec2 location) : _id(id), _location(location), _previousLocation(location), _startLocation(location) {}
+  public:
+    Touch(int id, Vec2 location)
+        : _id(id), _location(location), _previousLocation(location), _startLocation(location) {}
 
     int getId() const { return _id; }
     Vec2 getLocation() const { return _location; }
@@ -22,7 +23,7 @@ public:
         _location = location;
     }
 
-private:
+  private:
     int _id;
     Vec2 _location;
     Vec2 _previousLocation;

@@ -43,8 +43,9 @@ std::optional<Rect> CharMapLabel::glyphRect(char c) const {
     if (index < 0 || index >= columns * rows) {
         return std::nullopt;
     }
-    return Rect(static_cast<float>(index % columns * _glyphWidth), static_cast<float>(index / columns * _glyphHeight),
-                static_cast<float>(_glyphWidth), static_cast<float>(_glyphHeight));
+    return Rect(static_cast<float>(index % columns * _glyphWidth),
+                static_cast<float>(index / columns * _glyphHeight), static_cast<float>(_glyphWidth),
+                static_cast<float>(_glyphHeight));
 }
 
 void CharMapLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -56,7 +57,8 @@ void CharMapLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
         TexturedQuad quad;
         quad.texture = _charMap.get();
         quad.textureRect = *glyph;
-        quad.quadToWorld = nodeToWorld.concat(AffineTransform::translation(static_cast<float>(i) * _glyphWidth, 0));
+        quad.quadToWorld =
+            nodeToWorld.concat(AffineTransform::translation(static_cast<float>(i) * _glyphWidth, 0));
         quad.size = glyph->size;
         quad.color = getColor();
         quad.opacity = getOpacity();

@@ -9,19 +9,20 @@
 namespace eng {
 
 class MenuItemImage : public MenuItem {
-public:
+  public:
     // A picture that cannot be read leaves that state blank (one log line names the file).
-    static MenuItemImage* create(const std::string& normalFile, const std::string& pressedFile, Callback callback);
+    static MenuItemImage* create(const std::string& normalFile, const std::string& pressedFile,
+                                 Callback callback);
     bool init(const std::string& normalFile, const std::string& pressedFile, Callback callback);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     MenuItemImage() = default;
 
-protected:
+  protected:
     ~MenuItemImage() override = default;
 
-private:
+  private:
     Picture _normal;
     Picture _pressed;
 };

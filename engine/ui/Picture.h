@@ -18,7 +18,7 @@ class Node;
 class Renderer;
 
 class Picture {
-public:
+  public:
     // False (one log line from the picture cache, naming the file) when it cannot be read; the picture is
     // then empty.
     bool load(const std::string& name);
@@ -32,11 +32,12 @@ public:
 
     // Draws it with the owner's colour and opacity, its bottom-left corner at `bottomLeft` in the owner's
     // content space.
-    void draw(Renderer& renderer, const Node& owner, const AffineTransform& nodeToWorld, Vec2 bottomLeft) const;
+    void draw(Renderer& renderer, const Node& owner, const AffineTransform& nodeToWorld,
+              Vec2 bottomLeft) const;
     // Draws it centred in the owner's content box.
     void drawCentred(Renderer& renderer, const Node& owner, const AffineTransform& nodeToWorld) const;
 
-private:
+  private:
     RefPtr<Sprite> _sprite;
     std::string _name;
     Rect _fullRect; // the whole picture in its texture

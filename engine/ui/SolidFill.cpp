@@ -16,7 +16,8 @@ void SolidFill::draw(Renderer& renderer, const AffineTransform& toWorld, const R
     TexturedQuad quad;
     quad.texture = _white.get();
     quad.textureRect = Rect(0, 0, 1, 1);
-    quad.quadToWorld = toWorld.concat(AffineTransform{rect.size.width, 0, 0, rect.size.height, rect.origin.x, rect.origin.y});
+    quad.quadToWorld = toWorld.concat(
+        AffineTransform{rect.size.width, 0, 0, rect.size.height, rect.origin.x, rect.origin.y});
     quad.size = Size(1, 1);
     quad.color = color;
     quad.opacity = opacity;

@@ -9,7 +9,7 @@
 namespace eng {
 
 namespace {
-constexpr float TILE_SIZE = 60;     // design units, about
+constexpr float TILE_SIZE = 60;          // design units, about
 constexpr float TILE_FADE_SHARE = 0.25f; // of the duration, each tile takes this long to go dark
 } // namespace
 
@@ -77,8 +77,9 @@ void TransitionTiledFade::draw(Renderer& renderer, const AffineTransform& nodeTo
             if (darkness <= 0) {
                 continue;
             }
-            _fill.draw(renderer, nodeToWorld, Rect(column * tileWidth, row * tileHeight, tileWidth, tileHeight),
-                       Color3B::black(), static_cast<std::uint8_t>(std::lround(darkness * 255)));
+            _fill.draw(renderer, nodeToWorld,
+                       Rect(column * tileWidth, row * tileHeight, tileWidth, tileHeight), Color3B::black(),
+                       static_cast<std::uint8_t>(std::lround(darkness * 255)));
         }
     }
 }

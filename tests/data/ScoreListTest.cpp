@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string entry(int score) { return std::to_string(score) + "_2024_06_11"; }
+std::string entry(int score) {
+    return std::to_string(score) + "_2024_06_11";
+}
 
 std::string listOf(const std::vector<int>& scores) {
     std::vector<std::string> entries;
@@ -30,13 +32,21 @@ TEST(ScoreListTest, EnteringKeepsAscendingOrderAndAtMostTenEntries) {
         {"new lowest", {100}, 50, {50, 100}},
         {"new highest", {50, 100}, 200, {50, 100, 200}},
         {"in the middle", {50, 200}, 100, {50, 100, 200}},
-        {"nine entries take a new lowest", {10, 20, 30, 40, 50, 60, 70, 80, 90}, 5,
+        {"nine entries take a new lowest",
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         5,
          {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
-        {"full list refuses a lower score", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 5,
+        {"full list refuses a lower score",
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         5,
          {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
-        {"full list takes the lowest score and drops the old lowest", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10,
+        {"full list takes the lowest score and drops the old lowest",
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         10,
          {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
-        {"full list takes a higher score", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 75,
+        {"full list takes a higher score",
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+         75,
          {20, 30, 40, 50, 60, 70, 75, 80, 90, 100}},
     };
     for (const Case& c : cases) {
@@ -64,11 +74,12 @@ TEST(ScoreListTest, AStoredListOutOfFormatKeepsItsValidEntries) {
         {"well formed", listOf({1, 2, 3}), listOf({1, 2, 3}), false},
         {"empty", "", "", false},
         {"garbage", "hello world", "", true},
-        {"bad entries between good ones", entry(5) + ",x_2024_06_11,12_2024_6_1,," + entry(9), listOf({5, 9}), true},
+        {"bad entries between good ones", entry(5) + ",x_2024_06_11,12_2024_6_1,," + entry(9), listOf({5, 9}),
+         true},
         {"out of order", listOf({5, 3, 7}), listOf({5, 7}), true},
         {"too many digits", "99999999999_2024_06_11," + entry(1), listOf({1}), true},
-        {"more than ten", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), listOf({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
-         true},
+        {"more than ten", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+         listOf({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,7 @@ namespace {
 
 // Each case opens its own settings folder on a fixed local date, 2024-06-11.
 class SpriteDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::tm local{};
         local.tm_year = 2024 - 1900;
@@ -38,7 +38,9 @@ protected:
         return SpriteData::sharedSpriteData();
     }
 
-    nlohmann::json storedFile() const { return nlohmann::json::parse(_folder.read(eng::SettingsStore::FILE_NAME)); }
+    nlohmann::json storedFile() const {
+        return nlohmann::json::parse(_folder.read(eng::SettingsStore::FILE_NAME));
+    }
 
     testsupport::TemporaryFolder _folder;
 };
@@ -56,9 +58,9 @@ TEST_F(SpriteDataTest, FirstStartWritesEveryKeyWithTheNewPlayerValues) {
 
     const nlohmann::json file = storedFile();
     EXPECT_EQ(file.size(), 13u) << file.dump();
-    for (const char* key : {"isFirstTime", "gameTimes", "endlessModel", "coin", "shellNumber", "callBookNumber",
-                            "resurgenceNumber", "taskFinished", "highScore", "scoreList", "lastLoadDate",
-                            "backGroundMusic", "sound"}) {
+    for (const char* key : {"isFirstTime", "gameTimes", "endlessModel", "coin", "shellNumber",
+                            "callBookNumber", "resurgenceNumber", "taskFinished", "highScore", "scoreList",
+                            "lastLoadDate", "backGroundMusic", "sound"}) {
         EXPECT_TRUE(file.contains(key)) << key;
     }
     EXPECT_EQ(file["isFirstTime"], true);
@@ -146,7 +148,8 @@ TEST_F(SpriteDataTest, ScoresEnterTheListInAscendingOrderWithTheirDate) {
     data->saveScore(200);
     EXPECT_EQ(data->getScoreList(), "50_2024_06_11,100_2024_06_11,200_2024_06_11");
     EXPECT_EQ(data->getScoreNum(), 2);
-    EXPECT_EQ(data->getScoreArray(), (std::vector<std::string>{"50_2024_06_11", "100_2024_06_11", "200_2024_06_11"}));
+    EXPECT_EQ(data->getScoreArray(),
+              (std::vector<std::string>{"50_2024_06_11", "100_2024_06_11", "200_2024_06_11"}));
     EXPECT_EQ(data->getScore("200_2024_06_11"), "200");
     // The list's key is written at once.
     EXPECT_EQ(storedFile()["scoreList"], "50_2024_06_11,100_2024_06_11,200_2024_06_11");
@@ -165,7 +168,8 @@ TEST_F(SpriteDataTest, AGarbledStoredScoreListKeepsItsValidEntries) {
     for (int score = 1; score <= 14; ++score) {
         list += "," + std::to_string(score) + "_2024_06_01";
     }
-    _folder.write(eng::SettingsStore::FILE_NAME, nlohmann::json{{"isFirstTime", false}, {"scoreList", list}}.dump());
+    _folder.write(eng::SettingsStore::FILE_NAME,
+                  nlohmann::json{{"isFirstTime", false}, {"scoreList", list}}.dump());
     store().open(_folder.path());
     SpriteData* data = SpriteData::sharedSpriteData();
     const std::vector<std::string> entries = data->getScoreArray();

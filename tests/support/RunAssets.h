@@ -38,8 +38,8 @@ inline eng::Image solidPicture(int width, int height) {
     return image;
 }
 
-inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last, int width,
-                         int height) {
+inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last,
+                         int width, int height) {
     for (int number = first; number <= last; ++number) {
         char name[64];
         std::snprintf(name, sizeof name, format, number);
@@ -47,29 +47,40 @@ inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, 
     }
 }
 
-// A sheet whose frames all lie at the top left of one picture; each frame is still its own object.
+// A sheet whose frames lie side by side in rows of one picture, so that each frame has its own rectangle.
 inline void writeSheet(const std::filesystem::path& folder, const std::string& plist,
                        const std::vector<FixtureFrame>& frames) {
+    constexpr int ROW_WIDTH = 1024;
     const std::string picture = std::filesystem::path(plist).replace_extension(".png").string();
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
     int width = 1;
-    int height = 1;
     std::string entries;
     for (const FixtureFrame& frame : frames) {
-        width = std::max(width, frame.width);
-        height = std::max(height, frame.height);
+        if (x + frame.width > ROW_WIDTH) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
         const std::string size = "{" + std::to_string(frame.width) + "," + std::to_string(frame.height) + "}";
-        entries += "<key>" + frame.name + "</key><dict><key>frame</key><string>{{0,0}," + size +
+        entries += "<key>" + frame.name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + "," +
+                   std::to_string(y) + "}," + size +
                    "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
                    "<key>sourceSize</key><string>" +
                    size + "</string></dict>\n";
+        x += frame.width;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, frame.height);
     }
-    eng::savePng(solidPicture(width, height), (folder / picture).string());
-    std::ofstream(folder / plist) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
-                                     "<key>frames</key><dict>\n"
-                                  << entries
-                                  << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
-                                     "<key>textureFileName</key><string>"
-                                  << picture << "</string></dict>\n</dict></plist>\n";
+    eng::savePng(solidPicture(width, y + rowHeight), (folder / picture).string());
+    std::ofstream(folder / plist)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+           "<key>frames</key><dict>\n"
+        << entries
+        << "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>"
+        << picture << "</string></dict>\n</dict></plist>\n";
 }
 
 inline void writeRunAssets(const std::filesystem::path& folder) {

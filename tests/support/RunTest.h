@@ -12,7 +12,7 @@
 namespace testsupport {
 
 class RunTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         assetsFolder() = std::make_unique<TemporaryFolder>();
         writeRunAssets(assetsFolder()->path());
@@ -26,13 +26,14 @@ protected:
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = _settings.path();
         options.beforeSession = beforeSession;
+        _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
 
     RunScenario& scenario() { return *_scenario; }
 
-private:
+  private:
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
         static std::unique_ptr<TemporaryFolder> folder;
         return folder;

@@ -10,9 +10,8 @@
 #include "engine/ui/widgets/PageView.h"
 #include "engine/ui/widgets/TextAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace eng::ui {
@@ -23,7 +22,7 @@ using Json = nlohmann::json;
 
 // Reads one widget description after another; the first problem found stops the whole file.
 class TreeBuilder {
-public:
+  public:
     RefPtr<Widget> build(const Json& document) {
         if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
             _error = "no root widget";
@@ -33,115 +32,118 @@ public:
     }
     const std::string& error() const { return _error; }
 
-private:
+  private:
     // Names a widget in log lines: its name when it has one, else its path of indices from the root.
-    struct Spec {
+    struct Description {
         const Json& json;
         std::string label;
     };
 
     RefPtr<Widget> buildWidget(const Json& json, const std::string& path);
-    RefPtr<Widget> makeKind(const std::string& kind, const Spec& spec);
-    RefPtr<Widget> makeImage(const Spec& spec);
-    RefPtr<Widget> makeButton(const Spec& spec);
-    RefPtr<Widget> makeText(const Spec& spec);
-    RefPtr<Widget> makeLoadingBar(const Spec& spec);
-    RefPtr<Widget> makePanel(const Spec& spec);
-    bool applyCommonFields(Widget& widget, const std::string& kind, const Spec& spec);
-    bool addChildren(Widget& widget, const Spec& spec, const std::string& path);
+    RefPtr<Widget> makeKind(const std::string& kind, const Description& description);
+    RefPtr<Widget> makeImage(const Description& description);
+    RefPtr<Widget> makeButton(const Description& description);
+    RefPtr<Widget> makeText(const Description& description);
+    RefPtr<Widget> makeLoadingBar(const Description& description);
+    RefPtr<Widget> makePanel(const Description& description);
+    bool applyCommonFields(Widget& widget, const std::string& kind, const Description& description);
+    bool addChildren(Widget& widget, const Description& description, const std::string& path);
 
-    bool fail(const Spec& spec, const std::string& message) {
-        _error = "widget " + spec.label + ": " + message;
+    bool fail(const Description& description, const std::string& message) {
+        _error = "widget " + description.label + ": " + message;
         return false;
     }
     // Each reader leaves `out` alone when the field is absent; false (the error recorded) when a required
     // field is absent or any field has the wrong type.
-    bool readString(const Spec& spec, const char* key, bool required, std::string& out);
-    bool readInt(const Spec& spec, const char* key, bool required, int& out);
-    bool readNumber(const Spec& spec, const char* key, bool required, float& out);
-    bool readBool(const Spec& spec, const char* key, bool required, bool& out);
-    bool readPair(const Spec& spec, const char* key, bool required, Vec2& out);
-    bool readColor(const Spec& spec, const char* key, std::optional<Color4B>& out);
-    bool present(const Spec& spec, const char* key, bool required) {
-        if (spec.json.contains(key)) {
+    bool readString(const Description& description, const char* key, bool required, std::string& out);
+    bool readInt(const Description& description, const char* key, bool required, int& out);
+    bool readNumber(const Description& description, const char* key, bool required, float& out);
+    bool readBool(const Description& description, const char* key, bool required, bool& out);
+    bool readPair(const Description& description, const char* key, bool required, Vec2& out);
+    bool readColor(const Description& description, const char* key, std::optional<Color4B>& out);
+    bool present(const Description& description, const char* key, bool required) {
+        if (description.json.contains(key)) {
             return true;
         }
         if (required) {
-            fail(spec, std::string("required field \"") + key + "\" is missing");
+            fail(description, std::string("required field \"") + key + "\" is missing");
         }
         return false;
     }
-    bool wrongType(const Spec& spec, const char* key, const char* expected) {
-        return fail(spec, std::string("field \"") + key + "\" should be " + expected);
+    bool wrongType(const Description& description, const char* key, const char* expected) {
+        return fail(description, std::string("field \"") + key + "\" should be " + expected);
     }
 
     std::string _error;
 };
 
-bool TreeBuilder::readString(const Spec& spec, const char* key, bool required, std::string& out) {
-    if (!present(spec, key, required)) {
+bool TreeBuilder::readString(const Description& description, const char* key, bool required,
+                             std::string& out) {
+    if (!present(description, key, required)) {
         return !required;
     }
-    if (!spec.json[key].is_string()) {
-        return wrongType(spec, key, "text");
+    if (!description.json[key].is_string()) {
+        return wrongType(description, key, "text");
     }
-    out = spec.json[key].get<std::string>();
+    out = description.json[key].get<std::string>();
     return true;
 }
 
-bool TreeBuilder::readInt(const Spec& spec, const char* key, bool required, int& out) {
-    if (!present(spec, key, required)) {
+bool TreeBuilder::readInt(const Description& description, const char* key, bool required, int& out) {
+    if (!present(description, key, required)) {
         return !required;
     }
-    if (!spec.json[key].is_number_integer()) {
-        return wrongType(spec, key, "an integer");
+    if (!description.json[key].is_number_integer()) {
+        return wrongType(description, key, "an integer");
     }
-    out = spec.json[key].get<int>();
+    out = description.json[key].get<int>();
     return true;
 }
 
-bool TreeBuilder::readNumber(const Spec& spec, const char* key, bool required, float& out) {
-    if (!present(spec, key, required)) {
+bool TreeBuilder::readNumber(const Description& description, const char* key, bool required, float& out) {
+    if (!present(description, key, required)) {
         return !required;
     }
-    if (!spec.json[key].is_number()) {
-        return wrongType(spec, key, "a number");
+    if (!description.json[key].is_number()) {
+        return wrongType(description, key, "a number");
     }
-    out = spec.json[key].get<float>();
+    out = description.json[key].get<float>();
     return true;
 }
 
-bool TreeBuilder::readBool(const Spec& spec, const char* key, bool required, bool& out) {
-    if (!present(spec, key, required)) {
+bool TreeBuilder::readBool(const Description& description, const char* key, bool required, bool& out) {
+    if (!present(description, key, required)) {
         return !required;
     }
-    if (!spec.json[key].is_boolean()) {
-        return wrongType(spec, key, "true or false");
+    if (!description.json[key].is_boolean()) {
+        return wrongType(description, key, "true or false");
     }
-    out = spec.json[key].get<bool>();
+    out = description.json[key].get<bool>();
     return true;
 }
 
-bool TreeBuilder::readPair(const Spec& spec, const char* key, bool required, Vec2& out) {
-    if (!present(spec, key, required)) {
+bool TreeBuilder::readPair(const Description& description, const char* key, bool required, Vec2& out) {
+    if (!present(description, key, required)) {
         return !required;
     }
-    const Json& value = spec.json[key];
+    const Json& value = description.json[key];
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        return wrongType(spec, key, "a pair of numbers");
+        return wrongType(description, key, "a pair of numbers");
     }
     out = Vec2(value[0].get<float>(), value[1].get<float>());
     return true;
 }
 
-bool TreeBuilder::readColor(const Spec& spec, const char* key, std::optional<Color4B>& out) {
-    if (!present(spec, key, false)) {
+bool TreeBuilder::readColor(const Description& description, const char* key, std::optional<Color4B>& out) {
+    if (!present(description, key, false)) {
         return true;
     }
-    const Json& value = spec.json[key];
-    auto isChannel = [](const Json& c) { return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255; };
+    const Json& value = description.json[key];
+    auto isChannel = [](const Json& c) {
+        return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255;
+    };
     if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), isChannel)) {
-        return wrongType(spec, key, "[r, g, b, a] of integers 0..255");
+        return wrongType(description, key, "[r, g, b, a] of integers 0..255");
     }
     auto channel = [&value](int i) { return static_cast<std::uint8_t>(value[i].get<int>()); };
     out = Color4B{channel(0), channel(1), channel(2), channel(3)};
@@ -150,43 +152,44 @@ bool TreeBuilder::readColor(const Spec& spec, const char* key, std::optional<Col
 
 RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& path) {
     std::string name;
-    Spec spec{json, path};
+    Description description{json, path};
     if (!json.is_object()) {
-        fail(spec, "is not an object");
+        fail(description, "is not an object");
         return nullptr;
     }
-    if (!readString(spec, "name", false, name)) {
+    if (!readString(description, "name", false, name)) {
         return nullptr;
     }
     if (!name.empty()) {
-        spec.label = "\"" + name + "\"";
+        description.label = "\"" + name + "\"";
     }
     std::string kind;
-    if (!readString(spec, "kind", true, kind)) {
+    if (!readString(description, "kind", true, kind)) {
         return nullptr;
     }
-    RefPtr<Widget> widget = makeKind(kind, spec);
-    if (!widget || !applyCommonFields(*widget, kind, spec) || !addChildren(*widget, spec, path)) {
+    RefPtr<Widget> widget = makeKind(kind, description);
+    if (!widget || !applyCommonFields(*widget, kind, description) ||
+        !addChildren(*widget, description, path)) {
         return nullptr;
     }
     return widget;
 }
 
-RefPtr<Widget> TreeBuilder::makeKind(const std::string& kind, const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makeKind(const std::string& kind, const Description& description) {
     if (kind == "panel") {
-        return makePanel(spec);
+        return makePanel(description);
     }
     if (kind == "image") {
-        return makeImage(spec);
+        return makeImage(description);
     }
     if (kind == "button") {
-        return makeButton(spec);
+        return makeButton(description);
     }
     if (kind == "text") {
-        return makeText(spec);
+        return makeText(description);
     }
     if (kind == "loadingBar") {
-        return makeLoadingBar(spec);
+        return makeLoadingBar(description);
     }
     if (kind == "pageView") {
         return RefPtr<Widget>(PageView::create());
@@ -194,13 +197,13 @@ RefPtr<Widget> TreeBuilder::makeKind(const std::string& kind, const Spec& spec) 
     if (kind == "listView") {
         return RefPtr<Widget>(ListView::create());
     }
-    fail(spec, "unknown kind \"" + kind + "\"");
+    fail(description, "unknown kind \"" + kind + "\"");
     return nullptr;
 }
 
-RefPtr<Widget> TreeBuilder::makePanel(const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makePanel(const Description& description) {
     std::optional<Color4B> color;
-    if (!readColor(spec, "color", color)) {
+    if (!readColor(description, "color", color)) {
         return nullptr;
     }
     RefPtr<Layout> panel(Layout::create());
@@ -210,21 +213,23 @@ RefPtr<Widget> TreeBuilder::makePanel(const Spec& spec) {
     return panel;
 }
 
-RefPtr<Widget> TreeBuilder::makeImage(const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makeImage(const Description& description) {
     std::string file;
-    if (!readString(spec, "image", true, file)) {
+    if (!readString(description, "image", true, file)) {
         return nullptr;
     }
     return RefPtr<Widget>(ImageView::create(file));
 }
 
-RefPtr<Widget> TreeBuilder::makeButton(const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makeButton(const Description& description) {
     std::string normal;
     std::string pressed;
     std::string disabled;
     bool enabled = true;
-    if (!readString(spec, "normal", true, normal) || !readString(spec, "pressed", false, pressed) ||
-        !readString(spec, "disabled", false, disabled) || !readBool(spec, "enabled", false, enabled)) {
+    if (!readString(description, "normal", true, normal) ||
+        !readString(description, "pressed", false, pressed) ||
+        !readString(description, "disabled", false, disabled) ||
+        !readBool(description, "enabled", false, enabled)) {
         return nullptr;
     }
     RefPtr<Button> button(Button::create(normal, pressed, disabled));
@@ -232,38 +237,39 @@ RefPtr<Widget> TreeBuilder::makeButton(const Spec& spec) {
     return button;
 }
 
-RefPtr<Widget> TreeBuilder::makeText(const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makeText(const Description& description) {
     std::string text;
     std::string charMap;
     Vec2 glyphSize;
     std::string firstChar;
-    if (!readString(spec, "text", true, text) || !readString(spec, "charMap", true, charMap) ||
-        !readPair(spec, "glyphSize", true, glyphSize) || !readString(spec, "firstChar", true, firstChar)) {
+    if (!readString(description, "text", true, text) || !readString(description, "charMap", true, charMap) ||
+        !readPair(description, "glyphSize", true, glyphSize) ||
+        !readString(description, "firstChar", true, firstChar)) {
         return nullptr;
     }
     const int glyphWidth = static_cast<int>(glyphSize.x);
     const int glyphHeight = static_cast<int>(glyphSize.y);
     if (glyphWidth <= 0 || glyphHeight <= 0) {
-        fail(spec, "field \"glyphSize\" should be positive");
+        fail(description, "field \"glyphSize\" should be positive");
         return nullptr;
     }
     if (firstChar.size() != 1) {
-        fail(spec, "field \"firstChar\" should be one character");
+        fail(description, "field \"firstChar\" should be one character");
         return nullptr;
     }
     return RefPtr<Widget>(TextAtlas::create(text, charMap, glyphWidth, glyphHeight, firstChar[0]));
 }
 
-RefPtr<Widget> TreeBuilder::makeLoadingBar(const Spec& spec) {
+RefPtr<Widget> TreeBuilder::makeLoadingBar(const Description& description) {
     std::string file;
     float percent = 0;
     std::string direction = "leftToRight";
-    if (!readString(spec, "bar", true, file) || !readNumber(spec, "percent", false, percent) ||
-        !readString(spec, "direction", false, direction)) {
+    if (!readString(description, "bar", true, file) || !readNumber(description, "percent", false, percent) ||
+        !readString(description, "direction", false, direction)) {
         return nullptr;
     }
     if (direction != "leftToRight" && direction != "rightToLeft") {
-        fail(spec, "field \"direction\" should be leftToRight or rightToLeft");
+        fail(description, "field \"direction\" should be leftToRight or rightToLeft");
         return nullptr;
     }
     RefPtr<LoadingBar> bar(LoadingBar::create(file, percent));
@@ -272,7 +278,7 @@ RefPtr<Widget> TreeBuilder::makeLoadingBar(const Spec& spec) {
     return bar;
 }
 
-bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, const Spec& spec) {
+bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, const Description& description) {
     const bool container = kind == "panel" || kind == "pageView" || kind == "listView";
     int tag = Node::INVALID_TAG;
     Vec2 position;
@@ -282,10 +288,11 @@ bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, con
     bool visible = true;
     bool touchEnabled = widget.isTouchEnabled();
     int zOrder = 0;
-    if (!readInt(spec, "tag", true, tag) || !readPair(spec, "position", false, position) ||
-        !readPair(spec, "anchor", false, anchor) || !readPair(spec, "size", container, size) ||
-        !readPair(spec, "scale", false, scale) || !readBool(spec, "visible", false, visible) ||
-        !readBool(spec, "touchEnabled", false, touchEnabled) || !readInt(spec, "zOrder", false, zOrder)) {
+    if (!readInt(description, "tag", true, tag) || !readPair(description, "position", false, position) ||
+        !readPair(description, "anchor", false, anchor) || !readPair(description, "size", container, size) ||
+        !readPair(description, "scale", false, scale) || !readBool(description, "visible", false, visible) ||
+        !readBool(description, "touchEnabled", false, touchEnabled) ||
+        !readInt(description, "zOrder", false, zOrder)) {
         return false;
     }
     widget.setTag(tag);
@@ -299,13 +306,13 @@ bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, con
     return true;
 }
 
-bool TreeBuilder::addChildren(Widget& widget, const Spec& spec, const std::string& path) {
-    if (!present(spec, "children", false)) {
+bool TreeBuilder::addChildren(Widget& widget, const Description& description, const std::string& path) {
+    if (!present(description, "children", false)) {
         return true;
     }
-    const Json& children = spec.json["children"];
+    const Json& children = description.json["children"];
     if (!children.is_array()) {
-        return wrongType(spec, "children", "an array of widgets");
+        return wrongType(description, "children", "an array of widgets");
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
         const std::string childPath = path + "/" + std::to_string(i);

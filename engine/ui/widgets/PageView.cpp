@@ -7,11 +7,13 @@
 namespace eng::ui {
 
 namespace {
-constexpr float SLIDE_RATE = 15;      // of the remaining distance per second: settles in about a fifth of a second
+constexpr float SLIDE_RATE = 15; // of the remaining distance per second: settles in about a fifth of a second
 constexpr float SETTLED_DISTANCE = 0.5f; // design units
 } // namespace
 
-PageView* PageView::create() { return createAndInit<PageView>(); }
+PageView* PageView::create() {
+    return createAndInit<PageView>();
+}
 
 bool PageView::init() {
     if (!Widget::init()) {
@@ -117,7 +119,8 @@ void PageView::touchEnded(Touch* touch) {
     }
     const float drag = touch->getLocation().x - touch->getStartLocation().x;
     const bool quick = Director::getInstance()->getFrameCount() - _dragStartFrame <= FLICK_FRAMES;
-    const bool turns = std::abs(drag) > getContentSize().width / 3 || (quick && std::abs(drag) >= FLICK_DISTANCE);
+    const bool turns =
+        std::abs(drag) > getContentSize().width / 3 || (quick && std::abs(drag) >= FLICK_DISTANCE);
     if (!turns) {
         return;
     }

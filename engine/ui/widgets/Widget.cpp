@@ -5,7 +5,9 @@
 
 namespace eng::ui {
 
-Widget* Widget::create() { return createAndInit<Widget>(); }
+Widget* Widget::create() {
+    return createAndInit<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) {

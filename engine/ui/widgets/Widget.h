@@ -18,7 +18,8 @@ namespace eng::ui {
 enum class TouchEventType { Began, Moved, Ended, Canceled };
 
 class Widget : public Node {
-public:
+  public:
+    using TouchEventType = ui::TouchEventType;
     using TouchEventCallback = std::function<void(Widget* sender, TouchEventType type)>;
 
     static Widget* create();
@@ -45,7 +46,7 @@ public:
 
     Widget() = default;
 
-protected:
+  protected:
     ~Widget() override = default;
 
     // Touch steps; subclasses that follow the drag (page view) extend them.
@@ -54,7 +55,7 @@ protected:
     virtual void touchEnded(Touch* touch);
     virtual void touchCancelled(Touch* touch);
 
-private:
+  private:
     void report(TouchEventType type);
 
     RefPtr<TouchListener> _listener;

@@ -12,16 +12,24 @@
 namespace eng::test {
 
 class InputTest : public RenderTest {
-protected:
+  protected:
     static Vec2 toWindowPixels(Vec2 design) {
         Director* director = Director::getInstance();
         const float scale = director->getContentScale();
         return {design.x * scale, director->getFrameSize().height - design.y * scale};
     }
-    void touchDown(Vec2 at, int id = 1) { feed([&] { input().queueTouchBegan(id, toWindowPixels(at)); }); }
-    void touchMove(Vec2 to, int id = 1) { feed([&] { input().queueTouchMoved(id, toWindowPixels(to)); }); }
-    void touchUp(Vec2 at, int id = 1) { feed([&] { input().queueTouchEnded(id, toWindowPixels(at)); }); }
-    void touchCancel(Vec2 at, int id = 1) { feed([&] { input().queueTouchCancelled(id, toWindowPixels(at)); }); }
+    void touchDown(Vec2 at, int id = 1) {
+        feed([&] { input().queueTouchBegan(id, toWindowPixels(at)); });
+    }
+    void touchMove(Vec2 to, int id = 1) {
+        feed([&] { input().queueTouchMoved(id, toWindowPixels(to)); });
+    }
+    void touchUp(Vec2 at, int id = 1) {
+        feed([&] { input().queueTouchEnded(id, toWindowPixels(at)); });
+    }
+    void touchCancel(Vec2 at, int id = 1) {
+        feed([&] { input().queueTouchCancelled(id, toWindowPixels(at)); });
+    }
     void tap(Vec2 at) {
         touchDown(at);
         touchUp(at);
@@ -45,7 +53,7 @@ protected:
 
     std::vector<std::string> heard;
 
-private:
+  private:
     template <class Queue> void feed(Queue queue) {
         queue();
         runFrames(1);

@@ -1,4 +1,5 @@
 #include "engine/ui/widgets/Button.h"
+
 #include "tests/engine/input/InputTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,7 @@ using testing::IsEmpty;
 using ui::TouchEventType;
 
 class ButtonTest : public InputTest {
-protected:
+  protected:
     void SetUp() override {
         InputTest::SetUp();
         writePng("button.png", solidImage(40, 20, {255, 255, 255, 255}));

@@ -9,7 +9,7 @@ namespace eng::test {
 namespace {
 
 class CharMapLabelTest : public RenderTest {
-protected:
+  protected:
     std::vector<TexturedQuad> drawn(Node& node) {
         RecordingRenderer renderer;
         node.draw(renderer, AffineTransform::identity());

@@ -16,7 +16,7 @@ using ui::findWidgetByTag;
 using ui::LayoutReader;
 
 class LayoutReaderTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         writePng("ui/panel.png", solidImage(300, 200, {255, 255, 255, 255}));
@@ -122,7 +122,8 @@ TEST_F(LayoutReaderTest, ABrokenFileFailsWithOneLineNamingTheFileAndTheWidget) {
              "size": [1, 1], "children": [{"kind": "text", "tag": 2, "text": "0", "charMap": "ui/digits.png",
              "glyphSize": [14, 22]}]}]}})",
          "root/0/0: required field \"firstChar\""},
-        {"wrong type", R"({"root": {"kind": "panel", "tag": "zero", "size": [1, 1]}})", "field \"tag\" should be"},
+        {"wrong type", R"({"root": {"kind": "panel", "tag": "zero", "size": [1, 1]}})",
+         "field \"tag\" should be"},
         {"page that is not a panel",
          R"({"root": {"kind": "pageView", "tag": 0, "size": [1, 1],
              "children": [{"kind": "image", "tag": 1, "image": "ui/btn.png"}]}})",

@@ -1,4 +1,5 @@
 #include "engine/ui/Menu.h"
+
 #include "engine/ui/MenuItemImage.h"
 #include "tests/engine/input/InputTestSupport.h"
 
@@ -8,7 +9,7 @@ namespace {
 constexpr int MENU_TAG = 111;
 
 class MenuTest : public InputTest {
-protected:
+  protected:
     void SetUp() override {
         InputTest::SetUp();
         writePng("normal.png", solidImage(40, 20, {255, 255, 255, 255}));

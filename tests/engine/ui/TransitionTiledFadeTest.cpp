@@ -13,16 +13,15 @@ constexpr float SECONDS = 0.8f;
 constexpr int FADE_FRAMES = 48; // 0.8 s at 60 frames per second
 
 class TransitionTiledFadeTest : public InputTest {
-protected:
+  protected:
     // The old scene: a button over the whole screen that counts its presses.
     Scene* runOldScene() {
         writePng("full.png", solidImage(960, 540, {255, 255, 255, 255}));
         Scene* scene = runScene();
         ui::Button* button = ui::Button::create("full.png");
         button->setPosition(480, 270);
-        button->addTouchEventListener([this](ui::Widget*, ui::TouchEventType type) {
-            presses += type == ui::TouchEventType::Ended;
-        });
+        button->addTouchEventListener(
+            [this](ui::Widget*, ui::TouchEventType type) { presses += type == ui::TouchEventType::Ended; });
         scene->addChild(button);
         runFrames(1);
         return scene;

@@ -1,0 +1,58 @@
+// Ten minutes of a run (36,000 frames at 1/60 s), headless and without drawing: how many frames a second
+// the run world sustains on one core, and how many heap allocations a frame costs once the run has
+// started (AllocationCounter.cpp counts them).
+//
+// The run uses the baked assets when a folder is given (`run_benchmark <assets folder>`), else the test
+// fixture's stand-ins written to a temporary folder.
+
+#include "benchmarks/AllocationCounter.h"
+#include "engine/core/Log.h"
+#include "tests/support/RunAssets.h"
+#include "tests/support/RunScenario.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    constexpr int TOTAL_FRAMES = 36000;
+    // The start of the run builds and loads what it shows (the scenery change included); after that the
+    // run is in its steady state.
+    constexpr int WARM_UP_FRAMES = 1200;
+
+    testsupport::TemporaryFolder settings;
+    testsupport::TemporaryFolder fixture;
+    std::string assets = argc > 1 ? argv[1] : fixture.path();
+    if (argc <= 1) {
+        testsupport::writeRunAssets(assets);
+    }
+    eng::setLogLevel(eng::LogLevel::Error);
+
+    testsupport::RunScenarioOptions options;
+    options.assetsFolder = assets;
+    options.settingsFolder = settings.path();
+    testsupport::RunScenario run(options);
+    if (!run.session()) {
+        std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n", assets.c_str());
+        return 1;
+    }
+
+    run.step(WARM_UP_FRAMES);
+    const std::uint64_t allocationsBefore = heapAllocationCount();
+    const auto started = std::chrono::steady_clock::now();
+    run.step(TOTAL_FRAMES - WARM_UP_FRAMES);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    const std::uint64_t steadyAllocations = heapAllocationCount() - allocationsBefore;
+
+    const int measured = TOTAL_FRAMES - WARM_UP_FRAMES;
+    std::printf("run: %d frames (%d measured after %d of warm-up) in %.3f s\n", TOTAL_FRAMES, measured,
+                WARM_UP_FRAMES, elapsed.count());
+    std::printf("frames per second: %.0f\n", measured / elapsed.count());
+    std::printf("heap allocations per frame (steady state): %.3f (%llu in all)\n",
+                static_cast<double>(steadyAllocations) / measured,
+                static_cast<unsigned long long>(steadyAllocations));
+    // A run that really ran ten minutes scored a point every 6 frames.
+    std::printf("score shown at the end: %s\n",
+                run.session()->getControlLayer()->getScore()->getString().c_str());
+    return 0;
+}

@@ -1,0 +1,213 @@
+#include "engine/render/TextureCache.h"
+#include "tests/run/MainLayerProbe.h"
+#include "tests/support/RunTest.h"
+
+#include <string>
+
+namespace {
+
+using Probe = MainLayerProbe;
+using Sizes = testsupport::RunAssetSizes;
+constexpr float W = MainLayer::DESIGN_WIDTH;
+
+class MainLayerScrollTest : public testsupport::RunTest {
+  protected:
+    MainLayer& world() { return *scenario().world(); }
+    std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
+
+    // Steps until `done` holds, at most `limit` frames; returns the frames taken.
+    template <class Done> int stepUntil(Done done, int limit = 5000) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            scenario().step();
+            if (done()) {
+                return frames;
+            }
+        }
+        ADD_FAILURE() << "still waiting after " << limit << " frames";
+        return limit;
+    }
+
+    MonsterSprite* addMonster(_MonsterType type, float x) {
+        MonsterSprite* monster = MonsterSprite::createWithFileName("smallstone.png");
+        monster->setMonsterType(type);
+        monster->setPosition(x, MainLayer::rightDown.y);
+        world().addChild(monster);
+        Probe::monsters(world()).push_back(monster);
+        return monster;
+    }
+};
+
+TEST_F(MainLayerScrollTest, ReferencePointsComeFromTheGroundPicture) {
+    start();
+    const float g = Sizes::GROUND_HEIGHT;
+    EXPECT_EQ(MainLayer::leftDown, eng::Vec2(192, g));
+    EXPECT_EQ(MainLayer::rightDown, eng::Vec2(768, g));
+    EXPECT_EQ(MainLayer::leftUp, eng::Vec2(192, 540 - g));
+    EXPECT_EQ(MainLayer::rightUp, eng::Vec2(768, 540 - g));
+    EXPECT_EQ(MainLayer::heroPosition, eng::Vec2(192, g + 15));
+    EXPECT_EQ(MainLayer::downSpeed, 6.0f);
+    EXPECT_EQ(Probe::fps(world()), 60);
+    EXPECT_EQ(Probe::bgScrollPeriod(world()), 5u);
+}
+
+TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) {
+    start();
+    eng::Sprite* tile1 = Probe::ground1(world());
+    eng::Sprite* tile2 = Probe::ground2(world());
+    float travelled = 0;
+    int wraps = 0;
+    for (int frame = 1; frame <= 180; ++frame) {
+        SCOPED_TRACE(frame);
+        const float p1 = tile1->getPositionX();
+        const float p2 = tile2->getPositionX();
+        scenario().step();
+        // A tile jumps to its partner + 790 only in the frame in which the partner first went negative.
+        const bool jump1 = p2 < 0 && p2 >= -6;
+        const bool jump2 = p1 < 0 && p1 >= -6;
+        EXPECT_EQ(tile1->getPositionX(), jump1 ? p2 + 790 : p1 - 6);
+        EXPECT_EQ(tile2->getPositionX(), jump2 ? p1 + 790 : p2 - 6);
+        wraps += jump1 + jump2;
+        travelled += 6;
+        if (frame == 60) {
+            EXPECT_EQ(travelled, 360);
+        }
+    }
+    EXPECT_GE(wraps, 2);
+}
+
+TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
+    start();
+    eng::Sprite* background = Probe::background(world());
+    for (int frame = 1; frame <= 100; ++frame) {
+        const float before = background->getPositionX();
+        scenario().step();
+        const bool moves = Probe::frameCount(world()) % 5 == 0;
+        ASSERT_EQ(background->getPositionX(), moves ? before - 1 : before) << "frame " << frame;
+    }
+    EXPECT_EQ(background->getPositionX(), -20); // 12 units a second
+    // The share of the picture scrolled past: 20 of its 40 scrollable units.
+    EXPECT_EQ(progress(), "50");
+}
+
+TEST_F(MainLayerScrollTest, ABossStopsTheFarBackgroundButNotTheGround) {
+    start();
+    scenario().step(10);
+    Probe::setCabriteBoss(world(), MonsterSprite::create());
+    const float background = Probe::background(world())->getPositionX();
+    const std::string shown = progress();
+    const float ground = Probe::ground1(world())->getPositionX();
+    scenario().step(20);
+    EXPECT_EQ(Probe::background(world())->getPositionX(), background);
+    EXPECT_EQ(progress(), shown);
+    EXPECT_NE(Probe::ground1(world())->getPositionX(), ground);
+}
+
+TEST_F(MainLayerScrollTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
+    start();
+    MainLayer& w = world();
+    eng::Texture* secondGround = eng::TextureCache::getInstance()->addImage("dimian2.png");
+    eng::Texture* firstGround = eng::TextureCache::getInstance()->addImage("dimian1.png");
+
+    // The first far background crawls until its right edge reaches the screen's.
+    stepUntil([&] { return Probe::isSceneChanging(w); });
+    EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
+    EXPECT_EQ(Probe::background(w)->getPositionX() + Sizes::BACKGROUND_WIDTH, W - 1);
+    ASSERT_NE(Probe::middleBackground(w), nullptr);
+    ASSERT_NE(Probe::background1(w), nullptr);
+    EXPECT_EQ(Probe::middleBackground(w)->getPositionX(), W - 150);
+    EXPECT_EQ(progress(), "0");
+
+    // Everything slides at ground speed and the ground no longer wraps; the progress reads 0.
+    int framesUntilSwitch = 0;
+    while (Probe::background(w)) {
+        const float p1 = Probe::ground1(w)->getPositionX();
+        const float background1 = Probe::background1(w)->getPositionX();
+        scenario().step();
+        ++framesUntilSwitch;
+        EXPECT_EQ(progress(), "0");
+        EXPECT_EQ(Probe::background1(w)->getPositionX(), background1 - 6);
+        if (Probe::background(w)) {
+            ASSERT_EQ(Probe::ground1(w)->getPositionX(), p1 - 6);
+            ASSERT_EQ(Probe::ground1(w)->getTexture(), firstGround);
+        }
+    }
+    // The frame the old background leaves, the ground switches and comes in from the right edge.
+    EXPECT_GT(framesUntilSwitch, 100);
+    EXPECT_EQ(Probe::ground1(w)->getTexture(), secondGround);
+    EXPECT_EQ(Probe::ground2(w)->getTexture(), secondGround);
+    EXPECT_EQ(Probe::ground1(w)->getPositionX(), W - 30);
+    EXPECT_EQ(Probe::ground2(w)->getPositionX(), W - 30 + Sizes::GROUND_WIDTH);
+
+    // The change is over when the join picture has gone; the second background then crawls on.
+    stepUntil([&] { return !Probe::isSceneChanging(w); });
+    EXPECT_EQ(Probe::middleBackground(w), nullptr);
+    const float slidPast = -Probe::background1(w)->getPositionX();
+    EXPECT_GT(slidPast, 0);
+    scenario().step(5);
+    EXPECT_EQ(progress(),
+              std::to_string(static_cast<int>((slidPast + 1) / (Sizes::BACKGROUND1_WIDTH - W) * 100)));
+
+    // It stops for good once its right edge has passed the screen's; no second change comes.
+    stepUntil([&] { return Probe::background1(w)->getPositionX() + Sizes::BACKGROUND1_WIDTH < W; });
+    EXPECT_EQ(progress(), "100");
+    scenario().step(600);
+    EXPECT_EQ(Probe::background1(w)->getPositionX() + Sizes::BACKGROUND1_WIDTH, W - 1);
+    EXPECT_FALSE(Probe::isSceneChanging(w));
+    EXPECT_EQ(Probe::middleBackground(w), nullptr);
+    EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
+    EXPECT_EQ(scenario().session()->getSceneType(), GAME_SCENE_FIRST);
+}
+
+TEST_F(MainLayerScrollTest, TheFirstBackgroundSetStaysUnmovedUnderneath) {
+    start();
+    scenario().step(120);
+    eng::Texture* firstGround = eng::TextureCache::getInstance()->addImage("dimian1.png");
+    std::vector<float> unmoved;
+    for (const eng::RefPtr<eng::Node>& child : world().getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
+        if (sprite && sprite->getTexture() == firstGround && sprite != Probe::ground1(world()) &&
+            sprite != Probe::ground2(world())) {
+            unmoved.push_back(sprite->getPositionX());
+        }
+    }
+    EXPECT_EQ(unmoved, (std::vector<float>{0, static_cast<float>(Sizes::GROUND_WIDTH)}));
+}
+
+TEST_F(MainLayerScrollTest, GroundBoundMonstersMoveWithTheGroundAndLeaveOffScreen) {
+    start();
+    struct Case {
+        const char* name;
+        _MonsterType type;
+        float perFrame;
+    };
+    const Case cases[] = {
+        {"stone", MONSTER_STONE, 6},
+        {"hole", MONSTER_HOLE, 6},
+        {"light ball", MONSTER_LIGHT_BALL, 6},
+        {"deer", MONSTER_DEER, 7.5f},
+        {"dark deer", MONSTER_DEER_BLACK, 7.5f},
+        {"beetle", MONSTER_BEETLE, 0},
+        {"dart", MONSTER_TOOTH, 0},
+        {"flower", MONSTER_FLOWER, 0},
+        {"fire ball", MONSTER_FIREBALL, 0},
+    };
+    std::vector<eng::RefPtr<MonsterSprite>> monsters;
+    for (const Case& c : cases) {
+        monsters.push_back(addMonster(c.type, 600));
+    }
+    scenario().step(10);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(monsters[i]->getPositionX(), 600 - 10 * cases[i].perFrame);
+    }
+
+    // A monster leaves, layer and list, in the frame its x reaches minus half its width (25).
+    MonsterSprite* stone = monsters[0].get();
+    stepUntil([&] { return stone->getPositionX() <= -25; });
+    EXPECT_EQ(stone->getParent(), nullptr);
+    const auto& live = Probe::monsters(world());
+    EXPECT_EQ(std::find(live.begin(), live.end(), monsters[0]), live.end());
+    EXPECT_EQ(live.size(), 4u); // the hole and the light ball went with it, the deer before; the fliers stay
+}
+
+} // namespace
