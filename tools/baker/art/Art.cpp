@@ -16,6 +16,7 @@ const Catalog& catalog() {
         addBossPictures(c);
         addEffectPictures(c);
         addBannerPictures(c);
+        addSceneryPictures(c);
         return c;
     }();
     return all;
