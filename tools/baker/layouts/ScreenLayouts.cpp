@@ -121,14 +121,14 @@ void addShopItem(Widget& panel, const char* item, const char* card, float x, int
     badge.child(Widget::text(std::string(item) + " count", numberTag, "0", DIALOG_DIGITS)
                     .at(COUNT_BADGE_SIZE / 2.0f, COUNT_BADGE_SIZE / 2.0f)
                     .scale(0.8f));
-    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 185);
+    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 180);
     cardImage.child(std::move(badge));
     panel.child(std::move(cardImage)).child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
 }
 
 Widget shop() {
     Widget panel = Widget::image("shop", 22, SHOP_PANEL.name).at(DESIGN_WIDTH / 2, 250);
-    panel.child(label(COINS_LABEL, 690, 310)).child(number("coins", 302, 700, 310));
+    panel.child(label(COINS_LABEL, 690, 314)).child(number("coins", 302, 700, 314));
     addShopItem(panel, "shield", SHIELD_CARD, 125, 304, 305, 306);
     addShopItem(panel, "call book", CALL_BOOK_CARD, 335, 308, 309, 310);
     addShopItem(panel, "feather", FEATHER_CARD, 545, 312, 313, 314);
