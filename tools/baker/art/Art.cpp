@@ -17,6 +17,8 @@ const Catalog& catalog() {
         addEffectPictures(c);
         addBannerPictures(c);
         addSceneryPictures(c);
+        addHudPictures(c);
+        addIntroPictures(c);
         return c;
     }();
     return all;

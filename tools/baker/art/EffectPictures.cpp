@@ -15,7 +15,8 @@ void drawBomb(Canvas& canvas, const Frame& frame) {
     const float p = frame.progress();
     const Vec2 c{60, 60};
     const float size = 14 + 40 * std::sqrt(p);
-    const float fade = p < 0.6f ? 1 : 1 - (p - 0.6f) / 0.4f;
+    // The last frame keeps a faint wisp: the finished effect stays on the boss until it goes.
+    const float fade = p < 0.6f ? 1 : 1 - 0.9f * (p - 0.6f) / 0.4f;
     canvas.beginLayer();
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * TAU / 8 + 0.3f;
@@ -50,7 +51,7 @@ void drawCoinBurst(Canvas& canvas, const Frame& frame) {
     // A coin springs up spinning while a ring of glitter bursts and fades.
     const float p = frame.progress();
     const Vec2 c{40, 52 - 30 * std::sin(p * PI * 0.8f)};
-    const float fade = p < 0.7f ? 1 : 1 - (p - 0.7f) / 0.3f;
+    const float fade = p < 0.7f ? 1 : 1 - 0.85f * (p - 0.7f) / 0.3f;
     canvas.beginLayer();
     for (int i = 0; i < 8; ++i) {
         const Vec2 s = polar({40, 50}, 8 + 30 * p, static_cast<float>(i) * TAU / 8);

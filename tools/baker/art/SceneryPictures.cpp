@@ -39,7 +39,8 @@ GroundLook groundLook(bool meadow) {
             {Color::hex(0x5ae8ff), Color::hex(0xff7ad8), Color::hex(0xfff27a)}};
 }
 
-// A wave that repeats exactly once every `GROUND_PERIOD` / `waves` units.
+// A wave that repeats exactly once every `GROUND_PERIOD` / `waves` units. Curves built from it are
+// sampled every 5 units, a step that divides the period, so that every copy is cut the same way.
 float periodicWave(float x, int waves, float phase) { return std::sin(TAU * static_cast<float>(waves) * x / GROUND_PERIOD + phase); }
 
 // Calls draw(x) for every copy of a feature at `x0` (0 to the period) that can show on the strip.
@@ -82,7 +83,7 @@ void drawGround(Canvas& canvas, bool meadow) {
     }
     // The floor's top, seen from just above: the grass or moss she runs on.
     std::vector<Vec2> top;
-    for (float x = 0; x <= w; x += 8)
+    for (float x = 0; x <= w; x += 5)
         top.push_back({x, 6 + 1.5f * periodicWave(x, 20, 0)});
     for (float x = w; x >= 0; x -= 5)
         top.push_back({x, 46 + 3.5f * periodicWave(x, 40, 0.5f) + 2 * periodicWave(x, 9, 1)});
@@ -94,7 +95,6 @@ void drawGround(Canvas& canvas, bool meadow) {
     for (float x = w; x >= 0; x -= 5)
         lip.push_back({x, 46 + 3.5f * periodicWave(x, 40, 0.5f) + 2 * periodicWave(x, 9, 1)});
     canvas.fill(Path::polygon(lip), Paint::linear({0, 38}, {0, 50}, look.lip, look.lipShade));
-    Path rim;
     std::vector<Vec2> rimPts;
     for (float x = -10; x <= w + 10; x += 5)
         rimPts.push_back({x, 46 + 3.5f * periodicWave(x, 40, 0.5f) + 2 * periodicWave(x, 9, 1)});
