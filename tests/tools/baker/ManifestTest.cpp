@@ -20,7 +20,7 @@ std::map<std::string, baker::ManifestEntry> byName() {
 
 TEST(ManifestTest, EveryPictureHasAProducer) {
     for (const baker::ManifestEntry& entry : baked::manifest()) {
-        EXPECT_NE(entry.producer, baker::Producer::Nobody) << entry.name;
+        EXPECT_TRUE(entry.producer != baker::Producer::Nobody) << "nobody draws " << entry.name;
     }
 }
 
