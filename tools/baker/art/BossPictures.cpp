@@ -18,6 +18,25 @@ void dizzyStars(Canvas& canvas, Vec2 centre, float turn, int count) {
     }
 }
 
+void drawFlyingSword(Canvas& canvas) {
+    // Thrown point first to the left, glowing with the speed.
+    glow(canvas, {56, 20}, 40, Color::hex(0xd0e8ff, 0.5f));
+    canvas.translate(101, 20);
+    canvas.scale(1.25f);
+    drawPrincessSword(canvas, {0, 0}, PI);
+}
+
+void drawSwordGas(Canvas& canvas) {
+    // The wind the sword drags: streaks trailing right from its middle, and a crescent of air ahead.
+    const float h = 70;
+    for (int i = 0; i < 5; ++i) {
+        const float y = 16 + 9 * static_cast<float>(i);
+        const float len = 90 + 60 * scatter(i, 1);
+        canvas.fill(Path::roundedRect(110, y, len, 4.5f, 2.2f), Paint::linear({110, 0}, {110 + len, 0}, Color::hex(0xffffff, 0.95f), Color::hex(0x8ac0ff, 0.1f)));
+    }
+    canvas.fill(Path::arcBand({150, h / 2}, 28, 34, degrees(110), degrees(250)), Paint::linear({116, 0}, {150, 0}, Color::hex(0xffffff, 0.8f), Color::hex(0xb8dcff, 0.1f)));
+}
+
 } // namespace
 
 void addBossPictures(Catalog& catalog) {
@@ -43,6 +62,8 @@ void addBossPictures(Catalog& catalog) {
         canvas.translate(80, 96);
         drawPrincessBoss(canvas, frame.progress(), 0);
     });
+    catalog.add("sword.png", 120, 40, drawFlyingSword);
+    catalog.add("swordGas.png", 260, 70, drawSwordGas);
     catalog.add("princessDie1.png", 150, 180, [](Canvas& canvas) {
         canvas.translate(80, 96);
         drawPrincessBoss(canvas, 0, 1);
