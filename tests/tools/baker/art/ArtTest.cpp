@@ -59,7 +59,7 @@ TEST_F(ArtTest, EveryPictureHasAPlausibleSizeAndCoverage) {
     const std::set<std::string> opaque = {"background.jpg", "background1.jpg", "middlebackground.png", "ui/story/beach_bg.jpg",
                                           "ui/story/bt_bg.png"};
     const std::set<std::string> translucent = {"sheld.png", "water1.png", "water2.png", "water3.png", "lightCircle.png",
-                                               "princessLisghtCircle.png", "baidi.png"};
+                                               "princessLisghtCircle.png", "baidi.png", "swordGas.png"};
     std::set<std::string> solidAnimations;
     for (const auto& [name, p] : *pictures) {
         SCOPED_TRACE(name);
