@@ -10,6 +10,11 @@ namespace art {
 
 namespace {
 
+// Her frames leave room above her for the sword raised overhead.
+constexpr int PRINCESS_W = 180;
+constexpr int PRINCESS_H = 210;
+constexpr Vec2 PRINCESS_CENTRE{104, 124};
+
 void dizzyStars(Canvas& canvas, Vec2 centre, float turn, int count) {
     for (int i = 0; i < count; ++i) {
         const float a = turn + static_cast<float>(i) * TAU / static_cast<float>(count);
@@ -41,11 +46,11 @@ void drawSwordGas(Canvas& canvas) {
 
 void addBossPictures(Catalog& catalog) {
     catalog.addFrames("flight", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(100, 104);
+        canvas.translate(100, 114);
         drawCabrite(canvas, std::cos(frame.phase() * TAU), 0);
     });
     catalog.addFrames("die", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(100, 104);
+        canvas.translate(100, 114);
         drawCabrite(canvas, 0.3f * std::cos(frame.phase() * TAU * 2), 0.4f + 0.6f * frame.progress());
         dizzyStars(canvas, {-40, -56}, frame.phase() * TAU, 3);
     });
@@ -58,14 +63,14 @@ void addBossPictures(Catalog& catalog) {
         drawDragon(canvas, 0.2f * static_cast<float>(frame.index), 0.6f + 0.2f * static_cast<float>(frame.index));
         dizzyStars(canvas, {-64, -44}, frame.phase() * TAU, 3);
     });
-    catalog.addFrames("princess", 1, 9, 2, ".png", 150, 180, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(80, 96);
+    catalog.addFrames("princess", 1, 9, 2, ".png", PRINCESS_W, PRINCESS_H, [](Canvas& canvas, const Frame& frame) {
+        canvas.translate(PRINCESS_CENTRE.x, PRINCESS_CENTRE.y);
         drawPrincessBoss(canvas, frame.progress(), 0);
     });
     catalog.add("sword.png", 120, 40, drawFlyingSword);
     catalog.add("swordGas.png", 260, 70, drawSwordGas);
-    catalog.add("princessDie1.png", 150, 180, [](Canvas& canvas) {
-        canvas.translate(80, 96);
+    catalog.add("princessDie1.png", PRINCESS_W, PRINCESS_H, [](Canvas& canvas) {
+        canvas.translate(PRINCESS_CENTRE.x, PRINCESS_CENTRE.y);
         drawPrincessBoss(canvas, 0, 1);
         dizzyStars(canvas, {-4, -84}, 0.6f, 3);
     });

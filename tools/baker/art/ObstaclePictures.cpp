@@ -43,6 +43,13 @@ void drawStoneBreak(Canvas& canvas, const Frame& frame) {
     // The boulder bursts into chunks that fly apart and drop, in a cloud of dust.
     const float p = frame.progress();
     const Vec2 base{48, 110};
+    if (frame.index == 0) {
+        // The blow lands: the boulder cracks through before it flies apart.
+        drawBoulder(canvas, base, 86, 70, 2);
+        canvas.stroke(Path::polyline({{base.x - 4, base.y - 70}, {base.x + 4, base.y - 50}, {base.x - 6, base.y - 30}, {base.x + 3, base.y}}), 3, INK);
+        sparkle(canvas, {base.x, base.y - 50}, 16, Color::hex(0xffffff));
+        return;
+    }
     glow(canvas, {base.x, base.y - 30}, 30 + 30 * p, Color::hex(0xe8dcc8, 0.7f * (1 - p)));
     for (int i = 0; i < 7; ++i) {
         const float dir = -PI / 2 + (scatter(i, 3) - 0.5f) * 2.6f;

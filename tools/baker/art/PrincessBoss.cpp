@@ -97,8 +97,8 @@ void drawPrincessBoss(Canvas& canvas, float draw, float hurt) {
         Vec2 hand;
         float blade; // direction of the blade, radians
     };
-    const Key keys[] = {{0, {10, -12}, degrees(62)},       {0.25f, {-4, -38}, degrees(62)}, {0.5f, {-8, -62}, degrees(-95)},
-                        {0.75f, {-26, -52}, degrees(-150)}, {1, {-32, -38}, degrees(-180)}};
+    const Key keys[] = {{0, {10, -12}, degrees(62)},       {0.25f, {-4, -38}, degrees(62)}, {0.5f, {-8, -60}, degrees(-120)},
+                        {0.75f, {-26, -52}, degrees(-160)}, {1, {-32, -38}, degrees(-180)}};
     const float d = std::clamp(draw, 0.f, 1.f);
     std::size_t k = 0;
     while (k + 2 < std::size(keys) && d > keys[k + 1].at)
