@@ -25,7 +25,9 @@ float ridge(float worldX, float base, float height, float seed) {
 void fillRidge(Canvas& canvas, float left, float base, float height, float seed, const Paint& paint, float line, Color ink) {
     std::vector<Vec2> pts;
     const float w = static_cast<float>(canvas.width());
-    for (float x = -20; x <= w + 20; x += 12)
+    // Sampled at fixed world positions, so that neighbouring pictures cut the curve the same way.
+    constexpr float STEP = 12;
+    for (float x = std::floor((left - 20) / STEP) * STEP - left; x <= w + 20; x += STEP)
         pts.push_back({x, ridge(x + left, base, height, seed)});
     pts.push_back({w + 20, static_cast<float>(canvas.height()) + 10});
     pts.push_back({-20, static_cast<float>(canvas.height()) + 10});

@@ -121,6 +121,32 @@ TEST_F(ArtTest, GroundStripsAreFixedSizeAndRepeatEvery790) {
     }
 }
 
+// The largest difference of any channel between a column range of two pictures of the same height.
+int columnsDiffer(const art::Picture& a, int ax, const art::Picture& b, int bx, int columns) {
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < columns; ++x)
+            for (std::size_t k = 0; k < 4; ++k) {
+                const auto at = [y](const art::Picture& p, int px) {
+                    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(px)) * 4;
+                };
+                worst = std::max(worst, std::abs(a.rgba[at(a, ax + x) + k] - b.rgba[at(b, bx + x) + k]));
+            }
+    return worst;
+}
+
+TEST_F(ArtTest, JoinPictureContinuesBothSceneries) {
+    // When the change begins the join's left 150 columns lie over the meadow picture's last 150, and
+    // its last 30 over the forest picture's first 30.
+    const art::Picture& meadow = picture("background.jpg");
+    const art::Picture& join = picture("middlebackground.png");
+    const art::Picture& forest = picture("background1.jpg");
+    ASSERT_EQ(join.height, meadow.height);
+    ASSERT_EQ(join.height, forest.height);
+    EXPECT_LE(columnsDiffer(join, 0, meadow, meadow.width - 150, 150), 3);
+    EXPECT_LE(columnsDiffer(join, join.width - 30, forest, 0, 30), 3);
+}
+
 TEST_F(ArtTest, MermaidFramesShareTheirFixedRectangle) {
     for (const std::string name : {"ui/story/yu1.png", "ui/story/yu2.png", "ui/story/yu3.png"}) {
         SCOPED_TRACE(name);
