@@ -104,7 +104,7 @@ void drawEagle(Canvas& canvas) {
     canvas.save();
     canvas.translate(c.x - 8, c.y - 6);
     canvas.scale(-1, 1);
-    drawFeatherWing(canvas, 80, 0.8f, brown.shade(-0.25f), INK.shade(0.2f));
+    drawFeatherWing(canvas, 76, 0.5f, brown.shade(-0.25f), INK.shade(0.2f));
     canvas.restore();
     inked(canvas, Path::polygon({{c.x - 30, c.y + 2}, {c.x - 62, c.y - 6}, {c.x - 66, c.y + 10}, {c.x - 60, c.y + 18}, {c.x - 30, c.y + 12}}), brown.shade(-0.1f));
     inked(canvas, Path::smoothClosed({{c.x - 36, c.y + 4}, {c.x - 6, c.y - 10}, {c.x + 30, c.y - 8}, {c.x + 40, c.y + 4}, {c.x + 10, c.y + 16}, {c.x - 30, c.y + 14}}),
@@ -117,7 +117,7 @@ void drawEagle(Canvas& canvas) {
     inked(canvas, Path::taper({{c.x + 6, c.y + 14}, {c.x + 2, c.y + 26}}, 5, 4), gold, 1.4f);
     canvas.save();
     canvas.translate(c.x + 4, c.y - 8);
-    drawFeatherWing(canvas, 92, 0.5f, brown, INK.shade(0.25f));
+    drawFeatherWing(canvas, 88, 0.2f, brown, INK.shade(0.25f));
     canvas.restore();
 }
 

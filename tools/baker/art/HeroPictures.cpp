@@ -130,11 +130,11 @@ void drawDeerRide(Canvas& canvas, const Frame& frame) {
 
 void drawBeetleRide(Canvas& canvas, const Frame& frame) {
     canvas.save();
-    canvas.translate(66, 74);
+    canvas.translate(66, 86);
     canvas.scale(-1.7f, 1.7f);
     drawBeetle(canvas, frame.phase());
     canvas.restore();
-    canvas.translate(60, 48 + 2 * std::sin(frame.phase() * TAU));
+    canvas.translate(60, 62 + 2 * std::sin(frame.phase() * TAU));
     canvas.scale(0.9f);
     drawHeroine(canvas, ridingPose(frame.phase()));
 }
@@ -143,10 +143,11 @@ HeroPose princessPose(float phase, Face face) {
     HeroPose pose;
     pose.outfit = Outfit::PRINCESS;
     pose.face = face;
-    pose.frontShoulder = 2.7f;
-    pose.backShoulder = -2.5f;
-    pose.frontElbow = 0.2f;
-    pose.backElbow = -0.2f;
+    // One hand reaches out to cast, the other is flung up behind her.
+    pose.frontShoulder = 1.9f;
+    pose.backShoulder = -2.3f;
+    pose.frontElbow = 0.6f;
+    pose.backElbow = -0.3f;
     pose.frontHip = 0.12f;
     pose.backHip = -0.1f;
     pose.frontKnee = 0.1f;
@@ -244,7 +245,7 @@ void addHeroPictures(Catalog& catalog) {
     catalog.addFrames("jumptwo", 1, 6, 1, ".png", HERO_W, HERO_H, drawJumpTwo);
     catalog.addFrames("supermandead", {1, 3, 5, 7, 9}, 4, ".png", 110, HERO_H, drawDead);
     catalog.addFrames("superDeer", 1, 6, 1, ".png", 130, 150, drawDeerRide);
-    catalog.addFrames("superBeetle", 1, 6, 1, ".png", 130, 110, drawBeetleRide);
+    catalog.addFrames("superBeetle", 1, 6, 1, ".png", 130, 124, drawBeetleRide);
     catalog.addFrames("princessSuper", 1, 5, 1, ".png", 120, 120, drawPrincessSuper);
     catalog.addFrames("heroAngry", 1, 5, 1, ".png", 130, 130, drawHeroAngry);
     catalog.addFrames("superLight", 1, 7, 1, ".png", 200, 200, drawSuperLight);

@@ -103,6 +103,61 @@ void drawScorePanel(Canvas& canvas) {
     inked(canvas, Path::star({24, 25}, 14, 6.5f, 5, -PI / 2), Paint::linear({0, 11}, {0, 39}, Color::hex(0xfff27a), Color::hex(0xf0a01a)), 1.4f);
 }
 
+void arrow(Canvas& canvas, Vec2 from, Vec2 to) {
+    const Vec2 d = to - from;
+    const float len = length(d);
+    const Vec2 u = d * (1 / len), n{-u.y, u.x};
+    canvas.stroke(Path::polyline({from, to - u * 10}), 5, Color::hex(0xffffff));
+    canvas.fill(Path::polygon({to, to - u * 16 + n * 9, to - u * 16 - n * 9}), Color::hex(0xffffff));
+}
+
+void drawPadHelp(Canvas& canvas) {
+    // Pictures instead of words: the pad's green button makes her jump, its red one sends the call book.
+    panel(canvas, 2, 2, 556, 316, 28);
+    const Vec2 c{280, 200};
+    Path pad;
+    pad.add(Path::roundedRect(c.x - 130, c.y - 55, 260, 100, 50));
+    pad.add(Path::circle(c + Vec2{-105, 30}, 48));
+    pad.add(Path::circle(c + Vec2{105, 30}, 48));
+    inked(canvas, pad, Paint::linear({0, c.y - 55}, {0, c.y + 78}, Color::hex(0xf2f0ff), Color::hex(0xa8a0c8)), 2.5f);
+    // Cross pad, two small middle buttons, four face buttons.
+    Path cross;
+    cross.add(Path::roundedRect(c.x - 132, c.y - 8, 54, 18, 4));
+    cross.add(Path::roundedRect(c.x - 114, c.y - 26, 18, 54, 4));
+    inked(canvas, cross, Color::hex(0x4a4060), 1.5f);
+    inked(canvas, Path::roundedRect(c.x - 30, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
+    inked(canvas, Path::roundedRect(c.x + 8, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
+    const Vec2 jumpButton = c + Vec2{105, 22}, bookButton = c + Vec2{127, 0};
+    inked(canvas, Path::circle(jumpButton, 11), Color::hex(0x4ad05a), 1.5f);
+    inked(canvas, Path::circle(bookButton, 11), Color::hex(0xf04a5a), 1.5f);
+    inked(canvas, Path::circle(c + Vec2{83, 0}, 11), Color::hex(0x4a9aff), 1.5f);
+    inked(canvas, Path::circle(c + Vec2{105, -22}, 11), Color::hex(0xffd23a), 1.5f);
+    // What the two buttons do.
+    const Vec2 jumpIcon{150, 62}, bookIcon{410, 62};
+    inked(canvas, Path::circle(jumpIcon, 42), Color::hex(0x4ad05a), 2);
+    inked(canvas, Path::circle(bookIcon, 42), Color::hex(0xf04a5a), 2);
+    canvas.save();
+    canvas.translate(jumpIcon.x - 2, jumpIcon.y + 4);
+    canvas.scale(0.62f);
+    HeroPose pose;
+    pose.frontHip = 1.2f;
+    pose.backHip = 0.8f;
+    pose.frontKnee = 1.8f;
+    pose.backKnee = 1.6f;
+    pose.frontShoulder = 2.6f;
+    pose.backShoulder = 2.2f;
+    pose.capeLift = 0.9f;
+    pose.face = Face::HAPPY;
+    drawHeroine(canvas, pose);
+    canvas.restore();
+    canvas.save();
+    canvas.translate(bookIcon.x - 40, bookIcon.y - 40);
+    drawCallBook(canvas);
+    canvas.restore();
+    arrow(canvas, jumpButton + Vec2{-13, 2}, jumpIcon + Vec2{30, 36});
+    arrow(canvas, bookButton + Vec2{-2, -14}, bookIcon + Vec2{-4, 46});
+}
+
 } // namespace
 
 void addHudPictures(Catalog& catalog) {
@@ -142,6 +197,7 @@ void addHudPictures(Catalog& catalog) {
     catalog.add("faguanshu_03.png", 80, 80, drawCallBook);
     catalog.add("gameIcon/time.png", 200, 40, drawClockPanel);
     catalog.add("gameIcon/muban_03.png", 200, 50, drawScorePanel);
+    catalog.add("padHelp.png", 560, 320, drawPadHelp);
 }
 
 } // namespace art

@@ -38,7 +38,7 @@ void drawSwim(Canvas& canvas, const Frame& frame) {
     pose.backHip = -0.25f * std::sin(t * 2);
     pose.frontKnee = 0.15f;
     pose.backKnee = 0.15f;
-    pose.capeLift = 0.8f;
+    pose.capeLift = 0.05f; // lying prone, a hanging cape trails behind her
     pose.wave = frame.phase() * 2;
     pose.face = Face::HAPPY;
     pose.headTilt = -0.5f;

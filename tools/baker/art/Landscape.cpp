@@ -25,7 +25,9 @@ float ridge(float worldX, float base, float height, float seed) {
 void fillRidge(Canvas& canvas, float left, float base, float height, float seed, const Paint& paint, float line, Color ink) {
     std::vector<Vec2> pts;
     const float w = static_cast<float>(canvas.width());
-    for (float x = -20; x <= w + 20; x += 12)
+    // Sampled at fixed world positions, so that neighbouring pictures cut the curve the same way.
+    constexpr float STEP = 12;
+    for (float x = std::floor((left - 20) / STEP) * STEP - left; x <= w + 20; x += STEP)
         pts.push_back({x, ridge(x + left, base, height, seed)});
     pts.push_back({w + 20, static_cast<float>(canvas.height()) + 10});
     pts.push_back({-20, static_cast<float>(canvas.height()) + 10});
@@ -90,7 +92,7 @@ void drawMeadow(Canvas& canvas, float left) {
         cloud(canvas, {x, 60 + 120 * scatter(i, 2)}, 30 + 22 * scatter(i, 3), Color::hex(0xffffff));
     });
     // Far blue hills, then nearer green ones with trees on their crests, then the meadow floor.
-    fillRidge(canvas, left * 0.9f, 320, 130, 1.0f, Paint::linear({0, 190}, {0, 330}, Color::hex(0xa6cfe8), Color::hex(0xc8e6f0)), 0, INK);
+    fillRidge(canvas, left, 320, 130, 1.0f, Paint::linear({0, 190}, {0, 330}, Color::hex(0xa6cfe8), Color::hex(0xc8e6f0)), 0, INK);
     fillRidge(canvas, left, 360, 110, 4.0f, Paint::linear({0, 250}, {0, 380}, Color::hex(0x8fd86a), Color::hex(0x6cbf52)), 1.5f,
               Color::hex(0x3f8a3a));
     eachCell(canvas, left, 150, 80, 5, [&](int i, float x) {
@@ -99,10 +101,10 @@ void drawMeadow(Canvas& canvas, float left) {
         const float y = ridge(x + left, 360, 110, 4.0f) + 6;
         roundTree(canvas, {x, y}, 26 + 18 * scatter(i, 7), Color::hex(0x4fb848), Color::hex(0x2f6a34));
     });
-    fillRidge(canvas, left * 1.1f, 420, 60, 7.0f, Paint::linear({0, 350}, {0, 440}, Color::hex(0x7fd458), Color::hex(0x58b040)), 1.5f,
+    fillRidge(canvas, left, 420, 60, 7.0f, Paint::linear({0, 350}, {0, 440}, Color::hex(0x7fd458), Color::hex(0x58b040)), 1.5f,
               Color::hex(0x2f7a34));
     eachCell(canvas, left, 110, 60, 8, [&](int i, float x) {
-        const float y = ridge((x + left) * 1.0f + left * 0.1f, 420, 60, 7.0f) + 14 + 20 * scatter(i, 9);
+        const float y = ridge(x + left, 420, 60, 7.0f) + 14 + 20 * scatter(i, 9);
         const Color petals[3] = {Color::hex(0xffffff), Color::hex(0xffe14a), Color::hex(0xff8ac8)};
         for (int k = 0; k < 4; ++k) {
             const Vec2 f{x + 14 * static_cast<float>(k), y + 6 * scatter(i, k)};
@@ -129,9 +131,9 @@ void drawForest(Canvas& canvas, float left) {
         canvas.fill(Path::circle(moon + Vec2{8, 12}, 4), Color::hex(0xe8d2d8));
     }
     // Far violet hills with a fringe of pines, nearer dark woods, then the forest floor.
-    fillRidge(canvas, left * 0.9f, 330, 120, 2.0f, Paint::linear({0, 200}, {0, 340}, Color::hex(0x6a4a9a), Color::hex(0x8a5a9a)), 0, INK);
+    fillRidge(canvas, left, 330, 120, 2.0f, Paint::linear({0, 200}, {0, 340}, Color::hex(0x6a4a9a), Color::hex(0x8a5a9a)), 0, INK);
     eachCell(canvas, left, 46, 40, 15, [&](int i, float x) {
-        const float y = ridge(x + left * 0.9f, 330, 120, 2.0f) + 10;
+        const float y = ridge(x + left, 330, 120, 2.0f) + 10;
         pine(canvas, {x, y}, 40 + 30 * scatter(i, 16), Color::hex(0x4e3680), INK, 0);
     });
     fillRidge(canvas, left, 380, 80, 5.0f, Paint::linear({0, 300}, {0, 400}, Color::hex(0x4a2f78), Color::hex(0x3a2464)), 1.5f, Color::hex(0x1e1238));
@@ -140,11 +142,11 @@ void drawForest(Canvas& canvas, float left) {
         pine(canvas, {x, y}, 90 + 60 * scatter(i, 18), Color::hex(0x35215e).mix(Color::hex(0x2a6a6a), 0.2f * scatter(i, 19)),
              Color::hex(0x150b2a), 1.6f);
     });
-    fillRidge(canvas, left * 1.1f, 430, 40, 8.0f, Paint::linear({0, 380}, {0, 450}, Color::hex(0x3a2868), Color::hex(0x2a1a50)), 1.5f,
+    fillRidge(canvas, left, 430, 40, 8.0f, Paint::linear({0, 380}, {0, 450}, Color::hex(0x3a2868), Color::hex(0x2a1a50)), 1.5f,
               Color::hex(0x150b2a));
     // Glowing mushrooms and fireflies.
     eachCell(canvas, left, 130, 40, 20, [&](int i, float x) {
-        const float y = ridge(x + left * 1.1f + left * 0.0f, 430, 40, 8.0f) + 12 + 10 * scatter(i, 21);
+        const float y = ridge(x + left, 430, 40, 8.0f) + 12 + 10 * scatter(i, 21);
         const Color cap = scatter(i, 22) < 0.5f ? Color::hex(0x5ae8ff) : Color::hex(0xff7ad8);
         glow(canvas, {x, y - 8}, 18, cap.withAlpha(0.45f));
         canvas.outlined(Path::rect(x - 1.5f, y - 8, 3, 8), Color::hex(0xe8e0ff), 1, Color::hex(0x150b2a));

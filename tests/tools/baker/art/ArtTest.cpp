@@ -59,7 +59,7 @@ TEST_F(ArtTest, EveryPictureHasAPlausibleSizeAndCoverage) {
     const std::set<std::string> opaque = {"background.jpg", "background1.jpg", "middlebackground.png", "ui/story/beach_bg.jpg",
                                           "ui/story/bt_bg.png"};
     const std::set<std::string> translucent = {"sheld.png", "water1.png", "water2.png", "water3.png", "lightCircle.png",
-                                               "princessLisghtCircle.png", "baidi.png"};
+                                               "princessLisghtCircle.png", "baidi.png", "swordGas.png"};
     std::set<std::string> solidAnimations;
     for (const auto& [name, p] : *pictures) {
         SCOPED_TRACE(name);
@@ -119,6 +119,32 @@ TEST_F(ArtTest, GroundStripsAreFixedSizeAndRepeatEvery790) {
         EXPECT_EQ(alphaAt(p, 0, p.height - 1), 255);
         EXPECT_EQ(alphaAt(p, 400, 40), 255);
     }
+}
+
+// The largest difference of any channel between a column range of two pictures of the same height.
+int columnsDiffer(const art::Picture& a, int ax, const art::Picture& b, int bx, int columns) {
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < columns; ++x)
+            for (std::size_t k = 0; k < 4; ++k) {
+                const auto at = [y](const art::Picture& p, int px) {
+                    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(px)) * 4;
+                };
+                worst = std::max(worst, std::abs(a.rgba[at(a, ax + x) + k] - b.rgba[at(b, bx + x) + k]));
+            }
+    return worst;
+}
+
+TEST_F(ArtTest, JoinPictureContinuesBothSceneries) {
+    // When the change begins the join's left 150 columns lie over the meadow picture's last 150, and
+    // its last 30 over the forest picture's first 30.
+    const art::Picture& meadow = picture("background.jpg");
+    const art::Picture& join = picture("middlebackground.png");
+    const art::Picture& forest = picture("background1.jpg");
+    ASSERT_EQ(join.height, meadow.height);
+    ASSERT_EQ(join.height, forest.height);
+    EXPECT_LE(columnsDiffer(join, 0, meadow, meadow.width - 150, 150), 3);
+    EXPECT_LE(columnsDiffer(join, join.width - 30, forest, 0, 30), 3);
 }
 
 TEST_F(ArtTest, MermaidFramesShareTheirFixedRectangle) {
