@@ -16,6 +16,9 @@ const Catalog& catalog() {
         addBossPictures(c);
         addEffectPictures(c);
         addBannerPictures(c);
+        addSceneryPictures(c);
+        addHudPictures(c);
+        addIntroPictures(c);
         return c;
     }();
     return all;

@@ -105,9 +105,9 @@ void drawPrincessPortrait(Canvas& canvas, bool fire) {
     HeroPose pose;
     pose.outfit = Outfit::PRINCESS;
     pose.face = fire ? Face::ANGRY : Face::HAPPY;
-    pose.frontShoulder = 2.6f;
-    pose.backShoulder = -2.4f;
-    pose.frontElbow = 0.3f;
+    pose.frontShoulder = 1.9f;
+    pose.backShoulder = -2.3f;
+    pose.frontElbow = 0.6f;
     pose.backElbow = -0.3f;
     pose.frontHip = 0.15f;
     pose.backHip = -0.1f;

@@ -19,5 +19,7 @@ void drawDragonHead(Canvas& canvas, bool hurt, float jaw);
 // from its sheath to held high in front; `hurt` knocks her back.
 void drawPrincessBoss(Canvas& canvas, float draw, float hurt);
 void drawPrincessBossHead(Canvas& canvas, bool hurt);
+// Her sword, about 92 long, its hilt at `hilt` and its blade pointing along `angle`.
+void drawPrincessSword(Canvas& canvas, Vec2 hilt, float angle);
 
 } // namespace art

@@ -87,7 +87,7 @@ void drawCabrite(Canvas& canvas, float flap, float hurt) {
     canvas.restore();
     canvas.save();
     canvas.translate(6, -24);
-    drawBatWing(canvas, 86, wingFlap, MEMBRANE, FUR_SHADE);
+    drawBatWing(canvas, 80, wingFlap, MEMBRANE, FUR_SHADE);
     canvas.restore();
     canvas.restore();
 }

@@ -114,6 +114,18 @@ void Canvas::blur(float radius) {
     }
 }
 
+void Canvas::maskLayer(const Paint& mask) {
+    const Affine toLocal = _matrix.inverse();
+    Pixels& pixels = top();
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            const float keep = mask.colorAt(toLocal.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})).a;
+            float* px = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
+            for (int k = 0; k < 4; ++k)
+                px[k] *= keep;
+        }
+}
+
 void Canvas::fillBackground(Color color) {
     for (std::size_t i = 0, n = top().size(); i < n; i += 4) {
         float* px = top().data() + i;

@@ -38,6 +38,9 @@ public:
     void endLayer(float opacity = 1);
     // Softens the current layer (a glow), roughly a Gaussian blur of the given radius in pixels.
     void blur(float radius);
+    // Multiplies the current layer's alpha by the alpha of `mask` at each pixel: fades a layer out
+    // along a gradient.
+    void maskLayer(const Paint& mask);
     // Fills the whole current layer with a colour under what is already drawn there.
     void fillBackground(Color color);
 

@@ -15,7 +15,8 @@ void drawBomb(Canvas& canvas, const Frame& frame) {
     const float p = frame.progress();
     const Vec2 c{60, 60};
     const float size = 14 + 40 * std::sqrt(p);
-    const float fade = p < 0.6f ? 1 : 1 - (p - 0.6f) / 0.4f;
+    // The last frame keeps a faint wisp: the finished effect stays on the boss until it goes.
+    const float fade = p < 0.6f ? 1 : 1 - 0.9f * (p - 0.6f) / 0.4f;
     canvas.beginLayer();
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * TAU / 8 + 0.3f;
@@ -50,7 +51,7 @@ void drawCoinBurst(Canvas& canvas, const Frame& frame) {
     // A coin springs up spinning while a ring of glitter bursts and fades.
     const float p = frame.progress();
     const Vec2 c{40, 52 - 30 * std::sin(p * PI * 0.8f)};
-    const float fade = p < 0.7f ? 1 : 1 - (p - 0.7f) / 0.3f;
+    const float fade = p < 0.7f ? 1 : 1 - 0.85f * (p - 0.7f) / 0.3f;
     canvas.beginLayer();
     for (int i = 0; i < 8; ++i) {
         const Vec2 s = polar({40, 50}, 8 + 30 * p, static_cast<float>(i) * TAU / 8);
@@ -103,7 +104,7 @@ void drawEagle(Canvas& canvas) {
     canvas.save();
     canvas.translate(c.x - 8, c.y - 6);
     canvas.scale(-1, 1);
-    drawFeatherWing(canvas, 80, 0.8f, brown.shade(-0.25f), INK.shade(0.2f));
+    drawFeatherWing(canvas, 76, 0.5f, brown.shade(-0.25f), INK.shade(0.2f));
     canvas.restore();
     inked(canvas, Path::polygon({{c.x - 30, c.y + 2}, {c.x - 62, c.y - 6}, {c.x - 66, c.y + 10}, {c.x - 60, c.y + 18}, {c.x - 30, c.y + 12}}), brown.shade(-0.1f));
     inked(canvas, Path::smoothClosed({{c.x - 36, c.y + 4}, {c.x - 6, c.y - 10}, {c.x + 30, c.y - 8}, {c.x + 40, c.y + 4}, {c.x + 10, c.y + 16}, {c.x - 30, c.y + 14}}),
@@ -116,7 +117,7 @@ void drawEagle(Canvas& canvas) {
     inked(canvas, Path::taper({{c.x + 6, c.y + 14}, {c.x + 2, c.y + 26}}, 5, 4), gold, 1.4f);
     canvas.save();
     canvas.translate(c.x + 4, c.y - 8);
-    drawFeatherWing(canvas, 92, 0.5f, brown, INK.shade(0.25f));
+    drawFeatherWing(canvas, 88, 0.2f, brown, INK.shade(0.25f));
     canvas.restore();
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr Color ROCK = Color::hex(0x9aa3b8);
 constexpr Color ROCK_SHADE = Color::hex(0x5d6580);
 constexpr Color MOSS = Color::hex(0x6fc64a);
+constexpr int HOLE_H = 150;
 
 // A boulder standing on `base`, `w` wide and `h` high.
 void drawBoulder(Canvas& canvas, Vec2 base, float w, float h, int seed) {
@@ -42,6 +43,13 @@ void drawStoneBreak(Canvas& canvas, const Frame& frame) {
     // The boulder bursts into chunks that fly apart and drop, in a cloud of dust.
     const float p = frame.progress();
     const Vec2 base{48, 110};
+    if (frame.index == 0) {
+        // The blow lands: the boulder cracks through before it flies apart.
+        drawBoulder(canvas, base, 86, 70, 2);
+        canvas.stroke(Path::polyline({{base.x - 4, base.y - 70}, {base.x + 4, base.y - 50}, {base.x - 6, base.y - 30}, {base.x + 3, base.y}}), 3, INK);
+        sparkle(canvas, {base.x, base.y - 50}, 16, Color::hex(0xffffff));
+        return;
+    }
     glow(canvas, {base.x, base.y - 30}, 30 + 30 * p, Color::hex(0xe8dcc8, 0.7f * (1 - p)));
     for (int i = 0; i < 7; ++i) {
         const float dir = -PI / 2 + (scatter(i, 3) - 0.5f) * 2.6f;
@@ -68,40 +76,46 @@ HoleLook holeLook(bool meadow) {
     return {Color::hex(0x5b3f86), Color::hex(0x33225a), Color::hex(0x8a5cc8), Color::hex(0x4c2f8a), Color::hex(0x0c0716)};
 }
 
-// A gap in the walking surface, the full height of the picture: its mouth at the top, opening onto
-// darkness all the way down. `crumble` 0 to 1 shakes the rims loose, pebbles falling in.
+// A gap in the ground, as tall as the ground strip it lies over: a dark chasm across the middle,
+// between the two broken ends of the floor. The sides stay clear so the strip itself shows there.
+// `crumble` 0 to 1 shakes the ends loose, clods falling in.
 void drawHole(Canvas& canvas, float w, float h, bool meadow, float crumble, int frame) {
     const HoleLook look = holeLook(meadow);
     const float shake = crumble > 0 ? (frame % 2 ? 1.5f : -1.5f) : 0;
-    const float mouthY = 8;
-    const float left = 10, right = w - 10;
-    // The pit: dark, a little lighter at its walls.
-    Path pit = Path::rect(0, mouthY, w, h);
-    canvas.fill(pit, Paint::linear({0, mouthY}, {0, h}, look.soilShade.mix(look.deep, 0.6f), look.deep));
-    canvas.fill(Path::rect(left + 8, mouthY + 6, right - left - 16, h), Paint::linear({left, 0}, {right, 0},
-                {{0, look.deep.withAlpha(0)}, {0.5f, look.deep}, {1, look.deep.withAlpha(0)}}));
-    // Jagged soil walls on both sides, shaken by the crumble.
+    const float left = w * 0.16f, right = w * 0.84f;
+    constexpr float WALK = 35;
+    // The chasm, dimly lit at the top, black below, with a jagged edge on each side.
+    std::vector<Vec2> chasm;
+    for (int i = 0; i <= 10; ++i) {
+        const float y = h * static_cast<float>(i) / 10;
+        chasm.push_back({left + 5 * scatter(i, 1, meadow) - 2 + shake, y});
+    }
+    for (int i = 10; i >= 0; --i) {
+        const float y = h * static_cast<float>(i) / 10;
+        chasm.push_back({right - 5 * scatter(i, 2, meadow) + 2 - shake, y});
+    }
+    inked(canvas, Path::polygon(chasm), Paint::linear({0, 0}, {0, h}, {{0, look.soilShade.mix(look.deep, 0.45f)}, {0.45f, look.deep}, {1, look.deep}}),
+          1.6f);
+    // Soil walls fall away into the dark on either side.
     for (int side = 0; side < 2; ++side) {
-        const float x0 = side == 0 ? 0.f : w;
         const float edge = side == 0 ? left : right;
         const float dir = side == 0 ? 1.f : -1.f;
-        std::vector<Vec2> wall{{x0, 0}, {x0, h}};
-        for (int i = 8; i >= 0; --i) {
-            const float y = h * static_cast<float>(i) / 8;
-            wall.push_back({edge + dir * (6 * scatter(side, i) - 2) + shake * dir, y});
-        }
-        inked(canvas, Path::polygon(wall), Paint::linear({x0, 0}, {edge, 0}, look.soil, look.soilShade), 1.5f);
-        // Grass or moss lip over the rim.
-        Path lip = Path::smoothClosed({{x0 - dir * 4, -2}, {edge + dir * 6 + shake * dir, 0}, {edge + dir * 4 + shake * dir, mouthY + 4},
-                                       {x0 - dir * 4, mouthY + 6}});
-        inked(canvas, lip, Paint::linear({0, -2}, {0, mouthY + 6}, look.lip, look.lipShade), 1.5f);
+        canvas.fill(Path::polygon({{edge + dir * 2 + shake * dir, WALK + 10}, {edge + dir * 14 + shake * dir, WALK + 26}, {edge + dir * 10, h},
+                                   {edge, h}, {edge, WALK + 10}}),
+                    Paint::linear({edge, 0}, {edge + dir * 14, 0}, look.soilShade, look.deep));
+        // The broken end of the floor: its grass or moss cap curls over the edge.
+        const float cx = edge + dir * 2 + shake * dir;
+        Path cap = Path::smoothClosed({{cx - dir * 22, 4}, {cx - dir * 6, 3}, {cx + dir * 5, 12}, {cx + dir * 3, WALK + 4}, {cx - dir * 4, WALK + 12},
+                                       {cx - dir * 22, WALK + 10}});
+        inked(canvas, cap, Paint::linear({0, 4}, {0, WALK + 12}, look.lip, look.lipShade), 1.6f);
+        canvas.stroke(Path::smoothOpen({{cx - dir * 16, 10}, {cx - dir * 4, 9}, {cx + dir * 1, 16}}), 2, Color::hex(0xffffff, 0.35f));
     }
-    // Pebbles dropping in as the rims give way.
+    // Clods dropping in as the ends give way.
     if (crumble > 0) {
         for (int i = 0; i < 6; ++i) {
-            const float x = left + 10 + (right - left - 20) * scatter(i, 11);
-            const float y = mouthY + (h - mouthY) * std::fmod(crumble + scatter(i, 12) * 0.5f, 1.f);
-            inked(canvas, Path::circle({x, y}, 2.5f + 2 * scatter(i, 13)), look.soil, 1.2f);
+            const float x = left + 12 + (right - left - 24) * scatter(i, 11);
+            const float y = 20 + (h - 20) * std::fmod(crumble + scatter(i, 12) * 0.5f, 1.f);
+            inked(canvas, Path::circle({x, y}, 2.5f + 2.5f * scatter(i, 13)), i % 2 ? look.soil : look.lip, 1.2f);
         }
     }
 }
@@ -130,16 +144,16 @@ void addObstaclePictures(Catalog& catalog) {
     catalog.add("smallstone.png", 56, 80, [](Canvas& canvas) { drawBoulder(canvas, {28, 75}, 50, 40, 1); });
     catalog.add("bigstone.png", 96, 150, [](Canvas& canvas) { drawBoulder(canvas, {48, 110}, 90, 75, 2); });
     catalog.addFrames("stonebreak", 1, 4, 1, ".png", 96, 150, drawStoneBreak);
-    // Holes are as tall as the ground up to the walking surface.
-    catalog.add("smallhole.png", 100, 122, [](Canvas& canvas) { drawHole(canvas, 100, 122, false, 0, 0); });
-    catalog.add("smallholegreen.png", 100, 122, [](Canvas& canvas) { drawHole(canvas, 100, 122, true, 0, 0); });
+    // Holes stand on the bottom edge and are as tall as the ground strip.
+    catalog.add("smallhole.png", 100, HOLE_H, [](Canvas& canvas) { drawHole(canvas, 100, HOLE_H, false, 0, 0); });
+    catalog.add("smallholegreen.png", 100, HOLE_H, [](Canvas& canvas) { drawHole(canvas, 100, HOLE_H, true, 0, 0); });
     const auto bigHole = [](bool meadow) {
         return [meadow](Canvas& canvas, const Frame& frame) {
-            drawHole(canvas, 170, 122, meadow, frame.index == 0 ? 0 : frame.progress(), frame.index);
+            drawHole(canvas, 170, HOLE_H, meadow, frame.index == 0 ? 0 : frame.progress(), frame.index);
         };
     };
-    catalog.addFrames("bighole", 1, 5, 1, ".png", 170, 122, bigHole(false));
-    catalog.addFrames("bigholegreen", 1, 5, 1, ".png", 170, 122, bigHole(true));
+    catalog.addFrames("bighole", 1, 5, 1, ".png", 170, HOLE_H, bigHole(false));
+    catalog.addFrames("bigholegreen", 1, 5, 1, ".png", 170, HOLE_H, bigHole(true));
     catalog.add("obstaclebase.png", 70, 44, drawObstacleBase);
     catalog.add("obstacleci.png", 42, 58, drawObstacleSpike);
 }

@@ -18,7 +18,9 @@ constexpr Color TRIM = Color::hex(0xff4fa0);
 constexpr Color GOLD = Color::hex(0xffd23a);
 constexpr Color STEEL = Color::hex(0xe6f0ff);
 
-void drawSword(Canvas& canvas, Vec2 hilt, float angle) {
+} // namespace
+
+void drawPrincessSword(Canvas& canvas, Vec2 hilt, float angle) {
     canvas.save();
     canvas.translate(hilt.x, hilt.y);
     canvas.rotate(angle);
@@ -31,6 +33,8 @@ void drawSword(Canvas& canvas, Vec2 hilt, float angle) {
     inked(canvas, Path::circle({-11, 0}, 3), GOLD, 1.2f);
     canvas.restore();
 }
+
+namespace {
 
 void sparkleAt(Canvas& canvas, Vec2 p) { sparkle(canvas, p, 12, Color::hex(0xffffff)); }
 
@@ -93,8 +97,8 @@ void drawPrincessBoss(Canvas& canvas, float draw, float hurt) {
         Vec2 hand;
         float blade; // direction of the blade, radians
     };
-    const Key keys[] = {{0, {10, -12}, degrees(62)},       {0.25f, {-4, -38}, degrees(62)}, {0.5f, {-8, -62}, degrees(-95)},
-                        {0.75f, {-26, -52}, degrees(-150)}, {1, {-32, -38}, degrees(-180)}};
+    const Key keys[] = {{0, {10, -12}, degrees(62)},       {0.25f, {-4, -38}, degrees(62)}, {0.5f, {-8, -60}, degrees(-120)},
+                        {0.75f, {-26, -52}, degrees(-160)}, {1, {-32, -38}, degrees(-180)}};
     const float d = std::clamp(draw, 0.f, 1.f);
     std::size_t k = 0;
     while (k + 2 < std::size(keys) && d > keys[k + 1].at)
@@ -103,7 +107,7 @@ void drawPrincessBoss(Canvas& canvas, float draw, float hurt) {
     const Vec2 hand = lerp(keys[k].hand, keys[k + 1].hand, u);
     const float blade = keys[k].blade + (keys[k + 1].blade - keys[k].blade) * u;
     if (hurt <= 0)
-        drawSword(canvas, hand, blade);
+        drawPrincessSword(canvas, hand, blade);
     inked(canvas, Path::polygon({sheathTop + Vec2{-2, -2}, sheathTop + Vec2{26, 50}, sheathTop + Vec2{21, 52}, sheathTop + Vec2{-5, 2}}),
           GOWN_SHADE.shade(0.2f), 1.4f);
     const Vec2 shoulder{-6, -36};

@@ -74,9 +74,10 @@ Widget pauseDialog() {
 Widget reviveDialog() {
     Widget panel = Widget::image("panel", 38, REVIVE_PANEL.name);
     const float x = REVIVE_PANEL.width / 2.0f;
-    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(385, 140).hidden();
+    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(398, 140).hidden();
     badge.child(Widget::text("feathers", 314, "0", DIALOG_DIGITS)
-                    .at(FEATHER_BADGE_SIZE / 2.0f, FEATHER_BADGE_SIZE / 2.0f)
+                    .anchor(0, 0.5f)
+                    .at(FEATHER_BADGE_HEIGHT, FEATHER_BADGE_HEIGHT / 2.0f)
                     .scale(0.8f));
     panel.child(label(COINS_LABEL, x - 10, 275))
         .child(number("coins", 302, x + 10, 275))
@@ -113,22 +114,22 @@ Widget resultDialog() {
     return dialogRoot().child(centered(std::move(panel)));
 }
 
-// One item: its card with the stock badge on its corner, and the buy button under it.
+// One item: its card with the stock badge on the item's picture, and the buy button under it.
 void addShopItem(Widget& panel, const char* item, const char* card, float x, int buyTag, int badgeTag, int numberTag) {
     Widget badge = Widget::image(std::string(item) + " badge", badgeTag, COUNT_BADGE)
-                       .at(SHOP_CARD_WIDTH - 20.0f, SHOP_CARD_HEIGHT - 20.0f)
+                       .at(SHOP_CARD_WIDTH - 32.0f, SHOP_CARD_HEIGHT - 78.0f)
                        .hidden();
     badge.child(Widget::text(std::string(item) + " count", numberTag, "0", DIALOG_DIGITS)
                     .at(COUNT_BADGE_SIZE / 2.0f, COUNT_BADGE_SIZE / 2.0f)
                     .scale(0.8f));
-    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 185);
+    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 180);
     cardImage.child(std::move(badge));
     panel.child(std::move(cardImage)).child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
 }
 
 Widget shop() {
     Widget panel = Widget::image("shop", 22, SHOP_PANEL.name).at(DESIGN_WIDTH / 2, 250);
-    panel.child(label(COINS_LABEL, 690, 310)).child(number("coins", 302, 700, 310));
+    panel.child(label(COINS_LABEL, 690, 314)).child(number("coins", 302, 700, 314));
     addShopItem(panel, "shield", SHIELD_CARD, 125, 304, 305, 306);
     addShopItem(panel, "call book", CALL_BOOK_CARD, 335, 308, 309, 310);
     addShopItem(panel, "feather", FEATHER_CARD, 545, 312, 313, 314);

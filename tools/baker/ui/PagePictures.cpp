@@ -138,6 +138,15 @@ art::Picture drawFeather(int size) {
     return canvas.take();
 }
 
+art::Picture drawFeatherBadge() {
+    const HueColors colors = hueColors(Hue::Pink);
+    Canvas canvas(FEATHER_BADGE_WIDTH, FEATHER_BADGE_HEIGHT);
+    canvas.fillOutlined(roundedBox({1, 1, FEATHER_BADGE_WIDTH - 2.0f, FEATHER_BADGE_HEIGHT - 2.0f}, FEATHER_BADGE_HEIGHT / 2.0f - 1),
+                        3, OUTLINE, verticalGradient(colors.light, colors.dark, 0, FEATHER_BADGE_HEIGHT));
+    canvas.drawCentered(drawFeather(FEATHER_BADGE_HEIGHT - 8), FEATHER_BADGE_HEIGHT / 2.0f + 2, FEATHER_BADGE_HEIGHT / 2.0f);
+    return canvas.take();
+}
+
 art::Picture drawShopCard(const ShopCard& card) {
     Canvas canvas(drawFrameBox(SHOP_CARD_WIDTH, SHOP_CARD_HEIGHT, {255, 255, 255}, {255, 236, 196}));
     canvas.drawCentered(drawWords(card.item, goldTextStyle(28)), SHOP_CARD_WIDTH / 2.0f, 30);
@@ -189,7 +198,7 @@ void addPagePictures(PictureBook& book) {
     }
     book.add("padHelp.png", drawPadHelp);
     book.add(COVER_TITLE, drawCoverTitle);
-    book.add(FEATHER_BADGE, [] { return drawBadge(Hue::Pink, FEATHER_BADGE_SIZE); });
+    book.add(FEATHER_BADGE, drawFeatherBadge);
     book.add(COUNT_BADGE, [] { return drawBadge(Hue::Red, COUNT_BADGE_SIZE); });
     book.add("ui/intro_check.png", [] { return drawDot(false); });
     book.add("ui/intro_checked.png", [] { return drawDot(true); });

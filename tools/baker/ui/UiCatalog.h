@@ -102,7 +102,9 @@ inline constexpr ButtonArt REVIVE_BUTTON{"ui/dialog/revive.png", "ui/dialog/revi
                                          240, 70};
 inline constexpr ButtonArt GIVE_UP_BUTTON{"ui/dialog/give_up.png", "ui/dialog/give_up_pressed.png", "Give up",
                                           Hue::Red, 200, 56};
-inline constexpr int FEATHER_BADGE_SIZE = 60;
+// A pill with a feather on its left; the feather count stands on its right half.
+inline constexpr int FEATHER_BADGE_WIDTH = 96;
+inline constexpr int FEATHER_BADGE_HEIGHT = 56;
 inline constexpr const char* FEATHER_BADGE = "ui/dialog/feather_badge.png";
 
 inline constexpr PanelArt OVER_PANEL{"ui/dialog/over_panel.png", "Game over", Hue::Orange, 560, 440};

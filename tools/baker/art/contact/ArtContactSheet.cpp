@@ -1,6 +1,8 @@
 // Draws every picture of the art module, or those whose names contain a filter, onto contact sheets
-// (PNG files) over a checkerboard, so that transparency and outlines can be judged by eye.
+// (PNG files) over a checkerboard, so that transparency and outlines can be judged by eye; or, with
+// "--scene", a mock-up of a run's screen with the pictures where the game puts them.
 //   art_contact_sheet <output prefix> [name filter] [sheet width] [zoom]
+//   art_contact_sheet --scene <output file> [meadow|forest]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -57,9 +59,49 @@ void checker(SDL_Surface* sheet) {
         }
 }
 
+struct Placement {
+    const char* name;
+    float x, y; // centre in design units, origin bottom left
+};
+
+// A run's screen: the ground line is at 150; sprites are centred on their positions.
+int drawScene(const std::string& file, bool meadow) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32);
+    checker(screen);
+    const art::Picture background = art::drawPicture(meadow ? "background.jpg" : "background1.jpg");
+    blend(screen, background, meadow ? 0 : -600, 0);
+    const art::Picture ground = art::drawPicture(meadow ? "dimian1.png" : "dimian2.png");
+    blend(screen, ground, -300, 540 - ground.height);
+    blend(screen, ground, 490, 540 - ground.height);
+    const std::vector<Placement> sprites = {
+        {meadow ? "smallholegreen.png" : "smallhole.png", 330, 75},
+        {meadow ? "bigholegreen1.png" : "bighole1.png", 905, 75},
+        {meadow ? "deer1.png" : "blackDeer1.png", 560, 150},
+        {"smallstone.png", 430, 150},
+        {"bigstone.png", 700, 150},
+        {"supermanrun03.png", 192, 165},
+        {"jumpone2.png", 100, 165 + 110},
+        {"plan0001.png", 470, 300},
+        {"flower1.png", 640, 440},
+        {"dart.png", 400, 330},
+        {"fire3.png", 800, 150},
+        {"lightBall.png", 40, 150},
+    };
+    for (const Placement& p : sprites) {
+        const art::Picture picture = art::drawPicture(p.name);
+        blend(screen, picture, static_cast<int>(p.x - picture.width / 2.f), static_cast<int>(540 - p.y - picture.height / 2.f));
+    }
+    IMG_SavePNG(screen, file.c_str());
+    SDL_FreeSurface(screen);
+    std::printf("%s\n", file.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--scene")
+        return drawScene(argv[2], argc < 4 || std::string(argv[3]) != "forest");
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output prefix> [name filter] [sheet width] [zoom]\n", argv[0]);
         return 2;
