@@ -6,7 +6,7 @@
 #include "engine/ui/widgets/Widget.h"
 
 class PauseDialog : public eng::Layer {
-  public:
+public:
     static PauseDialog* create();
     // Loads the layout and wires its three buttons; fails only when the layer cannot initialise.
     bool init() override;
@@ -20,6 +20,6 @@ class PauseDialog : public eng::Layer {
     static constexpr int RESTART_TAG = 902;
     static constexpr int HOME_TAG = 903;
 
-  protected:
+protected:
     ~PauseDialog() override = default;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/TextAtlas.h"
 
 class ReviveDialog : public eng::Layer {
-  public:
+public:
     static ReviveDialog* create();
     // Loads the layout and wires the revive and give-up buttons; fails only when the layer cannot initialise.
     bool init() override;
@@ -30,7 +30,7 @@ class ReviveDialog : public eng::Layer {
     // A revive bought with coins needs more than this many.
     static constexpr int REVIVE_PRICE = 1500;
 
-  protected:
+protected:
     ~ReviveDialog() override = default;
 
 private:

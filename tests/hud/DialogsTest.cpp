@@ -23,6 +23,10 @@ protected:
     // Shown at z 200 over a session whose run stands still.
     void expectShownOverFrozenRun(eng::Layer* dialog) {
         EXPECT_EQ(dialog->getParent(), &session());
+        EXPECT_EQ(session().getShownDialogName(), dialog == session().getPauseDialog() ? std::string("pause")
+                                                  : dialog == session().getReviveDialog()
+                                                      ? std::string("revive")
+                                                      : std::string("over"));
         EXPECT_EQ(dialog->getLocalZOrder(), GameScene::DIALOG_Z_ORDER);
         EXPECT_TRUE(world().isPaused());
         EXPECT_TRUE(world().getHero()->isPaused());
