@@ -1,7 +1,85 @@
 #include "hud/OverDialog.h"
 
-OverDialog* OverDialog::create() {
-    return eng::createAndInit<OverDialog>();
+#include "engine/core/Log.h"
+#include "engine/ui/widgets/LoadingBar.h"
+#include "engine/ui/widgets/TextAtlas.h"
+#include "hud/DialogLayout.h"
+#include "hud/RunExits.h"
+#include "run/GameScene.h"
+
+#include <cstdio>
+#include <string>
+
+const char* const OverDialog::TASK_MESSAGE_IMG_NAME_FORMAT = "ui/task_%d.png";
+const char* const OverDialog::TASK_FINISHED_RADIO_IMG = "ui/task_radio_1.png";
+const char* const OverDialog::TASK_UNFINISHED_RADIO_IMG = "ui/task_radio_2.png";
+
+OverDialog* OverDialog::create() { return eng::createAndInit<OverDialog>(); }
+
+bool OverDialog::init() {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
+    overPanel = DialogLayout::find<eng::ui::ImageView>(root, PANEL_TAG, LAYOUT_FILE);
+    for (int tag : {SHOP_TAG, PLAY_AGAIN_TAG, HOME_TAG}) {
+        eng::ui::Widget* button = DialogLayout::attach(
+            overPanel.get(), tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+                overDialogBtnCallback(sender, type);
+            });
+        if (button && tag == HOME_TAG) {
+            button->setTouchEnabled(true);
+        }
+    }
+    return true;
 }
 
-void OverDialog::setResultData(int, int, int, int, int, bool, int) {}
+void OverDialog::setResultData(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
+                               bool isTaskFinished, int) {
+    showNumber(BEST_SCORE_TAG, bestScore);
+    showNumber(GAME_SCORE_TAG, gameScore);
+    showNumber(GAME_GOLD_TAG, gameGold);
+    showNumber(COINS_TAG, coins);
+    if (auto* bar = DialogLayout::find<eng::ui::LoadingBar>(overPanel.get(), TASK_BAR_TAG, LAYOUT_FILE)) {
+        // Whole percents: 7 of 15 tasks show 46.
+        bar->setPercent(static_cast<float>(currentTask * 100 / TASK_COUNT));
+    }
+    showPicture(TASK_RADIO_TAG, isTaskFinished ? TASK_FINISHED_RADIO_IMG : TASK_UNFINISHED_RADIO_IMG);
+    char message[64];
+    std::snprintf(message, sizeof message, TASK_MESSAGE_IMG_NAME_FORMAT, currentTask);
+    showPicture(TASK_MESSAGE_TAG, message);
+}
+
+void OverDialog::showNumber(int tag, int value) {
+    if (auto* text = DialogLayout::find<eng::ui::TextAtlas>(overPanel.get(), tag, LAYOUT_FILE)) {
+        text->setString(std::to_string(value));
+    }
+}
+
+void OverDialog::showPicture(int tag, const std::string& file) {
+    if (auto* picture = DialogLayout::find<eng::ui::ImageView>(overPanel.get(), tag, LAYOUT_FILE)) {
+        picture->loadTexture(file);
+    }
+}
+
+void OverDialog::overDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type != eng::ui::TouchEventType::Ended) {
+        return;
+    }
+    switch (sender->getTag()) {
+    case SHOP_TAG:
+        RunExits::goToShop();
+        break;
+    case PLAY_AGAIN_TAG:
+        if (auto* session = dynamic_cast<GameScene*>(getParent())) {
+            session->restart();
+        }
+        break;
+    case HOME_TAG:
+        RunExits::goToCover();
+        break;
+    default:
+        eng::logWarning("OverDialog::overDialogBtnCallback------unknowTag!");
+        break;
+    }
+}

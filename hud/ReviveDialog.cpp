@@ -1,7 +1,91 @@
 #include "hud/ReviveDialog.h"
 
-ReviveDialog* ReviveDialog::create() {
-    return eng::createAndInit<ReviveDialog>();
+#include "data/SpriteData.h"
+#include "engine/core/Director.h"
+#include "engine/services/Audio.h"
+#include "hud/DialogLayout.h"
+#include "run/GameScene.h"
+
+#include <string>
+
+namespace {
+constexpr const char* USE_FEATHER_CAPTION = "ui/use_feather.png";
+constexpr const char* BUY_FEATHER_CAPTION = "ui/buy_feather.png";
+constexpr const char* NO_COIN_SOUND = "music/nocoin.mp3";
+} // namespace
+
+ReviveDialog* ReviveDialog::create() { return eng::createAndInit<ReviveDialog>(); }
+
+bool ReviveDialog::init() {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    setTouchEnabled(true);
+    eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
+    eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
+    for (int tag : {REVIVE_TAG, GIVE_UP_TAG}) {
+        eng::ui::Widget* button = DialogLayout::attach(
+            panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+                reviveDialogBtnCallback(sender, type);
+            });
+        if (button) {
+            button->setTouchEnabled(true);
+        }
+    }
+    featherImg = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_IMG_TAG, LAYOUT_FILE);
+    featherBadge = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_BADGE_TAG, LAYOUT_FILE);
+    featherNum = DialogLayout::find<eng::ui::TextAtlas>(panel, FEATHER_NUM_TAG, LAYOUT_FILE);
+    coinNum = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_NUM_TAG, LAYOUT_FILE);
+    return true;
 }
 
-void ReviveDialog::bindData() {}
+void ReviveDialog::bindData() {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    const int feathers = data->getResurgenceNumber();
+    if (featherNum) {
+        featherNum->setString(std::to_string(feathers));
+    }
+    if (coinNum) {
+        coinNum->setString(std::to_string(data->getCoin()));
+        coinNum->setVisible(true);
+    }
+    if (featherImg) {
+        featherImg->loadTexture(feathers > 0 ? USE_FEATHER_CAPTION : BUY_FEATHER_CAPTION);
+    }
+    if (featherBadge) {
+        featherBadge->setVisible(feathers > 0);
+    }
+}
+
+void ReviveDialog::reviveDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type != eng::ui::TouchEventType::Ended) {
+        return;
+    }
+    auto* session = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    if (!session) {
+        return;
+    }
+    if (sender->getTag() != REVIVE_TAG) {
+        session->gameOver();
+        return;
+    }
+    if (!payForRevive()) {
+        eng::Audio::getInstance().playEffect(NO_COIN_SOUND);
+        return;
+    }
+    session->heroRevive();
+}
+
+bool ReviveDialog::payForRevive() {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    if (data->getResurgenceNumber() > 0) {
+        data->setResurgenceNumber(data->getResurgenceNumber() - 1);
+    } else if (data->getCoin() > REVIVE_PRICE) {
+        // The feather bought this way is used at once, so the feather count stays as it is.
+        data->setCoin(data->getCoin() - REVIVE_PRICE);
+    } else {
+        return false;
+    }
+    data->flush();
+    return true;
+}

@@ -50,6 +50,21 @@ class GameScene : public eng::Scene {
     // and the touch of the HUD's two menus.
     void operateSchedulerAndActions(eng::Node* node, OperateFlag flag);
 
+    // The dialog on show, for the headless trace: "over", "revive", "pause", or "" when none shows.
+    const char* getShownDialogName() const {
+        const struct {
+            eng::Layer* dialog;
+            const char* name;
+        } dialogs[] = {
+            {_overDialog.get(), "over"}, {_reviveDialog.get(), "revive"}, {_pauseDialog.get(), "pause"}};
+        for (const auto& shown : dialogs) {
+            if (shown.dialog && shown.dialog->getParent() == this) {
+                return shown.name;
+            }
+        }
+        return "";
+    }
+
     // The run is in play. The host's pad keys reach the run only while it is true.
     bool _isPlaying = false;
 

@@ -10,8 +10,9 @@
 //
 // The code is split by concern: MainLayer.cpp (building, accessors, the frame), MainLayerScroll.cpp
 // (background, ground, scenery change, ground-bound monsters), MainLayerHero.cpp (the heroine, her jumps
-// and her shield), MainLayerScore.cpp (the score step), MainLayerRemoval.cpp (the end call-backs of
-// flights and effects), MainLayerPending.cpp (the steps that do nothing yet).
+// and her shield), MainLayerScore.cpp (the score step and the achievements), MainLayerRunEnd.cpp (death,
+// revive and game over), MainLayerRemoval.cpp (the end call-backs of flights and effects),
+// MainLayerPending.cpp (the steps that do nothing yet).
 
 #include "actors/HeroSprite.h"
 #include "actors/JumpOneAir.h"
@@ -127,9 +128,19 @@ class MainLayer : public eng::Layer {
     void showArchive(int amount, const char* icon);
     // The first-game and first-game-of-the-day achievements, at the start of a run.
     void showStartArchive();
+    // The end of a fatal hurt: her dying animation, then heroDead(). Collision handling ends a hurt with it;
+    // tests and the headless runner's `die` key call it directly.
+    void startDying();
+    // The heroine is dead: the session freezes and shows the revive dialog.
     void heroDead();
+    // Back on her feet where she runs, with a 90-frame grace period; the rest of the run is as it was.
     void heroRevive();
+    // Pays the run's coins, saves the best score and the score list, and shows the result dialog.
     void gameOver();
+    // What the run has reached so far, for the headless trace.
+    unsigned getScore() const { return _score; }
+    int getRunCoins() const { return _runCoins; }
+    bool getIsInvincible() const { return _isInvincible; }
 
     // --- Combat and bosses ----------------------------------------------------------------------------
     void collisionDetect();

@@ -1,6 +1,12 @@
 // The score step of every frame: the grace period after a hurt, the frame counter, and every 6th frame
-// one point with the achievements it may reach.
+// one point with the achievements it may reach; and the achievements themselves, whose coins the run
+// collects until it is over.
 
+#include "data/SpriteData.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Fade.h"
+#include "engine/actions/Sequence.h"
 #include "run/MainLayer.h"
 
 namespace {
@@ -8,6 +14,8 @@ constexpr unsigned GRACE_FRAMES = 90;
 constexpr unsigned FRAMES_PER_POINT = 6;
 // Score marks are only tested for players whose best is not beyond the highest mark.
 constexpr int HIGHEST_MARKED_BEST = 10000;
+// Where every achievement icon shows: two achievements of one frame show on top of each other.
+const eng::Vec2 ARCHIVE_ICON_POSITION(MainLayer::DESIGN_WIDTH / 2, MainLayer::DESIGN_HEIGHT * 2 / 3);
 } // namespace
 
 void MainLayer::scoreCount() {
@@ -49,4 +57,31 @@ void MainLayer::scoreCount() {
     if (_controlLayer) {
         _controlLayer->setScore(static_cast<int>(_score));
     }
+}
+
+void MainLayer::showStartArchive() {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    if (data->getIsFirstTime()) {
+        showArchive(30, "gameIcon/archiveStartGame.png");
+        return;
+    }
+    const std::string today = data->getDate();
+    if (today != data->getLastLoadDate()) {
+        showArchive(20, "gameIcon/archiveLogin.png");
+        data->setLastLoadDate(today);
+        data->flush();
+    }
+}
+
+void MainLayer::showArchive(int amount, const char* icon) {
+    _runCoins += amount;
+    // A missing icon has logged its line; the coins count all the same.
+    eng::Sprite* sprite = eng::Sprite::create(icon);
+    _archiveIcon = sprite ? sprite : eng::Sprite::create();
+    addChild(_archiveIcon.get());
+    _archiveIcon->setOpacity(0);
+    _archiveIcon->setPosition(ARCHIVE_ICON_POSITION);
+    _archiveIcon->runAction(eng::Sequence::create(
+        {eng::FadeIn::create(0.3f), eng::DelayTime::create(1.0f), eng::FadeOut::create(0.5f),
+         eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));
 }

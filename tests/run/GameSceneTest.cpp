@@ -119,12 +119,10 @@ TEST_F(GameSceneTest, PausingFreezesTheWholeRunAndResumingContinuesFromTheSameFr
 TEST_F(GameSceneTest, PauseAndResumeSwitchTheDialogTouchMenusAndSound) {
     start();
     ControlLayer* hud = session().getControlLayer();
-    eng::Menu* pauseMenu = eng::Menu::create();
-    eng::Menu* callBookMenu = eng::Menu::create();
-    hud->addChild(pauseMenu, 0, ControlLayer::PAUSE_MENU_TAG);
-    hud->addChild(callBookMenu, 0, ControlLayer::CALL_BOOK_MENU_TAG);
-    pauseMenu->setEnabled(true);
-    callBookMenu->setEnabled(true);
+    auto* pauseMenu = dynamic_cast<eng::Menu*>(hud->getChildByTag(ControlLayer::PAUSE_MENU_TAG));
+    auto* callBookMenu = dynamic_cast<eng::Menu*>(hud->getChildByTag(ControlLayer::CALL_BOOK_MENU_TAG));
+    ASSERT_NE(pauseMenu, nullptr);
+    ASSERT_NE(callBookMenu, nullptr);
     scenario().audio().clear();
 
     session().DoPause();

@@ -1,0 +1,36 @@
+#include "hud/DialogLayout.h"
+
+#include "data/SpriteData.h"
+#include "engine/core/Log.h"
+#include "engine/ui/widgets/LayoutReader.h"
+
+namespace DialogLayout {
+
+eng::ui::Widget* addTo(eng::Layer* dialog, const char* file) {
+    eng::ui::Widget* root = eng::ui::LayoutReader::load(file);
+    if (!root) {
+        return nullptr;
+    }
+    dialog->addChild(root);
+    SpriteData::AddNodeX(root, 1.0f);
+    return root;
+}
+
+eng::ui::Widget* findTagged(eng::Node* root, int tag, const char* file) {
+    eng::ui::Widget* widget = root ? eng::ui::findWidgetByTag(root, tag) : nullptr;
+    if (!widget && root) {
+        eng::logWarning("%s: no widget with tag %d", file, tag);
+    }
+    return widget;
+}
+
+eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
+                        eng::ui::Widget::TouchEventCallback callback) {
+    eng::ui::Widget* widget = findTagged(root, tag, file);
+    if (widget) {
+        widget->addTouchEventListener(std::move(callback));
+    }
+    return widget;
+}
+
+} // namespace DialogLayout

@@ -1,0 +1,26 @@
+#pragma once
+// What the in-run dialogs share: each loads one UI description file into itself, moves it right on screens
+// wider than the 960 units it is laid out for, and finds its widgets by tag. A file that lacks a tagged
+// widget logs one line naming the file and the tag; the dialog then goes without that widget.
+
+#include "engine/core/Layer.h"
+#include "engine/ui/widgets/Widget.h"
+
+namespace DialogLayout {
+
+// The file's widget tree, added to `dialog` and moved right by the extra visible width; null when the file
+// cannot be read (the reader has logged why).
+eng::ui::Widget* addTo(eng::Layer* dialog, const char* file);
+
+// The widget of that tag and kind under `root`; null (with one log line) when there is none.
+eng::ui::Widget* findTagged(eng::Node* root, int tag, const char* file);
+
+template <class T> T* find(eng::Node* root, int tag, const char* file) {
+    return dynamic_cast<T*>(findTagged(root, tag, file));
+}
+
+// Finds the widget of that tag under `root` and gives it the touch call-back; null when it is missing.
+eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
+                        eng::ui::Widget::TouchEventCallback callback);
+
+} // namespace DialogLayout

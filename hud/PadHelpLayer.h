@@ -1,0 +1,21 @@
+#pragma once
+// The game-pad help picture over a dimmed screen. It swallows every touch while it shows; the first one
+// asks its owner (the cover, a PadHelpOwner) to close it.
+
+#include "engine/input/Touch.h"
+#include "engine/ui/ColorLayer.h"
+
+class PadHelpLayer : public eng::ColorLayer {
+public:
+    static PadHelpLayer* create();
+    // A black layer at opacity 150 with "padHelp.png" at the centre of the design size.
+    bool init() override;
+
+    // Closes the overlay through its owner and claims the touch.
+    bool onTouchBegan(eng::Touch* touch);
+
+    static constexpr std::uint8_t DIM_OPACITY = 150;
+
+protected:
+    ~PadHelpLayer() override = default;
+};

@@ -1,0 +1,59 @@
+// The run's end: the heroine dies, the session freezes and asks the revive dialog; a revive puts her back
+// with a grace period, a give-up pays the run's coins and saves its score.
+
+#include "data/SpriteData.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Sequence.h"
+#include "engine/services/Audio.h"
+#include "run/GameScene.h"
+#include "run/MainLayer.h"
+
+namespace {
+// One coin for every this many points, paid at game over on top of the achievements' coins.
+constexpr unsigned POINTS_PER_COIN = 20;
+} // namespace
+
+void MainLayer::startDying() {
+    _hero->stopAllActions();
+    _hero->runAction(
+        eng::Sequence::create({_hero->getDyingAction(), eng::CallFunc::create(this, &MainLayer::heroDead)}));
+    eng::Audio::getInstance().playEffect("music/die.ogg");
+}
+
+void MainLayer::heroDead() {
+    auto* session = dynamic_cast<GameScene*>(getParent());
+    if (!session) {
+        return;
+    }
+    session->operateSchedulerAndActions(session, OPERATE_PAUSE);
+    setTouchEnabled(false);
+    session->heroDead();
+}
+
+void MainLayer::heroRevive() {
+    setTouchEnabled(true);
+    _hero->setPosition(heroPosition);
+    _hero->setHeroState(HERO_RUN);
+    _hero->setScaleX(1);
+    _hero->run();
+    _isInvincible = true;
+    _invincibleFrames = 0;
+}
+
+void MainLayer::gameOver() {
+    _runCoins += static_cast<int>(_score / POINTS_PER_COIN);
+    SpriteData* data = SpriteData::sharedSpriteData();
+    data->addCoin(_runCoins);
+    if (data->getIsFirstTime()) {
+        data->setIsFirstTime(false);
+    }
+    if (_score >= static_cast<unsigned>(data->getHighScore())) {
+        data->setHighScore(static_cast<int>(_score));
+    }
+    data->saveScore(static_cast<int>(_score));
+    data->flush();
+    if (auto* session = dynamic_cast<GameScene*>(getParent())) {
+        session->showResult(data->getHighScore(), static_cast<int>(_score), _runCoins, data->getCoin(), 0,
+                            false, 0);
+    }
+}

@@ -1,0 +1,205 @@
+#include "engine/services/RecordingAudioBackend.h"
+#include "engine/ui/widgets/ImageView.h"
+#include "engine/ui/widgets/LoadingBar.h"
+#include "engine/ui/widgets/TextAtlas.h"
+#include "hud/OverDialog.h"
+#include "hud/PauseDialog.h"
+#include "hud/ReviveDialog.h"
+#include "tests/support/SessionTest.h"
+
+namespace {
+
+using testsupport::DialogButtonAt;
+
+class DialogsTest : public testsupport::SessionTest {
+protected:
+    template <class T> static T* widget(eng::Node* dialog, int tag) {
+        return dynamic_cast<T*>(eng::ui::findWidgetByTag(dialog, tag));
+    }
+    static std::string text(eng::Node* dialog, int tag) {
+        return widget<eng::ui::TextAtlas>(dialog, tag)->getString();
+    }
+
+    // Shown at z 200 over a session whose run stands still.
+    void expectShownOverFrozenRun(eng::Layer* dialog) {
+        EXPECT_EQ(dialog->getParent(), &session());
+        EXPECT_EQ(session().getShownDialogName(), dialog == session().getPauseDialog() ? std::string("pause")
+                                                  : dialog == session().getReviveDialog()
+                                                      ? std::string("revive")
+                                                      : std::string("over"));
+        EXPECT_EQ(dialog->getLocalZOrder(), GameScene::DIALOG_Z_ORDER);
+        EXPECT_TRUE(world().isPaused());
+        EXPECT_TRUE(world().getHero()->isPaused());
+        EXPECT_FALSE(session()._isPlaying);
+        const unsigned score = world().getScore();
+        step(30);
+        EXPECT_EQ(world().getScore(), score);
+    }
+
+    ReviveDialog* revive() { return session().getReviveDialog(); }
+    eng::Vec2 reviveButton() { return dialogButton(DialogButtonAt::FIRST_Y); }
+    eng::Vec2 giveUpButton() { return dialogButton(DialogButtonAt::SECOND_Y); }
+};
+
+TEST_F(DialogsTest, PauseDialogFreezesTheRunAndContinueLetsItGoOn) {
+    start();
+    step(30);
+    PauseDialog* pause = session().getPauseDialog();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        session().DoPause();
+        step();
+        EXPECT_EQ(session().getPauseDialog(), pause);
+        expectShownOverFrozenRun(pause);
+        tap(dialogButton(DialogButtonAt::FIRST_Y));
+        EXPECT_EQ(pause->getParent(), nullptr);
+        EXPECT_TRUE(session()._isPlaying);
+        const unsigned score = world().getScore();
+        step(60);
+        EXPECT_EQ(world().getScore(), score + 10);
+    }
+}
+
+TEST_F(DialogsTest, PauseDialogRestartsWithANewSessionAndGoesHomeToTheCover) {
+    start();
+    session().DoPause();
+    tap(dialogButton(DialogButtonAt::SECOND_Y));
+    step(); // a new scene takes over at the start of a frame
+    auto* restarted = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, &session());
+    EXPECT_TRUE(restarted->_isPlaying);
+
+    eng::RefPtr<eng::Scene> cover = eng::Scene::create();
+    RunExits::setCoverMaker([&] { return cover.get(); });
+    restarted->DoPause();
+    tap(dialogButton(DialogButtonAt::THIRD_Y));
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), cover.get());
+}
+
+TEST_F(DialogsTest, ACancelledTouchOnAButtonDoesNothing) {
+    start();
+    session().DoPause();
+    touchDown(dialogButton(DialogButtonAt::FIRST_Y));
+    touchCancel(dialogButton(DialogButtonAt::FIRST_Y));
+    EXPECT_EQ(session().getPauseDialog()->getParent(), &session());
+}
+
+TEST_F(DialogsTest, ReviveIsPaidWithAFeatherOrMoreThan1500Coins) {
+    struct Case {
+        const char* name;
+        int feathers;
+        int coins;
+        bool revived;
+        int feathersLeft;
+        int coinsLeft;
+    };
+    const Case cases[] = {
+        {"a feather", 2, 100, true, 1, 100},
+        {"one coin more than the price", 0, 1501, true, 0, 1},
+        {"exactly the price", 0, 1500, false, 0, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({.isFirstTime = false, .coin = c.coins, .resurgenceNumber = c.feathers});
+        scenario().audio().clear();
+        die();
+        expectShownOverFrozenRun(revive());
+        EXPECT_EQ(text(revive(), ReviveDialog::FEATHER_NUM_TAG), std::to_string(c.feathers));
+        EXPECT_EQ(text(revive(), ReviveDialog::COIN_NUM_TAG), std::to_string(c.coins));
+        EXPECT_EQ(widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_IMG_TAG)->getTextureFile(),
+                  c.feathers > 0 ? "ui/use_feather.png" : "ui/buy_feather.png");
+        EXPECT_EQ(widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_BADGE_TAG)->isVisible(),
+                  c.feathers > 0);
+
+        tap(reviveButton());
+        EXPECT_EQ(revive()->getParent() == nullptr, c.revived);
+        EXPECT_EQ(session()._isPlaying, c.revived);
+        EXPECT_EQ(scenario().audio().timesCalled("playEffect music/nocoin.mp3"), c.revived ? 0 : 1);
+        SpriteData::purge(); // what was written, not what is held
+        EXPECT_EQ(saved().getResurgenceNumber(), c.feathersLeft);
+        EXPECT_EQ(saved().getCoin(), c.coinsLeft);
+    }
+}
+
+TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
+    start({.isFirstTime = false, .resurgenceNumber = 1});
+    die();
+    ReviveDialog* first = revive();
+    tap(reviveButton());
+    step(120);
+    die();
+    EXPECT_EQ(revive(), first);
+    expectShownOverFrozenRun(first);
+    EXPECT_EQ(text(first, ReviveDialog::FEATHER_NUM_TAG), "0");
+    EXPECT_EQ(widget<eng::ui::ImageView>(first, ReviveDialog::FEATHER_IMG_TAG)->getTextureFile(),
+              "ui/buy_feather.png");
+    EXPECT_FALSE(widget<eng::ui::ImageView>(first, ReviveDialog::FEATHER_BADGE_TAG)->isVisible());
+}
+
+TEST_F(DialogsTest, GivingUpShowsTheResultDialogOverTheFrozenRun) {
+    // No achievement: not a first game, already seen today, no best score to beat.
+    start({.isFirstTime = false, .coin = 50, .highScore = 0, .lastLoadDate = "2024_06_11"});
+    step(60 * 10);
+    die();
+    const unsigned score = world().getScore();
+    ASSERT_GE(score, 100u);
+    tap(giveUpButton());
+    OverDialog* over = session().getOverDialog();
+    EXPECT_EQ(revive()->getParent(), nullptr);
+    expectShownOverFrozenRun(over);
+    EXPECT_EQ(text(over, OverDialog::BEST_SCORE_TAG), std::to_string(score));
+    EXPECT_EQ(text(over, OverDialog::GAME_SCORE_TAG), std::to_string(score));
+    EXPECT_EQ(text(over, OverDialog::GAME_GOLD_TAG), std::to_string(score / 20));
+    EXPECT_EQ(text(over, OverDialog::COINS_TAG), std::to_string(50 + score / 20));
+    EXPECT_EQ(widget<eng::ui::LoadingBar>(over, OverDialog::TASK_BAR_TAG)->getPercent(), 0);
+    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_RADIO_TAG)->getTextureFile(),
+              "ui/task_radio_2.png");
+    EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_MESSAGE_TAG)->getTextureFile(),
+              "ui/task_0.png");
+
+    eng::RefPtr<eng::Scene> shop = eng::Scene::create();
+    RunExits::setShopMaker([&] { return shop.get(); });
+    tap(dialogButton(DialogButtonAt::FIRST_Y));
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shop.get());
+}
+
+TEST_F(DialogsTest, TaskBarShowsWholePercentsOfFifteenTasks) {
+    struct Case {
+        int task;
+        bool finished;
+        float percent;
+        const char* radio;
+    };
+    const Case cases[] = {{0, false, 0, "ui/task_radio_2.png"},
+                          {7, false, 46, "ui/task_radio_2.png"},
+                          {15, true, 100, "ui/task_radio_1.png"}};
+    start();
+    OverDialog* over = session().getOverDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        over->setResultData(1, 2, 3, 4, c.task, c.finished, 0);
+        EXPECT_EQ(widget<eng::ui::LoadingBar>(over, OverDialog::TASK_BAR_TAG)->getPercent(), c.percent);
+        EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_RADIO_TAG)->getTextureFile(), c.radio);
+        EXPECT_EQ(widget<eng::ui::ImageView>(over, OverDialog::TASK_MESSAGE_TAG)->getTextureFile(),
+                  "ui/task_" + std::to_string(c.task) + ".png");
+    }
+}
+
+TEST_F(DialogsTest, PlayAgainStartsABrandNewRun) {
+    start({.isFirstTime = false});
+    step(120);
+    die();
+    tap(giveUpButton());
+    tap(dialogButton(DialogButtonAt::SECOND_Y));
+    step();
+    auto* next = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, &session());
+    EXPECT_EQ(next->getMainLayer()->getScore(), 0u);
+    EXPECT_TRUE(next->_isPlaying);
+}
+
+} // namespace

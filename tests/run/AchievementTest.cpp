@@ -1,0 +1,114 @@
+// The score step and the achievements, through a real session stepped frame by frame.
+
+#include "engine/render/TextureCache.h"
+#include "tests/support/SessionTest.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+class AchievementTest : public testsupport::SessionTest {
+protected:
+    // Runs the session and counts, per icon, the distinct icon sprites that showed on the run layer.
+    std::map<std::string, int> runAndCountIcons(int frames) {
+        static const char* const ICONS[] = {
+            "gameIcon/archiveStartGame.png", "gameIcon/archiveLogin.png", "gameIcon/archiveNewRecord.png",
+            "gameIcon/archive500.png",       "gameIcon/archive1000.png",  "gameIcon/archive2500.png",
+            "gameIcon/archive5000.png",      "gameIcon/archive7500.png",  "gameIcon/archive10000.png",
+        };
+        std::map<eng::Texture*, std::string> iconOf;
+        for (const char* icon : ICONS) {
+            iconOf[eng::TextureCache::getInstance()->addImage(icon)] = icon;
+        }
+        std::vector<eng::RefPtr<eng::Node>> seen; // held, so no later sprite takes a seen one's address
+        std::map<std::string, int> shown;
+        for (int frame = 0; frame <= frames; ++frame) {
+            for (const eng::RefPtr<eng::Node>& child : world().getChildren()) {
+                auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
+                auto found = sprite ? iconOf.find(sprite->getTexture()) : iconOf.end();
+                if (found != iconOf.end() && std::find(seen.begin(), seen.end(), child) == seen.end()) {
+                    seen.push_back(child);
+                    ++shown[found->second];
+                }
+            }
+            if (frame < frames) {
+                step();
+            }
+        }
+        return shown;
+    }
+
+    static constexpr const char* TODAY = "2024_06_11";
+};
+
+TEST_F(AchievementTest, ScoreGrowsTenASecondAndTheHudFollows) {
+    start();
+    step(60);
+    EXPECT_EQ(world().getScore(), 10u);
+    step(60 * 29);
+    EXPECT_EQ(world().getScore(), 300u);
+    EXPECT_EQ(hud().getScore()->getString(), "300");
+}
+
+TEST_F(AchievementTest, PassingAnOldBestShowsTheRecordAndTheMarkOnce) {
+    start({.isFirstTime = false, .highScore = 400, .lastLoadDate = TODAY});
+    const auto shown = runAndCountIcons(6 * 520);
+    EXPECT_EQ(shown, (std::map<std::string, int>{{"gameIcon/archiveNewRecord.png", 1},
+                                                 {"gameIcon/archive500.png", 1}}));
+    EXPECT_EQ(world().getRunCoins(), 20 + 10);
+}
+
+TEST_F(AchievementTest, ABestAboveTheHighestMarkShowsNoMark) {
+    start({.isFirstTime = false, .highScore = 10001, .lastLoadDate = TODAY});
+    const auto shown = runAndCountIcons(6 * 600);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(world().getRunCoins(), 0);
+}
+
+TEST_F(AchievementTest, StartOfRunShowsTheFirstGameOrTheFirstGameOfTheDay) {
+    struct Case {
+        const char* name;
+        testsupport::SavedData saved;
+        const char* icon; // null: none
+        int coins;
+    };
+    const Case cases[] = {
+        {"first game ever", {}, "gameIcon/archiveStartGame.png", 30},
+        {"first game today",
+         {.isFirstTime = false, .lastLoadDate = "2024_06_10"},
+         "gameIcon/archiveLogin.png",
+         20},
+        {"played today already", {.isFirstTime = false, .lastLoadDate = TODAY}, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.saved);
+        const auto shown = runAndCountIcons(1);
+        using Shown = std::map<std::string, int>;
+        const Shown expected = c.icon ? Shown{{c.icon, 1}} : Shown{};
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(world().getRunCoins(), c.coins);
+        EXPECT_EQ(saved().getLastLoadDate(), c.saved.isFirstTime ? TODAY : c.saved.lastLoadDate.value_or(""));
+    }
+}
+
+TEST_F(AchievementTest, AnIconFadesInWaitsAndLeaves) {
+    start();
+    eng::Sprite* icon = nullptr;
+    for (const eng::RefPtr<eng::Node>& child : world().getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
+        if (sprite && sprite->getPosition() == eng::Vec2(480, 360)) {
+            icon = sprite;
+        }
+    }
+    ASSERT_NE(icon, nullptr);
+    eng::RefPtr<eng::Node> keep(icon);
+    step(18);
+    EXPECT_EQ(icon->getOpacity(), 255);
+    step(60 + 30 + 2);
+    EXPECT_EQ(icon->getParent(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+// The fixture of HUD, dialog and run-end tests: a game session on the run's and the HUD's stand-in assets,
+// started after the saved data a case asks for, with touches and keys fed the way the platform feeds them
+// and each followed by one frame.
+
+#include "data/SpriteData.h"
+#include "engine/core/Director.h"
+#include "engine/input/InputDispatcher.h"
+#include "hud/RunExits.h"
+#include "tests/support/HudAssets.h"
+#include "tests/support/RunAssets.h"
+#include "tests/support/RunScenario.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+// Saved values a case starts with; unset ones keep what a player's first start gives.
+struct SavedData {
+    std::optional<bool> isFirstTime = std::nullopt;
+    std::optional<int> coin = std::nullopt;
+    std::optional<int> callBookNumber = std::nullopt;
+    std::optional<int> resurgenceNumber = std::nullopt;
+    std::optional<int> highScore = std::nullopt;
+    std::optional<std::string> lastLoadDate = std::nullopt;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        assetsFolder() = std::make_unique<TemporaryFolder>();
+        writeRunAssets(assetsFolder()->path());
+        writeHudAssets(assetsFolder()->path());
+    }
+    static void TearDownTestSuite() { assetsFolder().reset(); }
+
+    void TearDown() override {
+        _scenario.reset();
+        RunExits::setCoverMaker(nullptr);
+        RunExits::setShopMaker(nullptr);
+    }
+
+    // A fresh session on a fresh settings folder; a case may start several in turn.
+    RunScenario& start(const SavedData& saved = {}) {
+        _scenario.reset();
+        _settings = std::make_unique<TemporaryFolder>();
+        pendingSavedData() = saved;
+        RunScenarioOptions options;
+        options.assetsFolder = assetsFolder()->path();
+        options.settingsFolder = _settings->path();
+        options.beforeSession = &storePendingSavedData;
+        _scenario = std::make_unique<RunScenario>(options);
+        return *_scenario;
+    }
+
+    RunScenario& scenario() { return *_scenario; }
+    GameScene& session() { return *_scenario->session(); }
+    MainLayer& world() { return *_scenario->world(); }
+    ControlLayer& hud() { return *_scenario->session()->getControlLayer(); }
+    static SpriteData& saved() { return *SpriteData::sharedSpriteData(); }
+
+    void step(int frames = 1) { _scenario->step(frames); }
+
+    void tap(eng::Vec2 at) {
+        touchDown(at);
+        touchUp(at);
+    }
+    void touchDown(eng::Vec2 at) {
+        eng::InputDispatcher::getInstance()->queueTouchBegan(1, toWindowPixels(at));
+        step();
+    }
+    void touchUp(eng::Vec2 at) {
+        eng::InputDispatcher::getInstance()->queueTouchEnded(1, toWindowPixels(at));
+        step();
+    }
+    void touchCancel(eng::Vec2 at) {
+        eng::InputDispatcher::getInstance()->queueTouchCancelled(1, toWindowPixels(at));
+        step();
+    }
+    void releaseKey(eng::KeyCode key) {
+        eng::InputDispatcher::getInstance()->queueKeyReleased(key);
+        step();
+    }
+
+    // The heroine's death as a fatal hurt ends it: her dying animation, then the frozen run with the
+    // revive dialog.
+    void die() {
+        world().startDying();
+        step(60);
+    }
+
+    // Where the HUD's buttons are on a 960 x 540 screen.
+    static eng::Vec2 pauseButton() {
+        return {960.0f - HudAssetSizes::PAUSE_BUTTON / 2 - 10, 540.0f - HudAssetSizes::PAUSE_BUTTON / 2 - 10};
+    }
+    static eng::Vec2 callBookButton() { return {960.0f - 70, HudAssetSizes::CALL_BOOK_HEIGHT / 2.0f}; }
+    static eng::Vec2 dialogButton(float y) { return {DialogButtonAt::X, y}; }
+
+private:
+    static eng::Vec2 toWindowPixels(eng::Vec2 design) {
+        eng::Director* director = eng::Director::getInstance();
+        const float scale = director->getContentScale();
+        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+    }
+
+    static SavedData& pendingSavedData() {
+        static SavedData data;
+        return data;
+    }
+    static void storePendingSavedData() {
+        const SavedData& wanted = pendingSavedData();
+        SpriteData& data = *SpriteData::sharedSpriteData();
+        if (wanted.isFirstTime)
+            data.setIsFirstTime(*wanted.isFirstTime);
+        if (wanted.coin)
+            data.setCoin(*wanted.coin);
+        if (wanted.callBookNumber)
+            data.setCallBookNumber(*wanted.callBookNumber);
+        if (wanted.resurgenceNumber)
+            data.setResurgenceNumber(*wanted.resurgenceNumber);
+        if (wanted.highScore)
+            data.setHighScore(*wanted.highScore);
+        if (wanted.lastLoadDate)
+            data.setLastLoadDate(*wanted.lastLoadDate);
+        data.flush();
+    }
+
+    static std::unique_ptr<TemporaryFolder>& assetsFolder() {
+        static std::unique_ptr<TemporaryFolder> folder;
+        return folder;
+    }
+
+    std::unique_ptr<TemporaryFolder> _settings;
+    std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
+};
+
+} // namespace testsupport

@@ -1,0 +1,32 @@
+// The asset tree the build baked, for tests that check what the game will load. Engine-level checks
+// (the sprite-frame cache taking every frame of the manifest, the layout loader building every layout)
+// belong with the engine's loaders and read the same tree through these helpers.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/baker/Manifest.h"
+
+namespace baked {
+
+std::filesystem::path assetsFolder();
+const std::vector<baker::ManifestEntry>& manifest();
+
+// A decoded picture file of the tree; null (and a test failure naming it) when it does not decode.
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+Surface loadPicture(const std::filesystem::path& path);
+
+// RGBA of one pixel of a surface converted to RGBA32.
+std::uint32_t pixelAt(SDL_Surface* rgba, int x, int y);
+
+std::string readFile(const std::filesystem::path& path);
+
+} // namespace baked

@@ -1,0 +1,14 @@
+// The two sceneries as endless landscapes. Every feature is placed by its position along the world's
+// x axis, so any stretch can be drawn on its own and two pictures of neighbouring stretches join
+// without a seam.
+#pragma once
+
+#include "tools/baker/art/Canvas.h"
+
+namespace art {
+
+// Draws the stretch of the landscape that starts at world x `left` onto the whole canvas (540 high).
+void drawMeadow(Canvas& canvas, float left);
+void drawForest(Canvas& canvas, float left);
+
+} // namespace art

@@ -1,0 +1,189 @@
+#include "tools/baker/layouts/ScreenLayouts.h"
+
+#include <set>
+
+namespace baker {
+
+namespace {
+
+using layout::Widget;
+using namespace ui;
+
+const float DESIGN_WIDTH = 960;
+const float DESIGN_HEIGHT = 540;
+// Dialogs are moved right by the extra visible width; their backdrop reaches far enough left to cover it.
+const float BACKDROP_REACH = 320;
+const Color BACKDROP = {24, 12, 40, 150};
+const Color SETTINGS_STRIP = {43, 30, 58, 170};
+
+Widget screenRoot() { return Widget::panel("root", 0, DESIGN_WIDTH, DESIGN_HEIGHT); }
+
+Widget dialogRoot() {
+    return screenRoot().child(Widget::panel("backdrop", -1, DESIGN_WIDTH + 2 * BACKDROP_REACH, DESIGN_HEIGHT)
+                                  .at(-BACKDROP_REACH, 0)
+                                  .fill(BACKDROP));
+}
+
+Widget centered(Widget widget) { return std::move(widget.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2)); }
+
+// A word label ending at x, and the number it names starting just right of it.
+Widget label(const LabelArt& art, float rightX, float y) {
+    return std::move(Widget::image(art.words, -1, art.name).anchor(1, 0.5f).at(rightX, y));
+}
+
+Widget number(std::string name, int tag, float leftX, float y) {
+    return std::move(Widget::text(std::move(name), tag, "0", DIALOG_DIGITS).anchor(0, 0.5f).at(leftX, y));
+}
+
+// Back, settings, and the settings strip with help, rank and the two sound switches.
+Widget backgroundFrame() {
+    const float strip = 58;
+    Widget settings = Widget::panel("settings panel", 111, 530, strip).at(263, 468).fill(SETTINGS_STRIP).hidden();
+    settings.child(Widget::button("help", 103, HELP_BUTTON).at(70, strip / 2))
+        .child(Widget::button("rank", 108, RANK_BUTTON).at(200, strip / 2))
+        .child(Widget::button("sound off", 104, SOUND_OFF_BUTTON).at(330, strip / 2))
+        .child(Widget::button("sound on", 105, SOUND_ON_BUTTON).at(460, strip / 2));
+    return screenRoot()
+        .child(Widget::button("back", 101, BACK_BUTTON).at(80, 497))
+        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(878, 497))
+        .child(std::move(settings));
+}
+
+// The big start button, the exit button and the host's buttons are placed by the cover's code; the layout
+// keeps clear of them: the middle of the screen, the bottom-left corner and the right edge.
+Widget cover() {
+    const float buttonRowY = 64;
+    const float shopX = 250;
+    return screenRoot()
+        .child(Widget::image("title", -1, COVER_TITLE).at(DESIGN_WIDTH / 2, 385))
+        .child(Widget::button("shop", 202, COVER_SHOP_BUTTON).at(shopX, buttonRowY))
+        // The cover moves the small start button next to the shop button; it starts where it will stay.
+        .child(Widget::button("story", 201, STORY_BUTTON).at(shopX + 1.5f * COVER_SHOP_BUTTON.width, buttonRowY)
+                   .scale(0.8f));
+}
+
+Widget pauseDialog() {
+    Widget panel = Widget::image("panel", 1, PAUSE_PANEL.name);
+    const float x = PAUSE_PANEL.width / 2.0f;
+    panel.child(Widget::button("resume", 901, RESUME_BUTTON).at(x, 225))
+        .child(Widget::button("restart", 902, RESTART_BUTTON).at(x, 150))
+        .child(Widget::button("home", 903, HOME_BUTTON).at(x, 75));
+    return dialogRoot().child(centered(std::move(panel)));
+}
+
+Widget reviveDialog() {
+    Widget panel = Widget::image("panel", 38, REVIVE_PANEL.name);
+    const float x = REVIVE_PANEL.width / 2.0f;
+    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(398, 140).hidden();
+    badge.child(Widget::text("feathers", 314, "0", DIALOG_DIGITS)
+                    .anchor(0, 0.5f)
+                    .at(FEATHER_BADGE_HEIGHT, FEATHER_BADGE_HEIGHT / 2.0f)
+                    .scale(0.8f));
+    panel.child(label(COINS_LABEL, x - 10, 275))
+        .child(number("coins", 302, x + 10, 275))
+        .child(Widget::image("revive caption", 923, "ui/buy_feather.png").at(x, 218))
+        .child(Widget::button("revive", 921, REVIVE_BUTTON).at(215, 140))
+        .child(std::move(badge))
+        .child(Widget::button("give up", 922, GIVE_UP_BUTTON).at(x, 55));
+    return dialogRoot().child(centered(std::move(panel)));
+}
+
+Widget resultDialog() {
+    const float labelX = 260;
+    const float numberX = 280;
+    Widget panel = Widget::image("panel", 1, OVER_PANEL.name);
+    Widget runNumbers = Widget::panel("run numbers", 3, OVER_PANEL.width, 76).at(0, 237);
+    runNumbers.child(label(SCORE_LABEL, labelX, 58))
+        .child(number("score", 912, numberX, 58))
+        .child(label(EARNED_LABEL, labelX, 18))
+        .child(number("coins earned", 913, numberX, 18));
+    Widget taskTrack = Widget::image("task track", -1, TASK_BAR_TRACK.name).at(280, 118);
+    taskTrack.child(
+        Widget::loadingBar("task progress", 914, TASK_BAR_FILL).at(TASK_BAR_TRACK.width / 2.0f, TASK_BAR_TRACK.height / 2.0f));
+    panel.child(label(BEST_LABEL, labelX, 335))
+        .child(number("best score", 911, numberX, 335))
+        .child(std::move(runNumbers))
+        .child(label(COINS_LABEL, labelX, 210))
+        .child(number("coins", 302, numberX, 210))
+        .child(Widget::image("task mark", 915, "ui/task_radio_2.png").at(70, 160))
+        .child(Widget::image("task message", 916, "ui/task_0.png").at(290, 160))
+        .child(std::move(taskTrack))
+        .child(Widget::button("shop", 202, OVER_SHOP_BUTTON).at(110, 55))
+        .child(Widget::button("play again", 918, AGAIN_BUTTON).at(280, 55))
+        .child(Widget::button("home", 203, OVER_HOME_BUTTON).at(450, 55));
+    return dialogRoot().child(centered(std::move(panel)));
+}
+
+// One item: its card with the stock badge on the item's picture, and the buy button under it.
+void addShopItem(Widget& panel, const char* item, const char* card, float x, int buyTag, int badgeTag, int numberTag) {
+    Widget badge = Widget::image(std::string(item) + " badge", badgeTag, COUNT_BADGE)
+                       .at(SHOP_CARD_WIDTH - 32.0f, SHOP_CARD_HEIGHT - 78.0f)
+                       .hidden();
+    badge.child(Widget::text(std::string(item) + " count", numberTag, "0", DIALOG_DIGITS)
+                    .at(COUNT_BADGE_SIZE / 2.0f, COUNT_BADGE_SIZE / 2.0f)
+                    .scale(0.8f));
+    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 180);
+    cardImage.child(std::move(badge));
+    panel.child(std::move(cardImage)).child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
+}
+
+Widget shop() {
+    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name).at(DESIGN_WIDTH / 2, 250);
+    panel.child(label(COINS_LABEL, 690, 314)).child(number("coins", 302, 700, 314));
+    addShopItem(panel, "shield", SHIELD_CARD, 125, 304, 305, 306);
+    addShopItem(panel, "call book", CALL_BOOK_CARD, 335, 308, 309, 310);
+    addShopItem(panel, "feather", FEATHER_CARD, 545, 312, 313, 314);
+    panel.child(Widget::button("enter game", 315, ENTER_GAME_BUTTON).at(740, 165));
+    return screenRoot().child(std::move(panel));
+}
+
+// The page view and the page dots are filled by the help screen; the layout gives their places.
+Widget help() {
+    return screenRoot()
+        .child(Widget::button("story topic", 703, STORY_TOPIC_SELECTED).at(130, 370))
+        .child(Widget::button("play topic", 704, PLAY_TOPIC).at(130, 290))
+        .child(Widget::button("firm topic", 705, FIRM_TOPIC).at(130, 210))
+        .child(Widget::panel("pages", 702, 640, 370).at(260, 75))
+        .child(Widget::panel("page dots", 706, 200, 50).at(480, 15));
+}
+
+Widget rankList() { return screenRoot().child(Widget::image("rank panel", -1, RANK_PANEL.name).at(DESIGN_WIDTH / 2, 255)); }
+
+void collectPictures(const layout::Json& widget, std::vector<std::string>& names, std::set<std::string>& seen) {
+    for (const char* field : {"image", "normal", "pressed", "disabled", "charMap", "bar"}) {
+        if (widget.contains(field) && seen.insert(widget[field].get<std::string>()).second) {
+            names.push_back(widget[field].get<std::string>());
+        }
+    }
+    if (widget.contains("children")) {
+        for (const layout::Json& child : widget["children"]) {
+            collectPictures(child, names, seen);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<ScreenLayout> screenLayouts() {
+    return {
+        {"CoverUI.json", layout::layoutDocument(cover())},
+        {"bgLayer.json", layout::layoutDocument(backgroundFrame())},
+        {"shopLayer.json", layout::layoutDocument(shop())},
+        {"HelpUI.json", layout::layoutDocument(help())},
+        {"RankListUI.json", layout::layoutDocument(rankList())},
+        {"PauseUI.json", layout::layoutDocument(pauseDialog())},
+        {"reviveLayer.json", layout::layoutDocument(reviveDialog())},
+        {"OverUI.json", layout::layoutDocument(resultDialog())},
+    };
+}
+
+std::vector<std::string> layoutPictureNames() {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const ScreenLayout& screen : screenLayouts()) {
+        collectPictures(screen.document["root"], names, seen);
+    }
+    return names;
+}
+
+} // namespace baker

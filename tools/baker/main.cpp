@@ -1,0 +1,30 @@
+// asset_baker OUTPUT_FOLDER: writes every asset the game loads under OUTPUT_FOLDER.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "tools/baker/Bake.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    // Initialised once here, before any thread draws text or writes a picture.
+    if (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != (IMG_INIT_PNG | IMG_INIT_JPG) || TTF_Init() != 0) {
+        std::fprintf(stderr, "asset_baker: cannot start SDL_image or SDL_ttf: %s\n", SDL_GetError());
+        return 1;
+    }
+    const baker::BakeResult result = baker::bakeAssets(argv[1]);
+    for (const std::string& error : result.errors) {
+        std::fprintf(stderr, "asset_baker: %s\n", error.c_str());
+    }
+    if (result.errors.empty()) {
+        std::printf("asset_baker: wrote %zu files into %s\n", result.filesWritten, argv[1]);
+    }
+    // TextRenderer's fonts close with the process; SDL_ttf must outlive them, so it is not shut down here.
+    IMG_Quit();
+    return result.errors.empty() ? 0 : 1;
+}

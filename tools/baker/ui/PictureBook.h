@@ -1,0 +1,32 @@
+// The baker's own pictures by name: each drawing module adds the names it draws with a function that
+// draws one of them on demand.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/baker/art/Art.h"
+
+namespace baker::ui {
+
+class PictureBook {
+public:
+    using Draw = std::function<art::Picture()>;
+
+    // A name may be added once; adding it again is a programming error.
+    void add(const std::string& name, Draw draw);
+    std::vector<std::string> names() const;
+    // Empty picture for a name the book does not hold.
+    art::Picture draw(const std::string& name) const;
+
+private:
+    std::map<std::string, Draw> _drawings;
+};
+
+void addCatalogPictures(PictureBook& book); // buttons, panels, labels, bars and glyph strips of UiCatalog
+void addCaptionPictures(PictureBook& book); // the story's captions, hints, tasks, achievements
+void addPagePictures(PictureBook& book);    // help pages, pad help, cover title, shop cards, badges, dots
+
+} // namespace baker::ui
