@@ -1,10 +1,9 @@
 // The manifest names what the game looks up, each once, in an atlas the game has loaded at that moment.
-#include <gtest/gtest.h>
+#include "tests/tools/baker/BakedAssets.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-
-#include "tests/tools/baker/BakedAssets.h"
 
 namespace {
 
