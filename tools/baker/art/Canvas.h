@@ -2,17 +2,17 @@
 // them source-over. Layers let a group of shapes fade or blur together before it joins the picture.
 #pragma once
 
-#include <vector>
-
 #include "tools/baker/art/Art.h"
 #include "tools/baker/art/Paint.h"
 #include "tools/baker/art/Path.h"
 #include "tools/baker/art/Rasterizer.h"
 
+#include <vector>
+
 namespace art {
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return _width; }
@@ -46,7 +46,7 @@ public:
 
     Picture picture() const;
 
-private:
+  private:
     // Premultiplied RGBA, four floats a pixel.
     using Pixels = std::vector<float>;
     Pixels& top() { return _layers.back(); }

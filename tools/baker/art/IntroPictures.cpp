@@ -1,12 +1,12 @@
 // The intro's pictures: the heroine swimming, the beach and its waves, the mermaid waving, the boss
 // that carries her off, and the front end's backdrop.
-#include <cmath>
-
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Landscape.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -22,12 +22,16 @@ constexpr Color TAIL_SHADE = Color::hex(0x178a8a);
 void drawSwim(Canvas& canvas, const Frame& frame) {
     // Front crawl to the right: arms wheel, legs flutter, bubbles and ripples trail behind.
     const float t = frame.phase() * TAU;
-    canvas.stroke(Path::smoothOpen({{10, 64}, {50, 60 + 3 * std::sin(t)}, {100, 64}, {150, 60 - 3 * std::sin(t)}, {190, 64}}), 3,
-                  Color::hex(0xffffff, 0.6f));
+    canvas.stroke(
+        Path::smoothOpen(
+            {{10, 64}, {50, 60 + 3 * std::sin(t)}, {100, 64}, {150, 60 - 3 * std::sin(t)}, {190, 64}}),
+        3, Color::hex(0xffffff, 0.6f));
     for (int i = 0; i < 5; ++i) {
         const float drift = std::fmod(frame.phase() + scatter(i, 51), 1.f);
-        canvas.stroke(Path::circle({40 - 30 * drift + 12 * static_cast<float>(i), 70 - 40 * drift * scatter(i, 52)}, 2.5f + 2 * scatter(i, 53)),
-                      1.2f, Color::hex(0xffffff, 0.8f * (1 - drift)));
+        canvas.stroke(
+            Path::circle({40 - 30 * drift + 12 * static_cast<float>(i), 70 - 40 * drift * scatter(i, 52)},
+                         2.5f + 2 * scatter(i, 53)),
+            1.2f, Color::hex(0xffffff, 0.8f * (1 - drift)));
     }
     HeroPose pose;
     pose.frontShoulder = PI / 2 + t;
@@ -54,58 +58,72 @@ void drawWaves(Canvas& canvas, const Frame& frame) {
         const float y0 = 330 + 55 * static_cast<float>(band);
         std::vector<Vec2> pts;
         for (float x = -20; x <= SCREEN_W + 20; x += 10)
-            pts.push_back({x, y0 + 10 * std::sin((x + shift * static_cast<float>(band + 1)) * 0.018f + static_cast<float>(band))});
+            pts.push_back({x, y0 + 10 * std::sin((x + shift * static_cast<float>(band + 1)) * 0.018f +
+                                                 static_cast<float>(band))});
         pts.push_back({SCREEN_W + 20, y0 + 40});
         pts.push_back({-20, y0 + 40});
-        canvas.fill(Path::polygon(pts), Paint::linear({0, y0 - 10}, {0, y0 + 40}, Color::hex(0x9fe8ff, 0.55f), Color::hex(0x2fb0e0, 0)));
+        canvas.fill(Path::polygon(pts), Paint::linear({0, y0 - 10}, {0, y0 + 40}, Color::hex(0x9fe8ff, 0.55f),
+                                                      Color::hex(0x2fb0e0, 0)));
         std::vector<Vec2> crest(pts.begin(), pts.end() - 2);
         canvas.stroke(Path::polyline(crest), 3, Color::hex(0xffffff, 0.7f));
     }
     for (int i = 0; i < 14; ++i)
-        sparkle(canvas, {SCREEN_W * scatter(i, 60, frame.index), 340 + 180 * scatter(i, 61, frame.index)}, 5, Color::hex(0xffffff, 0.8f));
+        sparkle(canvas, {SCREEN_W * scatter(i, 60, frame.index), 340 + 180 * scatter(i, 61, frame.index)}, 5,
+                Color::hex(0xffffff, 0.8f));
 }
 
 void palm(Canvas& canvas, Vec2 foot, float height) {
     const Vec2 top = foot + Vec2{30, -height};
-    inked(canvas, Path::taper({foot, foot + Vec2{4, -height * 0.5f}, top}, 16, 9), Paint::linear(foot, top, Color::hex(0xa86a3a), Color::hex(0xd0945a)), 2);
+    inked(canvas, Path::taper({foot, foot + Vec2{4, -height * 0.5f}, top}, 16, 9),
+          Paint::linear(foot, top, Color::hex(0xa86a3a), Color::hex(0xd0945a)), 2);
     for (int i = 0; i < 6; ++i) {
         const float a = -PI + static_cast<float>(i) * PI / 5 - 0.1f;
         const Vec2 tip = top + Vec2{std::cos(a) * 80, std::sin(a) * 40 + 30};
-        inked(canvas, Path::taper({top, lerp(top, tip, 0.5f) + Vec2{0, -18}, tip}, 14, 3), Paint::linear(top, tip, Color::hex(0x5ad04a), Color::hex(0x2f8a34)),
-              1.8f);
+        inked(canvas, Path::taper({top, lerp(top, tip, 0.5f) + Vec2{0, -18}, tip}, 14, 3),
+              Paint::linear(top, tip, Color::hex(0x5ad04a), Color::hex(0x2f8a34)), 1.8f);
     }
 }
 
 void drawBeach(Canvas& canvas) {
-    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H), Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
+    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H),
+                Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
     glow(canvas, {760, 80}, 90, Color::hex(0xfff6c0, 0.9f));
     canvas.fill(Path::circle({760, 80}, 34), Color::hex(0xfff2a0));
-    canvas.fill(Path::rect(0, 210, SCREEN_W, 140), Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
+    canvas.fill(Path::rect(0, 210, SCREEN_W, 140),
+                Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
     for (int i = 0; i < 18; ++i)
-        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71), 30 + 40 * scatter(i, 72), 2.5f, 1), Color::hex(0xffffff, 0.5f));
+        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71),
+                                      30 + 40 * scatter(i, 72), 2.5f, 1),
+                    Color::hex(0xffffff, 0.5f));
     std::vector<Vec2> shore;
     for (float x = -10; x <= SCREEN_W + 10; x += 20)
         shore.push_back({x, 330 + 16 * std::sin(x * 0.01f)});
     shore.push_back({SCREEN_W + 10, SCREEN_H + 10});
     shore.push_back({-10, SCREEN_H + 10});
-    canvas.outlined(Path::polygon(shore), Paint::linear({0, 320}, {0, SCREEN_H}, SAND.shade(0.2f), SAND.shade(-0.15f)), 1.5f, Color::hex(0xd0a060));
+    canvas.outlined(Path::polygon(shore),
+                    Paint::linear({0, 320}, {0, SCREEN_H}, SAND.shade(0.2f), SAND.shade(-0.15f)), 1.5f,
+                    Color::hex(0xd0a060));
     for (int i = 0; i < 10; ++i) {
         const Vec2 shell{SCREEN_W * scatter(i, 73), 380 + 140 * scatter(i, 74)};
         inked(canvas, Path::arcBand(shell, 0, 7, PI, TAU), Color::hex(0xffb0c8), 1.2f);
     }
-    inked(canvas, Path::smoothClosed({{120, 420}, {150, 360}, {250, 350}, {330, 400}, {320, 440}, {140, 450}}),
+    inked(canvas,
+          Path::smoothClosed({{120, 420}, {150, 360}, {250, 350}, {330, 400}, {320, 440}, {140, 450}}),
           Paint::linear({0, 350}, {0, 450}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
     palm(canvas, {800, 460}, 230);
 }
 
 void drawMermaid(Canvas& canvas, const Frame& frame) {
     // Sitting on her rock, tail curled to the left, waving with her raised hand.
-    inked(canvas, Path::smoothClosed({{20, 176}, {40, 130}, {120, 120}, {200, 150}, {210, 176}}), Paint::linear({0, 120}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)),
-          2);
-    inked(canvas, Path::taper({{118, 120}, {90, 138}, {60, 132}, {42, 118}}, 30, 12), Paint::linear({118, 0}, {42, 0}, TAIL, TAIL_SHADE), 1.8f);
-    inked(canvas, Path::polygon({{44, 118}, {22, 100}, {30, 120}, {18, 134}, {44, 124}}), TAIL.shade(0.2f), 1.6f);
+    inked(canvas, Path::smoothClosed({{20, 176}, {40, 130}, {120, 120}, {200, 150}, {210, 176}}),
+          Paint::linear({0, 120}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
+    inked(canvas, Path::taper({{118, 120}, {90, 138}, {60, 132}, {42, 118}}, 30, 12),
+          Paint::linear({118, 0}, {42, 0}, TAIL, TAIL_SHADE), 1.8f);
+    inked(canvas, Path::polygon({{44, 118}, {22, 100}, {30, 120}, {18, 134}, {44, 124}}), TAIL.shade(0.2f),
+          1.6f);
     for (int i = 0; i < 4; ++i)
-        canvas.stroke(Path::arcBand({100.f - 14 * static_cast<float>(i), 126}, 5, 6.5f, 0, PI), 1, TAIL_SHADE);
+        canvas.stroke(Path::arcBand({100.f - 14 * static_cast<float>(i), 126}, 5, 6.5f, 0, PI), 1,
+                      TAIL_SHADE);
     HeroPose pose;
     pose.frontHip = 0;
     pose.backHip = 0;
@@ -131,14 +149,15 @@ void drawMermaid(Canvas& canvas, const Frame& frame) {
 void drawBackdrop(Canvas& canvas) {
     drawMeadow(canvas, 40);
     // A rainbow over the meadow and a soft frame that keeps the eye on the middle.
-    const Color bows[6] = {Color::hex(0xff5a5a), Color::hex(0xffa03a), Color::hex(0xfff04a), Color::hex(0x6ae05a), Color::hex(0x4ab0ff),
-                           Color::hex(0x9a6aff)};
+    const Color bows[6] = {Color::hex(0xff5a5a), Color::hex(0xffa03a), Color::hex(0xfff04a),
+                           Color::hex(0x6ae05a), Color::hex(0x4ab0ff), Color::hex(0x9a6aff)};
     for (int i = 0; i < 6; ++i) {
         const float r = 420 - 14 * static_cast<float>(i);
         canvas.fill(Path::arcBand({480, 470}, r - 14, r, PI, TAU), bows[i].withAlpha(0.45f));
     }
-    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H),
-                Paint::radial({480, 270}, 620, {{0.55f, Color::hex(0x2a1b33, 0)}, {1, Color::hex(0x2a1b33, 0.45f)}}));
+    canvas.fill(
+        Path::rect(0, 0, SCREEN_W, SCREEN_H),
+        Paint::radial({480, 270}, 620, {{0.55f, Color::hex(0x2a1b33, 0)}, {1, Color::hex(0x2a1b33, 0.45f)}}));
 }
 
 } // namespace
