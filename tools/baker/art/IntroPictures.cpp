@@ -46,9 +46,31 @@ void drawSwim(Canvas& canvas, const Frame& frame) {
     pose.wave = frame.phase() * 2;
     pose.face = Face::HAPPY;
     pose.headTilt = -0.5f;
-    canvas.translate(96, 66);
+    canvas.save();
+    canvas.translate(96, 62);
     canvas.rotate(PI / 2 - 0.1f);
     drawHeroine(canvas, pose);
+    canvas.restore();
+    // The water she swims in laps over her lower half, with foam where she cuts through it.
+    std::vector<Vec2> surface;
+    for (float x = 0; x <= 200; x += 8)
+        surface.push_back({x, 70 + 3 * std::sin(x * 0.06f + t)});
+    canvas.beginLayer();
+    std::vector<Vec2> water = surface;
+    water.push_back({200, 104});
+    water.push_back({0, 104});
+    canvas.fill(Path::polygon(water),
+                Paint::linear({0, 66}, {0, 104}, Color::hex(0x4ac8f0, 0.75f), Color::hex(0x2a8ad0, 0)));
+    canvas.stroke(Path::polyline(surface), 2.5f, Color::hex(0xffffff, 0.85f));
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 foam{40 + 32 * static_cast<float>(i) + 6 * std::sin(t + static_cast<float>(i)), 70};
+        canvas.fill(Path::ellipse(foam, 9 - static_cast<float>(i), 3), Color::hex(0xffffff, 0.8f));
+    }
+    // The patch of water travels with her, so it fades out towards both ends.
+    canvas.maskLayer(Paint::linear(
+        {0, 0}, {200, 0},
+        {{0, Color::hex(0, 0)}, {0.3f, Color::hex(0, 1)}, {0.8f, Color::hex(0, 1)}, {1, Color::hex(0, 0)}}));
+    canvas.endLayer();
 }
 
 void drawWaves(Canvas& canvas, const Frame& frame) {
@@ -114,36 +136,35 @@ void drawBeach(Canvas& canvas) {
 }
 
 void drawMermaid(Canvas& canvas, const Frame& frame) {
-    // Sitting on her rock, tail curled to the left, waving with her raised hand.
-    inked(canvas, Path::smoothClosed({{20, 176}, {40, 130}, {120, 120}, {200, 150}, {210, 176}}),
-          Paint::linear({0, 120}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
-    inked(canvas, Path::taper({{118, 120}, {90, 138}, {60, 132}, {42, 118}}, 30, 12),
-          Paint::linear({118, 0}, {42, 0}, TAIL, TAIL_SHADE), 1.8f);
-    inked(canvas, Path::polygon({{44, 118}, {22, 100}, {30, 120}, {18, 134}, {44, 124}}), TAIL.shade(0.2f),
+    // Sitting on her rock, tail curled to the left, waving with her hand raised in front of her.
+    inked(canvas, Path::smoothClosed({{14, 176}, {34, 146}, {110, 136}, {196, 150}, {214, 176}}),
+          Paint::linear({0, 136}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
+    inked(canvas, Path::taper({{124, 128}, {96, 146}, {62, 142}, {38, 124}}, 34, 12),
+          Paint::linear({124, 0}, {38, 0}, TAIL, TAIL_SHADE), 1.8f);
+    inked(canvas, Path::polygon({{42, 126}, {14, 100}, {26, 126}, {8, 142}, {40, 132}}), TAIL.shade(0.2f),
           1.6f);
     for (int i = 0; i < 4; ++i)
-        canvas.stroke(Path::arcBand({100.f - 14 * static_cast<float>(i), 126}, 5, 6.5f, 0, PI), 1,
+        canvas.stroke(Path::arcBand({106.f - 16 * static_cast<float>(i), 136}, 6, 7.5f, 0, PI), 1.2f,
                       TAIL_SHADE);
     HeroPose pose;
-    pose.frontHip = 0;
-    pose.backHip = 0;
-    pose.frontShoulder = 2.5f + 0.35f * static_cast<float>(frame.index - 1);
-    pose.frontElbow = 0.6f - 0.3f * static_cast<float>(frame.index);
-    pose.backShoulder = 0.6f;
-    pose.backElbow = 0.8f;
+    pose.outfit = Outfit::PRINCESS;
+    pose.frontShoulder = 2.0f;
+    pose.frontElbow = -0.6f + 0.35f * static_cast<float>(frame.index);
+    pose.backShoulder = 0.5f;
+    pose.backElbow = 0.9f;
     pose.capeLift = 0;
     pose.face = Face::HAPPY;
     pose.wave = frame.phase();
     canvas.save();
-    canvas.translate(118, 110);
-    canvas.scale(1.15f);
-    // The tail replaces her legs: clip nothing, just draw the upper body over the tail's root.
+    canvas.translate(124, 118);
+    canvas.scale(1.4f);
+    // The tail takes the place of her legs: only the part above her hips is kept.
     canvas.beginLayer();
     drawHeroine(canvas, pose);
     canvas.maskLayer(Paint::linear({0, -4}, {0, 0}, Color::hex(0, 1), Color::hex(0, 0)));
     canvas.endLayer();
     canvas.restore();
-    inked(canvas, Path::smoothClosed({{104, 112}, {132, 112}, {130, 124}, {106, 124}}), TAIL, 1.5f);
+    inked(canvas, Path::smoothClosed({{106, 114}, {142, 114}, {140, 130}, {108, 130}}), TAIL, 1.5f);
 }
 
 void drawBackdrop(Canvas& canvas) {
