@@ -143,6 +143,19 @@ void Canvas::maskLayer(const Paint& mask) {
         }
 }
 
+void Canvas::clipLayer(const Path& path) {
+    std::vector<float> inside(static_cast<std::size_t>(_width * _height), 0.f);
+    _rasterizer.fill(path.transformed(_matrix).contours(), FillRule::NON_ZERO,
+                     [&](int y, int x0, int x1, const float* coverage) {
+                         std::copy(coverage, coverage + (x1 - x0),
+                                   inside.begin() + static_cast<std::ptrdiff_t>(y * _width + x0));
+                     });
+    Pixels& pixels = top();
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        for (std::size_t k = 0; k < 4; ++k)
+            pixels[i * 4 + k] *= inside[i];
+}
+
 void Canvas::fillBackground(Color color) {
     for (std::size_t i = 0, n = top().size(); i < n; i += 4) {
         float* px = top().data() + i;

@@ -41,6 +41,8 @@ class Canvas {
     // Multiplies the current layer's alpha by the alpha of `mask` at each pixel: fades a layer out
     // along a gradient.
     void maskLayer(const Paint& mask);
+    // Keeps only the part of the current layer inside `path`.
+    void clipLayer(const Path& path);
     // Fills the whole current layer with a colour under what is already drawn there.
     void fillBackground(Color color);
 

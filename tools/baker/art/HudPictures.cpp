@@ -62,10 +62,18 @@ void drawBossFill(Canvas& canvas, Color top, Color bottom) {
     canvas.fill(Path::roundedRect(3, 8, 284, 3, 1.5f), Color::hex(0xffffff, 0.45f));
 }
 
-void bossBadge(Canvas& canvas, Color color) {
+// A boss's face framed in a round badge; the face is cut to the badge.
+template <typename DrawFace>
+void bossBadge(Canvas& canvas, Color color, DrawFace drawFace) {
     inked(canvas, Path::circle({20, 20}, 18.5f),
           Paint::radial({14, 13}, 24, color.shade(0.4f), color.shade(-0.2f)), 1.5f);
-    canvas.stroke(Path::circle({20, 20}, 16), 1.4f, RIM.withAlpha(0.8f));
+    canvas.beginLayer();
+    canvas.save();
+    drawFace();
+    canvas.restore();
+    canvas.clipLayer(Path::circle({20, 20}, 17));
+    canvas.endLayer();
+    canvas.stroke(Path::circle({20, 20}, 17), 1.6f, RIM.withAlpha(0.9f));
 }
 
 void drawPauseButton(Canvas& canvas, bool pressed) {
@@ -182,22 +190,25 @@ void addHudPictures(Catalog& catalog) {
     catalog.add("gameIcon/hpLost.png", 290, 34,
                 [](Canvas& canvas) { drawBossFill(canvas, Color::hex(0xffffff), Color::hex(0xffb0b8)); });
     catalog.add("gameIcon/xiyiHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0x8a5fb0));
-        canvas.translate(22, 22);
-        canvas.scale(0.62f);
-        drawCabriteHead(canvas, false);
+        bossBadge(canvas, Color::hex(0x8a5fb0), [&] {
+            canvas.translate(22, 24);
+            canvas.scale(0.62f);
+            drawCabriteHead(canvas, false);
+        });
     });
     catalog.add("gameIcon/dragonHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0xff9a3a));
-        canvas.translate(25, 23);
-        canvas.scale(0.55f);
-        drawDragonHead(canvas, false, 0.3f);
+        bossBadge(canvas, Color::hex(0xff9a3a), [&] {
+            canvas.translate(25, 23);
+            canvas.scale(0.55f);
+            drawDragonHead(canvas, false, 0.3f);
+        });
     });
     catalog.add("gameIcon/princessHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0x4a2a7a));
-        canvas.translate(21, 22);
-        canvas.scale(0.7f);
-        drawPrincessBossHead(canvas, false);
+        bossBadge(canvas, Color::hex(0x4a2a7a), [&] {
+            canvas.translate(21, 24);
+            canvas.scale(0.7f);
+            drawPrincessBossHead(canvas, false);
+        });
     });
     catalog.add("gameIcon/5_03.png", 60, 60, [](Canvas& canvas) { drawPauseButton(canvas, false); });
     catalog.add("gameIcon/4_03.png", 60, 60, [](Canvas& canvas) { drawPauseButton(canvas, true); });
