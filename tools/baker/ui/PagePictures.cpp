@@ -95,25 +95,6 @@ art::Picture drawHelpPage(const HelpPage& page) {
     return canvas.take();
 }
 
-art::Picture drawPadHelp() {
-    const int width = 600;
-    const int height = 340;
-    Canvas canvas(drawPanel("Game pad", Hue::Purple, width, height));
-    const std::array<std::pair<const char*, const char*>, 3> rows = {{
-        {"Jump key", "jump; press again in the air to jump higher"},
-        {"Call-book key", "send the eagle to clear the screen"},
-        {"Touch", "close this help"},
-    }};
-    float y = 120;
-    for (const auto& [key, action] : rows) {
-        canvas.drawCentered(drawTag(key, Hue::Orange, 190, 48), 130, y);
-        const art::Picture words = drawWords(action, inkTextStyle(23), 340);
-        canvas.draw(words, 245, y - words.height / 2.0f);
-        y += 74;
-    }
-    return canvas.take();
-}
-
 art::Picture drawCoverTitle() {
     Canvas canvas(COVER_TITLE_WIDTH, COVER_TITLE_HEIGHT);
     TextStyle style = titleTextStyle(104);
@@ -209,7 +190,6 @@ void addPagePictures(PictureBook& book) {
     for (const ShopCard& card : SHOP_CARDS) {
         book.add(card.name, [card] { return drawShopCard(card); });
     }
-    book.add("padHelp.png", drawPadHelp);
     book.add(COVER_TITLE, drawCoverTitle);
     book.add(FEATHER_BADGE, drawFeatherBadge);
     book.add(COUNT_BADGE, [] { return drawBadge(Hue::Red, COUNT_BADGE_SIZE); });

@@ -27,6 +27,6 @@ class PictureBook {
 
 void addCatalogPictures(PictureBook& book); // buttons, panels, labels, bars and glyph strips of UiCatalog
 void addCaptionPictures(PictureBook& book); // the story's captions, hints, tasks, achievements
-void addPagePictures(PictureBook& book);    // help pages, pad help, cover title, shop cards, badges, dots
+void addPagePictures(PictureBook& book);    // help pages, cover title, shop cards, badges, dots
 
 } // namespace baker::ui
