@@ -1,20 +1,20 @@
 #include "tools/baker/Bake.h"
 
+#include "tools/baker/art/Art.h"
+#include "tools/baker/atlas/AtlasPacker.h"
+#include "tools/baker/atlas/PropertyList.h"
+#include "tools/baker/ContactSheet.h"
+#include "tools/baker/layouts/ScreenLayouts.h"
+#include "tools/baker/Manifest.h"
+#include "tools/baker/output/AssetFiles.h"
+#include "tools/baker/ParallelJobs.h"
+#include "tools/baker/sounds/SoundBook.h"
+#include "tools/baker/ui/UiPictures.h"
+
 #include <atomic>
 #include <functional>
 #include <map>
 #include <stdexcept>
-
-#include "tools/baker/ContactSheet.h"
-#include "tools/baker/Manifest.h"
-#include "tools/baker/ParallelJobs.h"
-#include "tools/baker/art/Art.h"
-#include "tools/baker/atlas/AtlasPacker.h"
-#include "tools/baker/atlas/PropertyList.h"
-#include "tools/baker/layouts/ScreenLayouts.h"
-#include "tools/baker/output/AssetFiles.h"
-#include "tools/baker/sounds/SoundBook.h"
-#include "tools/baker/ui/UiPictures.h"
 
 namespace baker {
 
@@ -36,12 +36,14 @@ std::string describe(const ManifestEntry& entry) {
 }
 
 art::Picture drawEntry(const ManifestEntry& entry) {
-    art::Picture picture = entry.producer == Producer::Art ? art::drawPicture(entry.name) : drawUiPicture(entry.name);
+    art::Picture picture =
+        entry.producer == Producer::Art ? art::drawPicture(entry.name) : drawUiPicture(entry.name);
     const bool empty = picture.width <= 0 || picture.height <= 0;
     if (empty || picture.rgba.size() != static_cast<std::size_t>(picture.width) * picture.height * 4 ||
         picture.width > LARGEST_PICTURE || picture.height > LARGEST_PICTURE) {
         throw std::runtime_error(std::string("the ") + producerName(entry.producer) + " gave " +
-                                 (empty ? "an empty" : "a malformed or oversized") + " picture for " + describe(entry));
+                                 (empty ? "an empty" : "a malformed or oversized") + " picture for " +
+                                 describe(entry));
     }
     return picture;
 }
@@ -56,7 +58,7 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
-public:
+  public:
     explicit Bakery(fs::path output) : _output(std::move(output)), _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
@@ -86,7 +88,8 @@ public:
         }
         for (std::size_t i = 0; i < _manifest.size(); ++i) {
             if (_manifest[i].kind == AssetKind::Layout) {
-                jobs.push_back([this, i] { write(_manifest[i].name, _layouts.at(_manifest[i].name).dump(2) + "\n"); });
+                jobs.push_back(
+                    [this, i] { write(_manifest[i].name, _layouts.at(_manifest[i].name).dump(2) + "\n"); });
             } else if (isPictureKind(_manifest[i].kind)) {
                 jobs.push_back([this, i] { bakePicture(i); });
             }
@@ -106,7 +109,7 @@ public:
 
     std::size_t filesWritten() const { return _filesWritten; }
 
-private:
+  private:
     void write(const std::string& name, const std::string& bytes) {
         writeBytes(_output / name, bytes);
         ++_filesWritten;
@@ -138,7 +141,8 @@ private:
         }
         writePicture(_output / sheet.picture, atlas.sheet);
         // The property list names its picture relative to its own folder.
-        const std::string textureFileName = fs::path(sheet.picture).lexically_relative(fs::path(sheet.plist).parent_path()).generic_string();
+        const std::string textureFileName =
+            fs::path(sheet.picture).lexically_relative(fs::path(sheet.plist).parent_path()).generic_string();
         write(sheet.plist, atlasPropertyList(atlas, textureFileName));
     }
 
@@ -159,8 +163,8 @@ private:
     fs::path _output;
     std::vector<ManifestEntry> _manifest;
     std::map<std::string, layout::Json> _layouts;
-    std::vector<art::Picture> _frames;  // by manifest index; filled for frames only
-    std::vector<ContactItem> _contact;  // by manifest index; filled for pictures only
+    std::vector<art::Picture> _frames; // by manifest index; filled for frames only
+    std::vector<ContactItem> _contact; // by manifest index; filled for pictures only
     std::atomic<std::size_t> _filesWritten = 0;
 };
 
@@ -180,6 +184,8 @@ BakeResult bakeAssets(const fs::path& outputFolder) {
     return result;
 }
 
-std::string contactSheetName(std::size_t index) { return "contact/sheet" + std::to_string(index + 1) + ".png"; }
+std::string contactSheetName(std::size_t index) {
+    return "contact/sheet" + std::to_string(index + 1) + ".png";
+}
 
 } // namespace baker

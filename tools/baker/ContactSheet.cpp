@@ -1,10 +1,10 @@
 #include "tools/baker/ContactSheet.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "tools/baker/draw/Canvas.h"
 #include "tools/baker/draw/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace baker {
 
@@ -87,7 +87,8 @@ std::vector<art::Picture> contactSheets(const std::vector<ContactItem>& items) {
         const int rows = static_cast<int>((count + COLUMNS - 1) / COLUMNS);
         Canvas sheet(COLUMNS * CELL_WIDTH, HEADER + rows * CELL_HEIGHT);
         sheet.fill([](float, float) { return -1.0f; }, solid(PAPER));
-        const std::string title = "Baked assets, sheet " + std::to_string(s + 1) + " of " + std::to_string(sheetCount);
+        const std::string title =
+            "Baked assets, sheet " + std::to_string(s + 1) + " of " + std::to_string(sheetCount);
         sheet.draw(TextRenderer::shared().render(title, labelStyle(24, INK)), 16, 12);
         for (std::size_t i = 0; i < count; ++i) {
             const int column = static_cast<int>(i % COLUMNS);

@@ -2,10 +2,10 @@
 // person can look the whole asset tree over at a glance.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/art/Art.h"
 
 namespace baker {
 

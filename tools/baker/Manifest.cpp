@@ -1,12 +1,12 @@
 #include "tools/baker/Manifest.h"
 
-#include <set>
-
-#include "tools/baker/NumberedNames.h"
 #include "tools/baker/art/Art.h"
 #include "tools/baker/layouts/ScreenLayouts.h"
+#include "tools/baker/NumberedNames.h"
 #include "tools/baker/sounds/SoundBook.h"
 #include "tools/baker/ui/UiPictures.h"
+
+#include <set>
 
 namespace baker {
 
@@ -27,16 +27,18 @@ Names operator+(Names left, const Names& right) {
 }
 
 class Table {
-public:
+  public:
     void frames(const char* sheet, const Names& names) { add(AssetKind::Frame, sheet, names); }
-    void frameAndPicture(const char* sheet, const Names& names) { add(AssetKind::FrameAndPicture, sheet, names); }
+    void frameAndPicture(const char* sheet, const Names& names) {
+        add(AssetKind::FrameAndPicture, sheet, names);
+    }
     void pictures(const Names& names) { add(AssetKind::Picture, "", names); }
     void layouts(const Names& names) { add(AssetKind::Layout, "", names); }
     void sounds(const Names& names) { add(AssetKind::Sound, "", names); }
 
     std::vector<ManifestEntry> take() { return std::move(_entries); }
 
-private:
+  private:
     void add(AssetKind kind, const char* sheet, const Names& names) {
         for (const std::string& name : names) {
             _entries.push_back({name, kind, sheet, Producer::Nobody});
@@ -48,14 +50,15 @@ private:
 
 // The heroine in every form, and the deer the loading screen walks beside her (it loads only this atlas).
 void addHeroFrames(Table& table) {
-    table.frames(HERO_SHEET, numberedNames("supermanrun%02d.png", 1, 10) + numberedNames("jumpone%d.png", 1, 4) +
-                                 numberedNames("jumptwo%d.png", 1, 6) +
-                                 numberedNames("supermandead%04d.png", {1, 3, 5, 7, 9}) +
-                                 numberedNames("superDeer%d.png", 1, 6) + numberedNames("superBeetle%d.png", 1, 6) +
-                                 numberedNames("princessSuper%d.png", 1, 5) + numberedNames("heroAngry%d.png", 1, 5) +
-                                 numberedNames("superLight%d.png", 1, 7) +
-                                 numberedNames("princessShow%02d.png", 1, 12) + numberedNames("deer%0d.png", 1, 6) +
-                                 numberedNames("jumponeair%d.png", 1, 2) + numberedNames("jumptwoair%d.png", 1, 2));
+    table.frames(HERO_SHEET,
+                 numberedNames("supermanrun%02d.png", 1, 10) + numberedNames("jumpone%d.png", 1, 4) +
+                     numberedNames("jumptwo%d.png", 1, 6) +
+                     numberedNames("supermandead%04d.png", {1, 3, 5, 7, 9}) +
+                     numberedNames("superDeer%d.png", 1, 6) + numberedNames("superBeetle%d.png", 1, 6) +
+                     numberedNames("princessSuper%d.png", 1, 5) + numberedNames("heroAngry%d.png", 1, 5) +
+                     numberedNames("superLight%d.png", 1, 7) + numberedNames("princessShow%02d.png", 1, 12) +
+                     numberedNames("deer%0d.png", 1, 6) + numberedNames("jumponeair%d.png", 1, 2) +
+                     numberedNames("jumptwoair%d.png", 1, 2));
 }
 
 // Monsters, obstacles, effects, streak icons and the super-form banner of a run.
@@ -63,22 +66,23 @@ void addSpriteFrames(Table& table) {
     table.frames(SPRITE_SHEET,
                  numberedNames("plan%04d.png", 1, 4) + numberedNames("blackDeer%d.png", 1, 6) +
                      numberedNames("flower%d.png", 1, 5) +
-                     Names{"dart.png", "obstaclebase.png", "obstacleci.png", "lightBall.png", "smallstone.png",
-                           "bigstone.png", "smallhole.png", "smallholegreen.png"} +
+                     Names{"dart.png", "obstaclebase.png", "obstacleci.png", "lightBall.png",
+                           "smallstone.png", "bigstone.png", "smallhole.png", "smallholegreen.png"} +
                      numberedNames("stonebreak%d.png", 1, 4) + numberedNames("bighole%d.png", 1, 5) +
                      numberedNames("bigholegreen%d.png", 1, 5) + numberedNames("fireOut%d.png", 1, 6) +
                      numberedNames("fire%d.png", 1, 6) + numberedNames("fireBall%d.png", 1, 5) +
                      numberedNames("bomb%d.png", 1, 9) + numberedNames("collectcoin%02d.png", 1, 11) +
-                     Names{"jiachong.png", "guangming.png", "smallFire.png", "guang.png", "lanse.png", "lvse.png",
-                           "heise.png", "jinse.png", "jiachongSuper.png", "deerSuper.png", "fireballSuper.png",
-                           "guardSuper.png", "baidi.png", "princessLisghtCircle.png"});
+                     Names{"jiachong.png", "guangming.png", "smallFire.png", "guang.png", "lanse.png",
+                           "lvse.png", "heise.png", "jinse.png", "jiachongSuper.png", "deerSuper.png",
+                           "fireballSuper.png", "guardSuper.png", "baidi.png", "princessLisghtCircle.png"});
     // The shell's shield and the call-book button are shown both from the atlas and from their own files.
     table.frameAndPicture(SPRITE_SHEET, {"sheld.png", "faguanshu_03.png"});
 }
 
 void addBossFrames(Table& table) {
     table.frames(BOSS_SHEET, numberedNames("flight%02d.png", 1, 4) + numberedNames("die%02d.png", 1, 4) +
-                                 numberedNames("dragonfly%d.png", 1, 9) + numberedNames("dragonDie%d.png", 1, 3) +
+                                 numberedNames("dragonfly%d.png", 1, 9) +
+                                 numberedNames("dragonDie%d.png", 1, 3) +
                                  numberedNames("princess%02d.png", 1, 9) + Names{"princessDie1.png"});
 }
 
@@ -93,24 +97,29 @@ void addRunPictures(Table& table) {
     table.pictures({"background.jpg", "background1.jpg", "middlebackground.png", "dimian1.png", "dimian2.png",
                     "callBookEagle.png", "finalKill.png", "lightCircle.png", "sword.png", "swordGas.png",
                     "padHelp.png"});
-    table.pictures({"gameIcon/muban_03.png", "gameIcon/score.png", "gameIcon/01234567890_03.png",
-                    "gameIcon/progress_digit.png", "gameIcon/fuhao_06.png", "gameIcon/jiahao.png",
-                    "gameIcon/timeNum.png", "gameIcon/time.png", "gameIcon/3_03.png", "gameIcon/4_03.png",
-                    "gameIcon/5_03.png", "gameIcon/6_03.png", "gameIcon/7_03.png", "gameIcon/8_03.png",
-                    "gameIcon/fish.png", "gameIcon/xuedi_03.png", "gameIcon/xue_03.png", "gameIcon/hpLost.png",
-                    "gameIcon/xiyiHead.png", "gameIcon/dragonHead.png", "gameIcon/princessHead.png"});
-    table.pictures({"gameIcon/archiveStartGame.png", "gameIcon/archiveLogin.png", "gameIcon/archiveNewRecord.png",
-                    "gameIcon/archive500.png", "gameIcon/archive1000.png", "gameIcon/archive2500.png",
-                    "gameIcon/archive5000.png", "gameIcon/archive7500.png", "gameIcon/archive10000.png"});
+    table.pictures({"gameIcon/muban_03.png",       "gameIcon/score.png",      "gameIcon/01234567890_03.png",
+                    "gameIcon/progress_digit.png", "gameIcon/fuhao_06.png",   "gameIcon/jiahao.png",
+                    "gameIcon/timeNum.png",        "gameIcon/time.png",       "gameIcon/3_03.png",
+                    "gameIcon/4_03.png",           "gameIcon/5_03.png",       "gameIcon/6_03.png",
+                    "gameIcon/7_03.png",           "gameIcon/8_03.png",       "gameIcon/fish.png",
+                    "gameIcon/xuedi_03.png",       "gameIcon/xue_03.png",     "gameIcon/hpLost.png",
+                    "gameIcon/xiyiHead.png",       "gameIcon/dragonHead.png", "gameIcon/princessHead.png"});
+    table.pictures({"gameIcon/archiveStartGame.png", "gameIcon/archiveLogin.png",
+                    "gameIcon/archiveNewRecord.png", "gameIcon/archive500.png", "gameIcon/archive1000.png",
+                    "gameIcon/archive2500.png", "gameIcon/archive5000.png", "gameIcon/archive7500.png",
+                    "gameIcon/archive10000.png"});
     table.pictures(numberedNames("gameIcon/hint%02d.png", 1, 14));
 }
 
 void addFrontEndPictures(Table& table) {
-    table.pictures(numberedNames("ui/task_%d.png", 0, 15) +
-                   Names{"ui/task_radio_1.png", "ui/task_radio_2.png", "ui/use_feather.png", "ui/buy_feather.png"});
-    table.pictures({"ui/story_intro_1.png", "ui/play_intro_1.png", "ui/play_intro_2.png", "ui/play_intro_3.png",
-                    "ui/firm_intro_1.png", "ui/intro_check.png", "ui/intro_checked.png"});
-    table.pictures(numberedNames("ui/story_intro_btn_%d.png", 1, 2) + numberedNames("ui/play_intro_btn_%d.png", 1, 2) +
+    table.pictures(numberedNames("ui/task_%d.png", 0, 15) + Names{"ui/task_radio_1.png",
+                                                                  "ui/task_radio_2.png", "ui/use_feather.png",
+                                                                  "ui/buy_feather.png"});
+    table.pictures({"ui/story_intro_1.png", "ui/play_intro_1.png", "ui/play_intro_2.png",
+                    "ui/play_intro_3.png", "ui/firm_intro_1.png", "ui/intro_check.png",
+                    "ui/intro_checked.png"});
+    table.pictures(numberedNames("ui/story_intro_btn_%d.png", 1, 2) +
+                   numberedNames("ui/play_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/firm_intro_btn_%d.png", 1, 2));
     table.pictures({"ui/story/bt_bg.png", "ui/story/beach_bg.jpg", "ui/story/boss.png", "ui/story/gs.png",
                     "ui/story/bt_button.png", "ui/story/ui-btnendGameNormal.png",
@@ -151,7 +160,7 @@ std::vector<ManifestEntry> resolved(std::vector<ManifestEntry> entries) {
             entry.producer = Producer::SoundSynth;
             break;
         default:
-            entry.producer = artNames.count(entry.name) ? Producer::Art
+            entry.producer = artNames.count(entry.name)  ? Producer::Art
                              : uiNames.count(entry.name) ? Producer::UiDrawing
                                                          : Producer::Nobody;
         }
@@ -164,8 +173,9 @@ std::vector<ManifestEntry> resolved(std::vector<ManifestEntry> entries) {
 
 const std::vector<AtlasSheet>& atlasSheets() {
     static const std::vector<AtlasSheet> sheets = {
-        {HERO_SHEET, "hero.png"},           {SPRITE_SHEET, "sprite.png"},       {BOSS_SHEET, "boss.png"},
-        {SWIM_SHEET_1, "plist/qzn_0.png"}, {SWIM_SHEET_2, "plist/qzn2_0.png"}, {WATER_SHEET, "plist/qzn2_1.png"},
+        {HERO_SHEET, "hero.png"},           {SPRITE_SHEET, "sprite.png"},
+        {BOSS_SHEET, "boss.png"},           {SWIM_SHEET_1, "plist/qzn_0.png"},
+        {SWIM_SHEET_2, "plist/qzn2_0.png"}, {WATER_SHEET, "plist/qzn2_1.png"},
     };
     return sheets;
 }
@@ -187,9 +197,13 @@ bool isPictureKind(AssetKind kind) {
     return kind == AssetKind::Frame || kind == AssetKind::Picture || kind == AssetKind::FrameAndPicture;
 }
 
-bool isFrameKind(AssetKind kind) { return kind == AssetKind::Frame || kind == AssetKind::FrameAndPicture; }
+bool isFrameKind(AssetKind kind) {
+    return kind == AssetKind::Frame || kind == AssetKind::FrameAndPicture;
+}
 
-bool isFileKind(AssetKind kind) { return kind != AssetKind::Frame; }
+bool isFileKind(AssetKind kind) {
+    return kind != AssetKind::Frame;
+}
 
 const char* producerName(Producer producer) {
     switch (producer) {

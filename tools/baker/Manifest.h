@@ -30,7 +30,7 @@ struct AtlasSheet {
 };
 
 struct ManifestEntry {
-    std::string name;  // frame name, or path under the assets folder
+    std::string name; // frame name, or path under the assets folder
     AssetKind kind = AssetKind::Picture;
     std::string sheet; // plist of the atlas holding the frame; empty unless a frame
     Producer producer = Producer::Nobody;

@@ -1,11 +1,10 @@
 // asset_baker OUTPUT_FOLDER: writes every asset the game loads under OUTPUT_FOLDER.
+#include "tools/baker/Bake.h"
+
+#include <cstdio>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
-#include <cstdio>
-
-#include "tools/baker/Bake.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,15 +1,16 @@
 #include "tests/tools/baker/BakedAssets.h"
 
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <SDL_image.h>
 #include <sstream>
 
 namespace baked {
 
-std::filesystem::path assetsFolder() { return TAVOLINE_BAKED_ASSETS_DIR; }
+std::filesystem::path assetsFolder() {
+    return TAVOLINE_BAKED_ASSETS_DIR;
+}
 
 const std::vector<baker::ManifestEntry>& manifest() {
     static const std::vector<baker::ManifestEntry> entries = baker::assetManifest();

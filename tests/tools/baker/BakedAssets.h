@@ -3,14 +3,13 @@
 // belong with the engine's loaders and read the same tree through these helpers.
 #pragma once
 
-#include <SDL.h>
+#include "tools/baker/Manifest.h"
 
 #include <filesystem>
 #include <memory>
+#include <SDL.h>
 #include <string>
 #include <vector>
-
-#include "tools/baker/Manifest.h"
 
 namespace baked {
 

@@ -1,13 +1,12 @@
 // Every entry of the manifest is in the baked tree and decodes the way the game will decode it.
-#include <SDL_mixer.h>
-#include <gtest/gtest.h>
-#include <pugixml.hpp>
+#include "tests/tools/baker/BakedAssets.h"
 
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
+#include <pugixml.hpp>
+#include <SDL_mixer.h>
 #include <set>
-
-#include "tests/tools/baker/BakedAssets.h"
 
 namespace {
 
@@ -70,12 +69,13 @@ TEST(BakedTreeTest, EveryAtlasListsExactlyItsFramesInsideItsSheet) {
         const pugi::xml_node root = document.child("plist").child("dict");
         const pugi::xml_node metadata = dictValue(root, "metadata");
         EXPECT_EQ(dictValue(metadata, "format").text().as_int(), 3);
-        const std::filesystem::path texture =
-            std::filesystem::path(sheet.plist).parent_path() / dictValue(metadata, "textureFileName").text().get();
+        const std::filesystem::path texture = std::filesystem::path(sheet.plist).parent_path() /
+                                              dictValue(metadata, "textureFileName").text().get();
         EXPECT_EQ(texture.generic_string(), sheet.picture);
         const baked::Surface picture = baked::loadPicture(baked::assetsFolder() / sheet.picture);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(parsePair(dictValue(metadata, "size").text().get()), std::make_pair(picture->w, picture->h));
+        EXPECT_EQ(parsePair(dictValue(metadata, "size").text().get()),
+                  std::make_pair(picture->w, picture->h));
 
         std::set<std::string> listed;
         const pugi::xml_node frames = dictValue(root, "frames");
@@ -91,7 +91,8 @@ TEST(BakedTreeTest, EveryAtlasListsExactlyItsFramesInsideItsSheet) {
             EXPECT_GT(rect.height, 0);
             EXPECT_LE(rect.x + rect.width, picture->w);
             EXPECT_LE(rect.y + rect.height, picture->h);
-            EXPECT_EQ(parsePair(dictValue(frame, "spriteSize").text().get()), std::make_pair(rect.width, rect.height));
+            EXPECT_EQ(parsePair(dictValue(frame, "spriteSize").text().get()),
+                      std::make_pair(rect.width, rect.height));
             EXPECT_STREQ(dictValue(frame, "textureRotated").name(), "false");
         }
         EXPECT_EQ(listed, expected[sheet.plist]);
@@ -100,7 +101,8 @@ TEST(BakedTreeTest, EveryAtlasListsExactlyItsFramesInsideItsSheet) {
 
 // Effects are short; the three music loops last 8 to 16 s.
 TEST(BakedTreeTest, EverySoundDecodesAndHasItsLength) {
-    const std::set<std::string> loops = {"music/sound_bg.mp3", "music/sound_bggame.mp3", "music/story/story.mp3"};
+    const std::set<std::string> loops = {"music/sound_bg.mp3", "music/sound_bggame.mp3",
+                                         "music/story/story.mp3"};
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     const int mp3Support = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     const bool mixerOpen = Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0;
@@ -128,7 +130,8 @@ TEST(BakedTreeTest, EverySoundDecodesAndHasItsLength) {
         }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        const double seconds = static_cast<double>(chunk->alen) / (frequency * channels * SDL_AUDIO_BITSIZE(format) / 8);
+        const double seconds =
+            static_cast<double>(chunk->alen) / (frequency * channels * SDL_AUDIO_BITSIZE(format) / 8);
         Mix_FreeChunk(chunk);
         if (loops.count(entry.name)) {
             EXPECT_GE(seconds, 8.0);

@@ -1,12 +1,11 @@
 // The baked UI description files: every tag a screen looks up is there with the right kind, every
 // picture they name is baked, and laid out on the 960 x 540 design screen nothing covers anything else.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "tests/tools/baker/BakedAssets.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
-
-#include "tests/tools/baker/BakedAssets.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -30,21 +29,50 @@ struct ScreenCase {
 const std::vector<ScreenCase> SCREENS = {
     {"PauseUI.json", {{1, "image", 0}, {901, "button", 1}, {902, "button", 1}, {903, "button", 1}}},
     {"reviveLayer.json",
-     {{38, "image", 0}, {921, "button", 38}, {922, "button", 38}, {923, "image", 38}, {313, "image", 38},
-      {314, "text", 38}, {302, "text", 38}}},
+     {{38, "image", 0},
+      {921, "button", 38},
+      {922, "button", 38},
+      {923, "image", 38},
+      {313, "image", 38},
+      {314, "text", 38},
+      {302, "text", 38}}},
     {"OverUI.json",
-     {{1, "image", 0}, {202, "button", 1}, {918, "button", 1}, {203, "button", 1}, {911, "text", 1}, {3, nullptr, 1},
-      {912, "text", 3}, {913, "text", 3}, {302, "text", 1}, {914, "loadingBar", 1}, {915, "image", 1},
+     {{1, "image", 0},
+      {202, "button", 1},
+      {918, "button", 1},
+      {203, "button", 1},
+      {911, "text", 1},
+      {3, nullptr, 1},
+      {912, "text", 3},
+      {913, "text", 3},
+      {302, "text", 1},
+      {914, "loadingBar", 1},
+      {915, "image", 1},
       {916, "image", 1}}},
     {"bgLayer.json",
-     {{101, "button", 0}, {102, "button", 0}, {111, nullptr, 0}, {103, "button", 111}, {108, "button", 111},
-      {104, "button", 111}, {105, "button", 111}}},
+     {{101, "button", 0},
+      {102, "button", 0},
+      {111, nullptr, 0},
+      {103, "button", 111},
+      {108, "button", 111},
+      {104, "button", 111},
+      {105, "button", 111}}},
     {"CoverUI.json", {{202, "button", 0}, {201, "button", 0}}},
     {"shopLayer.json",
-     {{22, "image", 0}, {304, "button", 22}, {308, "button", 22}, {312, "button", 22}, {315, "button", 22},
-      {302, "text", 22}, {305, "image", 22}, {309, "image", 22}, {313, "image", 22}, {306, "text", 305},
-      {310, "text", 309}, {314, "text", 313}}},
-    {"HelpUI.json", {{703, "button", 0}, {704, "button", 0}, {705, "button", 0}, {702, nullptr, 0}, {706, nullptr, 0}}},
+     {{22, "image", 0},
+      {304, "button", 22},
+      {308, "button", 22},
+      {312, "button", 22},
+      {315, "button", 22},
+      {302, "text", 22},
+      {305, "image", 22},
+      {309, "image", 22},
+      {313, "image", 22},
+      {306, "text", 305},
+      {310, "text", 309},
+      {314, "text", 313}}},
+    {"HelpUI.json",
+     {{703, "button", 0}, {704, "button", 0}, {705, "button", 0}, {702, nullptr, 0}, {706, nullptr, 0}}},
     {"RankListUI.json", {}},
 };
 
@@ -53,7 +81,8 @@ Json loadLayout(const std::string& file) {
 }
 
 // Every widget with a tag, found with the tags of all its ancestors.
-void findTagged(const Json& widget, std::vector<int> ancestors, std::multimap<int, std::pair<Json, std::vector<int>>>& out) {
+void findTagged(const Json& widget, std::vector<int> ancestors,
+                std::multimap<int, std::pair<Json, std::vector<int>>>& out) {
     out.insert({widget.at("tag").get<int>(), {widget, ancestors}});
     ancestors.push_back(widget.at("tag").get<int>());
     for (const Json& child : widget.value("children", Json::array())) {
@@ -108,8 +137,8 @@ struct Placed {
     const Json* widget;
 };
 
-void place(const Json& widget, float originX, float originY, float parentScale, std::vector<const Json*> ancestors,
-           std::vector<Placed>& out) {
+void place(const Json& widget, float originX, float originY, float parentScale,
+           std::vector<const Json*> ancestors, std::vector<Placed>& out) {
     const std::string kind = widget.at("kind");
     const bool container = kind == "panel" || kind == "pageView" || kind == "listView";
     const float defaultAnchor = container ? 0.0f : 0.5f;
@@ -121,8 +150,8 @@ void place(const Json& widget, float originX, float originY, float parentScale, 
     const float y = originY + position[1].get<float>() * parentScale;
     const float left = x - anchor[0].get<float>() * size.width * scale;
     const float bottom = y - anchor[1].get<float>() * size.height * scale;
-    out.push_back({widget.value("name", ""), kind, left, bottom, left + size.width * scale, bottom + size.height * scale,
-                   ancestors, &widget});
+    out.push_back({widget.value("name", ""), kind, left, bottom, left + size.width * scale,
+                   bottom + size.height * scale, ancestors, &widget});
     ancestors.push_back(&widget);
     if (widget.contains("children")) {
         for (const Json& child : widget["children"]) {
@@ -242,13 +271,26 @@ TEST(LayoutTest, NothingCoversAnythingElse) {
         widgets.insert(widgets.end(), own.begin(), own.end());
         if (std::string(screen) == "CoverUI.json") {
             const Size start = pictureSize("ui/story/bt_button.png");
-            widgets.push_back({"big start", "button", 480 - start.width / 2, 220 - start.height / 2,
-                               480 + start.width / 2, 220 + start.height / 2, {}, nullptr});
-            const Placed shop = *std::find_if(own.begin(), own.end(), [](const Placed& p) { return p.name == "shop"; });
+            widgets.push_back({"big start",
+                               "button",
+                               480 - start.width / 2,
+                               220 - start.height / 2,
+                               480 + start.width / 2,
+                               220 + start.height / 2,
+                               {},
+                               nullptr});
+            const Placed shop =
+                *std::find_if(own.begin(), own.end(), [](const Placed& p) { return p.name == "shop"; });
             const Size exit = pictureSize("comm/exit.dravk");
             const float exitY = (shop.bottom + shop.top) / 2;
-            widgets.push_back({"exit", "button", exit.width / 3 - exit.width * 0.2f, exitY - exit.height * 0.2f,
-                               exit.width / 3 + exit.width * 0.2f, exitY + exit.height * 0.2f, {}, nullptr});
+            widgets.push_back({"exit",
+                               "button",
+                               exit.width / 3 - exit.width * 0.2f,
+                               exitY - exit.height * 0.2f,
+                               exit.width / 3 + exit.width * 0.2f,
+                               exitY + exit.height * 0.2f,
+                               {},
+                               nullptr});
         }
         expectNothingCovered(widgets);
     }

@@ -1,10 +1,11 @@
 // The manifest names what the game looks up, each once, in an atlas the game has loaded at that moment.
-#include <gtest/gtest.h>
+#include "tests/tools/baker/BakedAssets.h"
+#include "tools/baker/art/Art.h"
+#include "tools/baker/ui/UiPictures.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-
-#include "tests/tools/baker/BakedAssets.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ std::map<std::string, baker::ManifestEntry> byName() {
 TEST(ManifestTest, EveryPictureHasAProducer) {
     for (const baker::ManifestEntry& entry : baked::manifest()) {
         EXPECT_TRUE(entry.producer != baker::Producer::Nobody) << "nobody draws " << entry.name;
+    }
+}
+
+// The art module has the first say; a picture the UI drawing also knows would be drawn for nothing.
+TEST(ManifestTest, NoPictureIsDrawnByBothModules) {
+    const std::vector<std::string> artList = art::pictureNames();
+    const std::set<std::string> artNames(artList.begin(), artList.end());
+    for (const std::string& name : baker::uiPictureNames()) {
+        EXPECT_FALSE(artNames.count(name)) << name << " is drawn by the art module and by the UI drawing";
     }
 }
 

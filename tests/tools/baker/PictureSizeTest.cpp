@@ -1,9 +1,8 @@
 // The pictures whose sizes the game's code relies on have exactly those sizes.
-#include <gtest/gtest.h>
+#include "tests/tools/baker/BakedAssets.h"
 
 #include <cstdlib>
-
-#include "tests/tools/baker/BakedAssets.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,16 +13,16 @@ struct SizeCase {
 };
 
 const SizeCase FIXED_SIZES[] = {
-    {"gameIcon/score.png", 140, 22},           // ten 14 x 22 digits
+    {"gameIcon/score.png", 140, 22}, // ten 14 x 22 digits
     {"gameIcon/01234567890_03.png", 140, 22},
     {"gameIcon/progress_digit.png", 140, 22},
     {"gameIcon/timeNum.png", 140, 22},
-    {"gameIcon/fuhao_06.png", 19, 19},         // one "%"
-    {"gameIcon/jiahao.png", 13, 14},           // one "+"
+    {"gameIcon/fuhao_06.png", 19, 19}, // one "%"
+    {"gameIcon/jiahao.png", 13, 14},   // one "+"
     {"background.jpg", 2164, 540},
-    {"dimian1.png", 1280, 0},                  // two tiles cover the widest screen
+    {"dimian1.png", 1280, 0}, // two tiles cover the widest screen
     {"dimian2.png", 1280, 0},
-    {"ui/story/yu1.png", 225, 178},            // the intro shows each as the rectangle 0, 0, 225 x 178
+    {"ui/story/yu1.png", 225, 178}, // the intro shows each as the rectangle 0, 0, 225 x 178
     {"ui/story/yu2.png", 225, 178},
     {"ui/story/yu3.png", 225, 178},
 };
@@ -46,7 +45,8 @@ TEST(PictureSizeTest, FixedSizesAreExact) {
 bool nearlyEqual(std::uint32_t a, std::uint32_t b) {
     const int tolerance = 2;
     for (int shift = 0; shift < 32; shift += 8) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) >
+            tolerance) {
             return false;
         }
     }
@@ -64,7 +64,8 @@ TEST(PictureSizeTest, GroundStripsRepeatEvery790Pixels) {
         int mismatches = 0;
         for (int y = 0; y < strip->h; ++y) {
             for (int x = 0; x + stride < strip->w; ++x) {
-                mismatches += !nearlyEqual(baked::pixelAt(strip.get(), x, y), baked::pixelAt(strip.get(), x + stride, y));
+                mismatches += !nearlyEqual(baked::pixelAt(strip.get(), x, y),
+                                           baked::pixelAt(strip.get(), x + stride, y));
             }
         }
         EXPECT_EQ(mismatches, 0);

@@ -1,13 +1,11 @@
 // Two bakes write the same files with the same bytes: no timestamps, fixed stream serials, no tags
 // that carry the date, and no thread order showing through.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "tests/tools/baker/BakedAssets.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
-
-#include "tests/tools/baker/BakedAssets.h"
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +22,8 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
 }
 
 fs::path bakeInto(const fs::path& folder) {
-    const std::string command = std::string("\"") + TAVOLINE_ASSET_BAKER + "\" \"" + folder.string() + "\" > /dev/null";
+    const std::string command =
+        std::string("\"") + TAVOLINE_ASSET_BAKER + "\" \"" + folder.string() + "\" > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return folder;
 }

@@ -1,7 +1,5 @@
 // The kill-streak icons and the super-form banner: coloured bands, portraits, the white strip and
 // the boss-kill burst.
-#include <cmath>
-
 #include "tools/baker/art/Creatures.h"
 #include "tools/baker/art/Flame.h"
 #include "tools/baker/art/Heroine.h"
@@ -9,25 +7,32 @@
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
 
+#include <cmath>
+
 namespace art {
 
 namespace {
 
 // A round token with a rim, the common ground of the small icons.
 void token(Canvas& canvas, Vec2 c, float r, Color color) {
-    inked(canvas, Path::circle(c, r), Paint::radial(c + Vec2{-r * 0.3f, -r * 0.4f}, r * 1.3f, color.shade(0.45f), color.shade(-0.2f)), 1.4f);
+    inked(canvas, Path::circle(c, r),
+          Paint::radial(c + Vec2{-r * 0.3f, -r * 0.4f}, r * 1.3f, color.shade(0.45f), color.shade(-0.2f)),
+          1.4f);
     canvas.stroke(Path::circle(c, r - 2.5f), 1, Color::hex(0xffffff, 0.6f));
 }
 
 void drawBand(Canvas& canvas, Color color) {
     // A ribbon across the screen with speed streaks and bright edges.
     const float w = 480, h = 120;
-    canvas.fill(Path::rect(0, 10, w, h - 20), Paint::linear({0, 10}, {0, h - 10}, {{0, color.shade(0.35f)}, {0.5f, color}, {1, color.shade(-0.35f)}}));
+    canvas.fill(Path::rect(0, 10, w, h - 20),
+                Paint::linear({0, 10}, {0, h - 10},
+                              {{0, color.shade(0.35f)}, {0.5f, color}, {1, color.shade(-0.35f)}}));
     for (int i = 0; i < 14; ++i) {
         const float y = 18 + 84 * scatter(i, 1);
         const float x = w * scatter(i, 2);
         const float len = 60 + 120 * scatter(i, 3);
-        canvas.fill(Path::roundedRect(x, y, len, 2 + 3 * scatter(i, 4), 2), Color::hex(0xffffff, 0.18f + 0.2f * scatter(i, 5)));
+        canvas.fill(Path::roundedRect(x, y, len, 2 + 3 * scatter(i, 4), 2),
+                    Color::hex(0xffffff, 0.18f + 0.2f * scatter(i, 5)));
     }
     canvas.fill(Path::rect(0, 4, w, 6), Color::hex(0xffffff, 0.9f));
     canvas.fill(Path::rect(0, h - 10, w, 6), Color::hex(0xffffff, 0.9f));
@@ -40,7 +45,8 @@ void portraitBack(Canvas& canvas, Color color) {
     const Vec2 c{75, 75};
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * TAU / 12;
-        canvas.fill(Path::polygon({c, polar(c, 74, a - 0.12f), polar(c, 74, a + 0.12f)}), color.withAlpha(0.35f));
+        canvas.fill(Path::polygon({c, polar(c, 74, a - 0.12f), polar(c, 74, a + 0.12f)}),
+                    color.withAlpha(0.35f));
     }
     glow(canvas, c, 70, color.shade(0.5f).withAlpha(0.8f));
 }
@@ -122,10 +128,12 @@ void drawFinalKill(Canvas& canvas) {
     canvas.save();
     canvas.translate(c.x, c.y);
     canvas.scale(2.6f, 1);
-    inked(canvas, Path::star({0, 0}, 74, 54, 18, 0.1f), Paint::radial({0, 0}, 78, Color::hex(0xfff27a), Color::hex(0xff7a1e)), 1.4f);
+    inked(canvas, Path::star({0, 0}, 74, 54, 18, 0.1f),
+          Paint::radial({0, 0}, 78, Color::hex(0xfff27a), Color::hex(0xff7a1e)), 1.4f);
     canvas.fill(Path::star({0, 0}, 56, 42, 18, 0.3f), Color::hex(0xff3b4e));
     canvas.restore();
-    drawLettering(canvas, "FINAL KILL", c, 44, Paint::linear({0, 58}, {0, 102}, Color::hex(0xffffff), Color::hex(0xffd23a)));
+    drawLettering(canvas, "FINAL KILL", c, 44,
+                  Paint::linear({0, 58}, {0, 102}, Color::hex(0xffffff), Color::hex(0xffd23a)));
 }
 
 } // namespace
@@ -160,8 +168,11 @@ void addBannerPictures(Catalog& catalog) {
     catalog.add("fireballSuper.png", 150, 150, [](Canvas& canvas) { drawPrincessPortrait(canvas, true); });
     catalog.add("guardSuper.png", 150, 150, [](Canvas& canvas) { drawPrincessPortrait(canvas, false); });
     catalog.add("baidi.png", 960, 12, [](Canvas& canvas) {
-        canvas.fill(Path::rect(0, 2, 960, 8),
-                    Paint::linear({0, 0}, {960, 0}, {{0, Color::hex(0xffffff, 0)}, {0.15f, Color::hex(0xffffff)}, {0.85f, Color::hex(0xffffff)}, {1, Color::hex(0xffffff, 0)}}));
+        canvas.fill(Path::rect(0, 2, 960, 8), Paint::linear({0, 0}, {960, 0},
+                                                            {{0, Color::hex(0xffffff, 0)},
+                                                             {0.15f, Color::hex(0xffffff)},
+                                                             {0.85f, Color::hex(0xffffff)},
+                                                             {1, Color::hex(0xffffff, 0)}}));
     });
     catalog.add("finalKill.png", 420, 160, drawFinalKill);
 }

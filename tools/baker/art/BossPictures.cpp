@@ -1,10 +1,10 @@
 // The bosses' animations: the cabrite's flight and fall, the dragon's flight and death throes, and the
 // dark princess drawing her sword.
-#include <cmath>
-
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -37,9 +37,12 @@ void drawSwordGas(Canvas& canvas) {
     for (int i = 0; i < 5; ++i) {
         const float y = 16 + 9 * static_cast<float>(i);
         const float len = 90 + 60 * scatter(i, 1);
-        canvas.fill(Path::roundedRect(110, y, len, 4.5f, 2.2f), Paint::linear({110, 0}, {110 + len, 0}, Color::hex(0xffffff, 0.95f), Color::hex(0x8ac0ff, 0.1f)));
+        canvas.fill(
+            Path::roundedRect(110, y, len, 4.5f, 2.2f),
+            Paint::linear({110, 0}, {110 + len, 0}, Color::hex(0xffffff, 0.95f), Color::hex(0x8ac0ff, 0.1f)));
     }
-    canvas.fill(Path::arcBand({150, h / 2}, 28, 34, degrees(110), degrees(250)), Paint::linear({116, 0}, {150, 0}, Color::hex(0xffffff, 0.8f), Color::hex(0xb8dcff, 0.1f)));
+    canvas.fill(Path::arcBand({150, h / 2}, 28, 34, degrees(110), degrees(250)),
+                Paint::linear({116, 0}, {150, 0}, Color::hex(0xffffff, 0.8f), Color::hex(0xb8dcff, 0.1f)));
 }
 
 } // namespace
@@ -60,13 +63,15 @@ void addBossPictures(Catalog& catalog) {
     });
     catalog.addFrames("dragonDie", 1, 3, 1, ".png", 220, 190, [](Canvas& canvas, const Frame& frame) {
         canvas.translate(118, 124);
-        drawDragon(canvas, 0.2f * static_cast<float>(frame.index), 0.6f + 0.2f * static_cast<float>(frame.index));
+        drawDragon(canvas, 0.2f * static_cast<float>(frame.index),
+                   0.6f + 0.2f * static_cast<float>(frame.index));
         dizzyStars(canvas, {-64, -44}, frame.phase() * TAU, 3);
     });
-    catalog.addFrames("princess", 1, 9, 2, ".png", PRINCESS_W, PRINCESS_H, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(PRINCESS_CENTRE.x, PRINCESS_CENTRE.y);
-        drawPrincessBoss(canvas, frame.progress(), 0);
-    });
+    catalog.addFrames("princess", 1, 9, 2, ".png", PRINCESS_W, PRINCESS_H,
+                      [](Canvas& canvas, const Frame& frame) {
+                          canvas.translate(PRINCESS_CENTRE.x, PRINCESS_CENTRE.y);
+                          drawPrincessBoss(canvas, frame.progress(), 0);
+                      });
     catalog.add("sword.png", 120, 40, drawFlyingSword);
     catalog.add("swordGas.png", 260, 70, drawSwordGas);
     catalog.add("princessDie1.png", PRINCESS_W, PRINCESS_H, [](Canvas& canvas) {

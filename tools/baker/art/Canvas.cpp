@@ -10,7 +10,9 @@ Canvas::Canvas(int width, int height)
     : _width(width), _height(height), _layers(1, Pixels(static_cast<std::size_t>(width * height) * 4, 0.f)),
       _rasterizer(width, height) {}
 
-void Canvas::save() { _saved.push_back(_matrix); }
+void Canvas::save() {
+    _saved.push_back(_matrix);
+}
 
 void Canvas::restore() {
     assert(!_saved.empty() && "Canvas::restore without a matching save");
@@ -18,10 +20,18 @@ void Canvas::restore() {
     _saved.pop_back();
 }
 
-void Canvas::translate(float x, float y) { transform(Affine::translation(x, y)); }
-void Canvas::rotate(float radians) { transform(Affine::rotation(radians)); }
-void Canvas::scale(float sx, float sy) { transform(Affine::scaling(sx, sy)); }
-void Canvas::transform(const Affine& m) { _matrix = _matrix * m; }
+void Canvas::translate(float x, float y) {
+    transform(Affine::translation(x, y));
+}
+void Canvas::rotate(float radians) {
+    transform(Affine::rotation(radians));
+}
+void Canvas::scale(float sx, float sy) {
+    transform(Affine::scaling(sx, sy));
+}
+void Canvas::transform(const Affine& m) {
+    _matrix = _matrix * m;
+}
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     const Path device = path.transformed(_matrix);
@@ -37,8 +47,8 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
             if (*coverage <= 0)
                 continue;
             const Color c = solid ? solidColor
-                                  : paint.colorAt(toLocal.apply({static_cast<float>(x) + 0.5f,
-                                                                 static_cast<float>(y) + 0.5f}));
+                                  : paint.colorAt(toLocal.apply(
+                                        {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}));
             const float alpha = c.a * *coverage;
             const float keep = 1 - alpha;
             px[0] = c.r * alpha + px[0] * keep;
@@ -49,7 +59,9 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     });
 }
 
-void Canvas::stroke(const Path& path, float width, const Paint& paint) { fill(path.stroked(width), paint); }
+void Canvas::stroke(const Path& path, float width, const Paint& paint) {
+    fill(path.stroked(width), paint);
+}
 
 void Canvas::outlined(const Path& path, const Paint& paint, float outlineWidth, Color outline) {
     // Half the stroke lies under the fill, so the rim shows outlineWidth wide outside the shape.
@@ -57,7 +69,9 @@ void Canvas::outlined(const Path& path, const Paint& paint, float outlineWidth, 
     fill(path, paint);
 }
 
-void Canvas::beginLayer() { _layers.emplace_back(static_cast<std::size_t>(_width * _height) * 4, 0.f); }
+void Canvas::beginLayer() {
+    _layers.emplace_back(static_cast<std::size_t>(_width * _height) * 4, 0.f);
+}
 
 void Canvas::endLayer(float opacity) {
     assert(_layers.size() > 1 && "Canvas::endLayer without a matching beginLayer");
@@ -119,11 +133,27 @@ void Canvas::maskLayer(const Paint& mask) {
     Pixels& pixels = top();
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
-            const float keep = mask.colorAt(toLocal.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})).a;
-            float* px = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4;
+            const float keep =
+                mask.colorAt(toLocal.apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})).a;
+            float* px = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                                         static_cast<std::size_t>(x)) *
+                                            4;
             for (int k = 0; k < 4; ++k)
                 px[k] *= keep;
         }
+}
+
+void Canvas::clipLayer(const Path& path) {
+    std::vector<float> inside(static_cast<std::size_t>(_width * _height), 0.f);
+    _rasterizer.fill(path.transformed(_matrix).contours(), FillRule::NON_ZERO,
+                     [&](int y, int x0, int x1, const float* coverage) {
+                         std::copy(coverage, coverage + (x1 - x0),
+                                   inside.begin() + static_cast<std::ptrdiff_t>(y * _width + x0));
+                     });
+    Pixels& pixels = top();
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        for (std::size_t k = 0; k < 4; ++k)
+            pixels[i * 4 + k] *= inside[i];
 }
 
 void Canvas::fillBackground(Color color) {
@@ -141,7 +171,9 @@ Picture Canvas::picture() const {
     assert(_layers.size() == 1 && "Canvas::picture with a layer still open");
     Picture out{_width, _height, std::vector<std::uint8_t>(static_cast<std::size_t>(_width * _height) * 4)};
     const Pixels& pixels = _layers.front();
-    auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    auto toByte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+    };
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const float alpha = std::clamp(pixels[i + 3], 0.f, 1.f);
         for (std::size_t k = 0; k < 3; ++k)

@@ -2,17 +2,17 @@
 // them source-over. Layers let a group of shapes fade or blur together before it joins the picture.
 #pragma once
 
-#include <vector>
-
 #include "tools/baker/art/Art.h"
 #include "tools/baker/art/Paint.h"
 #include "tools/baker/art/Path.h"
 #include "tools/baker/art/Rasterizer.h"
 
+#include <vector>
+
 namespace art {
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return _width; }
@@ -41,12 +41,14 @@ public:
     // Multiplies the current layer's alpha by the alpha of `mask` at each pixel: fades a layer out
     // along a gradient.
     void maskLayer(const Paint& mask);
+    // Keeps only the part of the current layer inside `path`.
+    void clipLayer(const Path& path);
     // Fills the whole current layer with a colour under what is already drawn there.
     void fillBackground(Color color);
 
     Picture picture() const;
 
-private:
+  private:
     // Premultiplied RGBA, four floats a pixel.
     using Pixels = std::vector<float>;
     Pixels& top() { return _layers.back(); }

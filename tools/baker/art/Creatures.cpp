@@ -1,8 +1,8 @@
 #include "tools/baker/art/Creatures.h"
 
-#include <cmath>
-
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -32,8 +32,10 @@ void deerLeg(Canvas& canvas, Vec2 hip, float swing, float bend, float length, Co
 
 void antler(Canvas& canvas, Vec2 base, float side, const DeerColours& c) {
     Path a;
-    a.add(Path::smoothOpen({base, base + Vec2{2 * side, -9}, base + Vec2{-1 * side, -18}, base + Vec2{3 * side, -26}}));
-    a.add(Path::smoothOpen({base + Vec2{1 * side, -9}, base + Vec2{8 * side, -15}, base + Vec2{10 * side, -21}}));
+    a.add(Path::smoothOpen(
+        {base, base + Vec2{2 * side, -9}, base + Vec2{-1 * side, -18}, base + Vec2{3 * side, -26}}));
+    a.add(Path::smoothOpen(
+        {base + Vec2{1 * side, -9}, base + Vec2{8 * side, -15}, base + Vec2{10 * side, -21}}));
     a.add(Path::smoothOpen({base + Vec2{0, -17}, base + Vec2{-6 * side, -22}}));
     canvas.stroke(a, 5.6f, INK);
     canvas.stroke(a, 2.6f, Paint::linear(base, base + Vec2{0, -26}, c.antlerShade, c.antler));
@@ -48,25 +50,30 @@ void drawDeer(Canvas& canvas, float phase, DeerCoat coat) {
     canvas.save();
     canvas.translate(0, bob);
     // Far legs, darker, half a stride behind.
-    deerLeg(canvas, {-15, -40}, 0.45f * std::sin(t + PI), 0.3f + 0.4f * std::max(0.f, std::sin(t)), 40, c.shade,
-            c.hoof);
-    deerLeg(canvas, {17, -40}, 0.45f * std::sin(t), 0.2f - 0.5f * std::max(0.f, std::sin(t + PI)), 40, c.shade,
-            c.hoof);
+    deerLeg(canvas, {-15, -40}, 0.45f * std::sin(t + PI), 0.3f + 0.4f * std::max(0.f, std::sin(t)), 40,
+            c.shade, c.hoof);
+    deerLeg(canvas, {17, -40}, 0.45f * std::sin(t), 0.2f - 0.5f * std::max(0.f, std::sin(t + PI)), 40,
+            c.shade, c.hoof);
     // Tail, body, belly, spots.
     inked(canvas, Path::smoothClosed({{25, -52}, {33, -58}, {32, -50}}), c.belly);
-    Path body = Path::smoothClosed({{-24, -54}, {-8, -60}, {14, -60}, {28, -54}, {28, -44}, {14, -37}, {-10, -37}, {-24, -43}});
+    Path body = Path::smoothClosed(
+        {{-24, -54}, {-8, -60}, {14, -60}, {28, -54}, {28, -44}, {14, -37}, {-10, -37}, {-24, -43}});
     inked(canvas, body, Paint::linear({0, -60}, {0, -37}, c.body, c.shade));
     canvas.fill(Path::ellipse({0, -41}, 18, 4), c.belly.withAlpha(0.9f));
     for (int i = 0; i < 5; ++i)
-        canvas.fill(Path::circle({-8 + static_cast<float>(i) * 7.5f, -53 + (i % 2) * 4.f}, 1.7f), c.belly.withAlpha(0.85f));
+        canvas.fill(Path::circle({-8 + static_cast<float>(i) * 7.5f, -53 + (i % 2) * 4.f}, 1.7f),
+                    c.belly.withAlpha(0.85f));
     // Near legs.
-    deerLeg(canvas, {-17, -42}, 0.45f * std::sin(t), 0.3f + 0.4f * std::max(0.f, std::sin(t + PI)), 42, c.body, c.hoof);
-    deerLeg(canvas, {15, -42}, 0.45f * std::sin(t + PI), 0.2f - 0.5f * std::max(0.f, std::sin(t)), 42, c.body, c.hoof);
+    deerLeg(canvas, {-17, -42}, 0.45f * std::sin(t), 0.3f + 0.4f * std::max(0.f, std::sin(t + PI)), 42,
+            c.body, c.hoof);
+    deerLeg(canvas, {15, -42}, 0.45f * std::sin(t + PI), 0.2f - 0.5f * std::max(0.f, std::sin(t)), 42, c.body,
+            c.hoof);
     // Neck and head, nodding with the stride.
     canvas.save();
     canvas.translate(-20, -54);
     canvas.rotate(0.06f * std::sin(t * 2));
-    inked(canvas, Path::smoothClosed({{-2, 4}, {8, -2}, {-4, -18}, {-14, -16}}), Paint::linear({0, 4}, {-10, -18}, c.shade, c.body));
+    inked(canvas, Path::smoothClosed({{-2, 4}, {8, -2}, {-4, -18}, {-14, -16}}),
+          Paint::linear({0, 4}, {-10, -18}, c.shade, c.body));
     antler(canvas, {-9, -24}, 1, c);
     antler(canvas, {-15, -24}, -1, c);
     inked(canvas, Path::smoothClosed({{-2, -16}, {-6, -26}, {-16, -27}, {-28, -20}, {-26, -15}, {-12, -13}}),
@@ -85,7 +92,8 @@ void drawDeer(Canvas& canvas, float phase, DeerCoat coat) {
 
 void drawBeetle(Canvas& canvas, float phase) {
     const float flap = std::sin(phase * TAU);
-    const Color shell = Color::hex(0x2fb58c), shellShade = Color::hex(0x17725e), wing = Color::hex(0xd8f4ff, 0.55f);
+    const Color shell = Color::hex(0x2fb58c), shellShade = Color::hex(0x17725e),
+                wing = Color::hex(0xd8f4ff, 0.55f);
     // Far wing behind, legs dangling, the shell, the head and horn, the near wing over it.
     auto wingPath = [&](float angle, float scale) {
         canvas.save();
@@ -93,24 +101,29 @@ void drawBeetle(Canvas& canvas, float phase) {
         canvas.rotate(angle);
         canvas.scale(scale, 1);
         Path w = Path::smoothClosed({{0, 0}, {10, -14}, {22, -26}, {28, -22}, {20, -6}});
-        canvas.outlined(w, Paint::linear({0, 0}, {26, -24}, wing, Color::hex(0x9fd6ff, 0.45f)), 1.1f, INK.withAlpha(0.8f));
+        canvas.outlined(w, Paint::linear({0, 0}, {26, -24}, wing, Color::hex(0x9fd6ff, 0.45f)), 1.1f,
+                        INK.withAlpha(0.8f));
         canvas.stroke(Path::smoothOpen({{2, -2}, {14, -14}, {24, -22}}), 0.8f, INK.withAlpha(0.35f));
         canvas.restore();
     };
     wingPath(-0.5f + 0.6f * flap, 1.0f);
     for (int i = 0; i < 3; ++i) {
-        const float x = -8 + static_cast<float>(i) * 8, swing = 0.3f * std::sin(phase * TAU + static_cast<float>(i));
+        const float x = -8 + static_cast<float>(i) * 8,
+                    swing = 0.3f * std::sin(phase * TAU + static_cast<float>(i));
         canvas.stroke(Path::polyline({{x, 8}, {x - 3 + 4 * swing, 15}, {x - 5 + 5 * swing, 19}}), 4.2f, INK);
-        canvas.stroke(Path::polyline({{x, 8}, {x - 3 + 4 * swing, 15}, {x - 5 + 5 * swing, 19}}), 1.6f, shellShade);
+        canvas.stroke(Path::polyline({{x, 8}, {x - 3 + 4 * swing, 15}, {x - 5 + 5 * swing, 19}}), 1.6f,
+                      shellShade);
     }
-    inked(canvas, Path::smoothClosed({{-14, -4}, {-2, -14}, {16, -13}, {25, -2}, {20, 10}, {2, 13}, {-12, 8}}),
+    inked(canvas,
+          Path::smoothClosed({{-14, -4}, {-2, -14}, {16, -13}, {25, -2}, {20, 10}, {2, 13}, {-12, 8}}),
           Paint::radial({4, -8}, 26, shell.shade(0.35f), shellShade));
     canvas.stroke(Path::smoothOpen({{-2, -13}, {4, 0}, {2, 12}}), 1.2f, INK.withAlpha(0.7f));
     canvas.fill(Path::ellipse({9, -8}, 6, 2.5f), Color::hex(0xffffff, 0.45f));
     // Head with its curved horn, and a cross little eye.
-    inked(canvas, Path::smoothClosed({{-12, -6}, {-22, -8}, {-26, 0}, {-20, 7}, {-11, 6}}), Color::hex(0x1f5f50));
-    inked(canvas, Path::smoothClosed({{-20, -6}, {-27, -14}, {-32, -22}, {-28, -12}, {-24, -4}}), Color::hex(0xffe27a),
-          1.2f);
+    inked(canvas, Path::smoothClosed({{-12, -6}, {-22, -8}, {-26, 0}, {-20, 7}, {-11, 6}}),
+          Color::hex(0x1f5f50));
+    inked(canvas, Path::smoothClosed({{-20, -6}, {-27, -14}, {-32, -22}, {-28, -12}, {-24, -4}}),
+          Color::hex(0xffe27a), 1.2f);
     canvas.fill(Path::circle({-19, -1}, 3), Color::hex(0xffffff));
     canvas.fill(Path::circle({-20, -0.6f}, 1.6f), INK);
     canvas.stroke(Path::polyline({{-23, -5}, {-16, -3.5f}}), 1.2f, INK);

@@ -1,9 +1,9 @@
 // The dragon stage's fire: a flame rising, the pillar burning, and the fire ball.
-#include <cmath>
-
 #include "tools/baker/art/Flame.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -15,8 +15,8 @@ constexpr int PILLAR_H = 210;
 constexpr Vec2 PILLAR_BASE{PILLAR_W / 2.f, PILLAR_H / 2.f + 35};
 
 void drawScorch(Canvas& canvas, float size) {
-    canvas.fill(Path::ellipse(PILLAR_BASE, 30 * size, 5 * size), Paint::radial(PILLAR_BASE, 30 * size, Color::hex(0xfff0a0, 0.9f),
-                                                                                Color::hex(0xff6a1e, 0)));
+    canvas.fill(Path::ellipse(PILLAR_BASE, 30 * size, 5 * size),
+                Paint::radial(PILLAR_BASE, 30 * size, Color::hex(0xfff0a0, 0.9f), Color::hex(0xff6a1e, 0)));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tools/baker/art/Flame.h"
 
-#include <cmath>
-
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -38,12 +38,15 @@ void drawFlame(Canvas& canvas, Vec2 base, float width, float height, float phase
     canvas.scale(width * 0.62f / (height * 0.6f), 1);
     glow(canvas, {0, 0}, height * 0.6f, Color::hex(0xff8a2a, 0.35f));
     canvas.restore();
-    canvas.outlined(tongue(base, width, height, phase, seed), Paint::linear(base, base - Vec2{0, height}, Color::hex(0xe8321e), Color::hex(0xff6a1e)),
+    canvas.outlined(tongue(base, width, height, phase, seed),
+                    Paint::linear(base, base - Vec2{0, height}, Color::hex(0xe8321e), Color::hex(0xff6a1e)),
                     1.6f, Color::hex(0x7a1410));
-    canvas.fill(tongue(base - Vec2{0, height * 0.02f}, width * 0.72f, height * 0.78f, phase + 0.3f, seed + 5),
-                Paint::linear(base, base - Vec2{0, height * 0.8f}, Color::hex(0xff9a1e), Color::hex(0xffc43a)));
-    canvas.fill(tongue(base - Vec2{0, height * 0.03f}, width * 0.42f, height * 0.5f, phase + 0.6f, seed + 9),
-                Paint::linear(base, base - Vec2{0, height * 0.5f}, Color::hex(0xfffbe0), Color::hex(0xffe66a)));
+    canvas.fill(
+        tongue(base - Vec2{0, height * 0.02f}, width * 0.72f, height * 0.78f, phase + 0.3f, seed + 5),
+        Paint::linear(base, base - Vec2{0, height * 0.8f}, Color::hex(0xff9a1e), Color::hex(0xffc43a)));
+    canvas.fill(
+        tongue(base - Vec2{0, height * 0.03f}, width * 0.42f, height * 0.5f, phase + 0.6f, seed + 9),
+        Paint::linear(base, base - Vec2{0, height * 0.5f}, Color::hex(0xfffbe0), Color::hex(0xffe66a)));
 }
 
 void drawFireBall(Canvas& canvas, Vec2 centre, float radius, float phase) {
@@ -53,7 +56,8 @@ void drawFireBall(Canvas& canvas, Vec2 centre, float radius, float phase) {
     canvas.rotate(degrees(45));
     drawFlame(canvas, {0, radius * 0.95f}, radius * 2.1f, radius * 2.6f, phase, 3);
     canvas.restore();
-    canvas.fill(Path::circle(centre, radius * 0.55f), Paint::radial(centre, radius * 0.6f, Color::hex(0xffffff), Color::hex(0xfff0a0, 0)));
+    canvas.fill(Path::circle(centre, radius * 0.55f),
+                Paint::radial(centre, radius * 0.6f, Color::hex(0xffffff), Color::hex(0xfff0a0, 0)));
 }
 
 } // namespace art

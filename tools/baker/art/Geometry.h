@@ -19,8 +19,12 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
 };
 
-inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 // The point at `angle` radians on a circle of `radius` around `centre` (0 points right, growing clockwise).
 inline Vec2 polar(Vec2 centre, float radius, float angle) {
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
@@ -28,7 +32,9 @@ inline Vec2 polar(Vec2 centre, float radius, float angle) {
 
 constexpr float PI = 3.14159265358979f;
 constexpr float TAU = 2 * PI;
-constexpr float degrees(float d) { return d * PI / 180; }
+constexpr float degrees(float d) {
+    return d * PI / 180;
+}
 
 // x' = a x + c y + e, y' = b x + d y + f.
 struct Affine {
@@ -37,7 +43,7 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
     // This transform applied after `inner`.
     Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,     a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d, a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
     }
     Affine inverse() const {

@@ -1,11 +1,11 @@
 // The heroine's animations: running, jumping, dying, riding and her super princess forms.
-#include <algorithm>
-#include <cmath>
-
 #include "tools/baker/art/Creatures.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace art {
 
@@ -161,7 +161,8 @@ HeroPose princessPose(float phase, Face face) {
 void sparkleRing(Canvas& canvas, Vec2 centre, float radius, float turn, int count, float size, Color color) {
     for (int i = 0; i < count; ++i) {
         const float a = turn + static_cast<float>(i) * TAU / static_cast<float>(count);
-        sparkle(canvas, {centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius * 0.6f}, size, color);
+        sparkle(canvas, {centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius * 0.6f}, size,
+                color);
     }
 }
 
@@ -190,7 +191,8 @@ void drawHeroAngry(Canvas& canvas, const Frame& frame) {
     for (int i = 0; i < 10; ++i) {
         const float a = static_cast<float>(i) * TAU / 10 + frame.phase();
         const float len = 48 + 12 * pulse * scatter(i, frame.index);
-        canvas.fill(Path::polygon({polar(c, 16, a - 0.3f), polar(c, len, a), polar(c, 16, a + 0.3f)}), Color::hex(0xff6a3a, 0.8f));
+        canvas.fill(Path::polygon({polar(c, 16, a - 0.3f), polar(c, len, a), polar(c, 16, a + 0.3f)}),
+                    Color::hex(0xff6a3a, 0.8f));
     }
     canvas.blur(5);
     canvas.endLayer(0.85f);
@@ -212,7 +214,8 @@ void drawSuperLight(Canvas& canvas, const Frame& frame) {
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * TAU / 16 + p * 0.6f;
         const float len = 30 + 70 * p * (0.7f + 0.3f * scatter(i, 9));
-        canvas.fill(Path::polygon({polar(c, 6, a - 0.2f), polar(c, len, a), polar(c, 6, a + 0.2f)}), Color::hex(0xfff6c0, 0.8f));
+        canvas.fill(Path::polygon({polar(c, 6, a - 0.2f), polar(c, len, a), polar(c, 6, a + 0.2f)}),
+                    Color::hex(0xfff6c0, 0.8f));
     }
     canvas.stroke(Path::circle(c, 20 + 75 * p), 6 * (1 - p) + 1, Color::hex(0xffffff, 0.9f));
     canvas.endLayer(1 - 0.6f * p * p);
@@ -233,7 +236,8 @@ void drawPrincessShow(Canvas& canvas, const Frame& frame) {
     for (int i = 0; i < 9; ++i) {
         const float x = c.x - 30 + 60 * scatter(i, 31);
         const float y = c.y + 40 - 90 * std::fmod(p * 0.9f + scatter(i, 32) * 0.4f, 1.f);
-        sparkle(canvas, {x, y}, (3 + 4 * scatter(i, 33)) * std::sin((0.15f + 0.75f * p) * PI), Color::hex(0xfff2c0));
+        sparkle(canvas, {x, y}, (3 + 4 * scatter(i, 33)) * std::sin((0.15f + 0.75f * p) * PI),
+                Color::hex(0xfff2c0));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "tools/baker/art/Heroine.h"
 
-#include <cmath>
-
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -29,7 +29,9 @@ constexpr float FOREARM = 12;
 constexpr Vec2 NECK{1, -27};
 constexpr Vec2 HEAD{3, -42};
 
-Vec2 limbDirection(float angle) { return {std::sin(angle), std::cos(angle)}; }
+Vec2 limbDirection(float angle) {
+    return {std::sin(angle), std::cos(angle)};
+}
 
 struct Outfitting {
     Color top, topShade, skirt, skirtShade, cape, capeShade, boot, bootShade;
@@ -67,27 +69,29 @@ void drawArm(Canvas& canvas, Vec2 shoulder, float angle, float elbow, const Outf
 }
 
 void drawCape(Canvas& canvas, const HeroPose& pose, const Outfitting& o) {
-    // The cape hangs from the shoulders and streams back (to the left) as she speeds up.
-    const float lift = pose.capeLift;
-    const float reach = 16 + 22 * lift;
-    std::vector<Vec2> edge;
-    const int n = 6;
-    for (int i = 0; i <= n; ++i) {
-        const float t = static_cast<float>(i) / n;
-        const float flutter = std::sin(pose.wave * TAU + t * 4) * (1.5f + 3.5f * t) * (0.4f + lift);
-        // From the hem at the back to the hem at the body.
-        const Vec2 hang{-4 - 8 * t, -4 + 30 * t};
-        const Vec2 fly{-6 - reach * t, -22 + 10 * t};
-        const Vec2 p = lerp(hang, fly, lift);
-        edge.push_back({p.x, p.y + flutter});
+    // The cape hangs from her shoulders and streams back (to the left) as it lifts: its free end swings
+    // from below her back to straight behind her, fanning out with a fluttering hem.
+    const float swing = pose.capeLift * 1.3f;
+    const Vec2 along{-std::sin(swing), std::cos(swing)};
+    const Vec2 across{-std::cos(swing), -std::sin(swing)}; // towards the cape's upper edge
+    const Vec2 root{-4, -22};
+    const float length = 28 + 4 * pose.capeLift;
+    const float width = 16 + 8 * pose.capeLift;
+    const Vec2 end = root + along * length;
+    std::vector<Vec2> pts{{3, -28}, {-3, -29}};
+    const int hem = 5;
+    for (int i = 0; i <= hem; ++i) {
+        const float t = static_cast<float>(i) / hem;
+        const float flutter = std::sin(pose.wave * TAU + t * 5) * (1.5f + 3 * pose.capeLift);
+        pts.push_back(end + across * (width * (0.5f - t)) + along * flutter);
     }
-    std::vector<Vec2> pts{{3, -27}, {-5, -28}};
-    for (auto it = edge.rbegin(); it != edge.rend(); ++it)
-        pts.push_back(*it + Vec2{-1.5f, 4.0f});
-    pts.push_back({-3, -8});
-    pts.push_back({1, -18});
-    Path cape = Path::smoothClosed(pts);
-    inked(canvas, cape, Paint::linear({0, -28}, {-reach, 8}, o.cape, o.capeShade));
+    pts.push_back({-4, -10});
+    pts.push_back({0, -18});
+    inked(canvas, Path::smoothClosed(pts), Paint::linear(root, end, o.cape, o.capeShade));
+    // A fold down the middle of the cloth.
+    canvas.stroke(Path::smoothOpen({root + across * 2.f, root + along * (length * 0.5f) + across * 1.f,
+                                    end + along * -3.f}),
+                  1.2f, o.capeShade.shade(-0.25f).withAlpha(0.7f));
 }
 
 void drawTorso(Canvas& canvas, const HeroPose& pose, const Outfitting& o) {
@@ -124,7 +128,10 @@ void drawEyes(Canvas& canvas, Face face) {
             break;
         }
         case Face::HAPPY: {
-            canvas.stroke(Path().moveTo(e + Vec2{-2.2f, 0.8f}).quadTo(e + Vec2{0, -2.6f}, e + Vec2{2.2f, 0.8f}).close(false),
+            canvas.stroke(Path()
+                              .moveTo(e + Vec2{-2.2f, 0.8f})
+                              .quadTo(e + Vec2{0, -2.6f}, e + Vec2{2.2f, 0.8f})
+                              .close(false),
                           1.5f, EYE);
             break;
         }
@@ -133,8 +140,9 @@ void drawEyes(Canvas& canvas, Face face) {
             canvas.fill(Path::ellipse(e, 2.2f, 3.2f), EYE);
             canvas.fill(Path::circle(e + Vec2{0.7f, -1.2f}, 0.9f), Color::hex(0xffffff));
             const float slant = face == Face::ANGRY ? 1.8f : -0.4f;
-            canvas.stroke(Path::polyline({e + Vec2{-2.6f, -4.6f - slant * 0.5f}, e + Vec2{2.6f, -4.6f + slant}}), 1.1f,
-                          HAIR_SHADE.shade(-0.3f));
+            canvas.stroke(
+                Path::polyline({e + Vec2{-2.6f, -4.6f - slant * 0.5f}, e + Vec2{2.6f, -4.6f + slant}}), 1.1f,
+                HAIR_SHADE.shade(-0.3f));
             break;
         }
         }
@@ -144,25 +152,40 @@ void drawEyes(Canvas& canvas, Face face) {
 void drawHead(Canvas& canvas, Outfit outfit, Face face, float wave) {
     // Ponytail behind the head, fluttering back.
     const float sway = std::sin(wave * TAU) * 2.5f;
-    Path tail = Path::smoothClosed({{-9, -8}, {-20, -10 + sway}, {-27, -4 + sway * 1.4f}, {-24, 2 + sway},
-                                    {-18, 0 + sway * 0.6f}, {-10, 0}});
+    Path tail = Path::smoothClosed({{-9, -8},
+                                    {-20, -10 + sway},
+                                    {-27, -4 + sway * 1.4f},
+                                    {-24, 2 + sway},
+                                    {-18, 0 + sway * 0.6f},
+                                    {-10, 0}});
     inked(canvas, tail, Paint::linear({-8, -8}, {-26, 2}, HAIR, HAIR_SHADE));
     inked(canvas, Path::circle({-8, -7}, 3.4f), outfit == Outfit::PRINCESS ? GOWN : RED, 1.2f);
     // Back hair, face, then the fringe over the forehead.
     inked(canvas, Path::smoothClosed({{-12, 4}, {-14, -8}, {-4, -16}, {10, -15}, {16, -6}, {8, 2}, {-4, 8}}),
           HAIR_SHADE);
-    inked(canvas, Path::smoothClosed({{-8, 2}, {-6, -10}, {6, -12}, {16, -6}, {17, 3}, {11, 11}, {0, 12}, {-7, 8}}),
+    inked(canvas,
+          Path::smoothClosed({{-8, 2}, {-6, -10}, {6, -12}, {16, -6}, {17, 3}, {11, 11}, {0, 12}, {-7, 8}}),
           Paint::radial({8, -2}, 18, SKIN, SKIN_SHADE.mix(SKIN, 0.4f)));
     canvas.fill(Path::ellipse({-4, 1}, 3, 3.8f), SKIN_SHADE); // ear
-    Path fringe = Path::smoothClosed(
-        {{-10, -4}, {-9, -13}, {2, -18}, {14, -13}, {18, -6}, {13, -8}, {10, -5}, {6, -9}, {2, -6}, {-3, -9}, {-4, -2}});
+    Path fringe = Path::smoothClosed({{-10, -4},
+                                      {-9, -13},
+                                      {2, -18},
+                                      {14, -13},
+                                      {18, -6},
+                                      {13, -8},
+                                      {10, -5},
+                                      {6, -9},
+                                      {2, -6},
+                                      {-3, -9},
+                                      {-4, -2}});
     inked(canvas, fringe, Paint::linear({0, -18}, {0, -4}, HAIR.shade(0.25f), HAIR));
     drawEyes(canvas, face);
     canvas.fill(Path::ellipse({9, 4}, 2.6f, 1.5f), Color::hex(0xff7d8f, 0.55f)); // blush
     Path mouth;
     switch (face) {
     case Face::HAPPY:
-        inked(canvas, Path().moveTo({10, 6}).quadTo({13.5f, 10.5f}, {16, 5.5f}).close(), Color::hex(0xd13a5a), 0.9f);
+        inked(canvas, Path().moveTo({10, 6}).quadTo({13.5f, 10.5f}, {16, 5.5f}).close(), Color::hex(0xd13a5a),
+              0.9f);
         break;
     case Face::HURT:
         inked(canvas, Path::ellipse({13, 7}, 2, 2.4f), Color::hex(0x8c1d3a), 0.9f);
@@ -175,7 +198,8 @@ void drawHead(Canvas& canvas, Outfit outfit, Face face, float wave) {
         break;
     }
     if (outfit == Outfit::PRINCESS) {
-        Path crown = Path::polygon({{-5, -14}, {-6, -23}, {-1, -18}, {3, -25}, {7, -18}, {12, -22}, {11, -13}});
+        Path crown =
+            Path::polygon({{-5, -14}, {-6, -23}, {-1, -18}, {3, -25}, {7, -18}, {12, -22}, {11, -13}});
         inked(canvas, crown, Paint::linear({0, -25}, {0, -13}, GOLD.shade(0.4f), HAIR_SHADE), 1.1f);
         canvas.fill(Path::circle({3, -17}, 1.6f), Color::hex(0xff4f9a));
     } else {
@@ -229,7 +253,7 @@ HeroPose runningPose(float phase) {
     pose.backShoulder = 0.85f * std::sin(t);
     pose.frontElbow = 1.3f;
     pose.backElbow = 1.3f;
-    pose.capeLift = 0.75f;
+    pose.capeLift = 0.6f;
     pose.wave = phase * 2;
     pose.face = Face::FOCUSED;
     return pose;

@@ -1,10 +1,10 @@
 // The HUD's pieces that are shapes: bars, markers, boss faces, buttons and panels.
-#include <cmath>
-
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -15,7 +15,8 @@ constexpr Color PANEL_LIGHT = Color::hex(0x6a52a0);
 constexpr Color RIM = Color::hex(0xfff2d0);
 
 void panel(Canvas& canvas, float x, float y, float w, float h, float radius) {
-    inked(canvas, Path::roundedRect(x, y, w, h, radius), Paint::linear({0, y}, {0, y + h}, PANEL_LIGHT.withAlpha(0.92f), PANEL.withAlpha(0.92f)), 1.5f);
+    inked(canvas, Path::roundedRect(x, y, w, h, radius),
+          Paint::linear({0, y}, {0, y + h}, PANEL_LIGHT.withAlpha(0.92f), PANEL.withAlpha(0.92f)), 1.5f);
     canvas.stroke(Path::roundedRect(x + 2.5f, y + 2.5f, w - 5, h - 5, radius - 2), 1.5f, RIM.withAlpha(0.8f));
 }
 
@@ -27,12 +28,14 @@ void drawProgressFrame(Canvas& canvas) {
 
 void drawProgressFill(Canvas& canvas) {
     // Drawn so that, placed at (6, -0.5) on the frame, the bar fills its groove.
-    canvas.fill(Path::roundedRect(0, 6.5f, 288, 12, 6), Paint::linear({0, 6}, {0, 18}, Color::hex(0xa8f06a), Color::hex(0x3fb840)));
+    canvas.fill(Path::roundedRect(0, 6.5f, 288, 12, 6),
+                Paint::linear({0, 6}, {0, 18}, Color::hex(0xa8f06a), Color::hex(0x3fb840)));
     canvas.fill(Path::roundedRect(3, 8, 282, 3, 1.5f), Color::hex(0xffffff, 0.55f));
 }
 
 void drawMarker(Canvas& canvas) {
-    inked(canvas, Path::circle({15, 15}, 13.5f), Paint::radial({11, 10}, 16, Color::hex(0xffffff), Color::hex(0xbfe2ff)), 1.4f);
+    inked(canvas, Path::circle({15, 15}, 13.5f),
+          Paint::radial({11, 10}, 16, Color::hex(0xffffff), Color::hex(0xbfe2ff)), 1.4f);
     canvas.translate(15, 16);
     canvas.scale(0.62f);
     drawHeroineHead(canvas, Outfit::HERO, Face::HAPPY, 0);
@@ -41,8 +44,8 @@ void drawMarker(Canvas& canvas) {
 void drawFish(Canvas& canvas) {
     // The goal at the bar's end: a plump golden fish.
     inked(canvas, Path::polygon({{30, 15}, {40, 6}, {38, 15}, {40, 24}}), Color::hex(0xff9a2a), 1.4f);
-    inked(canvas, Path::smoothClosed({{4, 15}, {14, 5}, {28, 8}, {33, 15}, {28, 22}, {14, 25}}), Paint::linear({0, 5}, {0, 25}, Color::hex(0xffe27a), Color::hex(0xff9a2a)),
-          1.4f);
+    inked(canvas, Path::smoothClosed({{4, 15}, {14, 5}, {28, 8}, {33, 15}, {28, 22}, {14, 25}}),
+          Paint::linear({0, 5}, {0, 25}, Color::hex(0xffe27a), Color::hex(0xff9a2a)), 1.4f);
     canvas.fill(Path::circle({11, 13}, 2.4f), INK);
     canvas.fill(Path::circle({10.4f, 12.2f}, 0.8f), Color::hex(0xffffff));
     canvas.stroke(Path::smoothOpen({{18, 9}, {20, 15}, {18, 21}}), 1.2f, Color::hex(0xd0701a));
@@ -59,21 +62,32 @@ void drawBossFill(Canvas& canvas, Color top, Color bottom) {
     canvas.fill(Path::roundedRect(3, 8, 284, 3, 1.5f), Color::hex(0xffffff, 0.45f));
 }
 
-void bossBadge(Canvas& canvas, Color color) {
-    inked(canvas, Path::circle({20, 20}, 18.5f), Paint::radial({14, 13}, 24, color.shade(0.4f), color.shade(-0.2f)), 1.5f);
-    canvas.stroke(Path::circle({20, 20}, 16), 1.4f, RIM.withAlpha(0.8f));
+// A boss's face framed in a round badge; the face is cut to the badge.
+template <typename DrawFace>
+void bossBadge(Canvas& canvas, Color color, DrawFace drawFace) {
+    inked(canvas, Path::circle({20, 20}, 18.5f),
+          Paint::radial({14, 13}, 24, color.shade(0.4f), color.shade(-0.2f)), 1.5f);
+    canvas.beginLayer();
+    canvas.save();
+    drawFace();
+    canvas.restore();
+    canvas.clipLayer(Path::circle({20, 20}, 17));
+    canvas.endLayer();
+    canvas.stroke(Path::circle({20, 20}, 17), 1.6f, RIM.withAlpha(0.9f));
 }
 
 void drawPauseButton(Canvas& canvas, bool pressed) {
     const float inset = pressed ? 3 : 0;
     const Vec2 c{30, 30};
     canvas.fill(Path::circle(c + Vec2{0, 2}, 27 - inset), Color{0, 0, 0, 0.3f});
-    inked(canvas, Path::circle(c, 27 - inset), Paint::radial(c + Vec2{-8, -10}, 34, pressed ? Color::hex(0xc8a0ff) : Color::hex(0xffe27a),
-                                                            pressed ? Color::hex(0x6a3ab0) : Color::hex(0xf08a1a)),
+    inked(canvas, Path::circle(c, 27 - inset),
+          Paint::radial(c + Vec2{-8, -10}, 34, pressed ? Color::hex(0xc8a0ff) : Color::hex(0xffe27a),
+                        pressed ? Color::hex(0x6a3ab0) : Color::hex(0xf08a1a)),
           1.8f);
     canvas.stroke(Path::circle(c, 23 - inset), 1.5f, Color::hex(0xffffff, 0.7f));
     for (int side = -1; side <= 1; side += 2)
-        inked(canvas, Path::roundedRect(c.x + static_cast<float>(side) * 6 - 3.5f, c.y - 10, 7, 20, 2.5f), Color::hex(0xffffff), 1.3f);
+        inked(canvas, Path::roundedRect(c.x + static_cast<float>(side) * 6 - 3.5f, c.y - 10, 7, 20, 2.5f),
+              Color::hex(0xffffff), 1.3f);
 }
 
 void drawCallBook(Canvas& canvas) {
@@ -83,9 +97,12 @@ void drawCallBook(Canvas& canvas) {
     canvas.translate(40, 42);
     canvas.rotate(-0.12f);
     inked(canvas, Path::roundedRect(-24, -26, 48, 54, 5), Color::hex(0xfff6e0), 1.8f); // pages
-    inked(canvas, Path::roundedRect(-27, -29, 48, 54, 6), Paint::linear({-27, -29}, {21, 25}, Color::hex(0x9a3ae0), Color::hex(0x4a1a90)), 1.8f);
+    inked(canvas, Path::roundedRect(-27, -29, 48, 54, 6),
+          Paint::linear({-27, -29}, {21, 25}, Color::hex(0x9a3ae0), Color::hex(0x4a1a90)), 1.8f);
     canvas.stroke(Path::roundedRect(-22, -24, 38, 44, 4), 1.6f, Color::hex(0xffd23a));
-    inked(canvas, Path::polygon({{-3, -14}, {10, -8}, {4, -6}, {8, 4}, {-3, 10}, {-14, 4}, {-10, -6}, {-16, -8}}), Color::hex(0xffd23a), 1.2f);
+    inked(canvas,
+          Path::polygon({{-3, -14}, {10, -8}, {4, -6}, {8, 4}, {-3, 10}, {-14, 4}, {-10, -6}, {-16, -8}}),
+          Color::hex(0xffd23a), 1.2f);
     canvas.fill(Path::circle({-3, -9}, 1.6f), INK);
     canvas.restore();
     sparkle(canvas, {64, 16}, 8, Color::hex(0xffffff));
@@ -100,7 +117,8 @@ void drawClockPanel(Canvas& canvas) {
 
 void drawScorePanel(Canvas& canvas) {
     panel(canvas, 1, 1, 198, 48, 14);
-    inked(canvas, Path::star({24, 25}, 14, 6.5f, 5, -PI / 2), Paint::linear({0, 11}, {0, 39}, Color::hex(0xfff27a), Color::hex(0xf0a01a)), 1.4f);
+    inked(canvas, Path::star({24, 25}, 14, 6.5f, 5, -PI / 2),
+          Paint::linear({0, 11}, {0, 39}, Color::hex(0xfff27a), Color::hex(0xf0a01a)), 1.4f);
 }
 
 void arrow(Canvas& canvas, Vec2 from, Vec2 to) {
@@ -119,7 +137,8 @@ void drawPadHelp(Canvas& canvas) {
     pad.add(Path::roundedRect(c.x - 130, c.y - 55, 260, 100, 50));
     pad.add(Path::circle(c + Vec2{-105, 30}, 48));
     pad.add(Path::circle(c + Vec2{105, 30}, 48));
-    inked(canvas, pad, Paint::linear({0, c.y - 55}, {0, c.y + 78}, Color::hex(0xf2f0ff), Color::hex(0xa8a0c8)), 2.5f);
+    inked(canvas, pad,
+          Paint::linear({0, c.y - 55}, {0, c.y + 78}, Color::hex(0xf2f0ff), Color::hex(0xa8a0c8)), 2.5f);
     // Cross pad, two small middle buttons, four face buttons.
     Path cross;
     cross.add(Path::roundedRect(c.x - 132, c.y - 8, 54, 18, 4));
@@ -171,27 +190,31 @@ void addHudPictures(Catalog& catalog) {
     catalog.add("gameIcon/hpLost.png", 290, 34,
                 [](Canvas& canvas) { drawBossFill(canvas, Color::hex(0xffffff), Color::hex(0xffb0b8)); });
     catalog.add("gameIcon/xiyiHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0x8a5fb0));
-        canvas.translate(22, 22);
-        canvas.scale(0.62f);
-        drawCabriteHead(canvas, false);
+        bossBadge(canvas, Color::hex(0x8a5fb0), [&] {
+            canvas.translate(22, 24);
+            canvas.scale(0.62f);
+            drawCabriteHead(canvas, false);
+        });
     });
     catalog.add("gameIcon/dragonHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0xff9a3a));
-        canvas.translate(25, 23);
-        canvas.scale(0.55f);
-        drawDragonHead(canvas, false, 0.3f);
+        bossBadge(canvas, Color::hex(0xff9a3a), [&] {
+            canvas.translate(25, 23);
+            canvas.scale(0.55f);
+            drawDragonHead(canvas, false, 0.3f);
+        });
     });
     catalog.add("gameIcon/princessHead.png", 40, 40, [](Canvas& canvas) {
-        bossBadge(canvas, Color::hex(0x4a2a7a));
-        canvas.translate(21, 22);
-        canvas.scale(0.7f);
-        drawPrincessBossHead(canvas, false);
+        bossBadge(canvas, Color::hex(0x4a2a7a), [&] {
+            canvas.translate(21, 24);
+            canvas.scale(0.7f);
+            drawPrincessBossHead(canvas, false);
+        });
     });
     catalog.add("gameIcon/5_03.png", 60, 60, [](Canvas& canvas) { drawPauseButton(canvas, false); });
     catalog.add("gameIcon/4_03.png", 60, 60, [](Canvas& canvas) { drawPauseButton(canvas, true); });
     catalog.add("gameIcon/3_03.png", 28, 28, [](Canvas& canvas) {
-        inked(canvas, Path::circle({14, 14}, 12.5f), Paint::radial({10, 9}, 16, Color::hex(0xff7a8a), Color::hex(0xd01a3a)), 1.4f);
+        inked(canvas, Path::circle({14, 14}, 12.5f),
+              Paint::radial({10, 9}, 16, Color::hex(0xff7a8a), Color::hex(0xd01a3a)), 1.4f);
         canvas.stroke(Path::circle({14, 14}, 10.5f), 1.2f, Color::hex(0xffffff, 0.8f));
     });
     catalog.add("faguanshu_03.png", 80, 80, drawCallBook);

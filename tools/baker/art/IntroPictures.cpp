@@ -1,12 +1,12 @@
 // The intro's pictures: the heroine swimming, the beach and its waves, the mermaid waving, the boss
 // that carries her off, and the front end's backdrop.
-#include <cmath>
-
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Landscape.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -22,12 +22,16 @@ constexpr Color TAIL_SHADE = Color::hex(0x178a8a);
 void drawSwim(Canvas& canvas, const Frame& frame) {
     // Front crawl to the right: arms wheel, legs flutter, bubbles and ripples trail behind.
     const float t = frame.phase() * TAU;
-    canvas.stroke(Path::smoothOpen({{10, 64}, {50, 60 + 3 * std::sin(t)}, {100, 64}, {150, 60 - 3 * std::sin(t)}, {190, 64}}), 3,
-                  Color::hex(0xffffff, 0.6f));
+    canvas.stroke(
+        Path::smoothOpen(
+            {{10, 64}, {50, 60 + 3 * std::sin(t)}, {100, 64}, {150, 60 - 3 * std::sin(t)}, {190, 64}}),
+        3, Color::hex(0xffffff, 0.6f));
     for (int i = 0; i < 5; ++i) {
         const float drift = std::fmod(frame.phase() + scatter(i, 51), 1.f);
-        canvas.stroke(Path::circle({40 - 30 * drift + 12 * static_cast<float>(i), 70 - 40 * drift * scatter(i, 52)}, 2.5f + 2 * scatter(i, 53)),
-                      1.2f, Color::hex(0xffffff, 0.8f * (1 - drift)));
+        canvas.stroke(
+            Path::circle({40 - 30 * drift + 12 * static_cast<float>(i), 70 - 40 * drift * scatter(i, 52)},
+                         2.5f + 2 * scatter(i, 53)),
+            1.2f, Color::hex(0xffffff, 0.8f * (1 - drift)));
     }
     HeroPose pose;
     pose.frontShoulder = PI / 2 + t;
@@ -42,9 +46,31 @@ void drawSwim(Canvas& canvas, const Frame& frame) {
     pose.wave = frame.phase() * 2;
     pose.face = Face::HAPPY;
     pose.headTilt = -0.5f;
-    canvas.translate(96, 66);
+    canvas.save();
+    canvas.translate(96, 62);
     canvas.rotate(PI / 2 - 0.1f);
     drawHeroine(canvas, pose);
+    canvas.restore();
+    // The water she swims in laps over her lower half, with foam where she cuts through it.
+    std::vector<Vec2> surface;
+    for (float x = 0; x <= 200; x += 8)
+        surface.push_back({x, 70 + 3 * std::sin(x * 0.06f + t)});
+    canvas.beginLayer();
+    std::vector<Vec2> water = surface;
+    water.push_back({200, 104});
+    water.push_back({0, 104});
+    canvas.fill(Path::polygon(water),
+                Paint::linear({0, 66}, {0, 104}, Color::hex(0x4ac8f0, 0.75f), Color::hex(0x2a8ad0, 0)));
+    canvas.stroke(Path::polyline(surface), 2.5f, Color::hex(0xffffff, 0.85f));
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 foam{40 + 32 * static_cast<float>(i) + 6 * std::sin(t + static_cast<float>(i)), 70};
+        canvas.fill(Path::ellipse(foam, 9 - static_cast<float>(i), 3), Color::hex(0xffffff, 0.8f));
+    }
+    // The patch of water travels with her, so it fades out towards both ends.
+    canvas.maskLayer(Paint::linear(
+        {0, 0}, {200, 0},
+        {{0, Color::hex(0, 0)}, {0.3f, Color::hex(0, 1)}, {0.8f, Color::hex(0, 1)}, {1, Color::hex(0, 0)}}));
+    canvas.endLayer();
 }
 
 void drawWaves(Canvas& canvas, const Frame& frame) {
@@ -54,91 +80,105 @@ void drawWaves(Canvas& canvas, const Frame& frame) {
         const float y0 = 330 + 55 * static_cast<float>(band);
         std::vector<Vec2> pts;
         for (float x = -20; x <= SCREEN_W + 20; x += 10)
-            pts.push_back({x, y0 + 10 * std::sin((x + shift * static_cast<float>(band + 1)) * 0.018f + static_cast<float>(band))});
+            pts.push_back({x, y0 + 10 * std::sin((x + shift * static_cast<float>(band + 1)) * 0.018f +
+                                                 static_cast<float>(band))});
         pts.push_back({SCREEN_W + 20, y0 + 40});
         pts.push_back({-20, y0 + 40});
-        canvas.fill(Path::polygon(pts), Paint::linear({0, y0 - 10}, {0, y0 + 40}, Color::hex(0x9fe8ff, 0.55f), Color::hex(0x2fb0e0, 0)));
+        canvas.fill(Path::polygon(pts), Paint::linear({0, y0 - 10}, {0, y0 + 40}, Color::hex(0x9fe8ff, 0.55f),
+                                                      Color::hex(0x2fb0e0, 0)));
         std::vector<Vec2> crest(pts.begin(), pts.end() - 2);
         canvas.stroke(Path::polyline(crest), 3, Color::hex(0xffffff, 0.7f));
     }
     for (int i = 0; i < 14; ++i)
-        sparkle(canvas, {SCREEN_W * scatter(i, 60, frame.index), 340 + 180 * scatter(i, 61, frame.index)}, 5, Color::hex(0xffffff, 0.8f));
+        sparkle(canvas, {SCREEN_W * scatter(i, 60, frame.index), 340 + 180 * scatter(i, 61, frame.index)}, 5,
+                Color::hex(0xffffff, 0.8f));
 }
 
 void palm(Canvas& canvas, Vec2 foot, float height) {
     const Vec2 top = foot + Vec2{30, -height};
-    inked(canvas, Path::taper({foot, foot + Vec2{4, -height * 0.5f}, top}, 16, 9), Paint::linear(foot, top, Color::hex(0xa86a3a), Color::hex(0xd0945a)), 2);
+    inked(canvas, Path::taper({foot, foot + Vec2{4, -height * 0.5f}, top}, 16, 9),
+          Paint::linear(foot, top, Color::hex(0xa86a3a), Color::hex(0xd0945a)), 2);
     for (int i = 0; i < 6; ++i) {
         const float a = -PI + static_cast<float>(i) * PI / 5 - 0.1f;
         const Vec2 tip = top + Vec2{std::cos(a) * 80, std::sin(a) * 40 + 30};
-        inked(canvas, Path::taper({top, lerp(top, tip, 0.5f) + Vec2{0, -18}, tip}, 14, 3), Paint::linear(top, tip, Color::hex(0x5ad04a), Color::hex(0x2f8a34)),
-              1.8f);
+        inked(canvas, Path::taper({top, lerp(top, tip, 0.5f) + Vec2{0, -18}, tip}, 14, 3),
+              Paint::linear(top, tip, Color::hex(0x5ad04a), Color::hex(0x2f8a34)), 1.8f);
     }
 }
 
 void drawBeach(Canvas& canvas) {
-    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H), Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
+    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H),
+                Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
     glow(canvas, {760, 80}, 90, Color::hex(0xfff6c0, 0.9f));
     canvas.fill(Path::circle({760, 80}, 34), Color::hex(0xfff2a0));
-    canvas.fill(Path::rect(0, 210, SCREEN_W, 140), Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
+    canvas.fill(Path::rect(0, 210, SCREEN_W, 140),
+                Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
     for (int i = 0; i < 18; ++i)
-        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71), 30 + 40 * scatter(i, 72), 2.5f, 1), Color::hex(0xffffff, 0.5f));
+        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71),
+                                      30 + 40 * scatter(i, 72), 2.5f, 1),
+                    Color::hex(0xffffff, 0.5f));
     std::vector<Vec2> shore;
     for (float x = -10; x <= SCREEN_W + 10; x += 20)
         shore.push_back({x, 330 + 16 * std::sin(x * 0.01f)});
     shore.push_back({SCREEN_W + 10, SCREEN_H + 10});
     shore.push_back({-10, SCREEN_H + 10});
-    canvas.outlined(Path::polygon(shore), Paint::linear({0, 320}, {0, SCREEN_H}, SAND.shade(0.2f), SAND.shade(-0.15f)), 1.5f, Color::hex(0xd0a060));
+    canvas.outlined(Path::polygon(shore),
+                    Paint::linear({0, 320}, {0, SCREEN_H}, SAND.shade(0.2f), SAND.shade(-0.15f)), 1.5f,
+                    Color::hex(0xd0a060));
     for (int i = 0; i < 10; ++i) {
         const Vec2 shell{SCREEN_W * scatter(i, 73), 380 + 140 * scatter(i, 74)};
         inked(canvas, Path::arcBand(shell, 0, 7, PI, TAU), Color::hex(0xffb0c8), 1.2f);
     }
-    inked(canvas, Path::smoothClosed({{120, 420}, {150, 360}, {250, 350}, {330, 400}, {320, 440}, {140, 450}}),
+    inked(canvas,
+          Path::smoothClosed({{120, 420}, {150, 360}, {250, 350}, {330, 400}, {320, 440}, {140, 450}}),
           Paint::linear({0, 350}, {0, 450}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
     palm(canvas, {800, 460}, 230);
 }
 
 void drawMermaid(Canvas& canvas, const Frame& frame) {
-    // Sitting on her rock, tail curled to the left, waving with her raised hand.
-    inked(canvas, Path::smoothClosed({{20, 176}, {40, 130}, {120, 120}, {200, 150}, {210, 176}}), Paint::linear({0, 120}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)),
-          2);
-    inked(canvas, Path::taper({{118, 120}, {90, 138}, {60, 132}, {42, 118}}, 30, 12), Paint::linear({118, 0}, {42, 0}, TAIL, TAIL_SHADE), 1.8f);
-    inked(canvas, Path::polygon({{44, 118}, {22, 100}, {30, 120}, {18, 134}, {44, 124}}), TAIL.shade(0.2f), 1.6f);
+    // Sitting on her rock, tail curled to the left, waving with her hand raised in front of her.
+    inked(canvas, Path::smoothClosed({{14, 176}, {34, 146}, {110, 136}, {196, 150}, {214, 176}}),
+          Paint::linear({0, 136}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
+    inked(canvas, Path::taper({{124, 128}, {96, 146}, {62, 142}, {38, 124}}, 34, 12),
+          Paint::linear({124, 0}, {38, 0}, TAIL, TAIL_SHADE), 1.8f);
+    inked(canvas, Path::polygon({{42, 126}, {14, 100}, {26, 126}, {8, 142}, {40, 132}}), TAIL.shade(0.2f),
+          1.6f);
     for (int i = 0; i < 4; ++i)
-        canvas.stroke(Path::arcBand({100.f - 14 * static_cast<float>(i), 126}, 5, 6.5f, 0, PI), 1, TAIL_SHADE);
+        canvas.stroke(Path::arcBand({106.f - 16 * static_cast<float>(i), 136}, 6, 7.5f, 0, PI), 1.2f,
+                      TAIL_SHADE);
     HeroPose pose;
-    pose.frontHip = 0;
-    pose.backHip = 0;
-    pose.frontShoulder = 2.5f + 0.35f * static_cast<float>(frame.index - 1);
-    pose.frontElbow = 0.6f - 0.3f * static_cast<float>(frame.index);
-    pose.backShoulder = 0.6f;
-    pose.backElbow = 0.8f;
+    pose.outfit = Outfit::PRINCESS;
+    pose.frontShoulder = 2.0f;
+    pose.frontElbow = -0.6f + 0.35f * static_cast<float>(frame.index);
+    pose.backShoulder = 0.5f;
+    pose.backElbow = 0.9f;
     pose.capeLift = 0;
     pose.face = Face::HAPPY;
     pose.wave = frame.phase();
     canvas.save();
-    canvas.translate(118, 110);
-    canvas.scale(1.15f);
-    // The tail replaces her legs: clip nothing, just draw the upper body over the tail's root.
+    canvas.translate(124, 118);
+    canvas.scale(1.4f);
+    // The tail takes the place of her legs: only the part above her hips is kept.
     canvas.beginLayer();
     drawHeroine(canvas, pose);
     canvas.maskLayer(Paint::linear({0, -4}, {0, 0}, Color::hex(0, 1), Color::hex(0, 0)));
     canvas.endLayer();
     canvas.restore();
-    inked(canvas, Path::smoothClosed({{104, 112}, {132, 112}, {130, 124}, {106, 124}}), TAIL, 1.5f);
+    inked(canvas, Path::smoothClosed({{106, 114}, {142, 114}, {140, 130}, {108, 130}}), TAIL, 1.5f);
 }
 
 void drawBackdrop(Canvas& canvas) {
     drawMeadow(canvas, 40);
     // A rainbow over the meadow and a soft frame that keeps the eye on the middle.
-    const Color bows[6] = {Color::hex(0xff5a5a), Color::hex(0xffa03a), Color::hex(0xfff04a), Color::hex(0x6ae05a), Color::hex(0x4ab0ff),
-                           Color::hex(0x9a6aff)};
+    const Color bows[6] = {Color::hex(0xff5a5a), Color::hex(0xffa03a), Color::hex(0xfff04a),
+                           Color::hex(0x6ae05a), Color::hex(0x4ab0ff), Color::hex(0x9a6aff)};
     for (int i = 0; i < 6; ++i) {
         const float r = 420 - 14 * static_cast<float>(i);
         canvas.fill(Path::arcBand({480, 470}, r - 14, r, PI, TAU), bows[i].withAlpha(0.45f));
     }
-    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H),
-                Paint::radial({480, 270}, 620, {{0.55f, Color::hex(0x2a1b33, 0)}, {1, Color::hex(0x2a1b33, 0.45f)}}));
+    canvas.fill(
+        Path::rect(0, 0, SCREEN_W, SCREEN_H),
+        Paint::radial({480, 270}, 620, {{0.55f, Color::hex(0x2a1b33, 0)}, {1, Color::hex(0x2a1b33, 0.45f)}}));
 }
 
 } // namespace

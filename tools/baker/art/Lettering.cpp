@@ -1,9 +1,9 @@
 #include "tools/baker/art/Lettering.h"
 
+#include "tools/baker/art/Style.h"
+
 #include <map>
 #include <vector>
-
-#include "tools/baker/art/Style.h"
 
 namespace art {
 
@@ -24,7 +24,9 @@ const std::map<char, Strokes>& letters() {
     return table;
 }
 
-float advance(char c) { return c == 'I' ? 0.42f : 0.86f; }
+float advance(char c) {
+    return c == 'I' ? 0.42f : 0.86f;
+}
 
 } // namespace
 

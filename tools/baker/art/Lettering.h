@@ -1,9 +1,9 @@
 // Chunky capital letters built from strokes, for the few pictures whose words are part of the art.
 #pragma once
 
-#include <string>
-
 #include "tools/baker/art/Canvas.h"
+
+#include <string>
 
 namespace art {
 

@@ -1,10 +1,10 @@
 // The ordinary monsters: beetles, deer, the dart-shooting flower and its dart, the light ball and the
 // shell's shield bubble.
-#include <cmath>
-
 #include "tools/baker/art/Creatures.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -55,21 +55,27 @@ void drawFlower(Canvas& canvas, const Frame& frame) {
         canvas.stroke(Path::polyline({{2, 0}, {24, -3}}), 1, Color::hex(0x1e5e24));
         canvas.restore();
     }
-    inked(canvas, Path::taper({{centre.x, centre.y + 10}, {centre.x - 2, centre.y + 32}, {centre.x + 3, centre.y + 42}}, 5, 3),
-          Color::hex(0x3fa03a));
+    inked(
+        canvas,
+        Path::taper({{centre.x, centre.y + 10}, {centre.x - 2, centre.y + 32}, {centre.x + 3, centre.y + 42}},
+                    5, 3),
+        Color::hex(0x3fa03a));
     if (open > 0.5f) {
         drawPetals(canvas, centre, open, sway, petal, shade);
-        inked(canvas, Path::circle(centre, 13), Paint::radial(centre + Vec2{-3, -3}, 15, Color::hex(0xfff07a), Color::hex(0xf2a81e)));
+        inked(canvas, Path::circle(centre, 13),
+              Paint::radial(centre + Vec2{-3, -3}, 15, Color::hex(0xfff07a), Color::hex(0xf2a81e)));
         // Angry eyes and, when shooting, a wide mouth full of teeth.
         for (int side = -1; side <= 1; side += 2) {
             const Vec2 e = centre + Vec2{static_cast<float>(side) * 5 - 2, -4};
             canvas.fill(Path::ellipse(e, 2.3f, 2.8f), INK);
-            canvas.stroke(Path::polyline({e + Vec2{-3, -4.f + side * 1.5f}, e + Vec2{3, -4.f - side * 1.5f}}), 1.3f, INK);
+            canvas.stroke(Path::polyline({e + Vec2{-3, -4.f + side * 1.5f}, e + Vec2{3, -4.f - side * 1.5f}}),
+                          1.3f, INK);
         }
         const float mouth = n == 3 ? 5.5f : 3;
         inked(canvas, Path::ellipse(centre + Vec2{-2, 5}, 6, mouth), Color::hex(0x8a1538), 1.1f);
-        canvas.fill(Path::polygon({centre + Vec2{-7, 5 - mouth + 1}, centre + Vec2{-5, 5 - mouth + 4}, centre + Vec2{-3, 5 - mouth + 1},
-                                   centre + Vec2{-1, 5 - mouth + 4}, centre + Vec2{1, 5 - mouth + 1}, centre + Vec2{3, 5 - mouth + 4},
+        canvas.fill(Path::polygon({centre + Vec2{-7, 5 - mouth + 1}, centre + Vec2{-5, 5 - mouth + 4},
+                                   centre + Vec2{-3, 5 - mouth + 1}, centre + Vec2{-1, 5 - mouth + 4},
+                                   centre + Vec2{1, 5 - mouth + 1}, centre + Vec2{3, 5 - mouth + 4},
                                    centre + Vec2{4, 5 - mouth + 1}}),
                     Color::hex(0xffffff));
         if (n == 3)
@@ -79,7 +85,9 @@ void drawFlower(Canvas& canvas, const Frame& frame) {
         canvas.save();
         canvas.translate(centre.x, centre.y + 6);
         canvas.rotate(sway);
-        inked(canvas, Path::smoothClosed({{-16, 4}, {-18, -14}, {-6, -30}, {0, -36}, {6, -30}, {18, -14}, {16, 4}, {0, 10}}),
+        inked(canvas,
+              Path::smoothClosed(
+                  {{-16, 4}, {-18, -14}, {-6, -30}, {0, -36}, {6, -30}, {18, -14}, {16, 4}, {0, 10}}),
               Paint::linear({-16, 0}, {16, 0}, petal.shade(0.2f), shade));
         canvas.stroke(Path::smoothOpen({{-6, 6}, {-8, -14}, {0, -34}}), 1.2f, INK.withAlpha(0.7f));
         canvas.stroke(Path::smoothOpen({{6, 6}, {8, -14}, {0, -34}}), 1.2f, INK.withAlpha(0.7f));
@@ -102,24 +110,29 @@ void drawDart(Canvas& canvas) {
 }
 
 void drawLightBall(Canvas& canvas) {
+    // A ball of light to catch: a bright orb in a crown of golden rays.
     const Vec2 c{40, 40};
-    glow(canvas, c, 40, Color::hex(0xfff6a0, 0.9f));
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * TAU / 8;
-        canvas.fill(Path::polygon({polar(c, 10, a - 0.18f), polar(c, 36, a), polar(c, 10, a + 0.18f)}),
-                    Color::hex(0xffffff, 0.55f));
+    glow(canvas, c, 40, Color::hex(0xfff0a0, 0.9f));
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * TAU / 10;
+        const float len = i % 2 ? 30 : 38;
+        canvas.fill(Path::polygon({polar(c, 14, a - 0.2f), polar(c, len, a), polar(c, 14, a + 0.2f)}),
+                    Color::hex(0xffc83a, 0.85f));
     }
-    inked(canvas, Path::circle(c, 15), Paint::radial(c + Vec2{-4, -4}, 18, Color::hex(0xffffff), Color::hex(0xffd23a)), 1.4f);
-    canvas.fill(Path::star(c, 9, 3.6f, 5, -PI / 2), Color::hex(0xffffff, 0.95f));
+    inked(canvas, Path::circle(c, 20),
+          Paint::radial(c + Vec2{-6, -6}, 24, Color::hex(0xffffff), Color::hex(0xffc83a)), 1.6f);
+    canvas.fill(Path::star(c, 12, 5, 5, -PI / 2), Color::hex(0xffffff, 0.95f));
+    canvas.fill(Path::ellipse(c + Vec2{-8, -9}, 4, 2.5f), Color::hex(0xffffff, 0.9f));
 }
 
 void drawShield(Canvas& canvas) {
     // A soap-bubble shield: bright rim, clear middle, a glint, a faint hexagon pattern.
     const Vec2 c{65, 65};
-    canvas.fill(Path::circle(c, 62), Paint::radial(c, 62, {{0, Color::hex(0x9fe8ff, 0.10f)},
-                                                           {0.75f, Color::hex(0x7fd4ff, 0.22f)},
-                                                           {0.93f, Color::hex(0x5ab8ff, 0.7f)},
-                                                           {1, Color::hex(0x5ab8ff, 0.0f)}}));
+    canvas.fill(Path::circle(c, 62), Paint::radial(c, 62,
+                                                   {{0, Color::hex(0x9fe8ff, 0.10f)},
+                                                    {0.75f, Color::hex(0x7fd4ff, 0.22f)},
+                                                    {0.93f, Color::hex(0x5ab8ff, 0.7f)},
+                                                    {1, Color::hex(0x5ab8ff, 0.0f)}}));
     canvas.stroke(Path::circle(c, 58), 2.2f, Color::hex(0xe8fbff, 0.85f));
     for (int i = 0; i < 6; ++i) {
         const Vec2 h = polar(c, 34, static_cast<float>(i) * TAU / 6 + 0.5f);
@@ -139,10 +152,12 @@ void addMonsterPictures(Catalog& catalog) {
         canvas.translate(42, 46);
         drawBeetle(canvas, frame.phase());
     });
-    catalog.addFrames("deer", 1, 6, 1, ".png", DEER_W, DEER_H,
-                      [](Canvas& canvas, const Frame& frame) { drawDeerFrame(canvas, frame, DeerCoat::MEADOW); });
-    catalog.addFrames("blackDeer", 1, 6, 1, ".png", DEER_W, DEER_H,
-                      [](Canvas& canvas, const Frame& frame) { drawDeerFrame(canvas, frame, DeerCoat::DUSK); });
+    catalog.addFrames("deer", 1, 6, 1, ".png", DEER_W, DEER_H, [](Canvas& canvas, const Frame& frame) {
+        drawDeerFrame(canvas, frame, DeerCoat::MEADOW);
+    });
+    catalog.addFrames("blackDeer", 1, 6, 1, ".png", DEER_W, DEER_H, [](Canvas& canvas, const Frame& frame) {
+        drawDeerFrame(canvas, frame, DeerCoat::DUSK);
+    });
     catalog.addFrames("flower", 1, 5, 1, ".png", 90, 90, drawFlower);
     catalog.add("dart.png", 30, 30, drawDart);
     catalog.add("lightBall.png", 80, 80, drawLightBall);

@@ -8,7 +8,9 @@ namespace art {
 namespace {
 
 // Curves are cut finely enough that no facet shows at the sizes the art is drawn at.
-int curveSteps(float approximateLength) { return std::clamp(static_cast<int>(approximateLength / 2.5f), 4, 64); }
+int curveSteps(float approximateLength) {
+    return std::clamp(static_cast<int>(approximateLength / 2.5f), 4, 64);
+}
 
 float signedArea(const std::vector<Vec2>& pts) {
     float area = 0;
@@ -19,10 +21,10 @@ float signedArea(const std::vector<Vec2>& pts) {
     return area / 2;
 }
 
-
 Vec2 catmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 + (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
+    return (p1 * 2 + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * t2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * t3) *
            0.5f;
 }
 
@@ -132,7 +134,9 @@ Path Path::ellipse(Vec2 centre, float rx, float ry) {
     return polygon(pts);
 }
 
-Path Path::rect(float x, float y, float w, float h) { return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}); }
+Path Path::rect(float x, float y, float w, float h) {
+    return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
 
 Path Path::roundedRect(float x, float y, float w, float h, float radius) {
     const float r = std::min({radius, w / 2, h / 2});
@@ -142,7 +146,8 @@ Path Path::roundedRect(float x, float y, float w, float h, float radius) {
     for (int c = 0; c < 4; ++c) {
         const float start = -PI / 2 + static_cast<float>(c) * PI / 2;
         for (int i = 0; i <= steps; ++i)
-            pts.push_back(polar(corners[c], r, start + PI / 2 * static_cast<float>(i) / static_cast<float>(steps)));
+            pts.push_back(
+                polar(corners[c], r, start + PI / 2 * static_cast<float>(i) / static_cast<float>(steps)));
     }
     return polygon(pts);
 }
@@ -151,7 +156,8 @@ Path Path::arcBand(Vec2 centre, float inner, float outer, float a0, float a1) {
     const int steps = std::clamp(static_cast<int>(std::fabs(a1 - a0) * outer / 2.5f), 4, 160);
     std::vector<Vec2> pts;
     for (int i = 0; i <= steps; ++i)
-        pts.push_back(polar(centre, outer, a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps)));
+        pts.push_back(
+            polar(centre, outer, a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(steps)));
     if (inner <= 0) {
         pts.push_back(centre);
     } else {
@@ -169,9 +175,13 @@ Path Path::star(Vec2 centre, float outer, float inner, int spikes, float rotatio
     return polygon(pts);
 }
 
-Path Path::smoothClosed(const std::vector<Vec2>& points) { return throughPoints(points, true); }
+Path Path::smoothClosed(const std::vector<Vec2>& points) {
+    return throughPoints(points, true);
+}
 
-Path Path::smoothOpen(const std::vector<Vec2>& points) { return throughPoints(points, false); }
+Path Path::smoothOpen(const std::vector<Vec2>& points) {
+    return throughPoints(points, false);
+}
 
 Path Path::taper(const std::vector<Vec2>& points, float w0, float w1) {
     Path out;

@@ -1,9 +1,9 @@
 // The sceneries: the two far backgrounds, the picture that joins them, and the two ground strips.
-#include <cmath>
-
 #include "tools/baker/art/Landscape.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
+
+#include <cmath>
 
 namespace art {
 
@@ -31,21 +31,34 @@ struct GroundLook {
 
 GroundLook groundLook(bool meadow) {
     if (meadow)
-        return {Color::hex(0x9be35a), Color::hex(0x6cc444), Color::hex(0x58b63c), Color::hex(0x3a8a30), Color::hex(0xb87440),
-                Color::hex(0x7a4424), Color::hex(0xc8bca8), Color::hex(0x3a2418),
+        return {Color::hex(0x9be35a),
+                Color::hex(0x6cc444),
+                Color::hex(0x58b63c),
+                Color::hex(0x3a8a30),
+                Color::hex(0xb87440),
+                Color::hex(0x7a4424),
+                Color::hex(0xc8bca8),
+                Color::hex(0x3a2418),
                 {Color::hex(0xffffff), Color::hex(0xffe14a), Color::hex(0xff8ac8)}};
-    return {Color::hex(0x8a66d0), Color::hex(0x6446aa), Color::hex(0x5a3c9a), Color::hex(0x3c2474), Color::hex(0x4a2e72),
-            Color::hex(0x26153e), Color::hex(0x7a6aa8), Color::hex(0x120a22),
+    return {Color::hex(0x8a66d0),
+            Color::hex(0x6446aa),
+            Color::hex(0x5a3c9a),
+            Color::hex(0x3c2474),
+            Color::hex(0x4a2e72),
+            Color::hex(0x26153e),
+            Color::hex(0x7a6aa8),
+            Color::hex(0x120a22),
             {Color::hex(0x5ae8ff), Color::hex(0xff7ad8), Color::hex(0xfff27a)}};
 }
 
 // A wave that repeats exactly once every `GROUND_PERIOD` / `waves` units. Curves built from it are
 // sampled every 5 units, a step that divides the period, so that every copy is cut the same way.
-float periodicWave(float x, int waves, float phase) { return std::sin(TAU * static_cast<float>(waves) * x / GROUND_PERIOD + phase); }
+float periodicWave(float x, int waves, float phase) {
+    return std::sin(TAU * static_cast<float>(waves) * x / GROUND_PERIOD + phase);
+}
 
 // Calls draw(x) for every copy of a feature at `x0` (0 to the period) that can show on the strip.
-template <typename Draw>
-void repeated(float x0, Draw draw) {
+template <typename Draw> void repeated(float x0, Draw draw) {
     for (int k = -1; k <= 2; ++k)
         draw(x0 + static_cast<float>(k) * GROUND_PERIOD);
 }
@@ -54,7 +67,8 @@ void drawGround(Canvas& canvas, bool meadow) {
     const GroundLook look = groundLook(meadow);
     const float w = GROUND_W, h = GROUND_H;
     // Soil face, with wavy darker strata.
-    canvas.fill(Path::rect(0, WALK_Y, w, h - WALK_Y), Paint::linear({0, WALK_Y}, {0, h}, look.soil, look.soilShade));
+    canvas.fill(Path::rect(0, WALK_Y, w, h - WALK_Y),
+                Paint::linear({0, WALK_Y}, {0, h}, look.soil, look.soilShade));
     for (int band = 0; band < 3; ++band) {
         std::vector<Vec2> pts;
         const float y0 = 70 + 26 * static_cast<float>(band);
@@ -70,15 +84,19 @@ void drawGround(Canvas& canvas, bool meadow) {
         const float y = 62 + 76 * scatter(i, 41, meadow);
         const float r = 5 + 7 * scatter(i, 42, meadow);
         repeated(x0, [&](float x) {
-            canvas.outlined(Path::ellipse({x, y}, r * 1.4f, r), Paint::linear({0, y - r}, {0, y + r}, look.stone.shade(0.2f), look.stone.shade(-0.3f)), 1.4f,
-                            look.ink);
-            canvas.fill(Path::ellipse({x - r * 0.4f, y - r * 0.4f}, r * 0.4f, r * 0.2f), Color::hex(0xffffff, 0.35f));
+            canvas.outlined(
+                Path::ellipse({x, y}, r * 1.4f, r),
+                Paint::linear({0, y - r}, {0, y + r}, look.stone.shade(0.2f), look.stone.shade(-0.3f)), 1.4f,
+                look.ink);
+            canvas.fill(Path::ellipse({x - r * 0.4f, y - r * 0.4f}, r * 0.4f, r * 0.2f),
+                        Color::hex(0xffffff, 0.35f));
         });
     }
     for (int i = 0; i < 5; ++i) {
         const float x0 = GROUND_PERIOD * (static_cast<float>(i) + scatter(i, 43, meadow)) / 5;
         repeated(x0, [&](float x) {
-            canvas.stroke(Path::smoothOpen({{x, 46}, {x + 8, 64}, {x + 2, 82}, {x + 14, 96}}), 2.4f, look.soilShade.shade(-0.3f));
+            canvas.stroke(Path::smoothOpen({{x, 46}, {x + 8, 64}, {x + 2, 82}, {x + 14, 96}}), 2.4f,
+                          look.soilShade.shade(-0.3f));
         });
     }
     // The floor's top, seen from just above: the grass or moss she runs on.
@@ -126,7 +144,9 @@ void drawGround(Canvas& canvas, bool meadow) {
     for (int i = 0; i < 12; ++i) {
         const float x0 = GROUND_PERIOD * (static_cast<float>(i) + scatter(i, 48, meadow)) / 12;
         const float y = 16 + 16 * scatter(i, 49, meadow);
-        repeated(x0, [&](float x) { canvas.fill(Path::roundedRect(x, y, 26, 2.5f, 1.2f), Color::hex(0xffffff, 0.2f)); });
+        repeated(x0, [&](float x) {
+            canvas.fill(Path::roundedRect(x, y, 26, 2.5f, 1.2f), Color::hex(0xffffff, 0.2f));
+        });
     }
 }
 

@@ -2,11 +2,11 @@
 // drawing helpers that many pictures use.
 #pragma once
 
+#include "tools/baker/art/Canvas.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
-
-#include "tools/baker/art/Canvas.h"
 
 namespace art {
 
@@ -19,7 +19,8 @@ inline void inked(Canvas& canvas, const Path& path, const Paint& paint, float li
 }
 
 // Several touching parts that share one outline around their union: the seams between them stay clean.
-inline void inkedParts(Canvas& canvas, std::initializer_list<std::pair<Path, Paint>> parts, float line = LINE) {
+inline void inkedParts(Canvas& canvas, std::initializer_list<std::pair<Path, Paint>> parts,
+                       float line = LINE) {
     Path all;
     for (const auto& part : parts)
         all.add(part.first);
@@ -30,8 +31,10 @@ inline void inkedParts(Canvas& canvas, std::initializer_list<std::pair<Path, Pai
 
 // A soft round glow fading to nothing at `radius`.
 inline void glow(Canvas& canvas, Vec2 centre, float radius, Color color) {
-    canvas.fill(Path::circle(centre, radius),
-                Paint::radial(centre, radius, {{0, color}, {0.4f, color.withAlpha(color.a * 0.45f)}, {1, color.withAlpha(0)}}));
+    canvas.fill(
+        Path::circle(centre, radius),
+        Paint::radial(centre, radius,
+                      {{0, color}, {0.4f, color.withAlpha(color.a * 0.45f)}, {1, color.withAlpha(0)}}));
 }
 
 // A four-pointed twinkle.
@@ -42,7 +45,8 @@ inline void sparkle(Canvas& canvas, Vec2 centre, float size, Color color) {
 
 // A deterministic value from 0 to 1 for a few integers: scatters details the same way on every run.
 inline float scatter(int a, int b = 0, int c = 0) {
-    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u ^
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^
+                      static_cast<std::uint32_t>(b) * 0x85EBCA77u ^
                       static_cast<std::uint32_t>(c) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;

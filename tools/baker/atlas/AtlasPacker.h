@@ -3,10 +3,10 @@
 // each is ringed by a copy of its own edge pixels so that filtering at its border samples no neighbour.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/art/Art.h"
 
 namespace baker {
 

@@ -26,7 +26,9 @@ std::string escaped(const std::string& text) {
     return result;
 }
 
-std::string pair(int a, int b) { return "{" + std::to_string(a) + "," + std::to_string(b) + "}"; }
+std::string pair(int a, int b) {
+    return "{" + std::to_string(a) + "," + std::to_string(b) + "}";
+}
 
 void keyString(std::ostringstream& out, const char* indent, const char* key, const std::string& value) {
     out << indent << "<key>" << key << "</key>\n" << indent << "<string>" << escaped(value) << "</string>\n";
@@ -55,7 +57,9 @@ std::string atlasPropertyList(const PackedAtlas& atlas, const std::string& textu
         keyString(out, field, "spriteSize", size);
         keyString(out, field, "spriteSourceSize", size);
         keyString(out, field, "textureRect", "{" + pair(frame.x, frame.y) + "," + size + "}");
-        out << field << "<key>textureRotated</key>\n" << field << "<false/>\n" << "            </dict>\n";
+        out << field << "<key>textureRotated</key>\n"
+            << field << "<false/>\n"
+            << "            </dict>\n";
     }
     const char* meta = "            ";
     out << "        </dict>\n"

@@ -3,9 +3,9 @@
 // relative to the property list's own folder.
 #pragma once
 
-#include <string>
-
 #include "tools/baker/atlas/AtlasPacker.h"
+
+#include <string>
 
 namespace baker {
 

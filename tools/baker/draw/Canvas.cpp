@@ -8,7 +8,9 @@ namespace baker {
 
 namespace {
 
-std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+std::uint8_t toByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
 
 // Resamples each of `lines` rows of RGBA floats from `sourceLength` to `targetLength` pixels: area
 // averaging when shrinking, linear interpolation when enlarging.
@@ -81,7 +83,9 @@ Paint solid(Color color) {
 }
 
 Paint verticalGradient(Color top, Color bottom, float topY, float bottomY) {
-    return [=](float, float y) { return mix(top, bottom, std::clamp((y - topY) / (bottomY - topY), 0.0f, 1.0f)); };
+    return [=](float, float y) {
+        return mix(top, bottom, std::clamp((y - topY) / (bottomY - topY), 0.0f, 1.0f));
+    };
 }
 
 Shape roundedBox(Box box, float radius) {
@@ -188,7 +192,8 @@ void Canvas::draw(const art::Picture& picture, float x, float y, float scale) {
     const int top = static_cast<int>(std::lround(y));
     for (int row = 0; row < source->height; ++row) {
         for (int column = 0; column < source->width; ++column) {
-            const std::uint8_t* p = &source->rgba[(static_cast<std::size_t>(row) * source->width + column) * 4];
+            const std::uint8_t* p =
+                &source->rgba[(static_cast<std::size_t>(row) * source->width + column) * 4];
             blend(left + column, top + row, {p[0], p[1], p[2], p[3]}, 1.0f);
         }
     }
@@ -204,14 +209,6 @@ void Canvas::drawFitted(const art::Picture& picture, Box box) {
     }
     const float scale = std::min(box.width / picture.width, box.height / picture.height);
     drawCentered(picture, box.x + box.width / 2, box.y + box.height / 2, scale);
-}
-
-void Canvas::tint(Color tint) {
-    for (std::size_t i = 0; i < _picture.rgba.size(); i += 4) {
-        _picture.rgba[i] = static_cast<std::uint8_t>(_picture.rgba[i] * tint.r / 255);
-        _picture.rgba[i + 1] = static_cast<std::uint8_t>(_picture.rgba[i + 1] * tint.g / 255);
-        _picture.rgba[i + 2] = static_cast<std::uint8_t>(_picture.rgba[i + 2] * tint.b / 255);
-    }
 }
 
 PixelBounds opaqueBounds(const art::Picture& picture) {
@@ -270,7 +267,8 @@ art::Picture resized(const art::Picture& picture, int width, int height) {
         image[i + 3] = picture.rgba[i + 3];
     }
     std::vector<float> rows = resampleAxis(image, picture.width, width, picture.height);
-    std::vector<float> columns = resampleAxis(transposed(rows, width, picture.height), picture.height, height, width);
+    std::vector<float> columns =
+        resampleAxis(transposed(rows, width, picture.height), picture.height, height, width);
     std::vector<float> result = transposed(columns, height, width);
 
     art::Picture out;

@@ -2,10 +2,10 @@
 // Every operation is plain arithmetic on the pixels, so the same calls give the same bytes on every run.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "tools/baker/art/Art.h"
 
 namespace baker {
 
@@ -43,7 +43,7 @@ Shape segment(float ax, float ay, float bx, float by, float halfWidth);
 Shape inset(Shape shape, float by);
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     explicit Canvas(art::Picture picture);
 
@@ -61,10 +61,8 @@ public:
     void drawCentered(const art::Picture& picture, float centerX, float centerY, float scale = 1.0f);
     // Draws the picture scaled to fit inside the box, keeping its proportions, centred.
     void drawFitted(const art::Picture& picture, Box box);
-    // Multiplies every pixel's colour by `tint` (alpha untouched).
-    void tint(Color tint);
 
-private:
+  private:
     void blend(int x, int y, Color color, float coverage);
 
     art::Picture _picture;

@@ -1,9 +1,8 @@
 #include "tools/baker/draw/TextRenderer.h"
 
+#include <algorithm>
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -82,7 +81,8 @@ TTF_Font* TextRenderer::font(int size) {
     }
     TTF_Font* opened = TTF_OpenFont(TAVOLINE_BAKER_FONT, size);
     if (opened == nullptr) {
-        throw std::runtime_error(std::string("cannot open the font " TAVOLINE_BAKER_FONT ": ") + TTF_GetError());
+        throw std::runtime_error(std::string("cannot open the font " TAVOLINE_BAKER_FONT ": ") +
+                                 TTF_GetError());
     }
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     _fonts[size] = opened;
@@ -108,7 +108,8 @@ art::Picture TextRenderer::renderLine(const std::string& line, const TextStyle& 
     // The gradient spans the letters' cap height rather than the whole line box, so it shows.
     const float glyphTop = fillTop + fill.height * 0.22f;
     const float glyphBottom = fillTop + fill.height * 0.80f;
-    paintMask(canvas, fill, fillLeft, fillTop, verticalGradient(style.top, style.bottom, glyphTop, glyphBottom));
+    paintMask(canvas, fill, fillLeft, fillTop,
+              verticalGradient(style.top, style.bottom, glyphTop, glyphBottom));
     return canvas.take();
 }
 
@@ -130,7 +131,8 @@ art::Picture TextRenderer::render(const std::string& text, const TextStyle& styl
     const int height = step * static_cast<int>(lines.size() - 1) + lines.back().height;
     Canvas canvas(width, height);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        canvas.draw(lines[i], (width - lines[i].width) / 2.0f, static_cast<float>(step * static_cast<int>(i)));
+        canvas.draw(lines[i], (width - lines[i].width) / 2.0f,
+                    static_cast<float>(step * static_cast<int>(i)));
     }
     return canvas.take();
 }

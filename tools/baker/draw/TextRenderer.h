@@ -3,12 +3,12 @@
 // holds one lock; text is a small share of the bake.
 #pragma once
 
+#include "tools/baker/draw/Canvas.h"
+
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "tools/baker/draw/Canvas.h"
 
 struct _TTF_Font;
 
@@ -19,14 +19,14 @@ struct TextStyle {
     Color top = {255, 255, 255};    // fill at the top of the letters
     Color bottom = {255, 255, 255}; // fill at the bottom of the letters
     Color outline = {43, 30, 58};
-    int outlineWidth = 3;           // pixels; 0 draws no outline
-    int shadowOffset = 0;           // pixels down; 0 draws no shadow
+    int outlineWidth = 3; // pixels; 0 draws no outline
+    int shadowOffset = 0; // pixels down; 0 draws no shadow
     Color shadow = {0, 0, 0, 110};
-    float lineSpacing = 1.05f;      // multiple of the font's line height, for several lines
+    float lineSpacing = 1.05f; // multiple of the font's line height, for several lines
 };
 
 class TextRenderer {
-public:
+  public:
     static TextRenderer& shared();
 
     // Every line ('\n' separated) centred under the previous one.
@@ -39,7 +39,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-private:
+  private:
     TextRenderer() = default;
     ~TextRenderer();
 

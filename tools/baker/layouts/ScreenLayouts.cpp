@@ -16,7 +16,9 @@ const float BACKDROP_REACH = 320;
 const Color BACKDROP = {24, 12, 40, 150};
 const Color SETTINGS_STRIP = {43, 30, 58, 170};
 
-Widget screenRoot() { return Widget::panel("root", 0, DESIGN_WIDTH, DESIGN_HEIGHT); }
+Widget screenRoot() {
+    return Widget::panel("root", 0, DESIGN_WIDTH, DESIGN_HEIGHT);
+}
 
 Widget dialogRoot() {
     return screenRoot().child(Widget::panel("backdrop", -1, DESIGN_WIDTH + 2 * BACKDROP_REACH, DESIGN_HEIGHT)
@@ -24,7 +26,9 @@ Widget dialogRoot() {
                                   .fill(BACKDROP));
 }
 
-Widget centered(Widget widget) { return std::move(widget.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2)); }
+Widget centered(Widget widget) {
+    return std::move(widget.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2));
+}
 
 // A word label ending at x, and the number it names starting just right of it.
 Widget label(const LabelArt& art, float rightX, float y) {
@@ -38,7 +42,8 @@ Widget number(std::string name, int tag, float leftX, float y) {
 // Back, settings, and the settings strip with help, rank and the two sound switches.
 Widget backgroundFrame() {
     const float strip = 58;
-    Widget settings = Widget::panel("settings panel", 111, 530, strip).at(263, 468).fill(SETTINGS_STRIP).hidden();
+    Widget settings =
+        Widget::panel("settings panel", 111, 530, strip).at(263, 468).fill(SETTINGS_STRIP).hidden();
     settings.child(Widget::button("help", 103, HELP_BUTTON).at(70, strip / 2))
         .child(Widget::button("rank", 108, RANK_BUTTON).at(200, strip / 2))
         .child(Widget::button("sound off", 104, SOUND_OFF_BUTTON).at(330, strip / 2))
@@ -58,7 +63,8 @@ Widget cover() {
         .child(Widget::image("title", -1, COVER_TITLE).at(DESIGN_WIDTH / 2, 385))
         .child(Widget::button("shop", 202, COVER_SHOP_BUTTON).at(shopX, buttonRowY))
         // The cover moves the small start button next to the shop button; it starts where it will stay.
-        .child(Widget::button("story", 201, STORY_BUTTON).at(shopX + 1.5f * COVER_SHOP_BUTTON.width, buttonRowY)
+        .child(Widget::button("story", 201, STORY_BUTTON)
+                   .at(shopX + 1.5f * COVER_SHOP_BUTTON.width, buttonRowY)
                    .scale(0.8f));
 }
 
@@ -98,8 +104,8 @@ Widget resultDialog() {
         .child(label(EARNED_LABEL, labelX, 18))
         .child(number("coins earned", 913, numberX, 18));
     Widget taskTrack = Widget::image("task track", -1, TASK_BAR_TRACK.name).at(280, 118);
-    taskTrack.child(
-        Widget::loadingBar("task progress", 914, TASK_BAR_FILL).at(TASK_BAR_TRACK.width / 2.0f, TASK_BAR_TRACK.height / 2.0f));
+    taskTrack.child(Widget::loadingBar("task progress", 914, TASK_BAR_FILL)
+                        .at(TASK_BAR_TRACK.width / 2.0f, TASK_BAR_TRACK.height / 2.0f));
     panel.child(label(BEST_LABEL, labelX, 335))
         .child(number("best score", 911, numberX, 335))
         .child(std::move(runNumbers))
@@ -115,7 +121,8 @@ Widget resultDialog() {
 }
 
 // One item: its card with the stock badge on the item's picture, and the buy button under it.
-void addShopItem(Widget& panel, const char* item, const char* card, float x, int buyTag, int badgeTag, int numberTag) {
+void addShopItem(Widget& panel, const char* item, const char* card, float x, int buyTag, int badgeTag,
+                 int numberTag) {
     Widget badge = Widget::image(std::string(item) + " badge", badgeTag, COUNT_BADGE)
                        .at(SHOP_CARD_WIDTH - 32.0f, SHOP_CARD_HEIGHT - 78.0f)
                        .hidden();
@@ -124,7 +131,8 @@ void addShopItem(Widget& panel, const char* item, const char* card, float x, int
                     .scale(0.8f));
     Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 180);
     cardImage.child(std::move(badge));
-    panel.child(std::move(cardImage)).child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
+    panel.child(std::move(cardImage))
+        .child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
 }
 
 Widget shop() {
@@ -147,9 +155,12 @@ Widget help() {
         .child(Widget::panel("page dots", 706, 200, 50).at(480, 15));
 }
 
-Widget rankList() { return screenRoot().child(Widget::image("rank panel", -1, RANK_PANEL.name).at(DESIGN_WIDTH / 2, 255)); }
+Widget rankList() {
+    return screenRoot().child(Widget::image("rank panel", -1, RANK_PANEL.name).at(DESIGN_WIDTH / 2, 255));
+}
 
-void collectPictures(const layout::Json& widget, std::vector<std::string>& names, std::set<std::string>& seen) {
+void collectPictures(const layout::Json& widget, std::vector<std::string>& names,
+                     std::set<std::string>& seen) {
     for (const char* field : {"image", "normal", "pressed", "disabled", "charMap", "bar"}) {
         if (widget.contains(field) && seen.insert(widget[field].get<std::string>()).second) {
             names.push_back(widget[field].get<std::string>());

@@ -2,10 +2,10 @@
 // size. Their widget tags are what the screens look up; the pictures they name are drawn by the baker.
 #pragma once
 
+#include "tools/baker/layouts/Widget.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/layouts/Widget.h"
 
 namespace baker {
 

@@ -2,19 +2,18 @@
 // are design units from the parent's bottom-left content corner; see engine/ui/LAYOUT_FORMAT.md.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "tools/baker/ui/UiCatalog.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include "tools/baker/ui/UiCatalog.h"
 
 namespace baker::layout {
 
 using Json = nlohmann::ordered_json;
 
 class Widget {
-public:
+  public:
     static Widget panel(std::string name, int tag, float width, float height);
     static Widget image(std::string name, int tag, std::string picture);
     static Widget button(std::string name, int tag, const ui::ButtonArt& art);
@@ -30,7 +29,7 @@ public:
 
     Json toJson() const;
 
-private:
+  private:
     Widget(std::string kind, std::string name, int tag);
 
     Json _fields;

@@ -1,9 +1,8 @@
 #include "tools/baker/output/AssetFiles.h"
 
+#include <fstream>
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <fstream>
 #include <stdexcept>
 
 namespace baker {
@@ -31,9 +30,9 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 void writePicture(const std::filesystem::path& path, const art::Picture& picture) {
     makeParentFolder(path);
     // SDL only reads the pixels here; the surface does not outlive the call.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw std::runtime_error("cannot make a surface for " + path.string() + ": " + SDL_GetError());
     }

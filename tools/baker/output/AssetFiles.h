@@ -3,10 +3,10 @@
 // Failures throw std::runtime_error naming the file.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <filesystem>
 #include <string>
-
-#include "tools/baker/art/Art.h"
 
 namespace baker {
 

@@ -1,16 +1,15 @@
 #include "tools/baker/sounds/AudioEncoders.h"
 
-#include <lame/lame.h>
-#include <vorbis/vorbisenc.h>
-
 #include <cstring>
+#include <lame/lame.h>
 #include <stdexcept>
+#include <vorbis/vorbisenc.h>
 
 namespace baker::sound {
 
 namespace {
 
-const int OGG_SERIAL = 0x7a561e;  // fixed, so every bake writes the same stream
+const int OGG_SERIAL = 0x7a561e; // fixed, so every bake writes the same stream
 const float VORBIS_QUALITY = 0.4f;
 const int MP3_KILOBITS = 96;
 const int CHUNK = 4096;

@@ -3,9 +3,9 @@
 // header in the MP3. Failures throw std::runtime_error.
 #pragma once
 
-#include <string>
-
 #include "tools/baker/sounds/Synth.h"
+
+#include <string>
 
 namespace baker::sound {
 

@@ -1,10 +1,10 @@
 // The short sound effects, each under a second, each built from a few synthesizer voices.
 #pragma once
 
+#include "tools/baker/sounds/Synth.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/sounds/Synth.h"
 
 namespace baker::sound {
 

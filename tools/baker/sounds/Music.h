@@ -2,10 +2,10 @@
 // notes end before its last beat, so it repeats without a click.
 #pragma once
 
+#include "tools/baker/sounds/Synth.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/sounds/Synth.h"
 
 namespace baker::sound {
 
@@ -16,11 +16,11 @@ struct Note {
 inline constexpr int REST = -1;
 
 struct Tune {
-    std::string name;        // path under the assets folder
+    std::string name; // path under the assets folder
     float beatsPerMinute;
     Wave lead;
     std::vector<Note> melody;
-    std::vector<Note> bass;  // repeated until the melody's length
+    std::vector<Note> bass; // repeated until the melody's length
     bool drums;
 };
 

@@ -1,10 +1,10 @@
 #include "tools/baker/sounds/SoundBook.h"
 
-#include <stdexcept>
-
 #include "tools/baker/sounds/AudioEncoders.h"
 #include "tools/baker/sounds/Effects.h"
 #include "tools/baker/sounds/Music.h"
+
+#include <stdexcept>
 
 namespace baker {
 

@@ -54,7 +54,8 @@ void addVoice(Sound& sound, const Voice& voice, float atSeconds) {
     }
     std::uint32_t noise = voice.noiseSeed == 0 ? 1 : voice.noiseSeed;
     const float smoothing =
-        voice.lowPass > 0 ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * voice.lowPass / SAMPLE_RATE) : 1.0f;
+        voice.lowPass > 0 ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * voice.lowPass / SAMPLE_RATE)
+                          : 1.0f;
     double phase = 0;
     float filtered = 0;
     for (std::size_t i = 0; i < length; ++i) {
@@ -83,6 +84,8 @@ void normalize(Sound& sound, float peak) {
     }
 }
 
-float noteHz(int midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f); }
+float noteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f);
+}
 
 } // namespace baker::sound

@@ -19,14 +19,14 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 struct Voice {
     Wave wave = Wave::Sine;
     float startHz = 440;
-    float endHz = 440;        // the pitch glides exponentially from startHz to endHz
+    float endHz = 440; // the pitch glides exponentially from startHz to endHz
     float seconds = 0.2f;
     float gain = 0.5f;
-    float attack = 0.005f;    // seconds to full gain
-    float release = 0.1f;     // seconds of fade at the end
-    float vibratoHz = 0;      // pitch wobble, 0 for none
-    float vibratoDepth = 0;   // share of the pitch, e.g. 0.02
-    float lowPass = 0;        // cutoff in Hz of a one-pole low-pass; 0 leaves the voice unfiltered
+    float attack = 0.005f;  // seconds to full gain
+    float release = 0.1f;   // seconds of fade at the end
+    float vibratoHz = 0;    // pitch wobble, 0 for none
+    float vibratoDepth = 0; // share of the pitch, e.g. 0.02
+    float lowPass = 0;      // cutoff in Hz of a one-pole low-pass; 0 leaves the voice unfiltered
     std::uint32_t noiseSeed = 1;
 };
 

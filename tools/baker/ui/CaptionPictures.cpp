@@ -1,10 +1,10 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
 // task messages, the achievement ribbons and the revive captions.
-#include <array>
-
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/Widgets.h"
+
+#include <array>
 
 namespace baker::ui {
 
@@ -45,14 +45,22 @@ const std::array<const char*, 14> HINTS = {
 };
 
 const std::array<const char*, 16> TASKS = {
-    "Task: run 500 points in one run",        "Task: beat 10 beetles",
-    "Task: beat 10 deer",                     "Task: break 5 stones with a shield",
-    "Task: ride a beetle",                    "Task: ride a deer",
-    "Task: run 1000 points in one run",       "Task: beat the cabrite boss",
-    "Task: catch 3 shells in one run",        "Task: send the eagle once",
-    "Task: run 2500 points in one run",       "Task: beat the dragon",
-    "Task: become the super princess",        "Task: run 5000 points in one run",
-    "Task: beat the princess boss",           "Task: run 10000 points in one run",
+    "Task: run 500 points in one run",
+    "Task: beat 10 beetles",
+    "Task: beat 10 deer",
+    "Task: break 5 stones with a shield",
+    "Task: ride a beetle",
+    "Task: ride a deer",
+    "Task: run 1000 points in one run",
+    "Task: beat the cabrite boss",
+    "Task: catch 3 shells in one run",
+    "Task: send the eagle once",
+    "Task: run 2500 points in one run",
+    "Task: beat the dragon",
+    "Task: become the super princess",
+    "Task: run 5000 points in one run",
+    "Task: beat the princess boss",
+    "Task: run 10000 points in one run",
 };
 
 struct Achievement {
@@ -86,7 +94,8 @@ art::Picture drawStoryCaption(const char* words) {
     const art::Picture line = text.render(words, style);
     Canvas canvas(CAPTION_WIDTH, CAPTION_HEIGHT);
     const float bandWidth = line.width + 60.0f;
-    canvas.fill(roundedBox({(CAPTION_WIDTH - bandWidth) / 2, 2, bandWidth, CAPTION_HEIGHT - 4.0f}, CAPTION_HEIGHT / 2.0f),
+    canvas.fill(roundedBox({(CAPTION_WIDTH - bandWidth) / 2, 2, bandWidth, CAPTION_HEIGHT - 4.0f},
+                           CAPTION_HEIGHT / 2.0f),
                 solid(withAlpha(OUTLINE, 120)));
     canvas.drawCentered(line, CAPTION_WIDTH / 2.0f, CAPTION_HEIGHT / 2.0f);
     return canvas.take();
@@ -122,13 +131,16 @@ void addCaptionPictures(PictureBook& book) {
     }
     for (int i = 0; i < static_cast<int>(TASKS.size()); ++i) {
         const char* words = TASKS[i];
-        book.add(numberedName("ui/task_%d.png", i), [words] { return drawFixedWords(words, inkTextStyle(24), 380, 36); });
+        book.add(numberedName("ui/task_%d.png", i),
+                 [words] { return drawFixedWords(words, inkTextStyle(24), 380, 36); });
     }
     for (const Achievement& achievement : ACHIEVEMENTS) {
-        book.add(achievement.name, [achievement] { return drawTag(achievement.words, achievement.hue, 300, 100); });
+        book.add(achievement.name,
+                 [achievement] { return drawTag(achievement.words, achievement.hue, 300, 100); });
     }
     book.add("ui/use_feather.png", [] {
-        return drawFixedWords("Use a feather", inkTextStyle(28), FEATHER_CAPTION_WIDTH, FEATHER_CAPTION_HEIGHT);
+        return drawFixedWords("Use a feather", inkTextStyle(28), FEATHER_CAPTION_WIDTH,
+                              FEATHER_CAPTION_HEIGHT);
     });
     book.add("ui/buy_feather.png", [] {
         return drawFixedWords("Buy a feather: 1500 coins", inkTextStyle(28), FEATHER_CAPTION_WIDTH,

@@ -1,10 +1,10 @@
 // Draws the entries of UiCatalog: buttons in their states, panels, labels, bars and glyph strips.
-#include <algorithm>
-#include <cmath>
-
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace baker::ui {
 
@@ -61,8 +61,9 @@ art::Picture drawBar(const BarArt& bar) {
     const Box box{1, 1, bar.width - 2.0f, bar.height - 2.0f};
     const float radius = bar.height / 2.0f - 1;
     if (bar.recessed) {
-        canvas.fillOutlined(roundedBox(box, radius), 3, OUTLINE, verticalGradient({70, 58, 84}, {120, 108, 134}, 0,
-                                                                                  static_cast<float>(bar.height)));
+        canvas.fillOutlined(
+            roundedBox(box, radius), 3, OUTLINE,
+            verticalGradient({70, 58, 84}, {120, 108, 134}, 0, static_cast<float>(bar.height)));
         return canvas.take();
     }
     canvas.fillOutlined(roundedBox(box, radius), 2, mix(colors.dark, OUTLINE, 0.4f),
@@ -70,18 +71,6 @@ art::Picture drawBar(const BarArt& bar) {
     canvas.fill(roundedBox({box.x + 4, box.y + 2, box.width - 8, box.height * 0.35f}, radius * 0.5f),
                 solid({255, 255, 255, 90}));
     return canvas.take();
-}
-
-TextStyle labelStyle(const LabelArt& label) {
-    switch (label.look) {
-    case LabelLook::Gold:
-        return goldTextStyle(label.size);
-    case LabelLook::Caption:
-        return captionTextStyle(label.size);
-    case LabelLook::Ink:
-        break;
-    }
-    return inkTextStyle(label.size);
 }
 
 void addButton(PictureBook& book, const ButtonArt& button) {
@@ -108,19 +97,20 @@ art::Picture drawPrivacyButton() {
 
 const std::vector<ButtonArt>& catalogButtons() {
     static const std::vector<ButtonArt> buttons = {
-        BACK_BUTTON,       SETTINGS_BUTTON,     HELP_BUTTON,      RANK_BUTTON,          SOUND_OFF_BUTTON,
-        SOUND_ON_BUTTON,   COVER_SHOP_BUTTON,   STORY_BUTTON,     PLAY_BUTTON,          EXIT_BUTTON,
-        SKIP_BUTTON,       MORE_BUTTON,         MORE_GAMES_BUTTON, MORE_APPS_BUTTON,    AGREEMENT_BUTTON,
-        AGREEMENT_BUTTON_2, RESUME_BUTTON,      RESTART_BUTTON,   HOME_BUTTON,          REVIVE_BUTTON,
-        GIVE_UP_BUTTON,    OVER_SHOP_BUTTON,    AGAIN_BUTTON,     OVER_HOME_BUTTON,     BUY_BUTTON,
-        ENTER_GAME_BUTTON, STORY_TOPIC,         STORY_TOPIC_SELECTED, PLAY_TOPIC,       PLAY_TOPIC_SELECTED,
-        FIRM_TOPIC,        FIRM_TOPIC_SELECTED,
+        BACK_BUTTON,        SETTINGS_BUTTON,     HELP_BUTTON,          RANK_BUTTON,      SOUND_OFF_BUTTON,
+        SOUND_ON_BUTTON,    COVER_SHOP_BUTTON,   STORY_BUTTON,         PLAY_BUTTON,      EXIT_BUTTON,
+        SKIP_BUTTON,        MORE_BUTTON,         MORE_GAMES_BUTTON,    MORE_APPS_BUTTON, AGREEMENT_BUTTON,
+        AGREEMENT_BUTTON_2, RESUME_BUTTON,       RESTART_BUTTON,       HOME_BUTTON,      REVIVE_BUTTON,
+        GIVE_UP_BUTTON,     OVER_SHOP_BUTTON,    AGAIN_BUTTON,         OVER_HOME_BUTTON, BUY_BUTTON,
+        ENTER_GAME_BUTTON,  STORY_TOPIC,         STORY_TOPIC_SELECTED, PLAY_TOPIC,       PLAY_TOPIC_SELECTED,
+        FIRM_TOPIC,         FIRM_TOPIC_SELECTED,
     };
     return buttons;
 }
 
 const std::vector<PanelArt>& catalogPanels() {
-    static const std::vector<PanelArt> panels = {PAUSE_PANEL, REVIVE_PANEL, OVER_PANEL, SHOP_PANEL, RANK_PANEL};
+    static const std::vector<PanelArt> panels = {PAUSE_PANEL, REVIVE_PANEL, OVER_PANEL, SHOP_PANEL,
+                                                 RANK_PANEL};
     return panels;
 }
 
@@ -135,8 +125,8 @@ const std::vector<BarArt>& catalogBars() {
 }
 
 const std::vector<GlyphStripArt>& catalogGlyphStrips() {
-    static const std::vector<GlyphStripArt> strips = {SCORE_DIGITS, WHITE_DIGITS, PROGRESS_DIGITS, CLOCK_DIGITS,
-                                                      PERCENT_SIGN, PLUS_SIGN,    DIALOG_DIGITS};
+    static const std::vector<GlyphStripArt> strips = {
+        SCORE_DIGITS, WHITE_DIGITS, PROGRESS_DIGITS, CLOCK_DIGITS, PERCENT_SIGN, PLUS_SIGN, DIALOG_DIGITS};
     return strips;
 }
 
@@ -145,10 +135,11 @@ void addCatalogPictures(PictureBook& book) {
         addButton(book, button);
     }
     for (const PanelArt& panel : catalogPanels()) {
-        book.add(panel.name, [panel] { return drawPanel(panel.title, panel.hue, panel.width, panel.height); });
+        book.add(panel.name,
+                 [panel] { return drawPanel(panel.title, panel.hue, panel.width, panel.height); });
     }
     for (const LabelArt& label : catalogLabels()) {
-        book.add(label.name, [label] { return drawWords(label.words, labelStyle(label)); });
+        book.add(label.name, [label] { return drawWords(label.words, inkTextStyle(label.size)); });
     }
     for (const BarArt& bar : catalogBars()) {
         book.add(bar.name, [bar] { return drawBar(bar); });

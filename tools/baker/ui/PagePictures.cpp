@@ -1,13 +1,13 @@
 // Larger pictures composed of words and the art module's drawings: the help pages, the pad-help sheet,
 // the cover's title, the shop's item cards, and the small badges, dots and marks of the dialogs.
-#include <array>
-#include <cmath>
-#include <vector>
-
 #include "tools/baker/art/Art.h"
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/Widgets.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace baker::ui {
 
@@ -21,23 +21,28 @@ struct HelpPage {
 };
 
 const std::array<HelpPage, 5> HELP_PAGES = {{
-    {"ui/story_intro_1.png", "The story",
+    {"ui/story_intro_1.png",
+     "The story",
      "A mermaid was carried off by a fierce boss. Now she is back on her own two feet and runs to win her "
      "way home. Beat the cabrite, the dragon and the princess!",
      {"supermanrun01.png", nullptr}},
-    {"ui/play_intro_1.png", "Jump!",
+    {"ui/play_intro_1.png",
+     "Jump!",
      "Tap anywhere to jump. Tap again in the air for a double jump. Stones, holes and flowers hurt: jump "
      "over them.",
      {"jumpone2.png", nullptr}},
-    {"ui/play_intro_2.png", "Beat them",
+    {"ui/play_intro_2.png",
+     "Beat them",
      "Land on beetles, deer, darts and fire balls to beat them. Three of a kind in a row make you super "
      "for a few seconds!",
      {"plan0001.png", "deer1.png"}},
-    {"ui/play_intro_3.png", "Shop items",
+    {"ui/play_intro_3.png",
+     "Shop items",
      "Shields take one hit for you. Call books send an eagle that clears the screen. Feathers bring you "
      "back to life.",
      {"sheld.png", "faguanshu_03.png"}},
-    {"ui/firm_intro_1.png", "About",
+    {"ui/firm_intro_1.png",
+     "About",
      "Tavoline, a runner by Brelcove. Every picture, word and tune is made by the game's own tools. "
      "Thank you for playing!",
      {nullptr, nullptr}},
@@ -57,7 +62,9 @@ const std::array<ShopCard, 3> SHOP_CARDS = {{
 }};
 
 // A picture of the art module, or nothing when it does not draw that name.
-art::Picture artPicture(const char* name) { return name == nullptr ? art::Picture{} : art::drawPicture(name); }
+art::Picture artPicture(const char* name) {
+    return name == nullptr ? art::Picture{} : art::drawPicture(name);
+}
 
 art::Picture drawFrameBox(int width, int height, Color top, Color bottom) {
     Canvas canvas(width, height);
@@ -73,34 +80,17 @@ art::Picture drawHelpPage(const HelpPage& page) {
     const float textLeft = illustrated ? 250.0f : 40.0f;
     const int textWidth = HELP_PAGE_WIDTH - static_cast<int>(textLeft) - 36;
     const art::Picture body = drawWords(page.body, inkTextStyle(25), textWidth);
-    canvas.draw(body, textLeft + (textWidth - body.width) / 2.0f, 96 + (HELP_PAGE_HEIGHT - 130 - body.height) / 2.0f);
+    canvas.draw(body, textLeft + (textWidth - body.width) / 2.0f,
+                96 + (HELP_PAGE_HEIGHT - 130 - body.height) / 2.0f);
     if (illustrated) {
         // A sunny spot for the pictures: a soft disc of light under them.
         canvas.fill(circle(130, 200, 105), solid({255, 255, 255, 110}));
         const bool pair = page.illustrations[1] != nullptr;
-        canvas.drawFitted(artPicture(page.illustrations[0]), pair ? Box{30, 100, 200, 110} : Box{35, 100, 190, 200});
+        canvas.drawFitted(artPicture(page.illustrations[0]),
+                          pair ? Box{30, 100, 200, 110} : Box{35, 100, 190, 200});
         if (pair) {
             canvas.drawFitted(artPicture(page.illustrations[1]), {30, 210, 200, 110});
         }
-    }
-    return canvas.take();
-}
-
-art::Picture drawPadHelp() {
-    const int width = 600;
-    const int height = 340;
-    Canvas canvas(drawPanel("Game pad", Hue::Purple, width, height));
-    const std::array<std::pair<const char*, const char*>, 3> rows = {{
-        {"Jump key", "jump; press again in the air to jump higher"},
-        {"Call-book key", "send the eagle to clear the screen"},
-        {"Touch", "close this help"},
-    }};
-    float y = 120;
-    for (const auto& [key, action] : rows) {
-        canvas.drawCentered(drawTag(key, Hue::Orange, 190, 48), 130, y);
-        const art::Picture words = drawWords(action, inkTextStyle(23), 340);
-        canvas.draw(words, 245, y - words.height / 2.0f);
-        y += 74;
     }
     return canvas.take();
 }
@@ -141,9 +131,11 @@ art::Picture drawFeather(int size) {
 art::Picture drawFeatherBadge() {
     const HueColors colors = hueColors(Hue::Pink);
     Canvas canvas(FEATHER_BADGE_WIDTH, FEATHER_BADGE_HEIGHT);
-    canvas.fillOutlined(roundedBox({1, 1, FEATHER_BADGE_WIDTH - 2.0f, FEATHER_BADGE_HEIGHT - 2.0f}, FEATHER_BADGE_HEIGHT / 2.0f - 1),
+    canvas.fillOutlined(roundedBox({1, 1, FEATHER_BADGE_WIDTH - 2.0f, FEATHER_BADGE_HEIGHT - 2.0f},
+                                   FEATHER_BADGE_HEIGHT / 2.0f - 1),
                         3, OUTLINE, verticalGradient(colors.light, colors.dark, 0, FEATHER_BADGE_HEIGHT));
-    canvas.drawCentered(drawFeather(FEATHER_BADGE_HEIGHT - 8), FEATHER_BADGE_HEIGHT / 2.0f + 2, FEATHER_BADGE_HEIGHT / 2.0f);
+    canvas.drawCentered(drawFeather(FEATHER_BADGE_HEIGHT - 8), FEATHER_BADGE_HEIGHT / 2.0f + 2,
+                        FEATHER_BADGE_HEIGHT / 2.0f);
     return canvas.take();
 }
 
@@ -153,8 +145,8 @@ art::Picture drawShopCard(const ShopCard& card) {
     canvas.fill(circle(SHOP_CARD_WIDTH / 2.0f, 102, 52), solid({255, 214, 120, 120}));
     const art::Picture icon = card.icon != nullptr ? artPicture(card.icon) : drawFeather(96);
     canvas.drawFitted(icon, {SHOP_CARD_WIDTH / 2.0f - 50, 52, 100, 100});
-    canvas.drawCentered(drawTag(std::string(card.price) + " coins", Hue::Gold, 160, 40), SHOP_CARD_WIDTH / 2.0f,
-                        SHOP_CARD_HEIGHT - 32.0f);
+    canvas.drawCentered(drawTag(std::string(card.price) + " coins", Hue::Gold, 160, 40),
+                        SHOP_CARD_WIDTH / 2.0f, SHOP_CARD_HEIGHT - 32.0f);
     return canvas.take();
 }
 
@@ -163,7 +155,8 @@ art::Picture drawDot(bool lit) {
     Canvas canvas(size, size);
     const float r = size / 2.0f;
     if (lit) {
-        canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE, verticalGradient(GOLD_TOP, GOLD_BOTTOM, 0, size));
+        canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE,
+                            verticalGradient(GOLD_TOP, GOLD_BOTTOM, 0, size));
     } else {
         canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE, solid({255, 255, 255, 200}));
     }
@@ -175,7 +168,8 @@ art::Picture drawTaskMark(bool finished) {
     Canvas canvas(size, size);
     const float r = size / 2.0f;
     const HueColors colors = hueColors(finished ? Hue::Green : Hue::Gray);
-    canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE, verticalGradient(colors.light, colors.dark, 0, size));
+    canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE,
+                        verticalGradient(colors.light, colors.dark, 0, size));
     if (finished) {
         // A tick: two strokes meeting low in the middle.
         const Shape down = segment(10, 18, 16, 25, 2.5f);
@@ -196,7 +190,6 @@ void addPagePictures(PictureBook& book) {
     for (const ShopCard& card : SHOP_CARDS) {
         book.add(card.name, [card] { return drawShopCard(card); });
     }
-    book.add("padHelp.png", drawPadHelp);
     book.add(COVER_TITLE, drawCoverTitle);
     book.add(FEATHER_BADGE, drawFeatherBadge);
     book.add(COUNT_BADGE, [] { return drawBadge(Hue::Red, COUNT_BADGE_SIZE); });

@@ -2,17 +2,17 @@
 // draws one of them on demand.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tools/baker/art/Art.h"
-
 namespace baker::ui {
 
 class PictureBook {
-public:
+  public:
     using Draw = std::function<art::Picture()>;
 
     // A name may be added once; adding it again is a programming error.
@@ -21,12 +21,12 @@ public:
     // Empty picture for a name the book does not hold.
     art::Picture draw(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, Draw> _drawings;
 };
 
 void addCatalogPictures(PictureBook& book); // buttons, panels, labels, bars and glyph strips of UiCatalog
 void addCaptionPictures(PictureBook& book); // the story's captions, hints, tasks, achievements
-void addPagePictures(PictureBook& book);    // help pages, pad help, cover title, shop cards, badges, dots
+void addPagePictures(PictureBook& book);    // help pages, cover title, shop cards, badges, dots
 
 } // namespace baker::ui

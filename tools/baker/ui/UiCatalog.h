@@ -3,9 +3,9 @@
 // (ScreenLayouts) both read these entries, so a picture and the layout that uses it cannot disagree.
 #pragma once
 
-#include <vector>
-
 #include "tools/baker/ui/UiStyle.h"
+
+#include <vector>
 
 namespace baker::ui {
 
@@ -37,13 +37,11 @@ struct BarArt {
     bool recessed; // the dark groove a bar fills, rather than the bar itself
 };
 
-enum class LabelLook { Ink, Gold, Caption };
-
+// Dark words on a cream panel.
 struct LabelArt {
     const char* name;
     const char* words;
     int size;
-    LabelLook look;
 };
 
 // A strip of equal glyphs for character-atlas texts: `characters` side by side, each cell glyph-sized.
@@ -57,29 +55,34 @@ struct GlyphStripArt {
 };
 
 // The front-end frame shared by every front-end scene.
-inline constexpr ButtonArt BACK_BUTTON{"ui/frame/back.png", "ui/frame/back_pressed.png", "Back", Hue::Blue, 130, 54};
-inline constexpr ButtonArt SETTINGS_BUTTON{"ui/frame/settings.png", "ui/frame/settings_pressed.png", "Settings",
-                                           Hue::Purple, 150, 54};
-inline constexpr ButtonArt HELP_BUTTON{"ui/frame/help.png", "ui/frame/help_pressed.png", "Help", Hue::Teal, 120, 46};
-inline constexpr ButtonArt RANK_BUTTON{"ui/frame/rank.png", "ui/frame/rank_pressed.png", "Ranks", Hue::Gold, 120, 46};
-inline constexpr ButtonArt SOUND_OFF_BUTTON{"ui/frame/sound_off.png", "ui/frame/sound_off_pressed.png", "Sound off",
-                                            Hue::Red, 120, 46, "ui/frame/sound_off_disabled.png"};
-inline constexpr ButtonArt SOUND_ON_BUTTON{"ui/frame/sound_on.png", "ui/frame/sound_on_pressed.png", "Sound on",
-                                           Hue::Green, 120, 46};
+inline constexpr ButtonArt BACK_BUTTON{
+    "ui/frame/back.png", "ui/frame/back_pressed.png", "Back", Hue::Blue, 130, 54};
+inline constexpr ButtonArt SETTINGS_BUTTON{
+    "ui/frame/settings.png", "ui/frame/settings_pressed.png", "Settings", Hue::Purple, 150, 54};
+inline constexpr ButtonArt HELP_BUTTON{
+    "ui/frame/help.png", "ui/frame/help_pressed.png", "Help", Hue::Teal, 120, 46};
+inline constexpr ButtonArt RANK_BUTTON{
+    "ui/frame/rank.png", "ui/frame/rank_pressed.png", "Ranks", Hue::Gold, 120, 46};
+inline constexpr ButtonArt SOUND_OFF_BUTTON{
+    "ui/frame/sound_off.png",         "ui/frame/sound_off_pressed.png", "Sound off", Hue::Red, 120, 46,
+    "ui/frame/sound_off_disabled.png"};
+inline constexpr ButtonArt SOUND_ON_BUTTON{
+    "ui/frame/sound_on.png", "ui/frame/sound_on_pressed.png", "Sound on", Hue::Green, 120, 46};
 
 // Cover.
-inline constexpr ButtonArt COVER_SHOP_BUTTON{"ui/cover/shop.png", "ui/cover/shop_pressed.png", "Shop", Hue::Orange,
-                                             150, 60};
+inline constexpr ButtonArt COVER_SHOP_BUTTON{
+    "ui/cover/shop.png", "ui/cover/shop_pressed.png", "Shop", Hue::Orange, 150, 60};
 inline constexpr ButtonArt STORY_BUTTON{"ui/story/gs.png", nullptr, "Story", Hue::Teal, 170, 62};
 inline constexpr ButtonArt PLAY_BUTTON{"ui/story/bt_button.png", nullptr, "Play", Hue::Green, 250, 100};
 inline constexpr ButtonArt EXIT_BUTTON{"comm/exit.dravk", "comm/exit2.dravk", "Exit", Hue::Red, 220, 100};
-inline constexpr ButtonArt SKIP_BUTTON{"ui/story/ui-btnendGameNormal.png", "ui/story/ui-btnendgameSelected.png",
-                                       "Skip", Hue::Orange, 200, 80};
-inline constexpr ButtonArt MORE_BUTTON{"gmore/dt/button5.dravk", nullptr, "More", Hue::Pink, 100, 100, nullptr, true};
-inline constexpr ButtonArt MORE_GAMES_BUTTON{"gmore/dt/more.dravk", nullptr, "Games", Hue::Purple, 100, 100, nullptr,
-                                             true};
-inline constexpr ButtonArt MORE_APPS_BUTTON{"gmore/dt/more_vask.dravk", nullptr, "Apps", Hue::Blue, 100, 100, nullptr,
-                                            true};
+inline constexpr ButtonArt SKIP_BUTTON{
+    "ui/story/ui-btnendGameNormal.png", "ui/story/ui-btnendgameSelected.png", "Skip", Hue::Orange, 200, 80};
+inline constexpr ButtonArt MORE_BUTTON{
+    "gmore/dt/button5.dravk", nullptr, "More", Hue::Pink, 100, 100, nullptr, true};
+inline constexpr ButtonArt MORE_GAMES_BUTTON{
+    "gmore/dt/more.dravk", nullptr, "Games", Hue::Purple, 100, 100, nullptr, true};
+inline constexpr ButtonArt MORE_APPS_BUTTON{
+    "gmore/dt/more_vask.dravk", nullptr, "Apps", Hue::Blue, 100, 100, nullptr, true};
 inline constexpr ButtonArt AGREEMENT_BUTTON{"gmore/agent0.png", nullptr, "Terms", Hue::Gray, 110, 44};
 inline constexpr ButtonArt AGREEMENT_BUTTON_2{"gmore/agent1.png", nullptr, "Agreement", Hue::Gray, 130, 44};
 // Centred on the screen's right edge, only the left half of the privacy button shows: its words sit there.
@@ -91,36 +94,37 @@ inline constexpr int COVER_TITLE_HEIGHT = 150;
 
 // In-run dialogs.
 inline constexpr PanelArt PAUSE_PANEL{"ui/dialog/pause_panel.png", "Paused", Hue::Blue, 420, 360};
-inline constexpr ButtonArt RESUME_BUTTON{"ui/dialog/resume.png", "ui/dialog/resume_pressed.png", "Resume", Hue::Green,
-                                         260, 62};
-inline constexpr ButtonArt RESTART_BUTTON{"ui/dialog/restart.png", "ui/dialog/restart_pressed.png", "Restart",
-                                          Hue::Purple, 260, 62};
-inline constexpr ButtonArt HOME_BUTTON{"ui/dialog/home.png", "ui/dialog/home_pressed.png", "Home", Hue::Blue, 260, 62};
+inline constexpr ButtonArt RESUME_BUTTON{
+    "ui/dialog/resume.png", "ui/dialog/resume_pressed.png", "Resume", Hue::Green, 260, 62};
+inline constexpr ButtonArt RESTART_BUTTON{
+    "ui/dialog/restart.png", "ui/dialog/restart_pressed.png", "Restart", Hue::Purple, 260, 62};
+inline constexpr ButtonArt HOME_BUTTON{
+    "ui/dialog/home.png", "ui/dialog/home_pressed.png", "Home", Hue::Blue, 260, 62};
 
 inline constexpr PanelArt REVIVE_PANEL{"ui/dialog/revive_panel.png", "Revive?", Hue::Pink, 480, 380};
-inline constexpr ButtonArt REVIVE_BUTTON{"ui/dialog/revive.png", "ui/dialog/revive_pressed.png", "Revive", Hue::Green,
-                                         240, 70};
-inline constexpr ButtonArt GIVE_UP_BUTTON{"ui/dialog/give_up.png", "ui/dialog/give_up_pressed.png", "Give up",
-                                          Hue::Red, 200, 56};
+inline constexpr ButtonArt REVIVE_BUTTON{
+    "ui/dialog/revive.png", "ui/dialog/revive_pressed.png", "Revive", Hue::Green, 240, 70};
+inline constexpr ButtonArt GIVE_UP_BUTTON{
+    "ui/dialog/give_up.png", "ui/dialog/give_up_pressed.png", "Give up", Hue::Red, 200, 56};
 // A pill with a feather on its left; the feather count stands on its right half.
 inline constexpr int FEATHER_BADGE_WIDTH = 96;
 inline constexpr int FEATHER_BADGE_HEIGHT = 56;
 inline constexpr const char* FEATHER_BADGE = "ui/dialog/feather_badge.png";
 
 inline constexpr PanelArt OVER_PANEL{"ui/dialog/over_panel.png", "Game over", Hue::Orange, 560, 440};
-inline constexpr ButtonArt OVER_SHOP_BUTTON{"ui/dialog/shop.png", "ui/dialog/shop_pressed.png", "Shop", Hue::Orange,
-                                            150, 60};
-inline constexpr ButtonArt AGAIN_BUTTON{"ui/dialog/again.png", "ui/dialog/again_pressed.png", "Play again",
-                                        Hue::Green, 170, 60};
-inline constexpr ButtonArt OVER_HOME_BUTTON{"ui/dialog/home_small.png", "ui/dialog/home_small_pressed.png", "Home",
-                                            Hue::Blue, 150, 60};
+inline constexpr ButtonArt OVER_SHOP_BUTTON{
+    "ui/dialog/shop.png", "ui/dialog/shop_pressed.png", "Shop", Hue::Orange, 150, 60};
+inline constexpr ButtonArt AGAIN_BUTTON{
+    "ui/dialog/again.png", "ui/dialog/again_pressed.png", "Play again", Hue::Green, 170, 60};
+inline constexpr ButtonArt OVER_HOME_BUTTON{
+    "ui/dialog/home_small.png", "ui/dialog/home_small_pressed.png", "Home", Hue::Blue, 150, 60};
 inline constexpr BarArt TASK_BAR_TRACK{"ui/dialog/task_track.png", Hue::Gray, 400, 26, true};
 inline constexpr BarArt TASK_BAR_FILL{"ui/dialog/task_fill.png", Hue::Green, 388, 14, false};
 
-inline constexpr LabelArt BEST_LABEL{"ui/dialog/label_best.png", "Best", 28, LabelLook::Ink};
-inline constexpr LabelArt SCORE_LABEL{"ui/dialog/label_score.png", "Score", 28, LabelLook::Ink};
-inline constexpr LabelArt EARNED_LABEL{"ui/dialog/label_earned.png", "Coins earned", 28, LabelLook::Ink};
-inline constexpr LabelArt COINS_LABEL{"ui/dialog/label_coins.png", "Coins", 28, LabelLook::Ink};
+inline constexpr LabelArt BEST_LABEL{"ui/dialog/label_best.png", "Best", 28};
+inline constexpr LabelArt SCORE_LABEL{"ui/dialog/label_score.png", "Score", 28};
+inline constexpr LabelArt EARNED_LABEL{"ui/dialog/label_earned.png", "Coins earned", 28};
+inline constexpr LabelArt COINS_LABEL{"ui/dialog/label_coins.png", "Coins", 28};
 
 // Shop.
 inline constexpr PanelArt SHOP_PANEL{"ui/shop/shop_panel.png", "Shop", Hue::Green, 840, 400};
@@ -129,35 +133,41 @@ inline constexpr int SHOP_CARD_HEIGHT = 210;
 inline constexpr const char* SHIELD_CARD = "ui/shop/card_shield.png";
 inline constexpr const char* CALL_BOOK_CARD = "ui/shop/card_call_book.png";
 inline constexpr const char* FEATHER_CARD = "ui/shop/card_feather.png";
-inline constexpr ButtonArt BUY_BUTTON{"ui/shop/buy.png", "ui/shop/buy_pressed.png", "Buy", Hue::Green, 150, 54};
-inline constexpr ButtonArt ENTER_GAME_BUTTON{"ui/shop/play.png", "ui/shop/play_pressed.png", "Play!", Hue::Orange, 180,
-                                             120};
+inline constexpr ButtonArt BUY_BUTTON{
+    "ui/shop/buy.png", "ui/shop/buy_pressed.png", "Buy", Hue::Green, 150, 54};
+inline constexpr ButtonArt ENTER_GAME_BUTTON{
+    "ui/shop/play.png", "ui/shop/play_pressed.png", "Play!", Hue::Orange, 180, 120};
 inline constexpr int COUNT_BADGE_SIZE = 50;
 inline constexpr const char* COUNT_BADGE = "ui/shop/count_badge.png";
 
 // Help and rank list.
 inline constexpr ButtonArt STORY_TOPIC{"ui/story_intro_btn_1.png", nullptr, "Story", Hue::Blue, 200, 62};
-inline constexpr ButtonArt STORY_TOPIC_SELECTED{"ui/story_intro_btn_2.png", nullptr, "Story", Hue::Orange, 200, 62};
+inline constexpr ButtonArt STORY_TOPIC_SELECTED{
+    "ui/story_intro_btn_2.png", nullptr, "Story", Hue::Orange, 200, 62};
 inline constexpr ButtonArt PLAY_TOPIC{"ui/play_intro_btn_1.png", nullptr, "How to play", Hue::Blue, 200, 62};
-inline constexpr ButtonArt PLAY_TOPIC_SELECTED{"ui/play_intro_btn_2.png", nullptr, "How to play", Hue::Orange, 200, 62};
+inline constexpr ButtonArt PLAY_TOPIC_SELECTED{
+    "ui/play_intro_btn_2.png", nullptr, "How to play", Hue::Orange, 200, 62};
 inline constexpr ButtonArt FIRM_TOPIC{"ui/firm_intro_btn_1.png", nullptr, "About", Hue::Blue, 200, 62};
-inline constexpr ButtonArt FIRM_TOPIC_SELECTED{"ui/firm_intro_btn_2.png", nullptr, "About", Hue::Orange, 200, 62};
+inline constexpr ButtonArt FIRM_TOPIC_SELECTED{
+    "ui/firm_intro_btn_2.png", nullptr, "About", Hue::Orange, 200, 62};
 inline constexpr int HELP_PAGE_WIDTH = 620;
 inline constexpr int HELP_PAGE_HEIGHT = 350;
 inline constexpr PanelArt RANK_PANEL{"ui/rank/rank_panel.png", "Rank list", Hue::Gold, 600, 380};
 
 // Glyph strips: the HUD's fixed sizes, and the larger gold digits of the dialogs and the shop.
-inline constexpr GlyphStripArt SCORE_DIGITS{"gameIcon/score.png", "0123456789", 14, 22, GOLD_TOP, GOLD_BOTTOM};
+inline constexpr GlyphStripArt SCORE_DIGITS{"gameIcon/score.png", "0123456789", 14, 22, GOLD_TOP,
+                                            GOLD_BOTTOM};
 // White, because the points pop-up tints it gold and the call-book badge shows it as it is.
-inline constexpr GlyphStripArt WHITE_DIGITS{"gameIcon/01234567890_03.png", "0123456789", 14, 22, WHITE,
-                                            {228, 234, 255}};
-inline constexpr GlyphStripArt PROGRESS_DIGITS{"gameIcon/progress_digit.png", "0123456789", 14, 22, WHITE,
-                                               {200, 240, 255}};
-inline constexpr GlyphStripArt CLOCK_DIGITS{"gameIcon/timeNum.png", "0123456789", 14, 22, {210, 255, 210},
-                                            {90, 210, 120}};
+inline constexpr GlyphStripArt WHITE_DIGITS{
+    "gameIcon/01234567890_03.png", "0123456789", 14, 22, WHITE, {228, 234, 255}};
+inline constexpr GlyphStripArt PROGRESS_DIGITS{
+    "gameIcon/progress_digit.png", "0123456789", 14, 22, WHITE, {200, 240, 255}};
+inline constexpr GlyphStripArt CLOCK_DIGITS{"gameIcon/timeNum.png", "0123456789",  14, 22,
+                                            {210, 255, 210},        {90, 210, 120}};
 inline constexpr GlyphStripArt PERCENT_SIGN{"gameIcon/fuhao_06.png", "%", 19, 19, WHITE, {200, 240, 255}};
 inline constexpr GlyphStripArt PLUS_SIGN{"gameIcon/jiahao.png", "+", 13, 14, WHITE, {255, 246, 214}};
-inline constexpr GlyphStripArt DIALOG_DIGITS{"ui/digits/gold.png", "0123456789", 20, 30, GOLD_TOP, GOLD_BOTTOM};
+inline constexpr GlyphStripArt DIALOG_DIGITS{"ui/digits/gold.png", "0123456789", 20, 30, GOLD_TOP,
+                                             GOLD_BOTTOM};
 
 const std::vector<ButtonArt>& catalogButtons();
 const std::vector<PanelArt>& catalogPanels();

@@ -3,10 +3,10 @@
 // by the manifest, the art module first.
 #pragma once
 
+#include "tools/baker/art/Art.h"
+
 #include <string>
 #include <vector>
-
-#include "tools/baker/art/Art.h"
 
 namespace baker {
 

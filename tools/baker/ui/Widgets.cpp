@@ -58,7 +58,9 @@ art::Picture drawRoundButton(const std::string& words, Hue hue, int diameter, Bu
     });
 }
 
-int panelRibbonHeight(int panelHeight) { return std::clamp(panelHeight / 6, 48, 76); }
+int panelRibbonHeight(int panelHeight) {
+    return std::clamp(panelHeight / 6, 48, 76);
+}
 
 art::Picture drawPanel(const std::string& title, Hue hue, int width, int height) {
     Canvas canvas(width, height);
@@ -78,17 +80,16 @@ art::Picture drawPanel(const std::string& title, Hue hue, int width, int height)
     const float ribbonHeight = static_cast<float>(panelRibbonHeight(height));
     const Box ribbon{body.x, body.y, body.width, ribbonHeight};
     // The ribbon follows the panel's rounded top corners and ends in a straight line.
-    canvas.fill(
-        [top = roundedBox(body, radius), bottomEdge = ribbon.y + ribbon.height](float x, float y) {
-            return std::max(top(x, y), y - bottomEdge);
-        },
-        verticalGradient(colors.light, colors.dark, ribbon.y, ribbon.y + ribbon.height));
-    canvas.fill(roundedBox({ribbon.x + PANEL_OUTLINE, ribbon.y + ribbon.height - 2, ribbon.width - 2 * PANEL_OUTLINE,
-                            PANEL_OUTLINE},
+    canvas.fill([top = roundedBox(body, radius), bottomEdge = ribbon.y + ribbon.height](
+                    float x, float y) { return std::max(top(x, y), y - bottomEdge); },
+                verticalGradient(colors.light, colors.dark, ribbon.y, ribbon.y + ribbon.height));
+    canvas.fill(roundedBox({ribbon.x + PANEL_OUTLINE, ribbon.y + ribbon.height - 2,
+                            ribbon.width - 2 * PANEL_OUTLINE, PANEL_OUTLINE},
                            1),
                 solid(OUTLINE));
-    canvas.fill(roundedBox({ribbon.x + 24, ribbon.y + PANEL_OUTLINE + 4, ribbon.width - 48, ribbonHeight * 0.3f}, 8),
-                solid({255, 255, 255, 70}));
+    canvas.fill(
+        roundedBox({ribbon.x + 24, ribbon.y + PANEL_OUTLINE + 4, ribbon.width - 48, ribbonHeight * 0.3f}, 8),
+        solid({255, 255, 255, 70}));
     TextRenderer& text = TextRenderer::shared();
     TextStyle style = titleTextStyle(static_cast<int>(ribbonHeight * 0.62f));
     style.size = text.fittingSize(title, style, width - 60, static_cast<int>(ribbonHeight) - 6);
@@ -100,7 +101,8 @@ art::Picture drawBadge(Hue hue, int diameter) {
     const HueColors colors = hueColors(hue);
     Canvas canvas(diameter, diameter);
     const float r = diameter / 2.0f;
-    canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE, verticalGradient(colors.light, colors.dark, 0, diameter));
+    canvas.fillOutlined(circle(r, r, r - 1), 3, OUTLINE,
+                        verticalGradient(colors.light, colors.dark, 0, diameter));
     canvas.fill(ellipse(r, r * 0.62f, r * 0.55f, r * 0.3f), solid({255, 255, 255, 80}));
     return canvas.take();
 }
@@ -113,7 +115,8 @@ art::Picture drawTag(const std::string& words, Hue hue, int width, int height) {
     const HueColors colors = hueColors(hue);
     Canvas canvas(width, height);
     const Box box{1, 1, width - 2.0f, height - 2.0f};
-    canvas.fillOutlined(roundedBox(box, height * 0.4f), 3, OUTLINE, verticalGradient(colors.light, colors.dark, 0, height));
+    canvas.fillOutlined(roundedBox(box, height * 0.4f), 3, OUTLINE,
+                        verticalGradient(colors.light, colors.dark, 0, height));
     canvas.fill(roundedBox({box.x + 10, box.y + 5, box.width - 20, box.height * 0.32f}, height * 0.15f),
                 solid({255, 255, 255, 70}));
     TextRenderer& text = TextRenderer::shared();

@@ -2,9 +2,9 @@
 // round badges and free-standing words, all in the palette of UiStyle.
 #pragma once
 
-#include <string>
-
 #include "tools/baker/ui/UiStyle.h"
+
+#include <string>
 
 namespace baker::ui {
 

@@ -1,10 +1,9 @@
 #include "tools/baker/art/Art.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +13,7 @@ namespace {
 
 // Every picture is drawn once for the whole suite: drawing them all takes a few seconds.
 class ArtTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         pictures = new std::map<std::string, art::Picture>;
         for (const std::string& name : art::pictureNames())
@@ -32,7 +31,10 @@ protected:
 std::map<std::string, art::Picture>* ArtTest::pictures = nullptr;
 
 int alphaAt(const art::Picture& p, int x, int y) {
-    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                   static_cast<std::size_t>(x)) *
+                      4 +
+                  3];
 }
 
 // The name of an animation a frame belongs to: its name without the number before the extension.
@@ -56,10 +58,11 @@ TEST_F(ArtTest, NamesAreUniqueAndUnknownNamesDrawNothing) {
 TEST_F(ArtTest, EveryPictureHasAPlausibleSizeAndCoverage) {
     // Full-screen pictures cover every pixel; glows and bubbles are see-through everywhere; everything
     // else is a figure on a transparent ground.
-    const std::set<std::string> opaque = {"background.jpg", "background1.jpg", "middlebackground.png", "ui/story/beach_bg.jpg",
-                                          "ui/story/bt_bg.png"};
-    const std::set<std::string> translucent = {"sheld.png", "water1.png", "water2.png", "water3.png", "lightCircle.png",
-                                               "princessLisghtCircle.png", "baidi.png", "swordGas.png"};
+    const std::set<std::string> opaque = {"background.jpg", "background1.jpg", "middlebackground.png",
+                                          "ui/story/beach_bg.jpg", "ui/story/bt_bg.png"};
+    const std::set<std::string> translucent = {"sheld.png",  "water1.png",      "water2.png",
+                                               "water3.png", "lightCircle.png", "princessLisghtCircle.png",
+                                               "baidi.png",  "swordGas.png"};
     std::set<std::string> solidAnimations;
     for (const auto& [name, p] : *pictures) {
         SCOPED_TRACE(name);
@@ -106,7 +109,9 @@ TEST_F(ArtTest, GroundStripsAreFixedSizeAndRepeatEvery790) {
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x + 790 < p.width; ++x)
                 for (int k = 0; k < 4; ++k) {
-                    const std::size_t a = (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(k);
+                    const std::size_t a =
+                        (static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x)) * 4 +
+                        static_cast<std::size_t>(k);
                     const int difference = std::abs(p.rgba[a] - p.rgba[a + 790 * 4]);
                     if (difference > worst) {
                         worst = difference;
@@ -128,7 +133,9 @@ int columnsDiffer(const art::Picture& a, int ax, const art::Picture& b, int bx, 
         for (int x = 0; x < columns; ++x)
             for (std::size_t k = 0; k < 4; ++k) {
                 const auto at = [y](const art::Picture& p, int px) {
-                    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(px)) * 4;
+                    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                            static_cast<std::size_t>(px)) *
+                           4;
                 };
                 worst = std::max(worst, std::abs(a.rgba[at(a, ax + x) + k] - b.rgba[at(b, bx + x) + k]));
             }
@@ -173,8 +180,8 @@ TEST_F(ArtTest, AnimationFramesDifferFromOneAnother) {
 }
 
 TEST_F(ArtTest, DrawingAgainGivesTheSameBytes) {
-    for (const std::string name : {"supermanrun01.png", "background.jpg", "dimian2.png", "heroAngry3.png", "bomb5.png",
-                                    "dragonfly4.png", "middlebackground.png", "sheld.png"}) {
+    for (const std::string name : {"supermanrun01.png", "background.jpg", "dimian2.png", "heroAngry3.png",
+                                   "bomb5.png", "dragonfly4.png", "middlebackground.png", "sheld.png"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(pictures->count(name));
         EXPECT_EQ(art::drawPicture(name).rgba, picture(name).rgba);

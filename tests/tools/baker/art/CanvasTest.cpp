@@ -5,11 +5,16 @@
 namespace {
 
 int alpha(const art::Picture& p, int x, int y) {
-    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                   static_cast<std::size_t>(x)) *
+                      4 +
+                  3];
 }
 
 int channel(const art::Picture& p, int x, int y, int k) {
-    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4 +
+    return p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                   static_cast<std::size_t>(x)) *
+                      4 +
                   static_cast<std::size_t>(k)];
 }
 
@@ -43,7 +48,8 @@ TEST(CanvasTest, OverlappingPartsUniteAndEvenOddCutsHoles) {
 TEST(CanvasTest, TransformsMoveShapesAndTheirGradients) {
     art::Canvas canvas(20, 20);
     canvas.translate(10, 0);
-    canvas.fill(art::Path::rect(0, 0, 10, 20), art::Paint::linear({0, 0}, {10, 0}, art::Color::hex(0x000000), art::Color::hex(0xffffff)));
+    canvas.fill(art::Path::rect(0, 0, 10, 20),
+                art::Paint::linear({0, 0}, {10, 0}, art::Color::hex(0x000000), art::Color::hex(0xffffff)));
     const art::Picture p = canvas.picture();
     EXPECT_EQ(alpha(p, 5, 10), 0);
     EXPECT_LT(channel(p, 10, 10, 0), 20);

@@ -1,13 +1,13 @@
 #include "tools/baker/atlas/AtlasPacker.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace {
 
 art::Picture filled(int width, int height, std::uint8_t shade) {
-    art::Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    art::Picture picture{width, height,
+                         std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
         picture.rgba[i] = shade;
         picture.rgba[i + 1] = static_cast<std::uint8_t>(i / 4 % 251);
@@ -21,8 +21,9 @@ bool overlap(const baker::PlacedFrame& a, const baker::PlacedFrame& b) {
 }
 
 TEST(AtlasPackerTest, FramesLandApartInsideTheSheetWithTheirPixels) {
-    const std::vector<art::Picture> pictures = {filled(300, 40, 10), filled(17, 230, 20), filled(120, 120, 30),
-                                                filled(1, 1, 40), filled(500, 60, 50), filled(64, 64, 60)};
+    const std::vector<art::Picture> pictures = {filled(300, 40, 10),  filled(17, 230, 20),
+                                                filled(120, 120, 30), filled(1, 1, 40),
+                                                filled(500, 60, 50),  filled(64, 64, 60)};
     std::vector<baker::AtlasFrame> frames;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         frames.push_back({"frame" + std::to_string(i), &pictures[i]});
@@ -43,10 +44,13 @@ TEST(AtlasPackerTest, FramesLandApartInsideTheSheetWithTheirPixels) {
             EXPECT_FALSE(overlap(frame, atlas.frames[j])) << "with " << atlas.frames[j].name;
         }
         for (int row = 0; row < frame.height; ++row) {
-            EXPECT_EQ(std::memcmp(&atlas.sheet.rgba[(static_cast<std::size_t>(frame.y + row) * atlas.sheet.width + frame.x) * 4],
-                                  &pictures[i].rgba[static_cast<std::size_t>(row) * frame.width * 4],
-                                  static_cast<std::size_t>(frame.width) * 4),
-                      0);
+            EXPECT_EQ(
+                std::memcmp(
+                    &atlas.sheet
+                         .rgba[(static_cast<std::size_t>(frame.y + row) * atlas.sheet.width + frame.x) * 4],
+                    &pictures[i].rgba[static_cast<std::size_t>(row) * frame.width * 4],
+                    static_cast<std::size_t>(frame.width) * 4),
+                0);
         }
     }
 }

@@ -3,15 +3,14 @@
 // "--scene", a mock-up of a run's screen with the pictures where the game puts them.
 //   art_contact_sheet <output prefix> [name filter] [sheet width] [zoom]
 //   art_contact_sheet --scene <output file> [meadow|forest]
-#include <SDL.h>
-#include <SDL_image.h>
+#include "tools/baker/art/Art.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <string>
 #include <vector>
-
-#include "tools/baker/art/Art.h"
 
 namespace {
 
@@ -39,7 +38,8 @@ void blend(SDL_Surface* sheet, const art::Picture& picture, int ox, int oy) {
             const int sx = ox + x, sy = oy + y;
             if (sx < 0 || sy < 0 || sx >= sheet->w || sy >= sheet->h)
                 continue;
-            const std::uint8_t* src = picture.rgba.data() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
+            const std::uint8_t* src =
+                picture.rgba.data() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
             std::uint8_t* dst = pixels + sy * sheet->pitch + sx * 4;
             const int a = src[3];
             for (int k = 0; k < 3; ++k)
@@ -89,7 +89,8 @@ int drawScene(const std::string& file, bool meadow) {
     };
     for (const Placement& p : sprites) {
         const art::Picture picture = art::drawPicture(p.name);
-        blend(screen, picture, static_cast<int>(p.x - picture.width / 2.f), static_cast<int>(540 - p.y - picture.height / 2.f));
+        blend(screen, picture, static_cast<int>(p.x - picture.width / 2.f),
+              static_cast<int>(540 - p.y - picture.height / 2.f));
     }
     IMG_SavePNG(screen, file.c_str());
     SDL_FreeSurface(screen);
