@@ -131,7 +131,7 @@ void drawMeadow(Canvas& canvas, float left) {
         const Color petals[3] = {Color::hex(0xffffff), Color::hex(0xffe14a), Color::hex(0xff8ac8)};
         for (int k = 0; k < 4; ++k) {
             const Vec2 f{x + 14 * static_cast<float>(k), y + 6 * scatter(i, k)};
-            canvas.fill(Path::star(f, 4, 2, 5), petals[(i + k) % 3]);
+            canvas.fill(Path::star(f, 4, 2, 5), petals[((i + k) % 3 + 3) % 3]);
             canvas.fill(Path::circle(f, 1.2f), Color::hex(0xffb020));
         }
     });
