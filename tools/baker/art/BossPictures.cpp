@@ -49,11 +49,11 @@ void drawSwordGas(Canvas& canvas) {
 
 void addBossPictures(Catalog& catalog) {
     catalog.addFrames("flight", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(100, 114);
+        canvas.translate(100, 122);
         drawCabrite(canvas, std::cos(frame.phase() * TAU), 0);
     });
     catalog.addFrames("die", 1, 4, 2, ".png", 200, 180, [](Canvas& canvas, const Frame& frame) {
-        canvas.translate(100, 114);
+        canvas.translate(100, 122);
         drawCabrite(canvas, 0.3f * std::cos(frame.phase() * TAU * 2), 0.4f + 0.6f * frame.progress());
         dizzyStars(canvas, {-40, -56}, frame.phase() * TAU, 3);
     });

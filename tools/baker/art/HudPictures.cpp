@@ -63,8 +63,7 @@ void drawBossFill(Canvas& canvas, Color top, Color bottom) {
 }
 
 // A boss's face framed in a round badge; the face is cut to the badge.
-template <typename DrawFace>
-void bossBadge(Canvas& canvas, Color color, DrawFace drawFace) {
+template <typename DrawFace> void bossBadge(Canvas& canvas, Color color, DrawFace drawFace) {
     inked(canvas, Path::circle({20, 20}, 18.5f),
           Paint::radial({14, 13}, 24, color.shade(0.4f), color.shade(-0.2f)), 1.5f);
     canvas.beginLayer();

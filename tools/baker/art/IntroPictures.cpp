@@ -6,6 +6,7 @@
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -95,15 +96,47 @@ void drawWaves(Canvas& canvas, const Frame& frame) {
 }
 
 void palm(Canvas& canvas, Vec2 foot, float height) {
-    const Vec2 top = foot + Vec2{30, -height};
-    inked(canvas, Path::taper({foot, foot + Vec2{4, -height * 0.5f}, top}, 16, 9),
+    const Vec2 top = foot + Vec2{34, -height};
+    inked(canvas, Path::taper({foot, foot + Vec2{6, -height * 0.5f}, top}, 18, 10),
           Paint::linear(foot, top, Color::hex(0xa86a3a), Color::hex(0xd0945a)), 2);
-    for (int i = 0; i < 6; ++i) {
-        const float a = -PI + static_cast<float>(i) * PI / 5 - 0.1f;
-        const Vec2 tip = top + Vec2{std::cos(a) * 80, std::sin(a) * 40 + 30};
-        inked(canvas, Path::taper({top, lerp(top, tip, 0.5f) + Vec2{0, -18}, tip}, 14, 3),
-              Paint::linear(top, tip, Color::hex(0x5ad04a), Color::hex(0x2f8a34)), 1.8f);
+    for (int ring = 1; ring < 6; ++ring) {
+        const Vec2 at = lerp(foot, top, static_cast<float>(ring) / 6) + Vec2{-2, 0};
+        canvas.stroke(Path::smoothOpen({at + Vec2{-7, 0}, at + Vec2{0, 3}, at + Vec2{7, 0}}), 1.4f,
+                      INK.withAlpha(0.5f));
     }
+    // Fronds arch out from the crown and droop at their tips.
+    for (int i = 0; i < 7; ++i) {
+        const float side = i % 2 ? 1.f : -1.f;
+        const float reach = 70 + 30 * scatter(i, 80);
+        const float lift = -30 + 16 * static_cast<float>(i / 2);
+        const Vec2 mid = top + Vec2{side * reach * 0.5f, lift - 18};
+        const Vec2 tip = top + Vec2{side * reach, lift + 24};
+        // A leaf along the curve from the crown over `mid` to the tip, widest in its middle.
+        std::vector<Vec2> upper, lower;
+        for (int k = 0; k <= 10; ++k) {
+            const float t = static_cast<float>(k) / 10;
+            const Vec2 at = lerp(lerp(top, mid, t), lerp(mid, tip, t), t);
+            const Vec2 ahead = lerp(mid, tip, t) - lerp(top, mid, t);
+            const Vec2 normal = Vec2{-ahead.y, ahead.x} * (1 / std::max(length(ahead), 1e-3f));
+            const float half = 1 + 11 * std::sin(PI * t);
+            upper.push_back(at + normal * half);
+            lower.push_back(at - normal * half);
+        }
+        upper.insert(upper.end(), lower.rbegin(), lower.rend());
+        inked(canvas, Path::polygon(upper),
+              Paint::linear(top, tip, Color::hex(0x6ae05a), Color::hex(0x2f8a34)), 1.8f);
+        canvas.stroke(Path::smoothOpen({top, mid, tip}), 1.2f, Color::hex(0x2f8a34));
+    }
+    for (int i = 0; i < 3; ++i)
+        inked(canvas, Path::circle(top + Vec2{-6.f + 6 * static_cast<float>(i), 6}, 6), Color::hex(0x8a5a32),
+              1.4f);
+}
+
+void starfish(Canvas& canvas, Vec2 at, float size, float turn) {
+    inked(canvas, Path::star(at, size, size * 0.45f, 5, turn), Color::hex(0xff8a5a), 1.4f);
+    for (int i = 0; i < 5; ++i)
+        canvas.fill(Path::circle(polar(at, size * 0.45f, turn + static_cast<float>(i) * TAU / 5), 1.2f),
+                    Color::hex(0xffe0c0));
 }
 
 void drawBeach(Canvas& canvas) {
@@ -111,28 +144,43 @@ void drawBeach(Canvas& canvas) {
                 Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
     glow(canvas, {760, 80}, 90, Color::hex(0xfff6c0, 0.9f));
     canvas.fill(Path::circle({760, 80}, 34), Color::hex(0xfff2a0));
+    drawCloud(canvas, {180, 70}, 34);
+    drawCloud(canvas, {470, 120}, 26);
+    // A far island on the horizon, then the sea with glints.
+    inked(canvas, Path::smoothClosed({{560, 212}, {600, 190}, {640, 184}, {690, 200}, {720, 212}}),
+          Color::hex(0x7ac08a), 1.2f);
     canvas.fill(Path::rect(0, 210, SCREEN_W, 140),
                 Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
     for (int i = 0; i < 18; ++i)
         canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71),
                                       30 + 40 * scatter(i, 72), 2.5f, 1),
                     Color::hex(0xffffff, 0.5f));
+    for (int i = 0; i < 3; ++i) { // gulls
+        const Vec2 g{300 + 130 * static_cast<float>(i), 150 - 25 * static_cast<float>(i % 2)};
+        canvas.stroke(Path::smoothOpen({g + Vec2{-9, 0}, g + Vec2{-4, -4}, g}), 1.8f, INK.withAlpha(0.7f));
+        canvas.stroke(Path::smoothOpen({g, g + Vec2{4, -4}, g + Vec2{9, 0}}), 1.8f, INK.withAlpha(0.7f));
+    }
+    // Wet sand and a line of foam where the waves run out, then the dry beach.
     std::vector<Vec2> shore;
     for (float x = -10; x <= SCREEN_W + 10; x += 20)
         shore.push_back({x, 330 + 16 * std::sin(x * 0.01f)});
-    shore.push_back({SCREEN_W + 10, SCREEN_H + 10});
-    shore.push_back({-10, SCREEN_H + 10});
-    canvas.outlined(Path::polygon(shore),
-                    Paint::linear({0, 320}, {0, SCREEN_H}, SAND.shade(0.2f), SAND.shade(-0.15f)), 1.5f,
-                    Color::hex(0xd0a060));
+    std::vector<Vec2> sand = shore;
+    sand.push_back({SCREEN_W + 10, SCREEN_H + 10});
+    sand.push_back({-10, SCREEN_H + 10});
+    canvas.fill(
+        Path::polygon(sand),
+        Paint::linear({0, 320}, {0, SCREEN_H},
+                      {{0, SAND.shade(-0.25f)}, {0.12f, SAND.shade(0.15f)}, {1, SAND.shade(-0.12f)}}));
+    canvas.stroke(Path::polyline(shore), 6, Color::hex(0xffffff, 0.85f));
     for (int i = 0; i < 10; ++i) {
-        const Vec2 shell{SCREEN_W * scatter(i, 73), 380 + 140 * scatter(i, 74)};
+        const Vec2 shell{SCREEN_W * scatter(i, 73), 390 + 130 * scatter(i, 74)};
         inked(canvas, Path::arcBand(shell, 0, 7, PI, TAU), Color::hex(0xffb0c8), 1.2f);
     }
-    inked(canvas,
-          Path::smoothClosed({{120, 420}, {150, 360}, {250, 350}, {330, 400}, {320, 440}, {140, 450}}),
-          Paint::linear({0, 350}, {0, 450}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
-    palm(canvas, {800, 460}, 230);
+    starfish(canvas, {520, 470}, 14, 0.3f);
+    starfish(canvas, {660, 420}, 10, 1.1f);
+    inked(canvas, Path::smoothClosed({{880, 440}, {900, 410}, {940, 404}, {960, 430}, {950, 450}}),
+          Paint::linear({0, 404}, {0, 450}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
+    palm(canvas, {780, 470}, 240);
 }
 
 void drawMermaid(Canvas& canvas, const Frame& frame) {

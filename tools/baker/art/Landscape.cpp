@@ -39,7 +39,10 @@ void fillRidge(Canvas& canvas, float left, float base, float height, float seed,
         canvas.fill(Path::polygon(pts), paint);
 }
 
-void cloud(Canvas& canvas, Vec2 at, float size, Color color) {
+} // namespace
+
+void drawCloud(Canvas& canvas, Vec2 at, float size) {
+    const Color color = Color::hex(0xffffff);
     Path puff;
     puff.add(Path::ellipse(at, size * 1.5f, size * 0.55f));
     puff.add(Path::circle(at + Vec2{-size * 0.6f, -size * 0.35f}, size * 0.6f));
@@ -52,6 +55,8 @@ void cloud(Canvas& canvas, Vec2 at, float size, Color color) {
     canvas.fill(Path::ellipse(at + Vec2{-size * 0.1f, -size * 0.6f}, size * 0.45f, size * 0.18f),
                 Color::hex(0xffffff, 0.8f));
 }
+
+namespace {
 
 void roundTree(Canvas& canvas, Vec2 foot, float size, Color leaf, Color ink) {
     canvas.outlined(Path::taper({foot, foot + Vec2{0, -size * 0.9f}}, size * 0.22f, size * 0.15f),
@@ -104,7 +109,7 @@ void drawMeadow(Canvas& canvas, float left) {
                         2, Color::hex(0xf0a020));
     }
     eachCell(canvas, left, 340, 200, 1, [&](int i, float x) {
-        cloud(canvas, {x, 60 + 120 * scatter(i, 2)}, 30 + 22 * scatter(i, 3), Color::hex(0xffffff));
+        drawCloud(canvas, {x, 60 + 120 * scatter(i, 2)}, 30 + 22 * scatter(i, 3));
     });
     // Far blue hills, then nearer green ones with trees on their crests, then the meadow floor.
     fillRidge(canvas, left, 320, 130, 1.0f,
@@ -126,7 +131,7 @@ void drawMeadow(Canvas& canvas, float left) {
         const Color petals[3] = {Color::hex(0xffffff), Color::hex(0xffe14a), Color::hex(0xff8ac8)};
         for (int k = 0; k < 4; ++k) {
             const Vec2 f{x + 14 * static_cast<float>(k), y + 6 * scatter(i, k)};
-            canvas.fill(Path::star(f, 4, 2, 5), petals[(i + k) % 3]);
+            canvas.fill(Path::star(f, 4, 2, 5), petals[((i + k) % 3 + 3) % 3]);
             canvas.fill(Path::circle(f, 1.2f), Color::hex(0xffb020));
         }
     });

@@ -11,4 +11,7 @@ namespace art {
 void drawMeadow(Canvas& canvas, float left);
 void drawForest(Canvas& canvas, float left);
 
+// A puffy cartoon cloud centred near `at`, about 3 `size` across.
+void drawCloud(Canvas& canvas, Vec2 at, float size);
+
 } // namespace art

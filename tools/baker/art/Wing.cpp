@@ -16,9 +16,9 @@ void drawBatWing(Canvas& canvas, float span, float flap, Color membrane, Color b
         {span * 0.55f, -span * 0.95f}, {span * 1.0f, -span * 0.6f}, {span * 1.05f, -span * 0.12f}};
     Path skin;
     skin.moveTo({0, 0}).lineTo(wrist).lineTo(tips[0]);
-    skin.quadTo({span * 0.72f, -span * 0.62f}, tips[1]);
-    skin.quadTo({span * 0.85f, -span * 0.3f}, tips[2]);
-    skin.quadTo({span * 0.5f, -span * 0.05f}, {span * 0.1f, span * 0.12f});
+    skin.quadTo({span * 0.6f, -span * 0.55f}, tips[1]);
+    skin.quadTo({span * 0.75f, -span * 0.3f}, tips[2]);
+    skin.quadTo({span * 0.5f, -span * 0.02f}, {span * 0.1f, span * 0.12f});
     skin.close();
     canvas.outlined(Path::polygon(skin.contours().front().points),
                     Paint::linear({0, 0}, tips[1], membrane.shade(0.15f), membrane.shade(-0.25f)), 1.8f, INK);
