@@ -4,8 +4,8 @@
 #include "actors/MonsterSprite.h"
 #include "app/TraceLine.h"
 #include "data/SpriteData.h"
-#include "hud/ControlLayer.h"
 #include "engine/core/Director.h"
+#include "hud/ControlLayer.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
-#include "platform/HostEntryPoints.h"
 #include "hud/ControlLayer.h"
+#include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 

@@ -164,7 +164,12 @@ int runInWindow(const RunnerOptions& options) {
         if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
                            height) != 0) {
             WindowEvents events(window);
-            const LoopContext loop{window, events, recorder, quitAsked, conditions.dataFolder(), options.frames};
+            const LoopContext loop{.window = window,
+                                   .events = events,
+                                   .recorder = recorder,
+                                   .quitAsked = quitAsked,
+                                   .dataFolder = conditions.dataFolder(),
+                                   .frames = options.frames};
             if (!runLoop(loop) || !recorder.finish()) {
                 status = 1;
             }

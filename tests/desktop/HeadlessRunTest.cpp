@@ -25,12 +25,13 @@ protected:
 
     // Runs the runner into the files named `tag`.*; returns its exit status.
     int run(const std::string& tag) {
-        return testsupport::runRunner({"--headless", "--frames", "90", "--start", "run", "--seed", "5", "--date",
-                                       "2024-03-02", "--time", "09:00:00", "--assets", _assets.path(), "--input",
-                                       _work.file("input.txt"), "--trace", _work.file(tag + ".jsonl"),
-                                       "--screenshot", _work.file(tag + "-30.png"), "--at", "30",
-                                       "--screenshot", _work.file(tag + "-60.png"), "--at", "60"},
-                                      _work.file(tag + ".log"));
+        std::vector<std::string> arguments = {"--headless", "--frames", "90", "--start", "run"};
+        arguments.insert(arguments.end(), {"--seed", "5", "--date", "2024-03-02", "--time", "09:00:00"});
+        arguments.insert(arguments.end(), {"--assets", _assets.path(), "--input", _work.file("input.txt")});
+        arguments.insert(arguments.end(), {"--trace", _work.file(tag + ".jsonl")});
+        arguments.insert(arguments.end(), {"--screenshot", _work.file(tag + "-30.png"), "--at", "30"});
+        arguments.insert(arguments.end(), {"--screenshot", _work.file(tag + "-60.png"), "--at", "60"});
+        return testsupport::runRunner(arguments, _work.file(tag + ".log"));
     }
 
     std::vector<std::string> traceLines(const std::string& tag) {

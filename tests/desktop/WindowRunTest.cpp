@@ -12,8 +12,12 @@
 
 namespace {
 
-// The virtual display's wrapper, with the video driver the test presets switch off put back.
-constexpr const char* LAUNCHER = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11";
+// The virtual display's wrapper, with the video driver the test presets switch off put back. The X11 and
+// D-Bus client libraries SDL loads for a window keep allocations to the end of the process, out of reach
+// of a precise suppression, so a sanitized runner checks memory errors here but not leaks; the headless
+// tests check the game's own leaks.
+constexpr const char* LAUNCHER = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11"
+                                 " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
 
 bool virtualDisplayWorks() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0 &&
@@ -27,11 +31,17 @@ TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun
     constexpr int CLICK = 20, SPACE = 150, SHOT = 160, FRAMES = 165;
     testsupport::TemporaryFolder work;
     work.write("input.txt", std::to_string(CLICK) + " tap 640 300\n" + std::to_string(SPACE) + " key jump\n");
-    const int status = testsupport::runRunner(
-        {"--start", "run", "--frames", std::to_string(FRAMES), "--seed", "3", "--date", "2024-03-02", "--assets",
-         TAVOLINE_BAKED_ASSETS_DIR, "--data-dir", work.path(), "--input", work.file("input.txt"), "--trace",
-         work.file("trace.jsonl"), "--screenshot", work.file("shot.png"), "--at", std::to_string(SHOT)},
-        work.file("log.txt"), LAUNCHER);
+    const int status = testsupport::runRunner({"--start",      "run",
+                                               "--frames",     std::to_string(FRAMES),
+                                               "--seed",       "3",
+                                               "--date",       "2024-03-02",
+                                               "--assets",     TAVOLINE_BAKED_ASSETS_DIR,
+                                               "--data-dir",   work.path(),
+                                               "--input",      work.file("input.txt"),
+                                               "--trace",      work.file("trace.jsonl"),
+                                               "--screenshot", work.file("shot.png"),
+                                               "--at",         std::to_string(SHOT)},
+                                              work.file("log.txt"), LAUNCHER);
     if (status != 0 && work.read("log.txt").find("cannot open the window") != std::string::npos) {
         GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
     }

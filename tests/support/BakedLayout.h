@@ -48,8 +48,8 @@ inline std::optional<eng::Vec2> findCentre(const std::filesystem::path& assets, 
                                            int tag, eng::Vec2 parentCorner) {
     const std::string kind = widget["kind"];
     const bool cornerAnchored = kind == "panel" || kind == "pageView" || kind == "listView";
-    const nlohmann::json anchor = widget.value("anchor", cornerAnchored ? nlohmann::json{0.0, 0.0}
-                                                                        : nlohmann::json{0.5, 0.5});
+    const nlohmann::json anchor =
+        widget.value("anchor", cornerAnchored ? nlohmann::json{0.0, 0.0} : nlohmann::json{0.5, 0.5});
     const nlohmann::json position = widget.value("position", nlohmann::json{0.0, 0.0});
     const eng::Size size = widgetSize(assets, widget);
     const eng::Vec2 corner{parentCorner.x + position[0].get<float>() - anchor[0].get<float>() * size.width,
