@@ -62,6 +62,10 @@ class HeroSprite : public eng::Sprite {
     // Her hit box in the parent's space: the front half of her picture, from her feet up to two thirds of
     // her height, whatever her scale or state. Also kept in collisionRect.
     eng::Rect boundingBox();
+    // The run world tags the sequence it runs on her at a fatal hurt (her dying action, then her death).
+    static constexpr int DYING_SEQUENCE_TAG = 1;
+    // Between a fatal hurt and the pause of her death.
+    bool isDying() const { return getActionByTag(DYING_SEQUENCE_TAG) != nullptr; }
 
     eng::Rect collisionRect;
 

@@ -71,7 +71,9 @@ SpriteData::~SpriteData() {
 bool SpriteData::init() {
     EncrytionUtil::chooseKey(store().getFolderSetting(SCRAMBLE_KEY_SETTING).value_or(""));
     _isFirstTime = store().getBoolForKey(KEY_IS_FIRST_TIME, true);
-    if (_isFirstTime) {
+    // Only the very first start resets. A later start before the first run has ended keeps what the
+    // player bought and chose meanwhile; the first-time flag still stands until that run ends.
+    if (!store().hasKey(KEY_IS_FIRST_TIME)) {
         reset();
         flush();
         return true;

@@ -155,7 +155,7 @@ class MainLayer : public eng::Layer {
   protected:
     ~MainLayer() override;
 
-    // Tests and the headless runner read the run's state through it.
+    // The run tests read the run's state and set the states the spawner reads through it.
     friend struct MainLayerProbe;
 
 private:
@@ -242,6 +242,4 @@ private:
     bool _isArchive7500 = false;
     bool _isArchive10000 = false;
     std::function<std::int32_t()> _spawnRandom;
-    // Tests put the run world into the states the spawner reads (stage, boss show, scenery change).
-    friend struct MainLayerTestAccess;
 };

@@ -35,6 +35,10 @@ void MainLayer::initHero() {
 }
 
 void MainLayer::controlHero() {
+    // A jump stops all her actions: during her dying animation it would cancel her death.
+    if (_hero->isDying()) {
+        return;
+    }
     eng::Sprite* puff = nullptr;
     eng::FiniteTimeAction* puffAction = nullptr;
     switch (_hero->getHeroState()) {

@@ -15,8 +15,10 @@ constexpr unsigned POINTS_PER_COIN = 20;
 
 void MainLayer::startDying() {
     _hero->stopAllActions();
-    _hero->runAction(
-        eng::Sequence::create({_hero->getDyingAction(), eng::CallFunc::create(this, &MainLayer::heroDead)}));
+    eng::Action* dying =
+        eng::Sequence::create({_hero->getDyingAction(), eng::CallFunc::create(this, &MainLayer::heroDead)});
+    dying->setTag(HeroSprite::DYING_SEQUENCE_TAG);
+    _hero->runAction(dying);
     eng::Audio::getInstance().playEffect("music/die.ogg");
 }
 

@@ -1,7 +1,5 @@
 #include "engine/core/Layer.h"
 
-#include "engine/core/Director.h"
-
 namespace eng {
 
 Layer* Layer::create() { return createAndInit<Layer>(); }
@@ -10,9 +8,7 @@ bool Layer::init() {
     if (!Node::init()) {
         return false;
     }
-    // A layer covers the visible area, anchored at its bottom left.
-    setAnchorPoint({0, 0});
-    setContentSize(Director::getInstance()->getVisibleSize());
+    coverVisibleArea();
     return true;
 }
 

@@ -206,6 +206,11 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return transform;
 }
 
+void Node::coverVisibleArea() {
+    setAnchorPoint({0, 0});
+    setContentSize(Director::getInstance()->getVisibleSize());
+}
+
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect({0, 0, _contentSize.width, _contentSize.height});
 }

@@ -1,7 +1,5 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Director.h"
-
 namespace eng {
 
 Scene* Scene::create() { return createAndInit<Scene>(); }
@@ -10,9 +8,7 @@ bool Scene::init() {
     if (!Node::init()) {
         return false;
     }
-    // A scene covers the visible area, anchored at its bottom left.
-    setAnchorPoint({0, 0});
-    setContentSize(Director::getInstance()->getVisibleSize());
+    coverVisibleArea();
     return true;
 }
 

@@ -43,6 +43,7 @@ public:
 
     std::string getFilePath() const;
 
+    bool hasKey(const std::string& key) const { return _values.contains(key); }
     // A value of another type than asked gives the default and one log line naming the key.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;

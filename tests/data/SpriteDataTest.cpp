@@ -73,14 +73,19 @@ TEST_F(SpriteDataTest, FirstStartWritesEveryKeyWithTheNewPlayerValues) {
     EXPECT_EQ(EncrytionUtil::decrytInt(file["coin"].get<std::string>()), 900000);
 }
 
-TEST_F(SpriteDataTest, EveryStartBeforeTheFirstFinishedRunResets) {
+TEST_F(SpriteDataTest, AStartBeforeTheFirstFinishedRunKeepsWhatThePlayerHas) {
+    // Shop purchases and the sound choice made before the first run ended survive the next start; the
+    // first-time flag still stands, so the next run still counts as the first game.
     SpriteData* data = SpriteData::sharedSpriteData();
     data->setCoin(5);
     data->setShellNumber(3);
+    data->setSound(false);
     data->flush();
     data = restart();
-    EXPECT_EQ(data->getCoin(), 900000);
-    EXPECT_EQ(data->getShellNumber(), 0);
+    EXPECT_TRUE(data->getIsFirstTime());
+    EXPECT_EQ(data->getCoin(), 5);
+    EXPECT_EQ(data->getShellNumber(), 3);
+    EXPECT_FALSE(data->getSound());
 }
 
 TEST_F(SpriteDataTest, ValuesRoundTripThroughTheStoreAfterTheFirstRun) {

@@ -1,8 +1,8 @@
 #include "desktop/DesktopHost.h"
 
-#include "engine/core/Log.h"
 #include "platform/CommonUtils.h"
 #include "platform/CurrentHost.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,27 +13,16 @@ namespace {
 using platform::DesktopHost;
 using platform::DesktopHostOptions;
 
-std::vector<std::string> capturedLines;
-
-void captureLine(eng::LogLevel /*level*/, const char* line) {
-    capturedLines.emplace_back(line);
-}
-
 // The game's calls, made through CommonUtils against a headless desktop host.
 class DesktopHostTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        capturedLines.clear();
-        eng::setLogSink(captureLine);
-    }
-    void TearDown() override { eng::setLogSink(nullptr); }
-
     DesktopHostOptions headless() const {
         DesktopHostOptions options;
         options.headless = true;
         return options;
     }
 
+    testsupport::LogCapture log;
     int quitRequests = 0;
 };
 
@@ -43,7 +32,7 @@ TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMoment) {
     CommonUtils::showAd(1001);
     CommonUtils::showAd(1);
     CommonUtils::showAd(1002);
-    EXPECT_EQ(capturedLines,
+    EXPECT_EQ(log.all(),
               (std::vector<std::string>{"advert 1001: a run starts or resumes", "advert 1: a run pauses",
                                         "advert 1002: the heroine died or the shop opened"}));
 }
@@ -62,7 +51,7 @@ TEST_F(DesktopHostTest, HeadlessPagesAreLoggedNotShown) {
     CommonUtils::showApp("VDX_APP");
     CommonUtils::showPrivcyDlg(1);
     CommonUtils::showCommAgent(0);
-    EXPECT_EQ(capturedLines, (std::vector<std::string>{
+    EXPECT_EQ(log.all(), (std::vector<std::string>{
                                  "desktop host: page \"More games\" not shown (headless)",
                                  "desktop host: page \"Privacy policy\" not shown (headless)",
                                  "desktop host: page \"User agreement\" not shown (headless)",
@@ -86,7 +75,7 @@ TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {
     EXPECT_EQ(CommonUtils::getOpenday(), 20300101);
     EXPECT_EQ(CommonUtils::getPkgType(), 2);
     EXPECT_EQ(CommonUtils::isShowCommAgent(), 0);
-    EXPECT_EQ(capturedLines, std::vector<std::string>{});
+    EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
 TEST_F(DesktopHostTest, UnknownMethodsAreMissing) {
@@ -117,7 +106,7 @@ TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
         {"someone else's option", "--headless", false, 0, 0, 1},
         {"no value part", "--open-day", false, 0, 0, 1},
     };
-    eng::setLogSink([](eng::LogLevel, const char*) {});
+    const testsupport::LogCapture silenced;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopHostOptions options;
@@ -126,7 +115,6 @@ TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
         EXPECT_EQ(options.packageType, c.packageType);
         EXPECT_EQ(options.showAgreement, c.showAgreement);
     }
-    eng::setLogSink(nullptr);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "platform/CommonUtils.h"
 
-#include "engine/core/Log.h"
 #include "platform/CurrentHost.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
+#include "tests/support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,12 +16,6 @@ using platform::HostArgument;
 using platform::HostCall;
 using platform::RecordingHost;
 using platform::StaticMethod;
-
-std::vector<std::string> capturedLines;
-
-void captureLine(eng::LogLevel /*level*/, const char* line) {
-    capturedLines.emplace_back(line);
-}
 
 constexpr const char* ACTIVITY = "com/brelcove/tavoline/QZNActivity";
 constexpr const char* PROMOTION = "com/pp/sdk/KelsorUtil";
@@ -107,12 +101,7 @@ const std::vector<QueryCase>& queryCases() {
 
 class CommonUtilsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        capturedLines.clear();
-        eng::setLogSink(captureLine);
-    }
-    void TearDown() override { eng::setLogSink(nullptr); }
-
+    testsupport::LogCapture log;
     RecordingHost host;
 };
 
@@ -126,7 +115,7 @@ TEST_F(CommonUtilsTest, PresentMethodsAreCalledWithTheirArgument) {
         EXPECT_EQ(host.calls(),
                   (std::vector<HostCall>{{c.method.className, c.method.name, c.expectedArgument}}));
     }
-    EXPECT_EQ(capturedLines, std::vector<std::string>{});
+    EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
 TEST_F(CommonUtilsTest, PresentQueriesAnswerWhatTheHostSays) {
@@ -139,34 +128,34 @@ TEST_F(CommonUtilsTest, PresentQueriesAnswerWhatTheHostSays) {
         EXPECT_EQ(host.calls(),
                   (std::vector<HostCall>{{c.method.className, c.method.name, std::monostate{}}}));
     }
-    EXPECT_EQ(capturedLines, std::vector<std::string>{});
+    EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
 // Every call is checked against a host that lacks it, and against no host at all.
-void expectEveryMethodMissing(const RecordingHost& host) {
+void expectEveryMethodMissing(const RecordingHost& host, testsupport::LogCapture& log) {
     for (const CallCase& c : callCases()) {
         SCOPED_TRACE(c.name);
-        capturedLines.clear();
+        log.clear();
         c.call();
-        EXPECT_EQ(capturedLines, std::vector<std::string>{c.missingMessage});
+        EXPECT_EQ(log.all(), std::vector<std::string>{c.missingMessage});
     }
     for (const QueryCase& c : queryCases()) {
         SCOPED_TRACE(c.name);
-        capturedLines.clear();
+        log.clear();
         EXPECT_EQ(c.query(), c.fallback);
-        EXPECT_EQ(capturedLines, std::vector<std::string>{c.missingMessage});
+        EXPECT_EQ(log.all(), std::vector<std::string>{c.missingMessage});
     }
     EXPECT_EQ(host.calls(), std::vector<HostCall>{});
 }
 
 TEST_F(CommonUtilsTest, MissingMethodsLogTheirMessageAndQueriesFallBack) {
     platform::ScopedHost installed(host);
-    expectEveryMethodMissing(host);
+    expectEveryMethodMissing(host, log);
 }
 
 TEST_F(CommonUtilsTest, WithoutAHostEveryMethodIsMissing) {
     ASSERT_EQ(platform::currentHost(), nullptr);
-    expectEveryMethodMissing(host);
+    expectEveryMethodMissing(host, log);
 }
 
 TEST_F(CommonUtilsTest, AMethodWithAnotherSignatureIsMissing) {
@@ -176,7 +165,7 @@ TEST_F(CommonUtilsTest, AMethodWithAnotherSignatureIsMissing) {
     CommonUtils::showAd(1);
     EXPECT_EQ(CommonUtils::getOpenday(), 0);
     EXPECT_EQ(host.calls(), std::vector<HostCall>{});
-    EXPECT_EQ(capturedLines, (std::vector<std::string>{"jni-java: info method not exist!",
+    EXPECT_EQ(log.all(), (std::vector<std::string>{"jni-java: info method not exist!",
                                                        "jni-java: getShowTime method not exist!"}));
 }
 
@@ -201,7 +190,7 @@ TEST_F(CommonUtilsTest, EveryGameMethodCanBeProvided) {
         c.query();
     }
     EXPECT_EQ(host.calls().size(), platform::methods::ALL.size());
-    EXPECT_EQ(capturedLines, std::vector<std::string>{});
+    EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
 TEST(ScopedHostTest, PutsThePreviousHostBack) {

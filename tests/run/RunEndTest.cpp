@@ -111,6 +111,20 @@ TEST_F(RunEndTest, AfterAReviveTheGracePeriodLastsNinetyFrames) {
     EXPECT_EQ(world().getScore(), score + 15);
 }
 
+TEST_F(RunEndTest, TapsDuringTheDyingAnimationCannotCancelTheDeath) {
+    start({.isFirstTime = false});
+    step(60);
+    world().startDying();
+    for (int frame = 0; frame < 5; ++frame) {
+        world().controlHero();
+        step();
+    }
+    EXPECT_EQ(world().getHero()->getHeroState(), HERO_RUN);
+    step(60);
+    EXPECT_EQ(session().getReviveDialog()->getParent(), &session());
+    EXPECT_FALSE(session()._isPlaying);
+}
+
 TEST_F(RunEndTest, TheHeroineCanDieAndBeRevivedAgainAndAgain) {
     start({.isFirstTime = false, .coin = 3100});
     for (int coinsLeft : {1600, 100}) {

@@ -43,7 +43,7 @@ TEST_F(SpawnTest, GroundBoundMonstersMoveWithTheGroundAndLeaveAtMinusHalfTheirWi
 
 TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
     world().setGameStage(STAGE_PRINCESS);
-    MainLayerTestAccess::setBossShow(world(), true, false);
+    MainLayerProbe::setBossShow(world(), true, false);
     rolls({1, 1, 2});
     world().addMonster(1.0f);
     ASSERT_FALSE(world().getBarrierMonsters().empty());
@@ -61,7 +61,7 @@ TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
 // Flights end by taking their sprite off the layer and out of its list; the seconds are those of the
 // flights (at 60 frames a second), give or take a frame.
 TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
-    MainLayerTestAccess::setDragonBoss(world(), MonsterSprite::create());
+    MainLayerProbe::setDragonBoss(world(), MonsterSprite::create());
     struct Case {
         const char* name;
         std::vector<int> rolls;
@@ -119,7 +119,7 @@ TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
 TEST_F(SpawnTest, AFirePillarJoinsTheMonstersOnlyWhenItStartsToBurn) {
     MonsterSprite* dragon = MonsterSprite::create();
     dragon->setPosition({480, 400});
-    MainLayerTestAccess::setDragonBoss(world(), dragon);
+    MainLayerProbe::setDragonBoss(world(), dragon);
     const std::vector<eng::Node*> before = children();
     world().firePillarAttack();
     auto* pillar = dynamic_cast<FirePillarMonster*>(newChild(before));

@@ -12,7 +12,7 @@ TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
     world().schedule(&MainLayer::addMonster, 1.0f);
     MonsterSprite* dragon = MonsterSprite::create();
     dragon->setPosition({480, 420});
-    MainLayerTestAccess::setDragonBoss(world(), dragon);
+    MainLayerProbe::setDragonBoss(world(), dragon);
 
     constexpr int FRAMES = 36000;
     const _GameStage stages[] = {STAGE_CABRITE, STAGE_DRAGON, STAGE_PRINCESS, STAGE_END};
@@ -24,7 +24,7 @@ TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
             world().setGameStage(stages[frame / (FRAMES / 4)]);
         }
         const bool show = (frame / 600) % 2 == 1;
-        MainLayerTestAccess::setBossShow(world(), show, show);
+        MainLayerProbe::setBossShow(world(), show, show);
         scenario().step();
         for (const eng::RefPtr<MonsterSprite>& monster : world().getBarrierMonsters()) {
             ASSERT_GT(monster->getPositionX(), -monster->getContentSize().width)

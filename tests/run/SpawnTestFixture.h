@@ -11,7 +11,7 @@
 #include "actors/HoleMonster.h"
 #include "actors/StoneMonster.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "tests/run/MainLayerTestAccess.h"
+#include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
 #include "tests/support/RunTest.h"
 

@@ -16,8 +16,8 @@ struct Stage {
 
 void enter(MainLayer& world, const Stage& stage) {
     world.setGameStage(stage.stage);
-    MainLayerTestAccess::setBossTimer(world, stage.bossTimer);
-    MainLayerTestAccess::setBossShow(world, stage.bossShow, stage.bossAttacking);
+    MainLayerProbe::setBossTimer(world, stage.bossTimer);
+    MainLayerProbe::setBossShow(world, stage.bossShow, stage.bossAttacking);
 }
 
 constexpr Stage CABRITE{STAGE_CABRITE, 0};
@@ -34,7 +34,7 @@ constexpr Stage END_WITH_SHOW_FLAG{STAGE_END, 0, true};
 constexpr Stage TAIL{STAGE_TAIL};
 
 TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
-    MainLayerTestAccess::setDragonBoss(world(), MonsterSprite::create());
+    MainLayerProbe::setDragonBoss(world(), MonsterSprite::create());
     struct Case {
         const char* name;
         Stage stage;
@@ -99,7 +99,7 @@ TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enter(world(), c.stage);
-        MainLayerTestAccess::setLastSpawnBig(world(), c.lastBigBefore);
+        MainLayerProbe::setLastSpawnBig(world(), c.lastBigBefore);
         const std::vector<eng::Node*> before = children();
         for (int roll : c.rolls) {
             rolls({roll});
@@ -110,7 +110,7 @@ TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
         Spawns expected = c.expected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(spawned, expected);
-        EXPECT_EQ(MainLayerTestAccess::lastSpawnBig(world()), c.lastBigAfter);
+        EXPECT_EQ(MainLayerProbe::lastSpawnBig(world()), c.lastBigAfter);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(SpawnTest, TheSecondSceneryBringsDarkDeerAndHolesThatAreNotGreen) {
     };
     for (const Case& c : {Case{21, "dark deer"}, Case{71, "small hole"}, Case{86, "big hole"}}) {
         SCOPED_TRACE(c.expected);
-        MainLayerTestAccess::setLastSpawnBig(world(), false);
+        MainLayerProbe::setLastSpawnBig(world(), false);
         const std::vector<eng::Node*> before = children();
         rolls({1, c.b, 2});
         world().addMonster(1.0f);
@@ -146,14 +146,14 @@ TEST_F(SpawnTest, TheSecondSceneryBringsDarkDeerAndHolesThatAreNotGreen) {
 }
 
 TEST_F(SpawnTest, WhileTheSceneryChangesNothingSpawnsUntilTheGroundSwitchIsDue) {
-    MainLayerTestAccess::setSceneChange(world(), true, false);
+    MainLayerProbe::setSceneChange(world(), true, false);
     std::vector<eng::Node*> before = children();
     rolls({1, 1, 1});
     world().addMonster(1.0f);
     EXPECT_EQ(spawnedSince(before), Spawns{});
     EXPECT_EQ(drawsLeft(), 3u) << "not even the dice are rolled";
 
-    MainLayerTestAccess::setSceneChange(world(), true, true);
+    MainLayerProbe::setSceneChange(world(), true, true);
     world().addMonster(1.0f);
     EXPECT_EQ(spawnedSince(before).size(), 2u);
 }
@@ -168,8 +168,7 @@ TEST_F(SpawnTest, NoSpawnAtAllForTheWholeSceneryChange) {
         scenario().step();
     }
     ASSERT_EQ(world().getGameScene(), GAME_SCENE_SECOND) << "the fixture's background is short";
-    while (MainLayerTestAccess::isSceneChanging(world()) &&
-           !MainLayerTestAccess::isGroundSwitchPending(world())) {
+    while (MainLayerProbe::isSceneChanging(world()) && !MainLayerProbe::isGroundSwitchPending(world())) {
         before = children();
         scenario().step();
         ++changingFrames;

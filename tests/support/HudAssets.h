@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -54,13 +55,7 @@ inline std::string dialogLayout(int panelTag, const std::string& children) {
 
 inline void writeHudAssets(const std::filesystem::path& folder) {
     using S = HudAssetSizes;
-    std::filesystem::create_directories(folder / "gameIcon");
-    std::filesystem::create_directories(folder / "ui");
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } pictures[] = {
+    const std::vector<StandInPicture> pictures = {
         {"gameIcon/5_03.png", S::PAUSE_BUTTON, S::PAUSE_BUTTON},
         {"gameIcon/4_03.png", S::PAUSE_BUTTON, S::PAUSE_BUTTON},
         {"gameIcon/muban_03.png", 200, 50},
@@ -102,13 +97,8 @@ inline void writeHudAssets(const std::filesystem::path& folder) {
         {"ui/task_bar.png", 200, 10},
         {"padHelp.png", 600, 400},
     };
-    for (const auto& picture : pictures) {
-        eng::savePng(solidPicture(picture.width, picture.height), (folder / picture.name).string());
-    }
-    std::filesystem::create_directories(folder / "music");
-    for (const char* sound : {"nocoin.mp3", "die.ogg"}) {
-        std::ofstream(folder / "music" / sound) << "sound";
-    }
+    writePictures(folder, pictures);
+    writeSounds(folder, {"nocoin.mp3", "die.ogg"});
 
     using B = DialogButtonAt;
     std::ofstream(folder / "PauseUI.json")

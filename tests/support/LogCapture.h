@@ -20,18 +20,21 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     // Lines at warning level and above: the ones that report data errors.
-    std::vector<std::string> problems() const {
+    std::vector<std::string> problems() const { return linesFrom(eng::LogLevel::Warning); }
+    // Every line, debug level and up.
+    std::vector<std::string> all() const { return linesFrom(eng::LogLevel::Debug); }
+    void clear() { lines().clear(); }
+
+private:
+    static std::vector<std::string> linesFrom(eng::LogLevel lowest) {
         std::vector<std::string> found;
         for (const auto& [level, line] : lines()) {
-            if (level >= eng::LogLevel::Warning) {
+            if (level >= lowest) {
                 found.push_back(line);
             }
         }
         return found;
     }
-    void clear() { lines().clear(); }
-
-private:
     static std::vector<std::pair<eng::LogLevel, std::string>>& lines() {
         static std::vector<std::pair<eng::LogLevel, std::string>> collected;
         return collected;

@@ -4,21 +4,14 @@
 // backgrounds are short so that the scenery change comes after a few seconds of running.
 
 #include "engine/backends/SdlImageLoader.h"
-#include "engine/render/Image.h"
+#include "tests/support/StandInPictures.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace testsupport {
-
-struct FixtureFrame {
-    std::string name;
-    int width;
-    int height;
-};
 
 struct RunAssetSizes {
     static constexpr int GROUND_WIDTH = 800;
@@ -30,26 +23,25 @@ struct RunAssetSizes {
     static constexpr int HERO_HEIGHT = 100;
 };
 
-inline eng::Image solidPicture(int width, int height) {
-    eng::Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 200);
-    return image;
+inline void writePictures(const std::filesystem::path& folder, const std::vector<StandInPicture>& pictures) {
+    for (const StandInPicture& picture : pictures) {
+        const std::filesystem::path path = folder / picture.name;
+        std::filesystem::create_directories(path.parent_path());
+        eng::savePng(solidPicture(picture.width, picture.height), path.string());
+    }
 }
 
-inline void appendFrames(std::vector<FixtureFrame>& frames, const char* format, int first, int last,
-                         int width, int height) {
-    for (int number = first; number <= last; ++number) {
-        char name[64];
-        std::snprintf(name, sizeof name, format, number);
-        frames.push_back({name, width, height});
+// The recording audio backend only needs the files to exist.
+inline void writeSounds(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    std::filesystem::create_directories(folder / "music");
+    for (const std::string& name : names) {
+        std::ofstream(folder / "music" / name) << "sound";
     }
 }
 
 // A sheet whose frames lie side by side in rows of one picture, so that each frame has its own rectangle.
 inline void writeSheet(const std::filesystem::path& folder, const std::string& plist,
-                       const std::vector<FixtureFrame>& frames) {
+                       const std::vector<StandInPicture>& frames) {
     constexpr int ROW_WIDTH = 1024;
     const std::string picture = std::filesystem::path(plist).replace_extension(".png").string();
     int x = 0;
@@ -57,7 +49,7 @@ inline void writeSheet(const std::filesystem::path& folder, const std::string& p
     int rowHeight = 0;
     int width = 1;
     std::string entries;
-    for (const FixtureFrame& frame : frames) {
+    for (const StandInPicture& frame : frames) {
         if (x + frame.width > ROW_WIDTH) {
             x = 0;
             y += rowHeight;
@@ -85,12 +77,7 @@ inline void writeSheet(const std::filesystem::path& folder, const std::string& p
 
 inline void writeRunAssets(const std::filesystem::path& folder) {
     using S = RunAssetSizes;
-    std::filesystem::create_directories(folder / "gameIcon");
-    const struct {
-        const char* name;
-        int width;
-        int height;
-    } pictures[] = {
+    const std::vector<StandInPicture> pictures = {
         {"background.jpg", S::BACKGROUND_WIDTH, 540},
         {"background1.jpg", S::BACKGROUND1_WIDTH, 540},
         {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540},
@@ -101,17 +88,10 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
         {"gameIcon/score.png", 140, 22},
         {"gameIcon/progress_digit.png", 140, 22},
     };
-    for (const auto& picture : pictures) {
-        eng::savePng(solidPicture(picture.width, picture.height), (folder / picture.name).string());
-    }
+    writePictures(folder, pictures);
+    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg"});
 
-    // The recording audio backend only needs the files to exist.
-    std::filesystem::create_directories(folder / "music");
-    for (const char* sound : {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg"}) {
-        std::ofstream(folder / "music" / sound) << "sound";
-    }
-
-    std::vector<FixtureFrame> hero;
+    std::vector<StandInPicture> hero;
     const int w = S::HERO_WIDTH;
     const int h = S::HERO_HEIGHT;
     appendFrames(hero, "supermanrun%02d.png", 1, 10, w, h);
@@ -126,7 +106,7 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     appendFrames(hero, "princessShow%02d.png", 1, 12, w, h);
     writeSheet(folder, "hero.plist", hero);
 
-    std::vector<FixtureFrame> sprite;
+    std::vector<StandInPicture> sprite;
     appendFrames(sprite, "jumponeair%d.png", 1, 2, 60, 30);
     appendFrames(sprite, "jumptwoair%d.png", 1, 2, 60, 30);
     appendFrames(sprite, "bomb%d.png", 1, 9, 64, 64);

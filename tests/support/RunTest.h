@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of run-world tests: the run's assets written once per test suite, a fresh settings folder per
-// case, and a RunScenario started by start() (so a case can store saved data first).
+// The fixture of run-world tests: the run's assets written once per test suite, and a RunScenario started
+// by start() on a fresh settings folder (so a case can store saved data first, and each start begins
+// from a player's first launch).
 
 #include "tests/support/RunAssets.h"
 #include "tests/support/RunScenario.h"
@@ -21,26 +22,29 @@ class RunTest : public ::testing::Test {
 
     void TearDown() override { _scenario.reset(); }
 
+    // A fresh session; a case may start several in turn.
     RunScenario& start(void (*beforeSession)() = nullptr) {
+        _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
+        _settings = std::make_unique<TemporaryFolder>();
         RunScenarioOptions options;
         options.assetsFolder = assetsFolder()->path();
-        options.settingsFolder = _settings.path();
+        options.settingsFolder = _settings->path();
         options.beforeSession = beforeSession;
-        _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
 
     RunScenario& scenario() { return *_scenario; }
 
-  private:
+    // The folder the suite's assets are written into; fixtures that need more assets add theirs to it.
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
         static std::unique_ptr<TemporaryFolder> folder;
         return folder;
     }
 
-    TemporaryFolder _settings;
-    std::unique_ptr<RunScenario> _scenario;
+  private:
+    std::unique_ptr<TemporaryFolder> _settings;
+    std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };
 
 } // namespace testsupport

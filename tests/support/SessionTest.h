@@ -8,13 +8,10 @@
 #include "engine/input/InputDispatcher.h"
 #include "hud/RunExits.h"
 #include "tests/support/HudAssets.h"
-#include "tests/support/RunAssets.h"
-#include "tests/support/RunScenario.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/RunTest.h"
 
-#include <gtest/gtest.h>
-#include <memory>
 #include <optional>
+#include <string>
 
 namespace testsupport {
 
@@ -28,41 +25,31 @@ struct SavedData {
     std::optional<std::string> lastLoadDate = std::nullopt;
 };
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public RunTest {
 protected:
     static void SetUpTestSuite() {
-        assetsFolder() = std::make_unique<TemporaryFolder>();
-        writeRunAssets(assetsFolder()->path());
+        RunTest::SetUpTestSuite();
         writeHudAssets(assetsFolder()->path());
     }
-    static void TearDownTestSuite() { assetsFolder().reset(); }
 
     void TearDown() override {
-        _scenario.reset();
+        RunTest::TearDown();
         RunExits::setCoverMaker(nullptr);
         RunExits::setShopMaker(nullptr);
     }
 
     // A fresh session on a fresh settings folder; a case may start several in turn.
     RunScenario& start(const SavedData& saved = {}) {
-        _scenario.reset();
-        _settings = std::make_unique<TemporaryFolder>();
         pendingSavedData() = saved;
-        RunScenarioOptions options;
-        options.assetsFolder = assetsFolder()->path();
-        options.settingsFolder = _settings->path();
-        options.beforeSession = &storePendingSavedData;
-        _scenario = std::make_unique<RunScenario>(options);
-        return *_scenario;
+        return RunTest::start(&storePendingSavedData);
     }
 
-    RunScenario& scenario() { return *_scenario; }
-    GameScene& session() { return *_scenario->session(); }
-    MainLayer& world() { return *_scenario->world(); }
-    ControlLayer& hud() { return *_scenario->session()->getControlLayer(); }
+    GameScene& session() { return *scenario().session(); }
+    MainLayer& world() { return *scenario().world(); }
+    ControlLayer& hud() { return *scenario().session()->getControlLayer(); }
     static SpriteData& saved() { return *SpriteData::sharedSpriteData(); }
 
-    void step(int frames = 1) { _scenario->step(frames); }
+    void step(int frames = 1) { scenario().step(frames); }
 
     void tap(eng::Vec2 at) {
         touchDown(at);
@@ -127,14 +114,6 @@ private:
             data.setLastLoadDate(*wanted.lastLoadDate);
         data.flush();
     }
-
-    static std::unique_ptr<TemporaryFolder>& assetsFolder() {
-        static std::unique_ptr<TemporaryFolder> folder;
-        return folder;
-    }
-
-    std::unique_ptr<TemporaryFolder> _settings;
-    std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };
 
 } // namespace testsupport

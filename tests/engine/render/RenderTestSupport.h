@@ -6,6 +6,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,14 +28,15 @@ class RenderTest : public EngineTest {
     // Writes a file under the assets folder (sub-folders are made).
     void writeAsset(const std::string& name, const std::string& contents) const;
     void writePng(const std::string& name, const Image& image) const;
-    const std::filesystem::path& assetsFolder() const { return _folder; }
+    std::filesystem::path assetsFolder() const { return _folder.path(); }
 
     // Log lines since the case began (or since the last clearLog()).
-    static const std::vector<std::string>& logLines();
-    static void clearLog();
+    std::vector<std::string> logLines() const { return _log.all(); }
+    void clearLog() { _log.clear(); }
 
   private:
-    std::filesystem::path _folder;
+    testsupport::TemporaryFolder _folder;
+    testsupport::LogCapture _log;
 };
 
 } // namespace eng::test

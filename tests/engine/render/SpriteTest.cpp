@@ -1,21 +1,12 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/engine/render/RecordingRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace eng::test {
 namespace {
-
-// Keeps the quads a draw hands over.
-class RecordingRenderer : public Renderer {
-  public:
-    void beginFrame() override {}
-    void endFrame() override {}
-    void drawTexturedQuad(const TexturedQuad& quad) override { quads.push_back(quad); }
-    std::vector<TexturedQuad> quads;
-};
 
 class SpriteTest : public RenderTest {
   protected:

@@ -3,7 +3,7 @@
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/widgets/LoadingBar.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/engine/ui/RecordingRenderer.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 namespace eng::test {
 namespace {

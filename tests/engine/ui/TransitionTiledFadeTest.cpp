@@ -4,7 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/widgets/Button.h"
 #include "tests/engine/input/InputTestSupport.h"
-#include "tests/engine/ui/RecordingRenderer.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 namespace eng::test {
 namespace {

@@ -1,6 +1,6 @@
 // The asset tree the build baked, for tests that check what the game will load. Engine-level checks
 // (the sprite-frame cache taking every frame of the manifest, the layout loader building every layout)
-// belong with the engine's loaders and read the same tree through these helpers.
+// live in tests/tools/engine_checks and read the same tree through these helpers.
 #pragma once
 
 #include "tools/baker/Manifest.h"

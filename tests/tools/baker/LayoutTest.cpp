@@ -1,6 +1,7 @@
 // The baked UI description files: every tag a screen looks up is there with the right kind, every
 // picture they name is baked, and laid out on the 960 x 540 design screen nothing covers anything else.
 #include "tests/tools/baker/BakedAssets.h"
+#include "tests/tools/baker/ScreenWidgets.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,68 +14,6 @@ using Json = nlohmann::json;
 
 const float SCREEN_WIDTH = 960;
 const float SCREEN_HEIGHT = 540;
-
-struct Tagged {
-    int tag;
-    const char* kind; // null: any kind
-    int insideTag;    // the widget lies somewhere under this tag; 0 for anywhere under the root
-};
-
-struct ScreenCase {
-    const char* file;
-    std::vector<Tagged> widgets;
-};
-
-// What the screens and dialogs look up, by tag.
-const std::vector<ScreenCase> SCREENS = {
-    {"PauseUI.json", {{1, "image", 0}, {901, "button", 1}, {902, "button", 1}, {903, "button", 1}}},
-    {"reviveLayer.json",
-     {{38, "image", 0},
-      {921, "button", 38},
-      {922, "button", 38},
-      {923, "image", 38},
-      {313, "image", 38},
-      {314, "text", 38},
-      {302, "text", 38}}},
-    {"OverUI.json",
-     {{1, "image", 0},
-      {202, "button", 1},
-      {918, "button", 1},
-      {203, "button", 1},
-      {911, "text", 1},
-      {3, nullptr, 1},
-      {912, "text", 3},
-      {913, "text", 3},
-      {302, "text", 1},
-      {914, "loadingBar", 1},
-      {915, "image", 1},
-      {916, "image", 1}}},
-    {"bgLayer.json",
-     {{101, "button", 0},
-      {102, "button", 0},
-      {111, nullptr, 0},
-      {103, "button", 111},
-      {108, "button", 111},
-      {104, "button", 111},
-      {105, "button", 111}}},
-    {"CoverUI.json", {{202, "button", 0}, {201, "button", 0}}},
-    {"shopLayer.json",
-     {{22, "image", 0},
-      {304, "button", 22},
-      {308, "button", 22},
-      {312, "button", 22},
-      {315, "button", 22},
-      {302, "text", 22},
-      {305, "image", 22},
-      {309, "image", 22},
-      {313, "image", 22},
-      {306, "text", 305},
-      {310, "text", 309},
-      {314, "text", 313}}},
-    {"HelpUI.json",
-     {{703, "button", 0}, {704, "button", 0}, {705, "button", 0}, {702, nullptr, 0}, {706, nullptr, 0}}},
-    {"RankListUI.json", {}},
-};
 
 Json loadLayout(const std::string& file) {
     return Json::parse(baked::readFile(baked::assetsFolder() / file), nullptr, false);
@@ -194,7 +133,7 @@ void expectNothingCovered(const std::vector<Placed>& widgets) {
 }
 
 TEST(LayoutTest, EveryScreenFindsItsTaggedWidgets) {
-    for (const ScreenCase& screen : SCREENS) {
+    for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);
         const Json document = loadLayout(screen.file);
         ASSERT_FALSE(document.is_discarded());
@@ -202,12 +141,12 @@ TEST(LayoutTest, EveryScreenFindsItsTaggedWidgets) {
         EXPECT_EQ(document.value("version", 0), 1);
         std::multimap<int, std::pair<Json, std::vector<int>>> tagged;
         findTagged(document.at("root"), {}, tagged);
-        for (const Tagged& wanted : screen.widgets) {
+        for (const baked::TaggedWidget& wanted : screen.widgets) {
             SCOPED_TRACE("tag " + std::to_string(wanted.tag));
             ASSERT_EQ(tagged.count(wanted.tag), 1u);
             const auto& [widget, ancestors] = tagged.find(wanted.tag)->second;
-            if (wanted.kind != nullptr) {
-                EXPECT_EQ(widget.at("kind").get<std::string>(), wanted.kind);
+            if (wanted.kind != baked::WidgetKind::Any) {
+                EXPECT_EQ(widget.at("kind").get<std::string>(), baked::kindName(wanted.kind));
             }
             if (wanted.insideTag != 0) {
                 EXPECT_NE(std::find(ancestors.begin(), ancestors.end(), wanted.insideTag), ancestors.end());
@@ -217,7 +156,7 @@ TEST(LayoutTest, EveryScreenFindsItsTaggedWidgets) {
 }
 
 TEST(LayoutTest, EveryNamedPictureIsBakedAndEveryTextFitsItsStrip) {
-    for (const ScreenCase& screen : SCREENS) {
+    for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);
         for (const Placed& widget : placed(screen.file)) {
             SCOPED_TRACE(widget.name);
@@ -243,7 +182,7 @@ TEST(LayoutTest, EveryNamedPictureIsBakedAndEveryTextFitsItsStrip) {
 }
 
 TEST(LayoutTest, ButtonsLieOnTheDesignScreen) {
-    for (const ScreenCase& screen : SCREENS) {
+    for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);
         for (const Placed& widget : placed(screen.file)) {
             if (widget.kind == "button") {

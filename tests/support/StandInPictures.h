@@ -1,0 +1,38 @@
+#pragma once
+// Plain-coloured pictures standing in for the game's art in tests: a name with a size, and frames named
+// by a printf format over a range of numbers ("supermanrun%02d.png", 1 to 10).
+
+#include "engine/render/Image.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A plain picture (a file, or a frame of a sheet) of that name and size.
+struct StandInPicture {
+    std::string name;
+    int width;
+    int height;
+};
+
+inline eng::Image solidPicture(int width, int height) {
+    eng::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 200);
+    return image;
+}
+
+// Appends the frames of `format` numbered first..last, each of that size.
+inline void appendFrames(std::vector<StandInPicture>& frames, const char* format, int first, int last,
+                         int width, int height) {
+    for (int number = first; number <= last; ++number) {
+        char name[64];
+        std::snprintf(name, sizeof name, format, number);
+        frames.push_back({name, width, height});
+    }
+}
+
+} // namespace testsupport
