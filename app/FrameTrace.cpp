@@ -5,6 +5,7 @@
 #include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "hud/ControlLayer.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
@@ -21,15 +22,10 @@ void describeHero(TraceLine& line, HeroSprite* hero) {
     line.endObject();
 }
 
-// Every live monster and obstacle is a child of the run layer for as long as it lives, in the order the
-// layer keeps them.
-void describeMonsters(TraceLine& line, MainLayer& world) {
+// The run world's own list of what can touch the heroine, in its order.
+void describeMonsters(TraceLine& line, const MainLayer& world) {
     line.beginArray("monsters");
-    for (const eng::RefPtr<eng::Node>& child : world.getChildren()) {
-        auto* monster = dynamic_cast<MonsterSprite*>(child.get());
-        if (monster == nullptr) {
-            continue;
-        }
+    for (const eng::RefPtr<MonsterSprite>& monster : world.getBarrierMonsters()) {
         line.beginElement()
             .integer("kind", monster->getMonsterType())
             .decimal("x", monster->getPositionX())
@@ -39,24 +35,41 @@ void describeMonsters(TraceLine& line, MainLayer& world) {
     line.endArray();
 }
 
+// What the HUD shows of the run's progress and of a boss on screen; null while no HUD exists.
+void describeHud(TraceLine& line, ControlLayer* hud) {
+    if (hud == nullptr) {
+        line.null("progress").null("bossHp");
+        return;
+    }
+    line.integer("progress", hud->getProgressPercent());
+    eng::Sprite* bossBar = hud->getBossHp();
+    if (bossBar != nullptr && bossBar->isVisible()) {
+        line.decimal("bossHp", hud->getBossHpFraction());
+    } else {
+        line.null("bossHp");
+    }
+}
+
 void describeRun(TraceLine& line, GameScene& session) {
     MainLayer* world = session.getMainLayer();
     if (world == nullptr) {
         return;
     }
-    line.null("score")
+    line.integer("score", world->getScore())
         .integer("stage", world->getGameStage())
         .integer("scenery", world->getGameScene())
         .decimal("speed", MainLayer::downSpeed);
     describeHero(line, world->getHero());
-    line.null("invincible");
+    line.boolean("invincible", world->getIsInvincible());
     describeMonsters(line, *world);
-    line.null("shells");
+    line.integer("shells", static_cast<long long>(world->getShells().size()));
     // No boss is in the game yet.
     line.beginArray("bosses").endArray();
     line.integer("coins", SpriteData::sharedSpriteData()->getCoin())
-        .null("runCoins")
-        .boolean("paused", session.getOperateFlag() == OPERATE_PAUSE);
+        .integer("runCoins", world->getRunCoins())
+        .boolean("paused", session.getOperateFlag() == OPERATE_PAUSE)
+        .text("dialog", session.getShownDialogName());
+    describeHud(line, session.getControlLayer());
 }
 
 } // namespace

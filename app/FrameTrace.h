@@ -3,9 +3,10 @@
 // "frame" and "scene" (a short name of the running scene: "run", "none" before the first scene, "other"
 // for a scene the trace does not know); a run adds its world's state:
 //   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, monsters [{kind, x, y}],
-//   shells, bosses [{hp, x, y}], coins (saved), runCoins, paused.
-// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals. A value the
-// run world does not show to others is written null; a list it does not have yet is empty.
+//   shells (how many are in flight), bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the
+//   one on show, or ""), progress (the HUD's percent), bossHp (the boss bar's fill, null while hidden).
+// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals; a list the
+// run world does not have yet is empty.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
+#include "hud/ControlLayer.h"
 #include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
@@ -28,8 +29,8 @@ void routePadKey(int key) {
         session->getMainLayer()->controlHero();
         break;
     case PAD_KEY_CALL_BOOK:
-        // The call book goes through the HUD's call-book button, which counts the books; the HUD has no
-        // such button yet, so the key has nothing to press.
+        // The HUD counts the books and rests its button, so the key uses a book the way the button does.
+        session->getControlLayer()->doKillAll();
         break;
     default:
         break;

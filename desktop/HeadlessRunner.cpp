@@ -1,15 +1,11 @@
 #include "desktop/HeadlessRunner.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
 #include "desktop/DesktopHost.h"
-#include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
+#include "desktop/RunRecorder.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
-
-#include <cstdio>
-#include <fstream>
 
 namespace desktop {
 
@@ -18,6 +14,8 @@ namespace {
 // The surface of a headless run: the design size, one pixel per design unit.
 constexpr int SURFACE_WIDTH = 960;
 constexpr int SURFACE_HEIGHT = 540;
+// Ten seconds of play unless --frames says otherwise.
+constexpr std::uint64_t DEFAULT_FRAMES = 600;
 
 // Ends the game however the run leaves.
 struct GameSession {
@@ -27,21 +25,9 @@ struct GameSession {
 } // namespace
 
 int runHeadless(const RunnerOptions& options) {
-    std::vector<ScriptedEvent> script;
-    if (!options.inputFile.empty()) {
-        std::optional<std::vector<ScriptedEvent>> loaded = loadInputScript(options.inputFile);
-        if (!loaded) {
-            return 1;
-        }
-        script = std::move(*loaded);
-    }
-    std::ofstream trace;
-    if (!options.traceFile.empty()) {
-        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!trace) {
-            eng::logError("headless: cannot write the trace %s", options.traceFile.c_str());
-            return 1;
-        }
+    RunRecorder recorder;
+    if (!recorder.open(options)) {
+        return 1;
     }
 
     RunConditions conditions(options);
@@ -64,23 +50,17 @@ int runHeadless(const RunnerOptions& options) {
     }
 
     int status = 0;
-    auto nextEvent = script.begin();
-    for (std::uint64_t frame = 1; frame <= options.frames && !quitAsked; ++frame) {
-        for (; nextEvent != script.end() && nextEvent->frame == frame; ++nextEvent) {
-            deliverScriptedEvent(*nextEvent, SURFACE_HEIGHT);
+    const std::uint64_t frames = options.frames.value_or(DEFAULT_FRAMES);
+    for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
+        for (const ScriptedEvent& event : recorder.eventsBefore(frame)) {
+            deliverScriptedEvent(event, SURFACE_HEIGHT);
         }
         tavoline_frame();
-        if (trace.is_open()) {
-            trace << describeFrame(frame) << '\n';
-        }
-        for (const ScreenshotRequest& screenshot : options.screenshots) {
-            if (screenshot.frame == frame && !saveEmbeddingScreenshot(screenshot.file)) {
-                status = 1;
-            }
+        if (!recorder.recordFrame(frame)) {
+            status = 1;
         }
     }
-    if (trace.is_open() && !trace.flush()) {
-        eng::logError("headless: the trace %s could not be written whole", options.traceFile.c_str());
+    if (!recorder.finish()) {
         status = 1;
     }
     return status;

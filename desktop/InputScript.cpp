@@ -3,9 +3,11 @@
 #include "app/AppDelegate.h"
 #include "app/PadKeys.h"
 #include "desktop/ParseNumber.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
+#include "run/GameScene.h"
 
 #include <algorithm>
 #include <fstream>
@@ -28,6 +30,7 @@ constexpr KeyName KEY_NAMES[] = {
     {"callbook", ScriptedKey::CALL_BOOK},
     {"back", ScriptedKey::BACK},
     {"help", ScriptedKey::HELP},
+    {"die", ScriptedKey::DIE},
 };
 
 std::vector<std::string_view> splitWords(std::string_view line) {
@@ -71,11 +74,20 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
                 }
             }
         }
-        why = "a key is one of jump, callbook, back, help";
+        why = "a key is one of jump, callbook, back, help, die";
         return std::nullopt;
     }
     why = "unknown event '" + std::string(words[1]) + "' (tap or key)";
     return std::nullopt;
+}
+
+// The fatal hurt collisions will deal; like the pad keys it reaches only a run in play.
+void startDyingInPlay() {
+    eng::Director* director = eng::Director::existing();
+    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
+    if (session != nullptr && session->_isPlaying) {
+        session->getMainLayer()->startDying();
+    }
 }
 
 } // namespace
@@ -116,14 +128,16 @@ std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& pat
     return parseInputScript(text.str(), path);
 }
 
+eng::Vec2 designToSurface(eng::Vec2 design, float surfaceHeight) {
+    const float scale = surfaceHeight / AppDelegate::DESIGN_HEIGHT;
+    return {design.x * scale, surfaceHeight - design.y * scale};
+}
+
 void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
     if (event.kind == ScriptedEvent::Kind::TAP) {
-        // Design units (origin bottom left) to window pixels (origin top left), as a window reports them.
-        const float scale = surfaceHeight / AppDelegate::DESIGN_HEIGHT;
-        const float x = event.position.x * scale;
-        const float y = surfaceHeight - event.position.y * scale;
-        tavoline_touch_began(SCRIPTED_TOUCH_ID, x, y);
-        tavoline_touch_ended(SCRIPTED_TOUCH_ID, x, y);
+        const eng::Vec2 at = designToSurface(event.position, surfaceHeight);
+        tavoline_touch_began(SCRIPTED_TOUCH_ID, at.x, at.y);
+        tavoline_touch_ended(SCRIPTED_TOUCH_ID, at.x, at.y);
         return;
     }
     switch (event.key) {
@@ -138,6 +152,9 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
         break;
     case ScriptedKey::HELP:
         platform::routeShowHelp(0);
+        break;
+    case ScriptedKey::DIE:
+        startDyingInPlay();
         break;
     }
 }

@@ -55,7 +55,8 @@ bool parseStart(std::string_view text, StartScene& start) {
 // Reads the options that take a value; false when the value is malformed.
 bool applyValue(std::string_view name, std::string_view value, RunnerOptions& options) {
     if (name == "--frames") {
-        return parseNumber(value, options.frames);
+        options.frames.emplace();
+        return parseNumber(value, *options.frames);
     }
     if (name == "--seed") {
         options.seed.emplace();
@@ -156,7 +157,8 @@ std::string runnerUsage() {
            "Plays the game in a window; with --headless, runs it without window or sound.\n"
            "\n"
            "  --headless            no window, no audio device, frames as fast as they go\n"
-           "  --frames N            headless: run N frames (default 600, ten seconds of play)\n"
+           "  --frames N            run N frames, then leave (headless default 600, ten seconds of play;\n"
+           "                        a window runs until closed)\n"
            "  --seed N              fix the random sequence (headless default: 1)\n"
            "  --date YYYY-MM-DD     fix the clock's date (headless default: 2024-01-01)\n"
            "  --time HH:MM:SS       fix the clock's time of day (headless default: 12:00:00)\n"
@@ -165,7 +167,8 @@ std::string runnerUsage() {
            "  --assets DIR          assets folder (default: the baked assets of this build)\n"
            "  --start run|cover     the first scene (default: cover)\n"
            "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
-           "                        'FRAME key jump|callbook|back|help'\n"
+           "                        'FRAME key jump|callbook|back|help|die' (die: headless only); in a\n"
+           "                        window taps and keys arrive as clicks and key presses\n"
            "  --trace FILE          write the run's state, one JSON object a frame\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"

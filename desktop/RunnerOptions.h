@@ -23,8 +23,8 @@ struct RunnerOptions {
     bool help = false;
     // No window and no audio device; frames as fast as they go.
     bool headless = false;
-    // Headless: how many frames to run.
-    std::uint64_t frames = 600;
+    // How many frames to run before leaving; none: headless runs its default, a window runs until closed.
+    std::optional<std::uint64_t> frames;
     // Fixes eng::Random's sequence.
     std::optional<std::uint32_t> seed;
     // Fix eng::Clock; either may come alone (the other keeps its headless default or the real clock).

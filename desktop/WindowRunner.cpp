@@ -5,11 +5,14 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameClock.h"
 #include "desktop/RunConditions.h"
+#include "desktop/RunRecorder.h"
+#include "desktop/ScriptedWindowEvents.h"
 #include "desktop/WindowEvents.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 
 #include <filesystem>
+#include <optional>
 #include <SDL.h>
 #include <string>
 
@@ -37,47 +40,87 @@ void saveScreenshot(const std::string& dataFolder, std::uint64_t tick) {
     }
 }
 
-// Runs ticks until the game or the window asks to leave.
-void runLoop(SDL_Window* window, WindowEvents& events, const bool& quitAsked, const std::string& dataFolder) {
+// The window's frame loop with what it needs besides the window itself.
+struct LoopContext {
+    SDL_Window* window;
+    WindowEvents& events;
+    RunRecorder& recorder;
+    const bool& quitAsked;
+    std::string dataFolder;
+    // Leave after this many ticks; none: run until closed.
+    std::optional<std::uint64_t> frames;
+};
+
+// Acts on what the window's events ask of the runner; false when they ask to leave.
+bool obey(RunnerCommand command, const LoopContext& loop, std::uint64_t ticks) {
+    switch (command) {
+    case RunnerCommand::QUIT:
+        return false;
+    case RunnerCommand::TOGGLE_FULL_SCREEN:
+        toggleFullScreen(loop.window);
+        break;
+    case RunnerCommand::SCREENSHOT:
+        saveScreenshot(loop.dataFolder, ticks);
+        break;
+    case RunnerCommand::NONE:
+        break;
+    }
+    return true;
+}
+
+// One tick: the script's events due, the frame, its record. False when the run should leave.
+bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole) {
+    const std::uint64_t frame = ticks + 1;
+    for (const ScriptedEvent& scripted : loop.recorder.eventsBefore(frame)) {
+        for (const SDL_Event& event : windowEventsFor(scripted, loop.window)) {
+            if (!obey(loop.events.handle(event), loop, ticks)) {
+                return false;
+            }
+        }
+    }
+    tavoline_frame();
+    ticks = frame;
+    if (!loop.recorder.recordFrame(frame)) {
+        recordedWhole = false;
+    }
+    return !loop.frames || ticks < *loop.frames;
+}
+
+// Runs ticks until the game, the window or --frames asks to leave; false when a record was not written.
+bool runLoop(const LoopContext& loop) {
     FrameClock clock(AppDelegate::FRAME_INTERVAL, MAX_TICKS_OWED);
     const double counterSeconds = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     std::uint64_t ticks = 0;
-    while (!quitAsked) {
+    bool recordedWhole = true;
+    while (!loop.quitAsked) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            switch (events.handle(event)) {
-            case RunnerCommand::QUIT:
-                return;
-            case RunnerCommand::TOGGLE_FULL_SCREEN:
-                toggleFullScreen(window);
-                break;
-            case RunnerCommand::SCREENSHOT:
-                saveScreenshot(dataFolder, ticks);
-                break;
-            case RunnerCommand::NONE:
-                break;
+            if (!obey(loop.events.handle(event), loop, ticks)) {
+                return recordedWhole;
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) * counterSeconds;
         last = now;
-        if (events.isMinimised()) {
+        if (loop.events.isMinimised()) {
             // Nothing runs while minimised, and nothing is owed when the window comes back.
             clock.reset();
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
         const int due = clock.advance(elapsed);
-        for (int i = 0; i < due && !quitAsked; ++i) {
-            tavoline_frame();
-            ++ticks;
+        for (int i = 0; i < due && !loop.quitAsked; ++i) {
+            if (!tick(loop, ticks, recordedWhole)) {
+                return recordedWhole;
+            }
         }
         if (due == 0) {
             // Vsync paces the frames that draw; between ticks the loop sleeps instead of spinning.
             SDL_Delay(static_cast<Uint32>(clock.secondsToNextTick() * 1000.0));
         }
     }
+    return recordedWhole;
 }
 
 } // namespace
@@ -98,7 +141,10 @@ int runInWindow(const RunnerOptions& options) {
     }
 
     int status = 0;
-    {
+    RunRecorder recorder;
+    if (!recorder.open(options)) {
+        status = 1;
+    } else {
         RunConditions conditions(options);
         bool quitAsked = false;
         platform::DesktopHostOptions hostOptions = options.host;
@@ -118,7 +164,15 @@ int runInWindow(const RunnerOptions& options) {
         if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
                            height) != 0) {
             WindowEvents events(window);
-            runLoop(window, events, quitAsked, conditions.dataFolder());
+            const LoopContext loop{.window = window,
+                                   .events = events,
+                                   .recorder = recorder,
+                                   .quitAsked = quitAsked,
+                                   .dataFolder = conditions.dataFolder(),
+                                   .frames = options.frames};
+            if (!runLoop(loop) || !recorder.finish()) {
+                status = 1;
+            }
         } else {
             eng::logError("desktop: the game did not start");
             status = 1;

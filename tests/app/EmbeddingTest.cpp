@@ -5,18 +5,23 @@
 
 #include "actors/HeroSprite.h"
 #include "app/EmbeddingOptions.h"
+#include "app/FrameTrace.h"
 #include "app/PadKeys.h"
+#include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "hud/ControlLayer.h"
 #include "platform/AdvertCode.h"
 #include "platform/HostEntryPoints.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -25,6 +30,7 @@ protected:
     static void SetUpTestSuite() {
         assets = new testsupport::TemporaryFolder();
         testsupport::writeRunAssets(assets->path());
+        testsupport::writeHudAssets(assets->path());
     }
     static void TearDownTestSuite() { delete assets; }
 
@@ -94,6 +100,62 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
         runFrames(1);
         EXPECT_EQ(hero()->getHeroState(), c.expected);
     }
+}
+
+TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
+    struct Case {
+        const char* name;
+        bool paused;
+        int booksLeft;
+    };
+    const Case cases[] = {{"in play", false, 1}, {"paused", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SpriteData::sharedSpriteData()->setCallBookNumber(2);
+        runFrames(2);
+        if (c.paused) {
+            session()->DoPause();
+        }
+        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
+    }
+}
+
+TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
+    runFrames(6);
+    const nlohmann::json playing = nlohmann::json::parse(describeFrame(6));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : playing.items()) {
+        keys.push_back(key);
+    }
+    // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
+    const std::vector<std::string> expectedKeys = {
+        "frame",  "scene",  "score", "stage",    "scenery", "speed",  "hero",     "invincible", "monsters",
+        "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
+    EXPECT_EQ(keys.size(), expectedKeys.size());
+    const std::string text = describeFrame(6);
+    std::size_t previous = 0;
+    for (const std::string& key : expectedKeys) {
+        const std::size_t at = text.find("\"" + key + "\":");
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GE(at, previous) << key << " out of order";
+        previous = at;
+    }
+    EXPECT_EQ(playing["score"], 1) << "a point every 6 frames";
+    EXPECT_EQ(playing["dialog"], "");
+    EXPECT_EQ(playing["paused"], false);
+    EXPECT_TRUE(playing["bossHp"].is_null()) << "no boss bar on show";
+
+    ControlLayer* hud = session()->getControlLayer();
+    hud->showHp(1);
+    hud->setBossHp(0.5f);
+    session()->DoPause();
+    const nlohmann::json paused = nlohmann::json::parse(describeFrame(7));
+    EXPECT_EQ(paused["dialog"], "pause");
+    EXPECT_EQ(paused["paused"], true);
+    EXPECT_DOUBLE_EQ(paused["bossHp"].get<double>(), 0.5);
 }
 
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {

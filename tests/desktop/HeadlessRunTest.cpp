@@ -1,6 +1,7 @@
 // The built runner in headless mode, run as a user runs it: the same options give the same trace and the
 // same screenshots, byte for byte, and scripted input reaches the run.
 
+#include "tests/desktop/RunnerProcess.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -24,15 +25,13 @@ protected:
 
     // Runs the runner into the files named `tag`.*; returns its exit status.
     int run(const std::string& tag) {
-        std::ostringstream command;
-        command << "'" << TAVOLINE_RUNNER_PATH << "' --headless --frames 90 --start run --seed 5"
-                << " --date 2024-03-02 --time 09:00:00"
-                << " --assets '" << _assets.path() << "' --input '" << _work.file("input.txt") << "'"
-                << " --trace '" << _work.file(tag + ".jsonl") << "'"
-                << " --screenshot '" << _work.file(tag + "-30.png") << "' --at 30"
-                << " --screenshot '" << _work.file(tag + "-60.png") << "' --at 60"
-                << " 2> '" << _work.file(tag + ".log") << "'";
-        return std::system(command.str().c_str());
+        std::vector<std::string> arguments = {"--headless", "--frames", "90", "--start", "run"};
+        arguments.insert(arguments.end(), {"--seed", "5", "--date", "2024-03-02", "--time", "09:00:00"});
+        arguments.insert(arguments.end(), {"--assets", _assets.path(), "--input", _work.file("input.txt")});
+        arguments.insert(arguments.end(), {"--trace", _work.file(tag + ".jsonl")});
+        arguments.insert(arguments.end(), {"--screenshot", _work.file(tag + "-30.png"), "--at", "30"});
+        arguments.insert(arguments.end(), {"--screenshot", _work.file(tag + "-60.png"), "--at", "60"});
+        return testsupport::runRunner(arguments, _work.file(tag + ".log"));
     }
 
     std::vector<std::string> traceLines(const std::string& tag) {

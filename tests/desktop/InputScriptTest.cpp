@@ -16,9 +16,10 @@ TEST(InputScriptTest, ReadsTapsAndKeysInFrameOrder) {
                                                                         "12 tap 480 270.5\n"
                                                                         "30 key callbook\n"
                                                                         "40 key back\n"
-                                                                        "41 key help",
+                                                                        "41 key help\n"
+                                                                        "42 key die",
                                                                         "script.txt");
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].frame, 12u);
     EXPECT_EQ(events[0].kind, ScriptedEvent::Kind::TAP);
     EXPECT_FLOAT_EQ(events[0].position.x, 480);
@@ -27,6 +28,7 @@ TEST(InputScriptTest, ReadsTapsAndKeysInFrameOrder) {
     EXPECT_EQ(events[2].key, ScriptedKey::CALL_BOOK);
     EXPECT_EQ(events[3].key, ScriptedKey::BACK);
     EXPECT_EQ(events[4].key, ScriptedKey::HELP);
+    EXPECT_EQ(events[5].key, ScriptedKey::DIE);
 }
 
 TEST(InputScriptTest, ABadLineLogsOneLineNamingFileAndLineAndIsSkipped) {

@@ -1,0 +1,68 @@
+#include "desktop/ScriptedWindowEvents.h"
+
+#include "engine/core/Log.h"
+
+namespace desktop {
+
+namespace {
+
+std::vector<SDL_Event> click(eng::Vec2 design, SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const eng::Vec2 at = designToSurface(design, static_cast<float>(height));
+    std::vector<SDL_Event> events(2);
+    for (SDL_Event& event : events) {
+        event.button = SDL_MouseButtonEvent{};
+        event.button.windowID = SDL_GetWindowID(window);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+    }
+    events[0].type = events[0].button.type = SDL_MOUSEBUTTONDOWN;
+    events[0].button.state = SDL_PRESSED;
+    events[1].type = events[1].button.type = SDL_MOUSEBUTTONUP;
+    events[1].button.state = SDL_RELEASED;
+    return events;
+}
+
+std::vector<SDL_Event> keyStroke(SDL_Keycode key, SDL_Window* window) {
+    std::vector<SDL_Event> events(2);
+    for (SDL_Event& event : events) {
+        event.key = SDL_KeyboardEvent{};
+        event.key.windowID = SDL_GetWindowID(window);
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    }
+    events[0].type = events[0].key.type = SDL_KEYDOWN;
+    events[0].key.state = SDL_PRESSED;
+    events[1].type = events[1].key.type = SDL_KEYUP;
+    events[1].key.state = SDL_RELEASED;
+    return events;
+}
+
+} // namespace
+
+std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* window) {
+    if (event.kind == ScriptedEvent::Kind::TAP) {
+        return click(event.position, window);
+    }
+    switch (event.key) {
+    case ScriptedKey::JUMP:
+        return keyStroke(SDLK_SPACE, window);
+    case ScriptedKey::CALL_BOOK:
+        return keyStroke(SDLK_c, window);
+    case ScriptedKey::BACK:
+        return keyStroke(SDLK_ESCAPE, window);
+    case ScriptedKey::HELP:
+        return keyStroke(SDLK_F1, window);
+    case ScriptedKey::DIE:
+        break;
+    }
+    eng::logWarning("input: frame %llu: 'key die' is for headless runs only; skipped in a window",
+                    static_cast<unsigned long long>(event.frame));
+    return {};
+}
+
+} // namespace desktop

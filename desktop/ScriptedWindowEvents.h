@@ -1,0 +1,17 @@
+#pragma once
+// A scripted event in a window run becomes what a player's hands would make: a tap is a left click, the
+// keys are the window's keys for them (Space, C, Escape, F1). The runner hands these to the window's own
+// event handling, so a scripted window run goes the way a played one does.
+
+#include "desktop/InputScript.h"
+
+#include <SDL.h>
+#include <vector>
+
+namespace desktop {
+
+// The SDL events of `event` in `window`, press before release. `die` has no key in a window: nothing,
+// with one log line.
+std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* window);
+
+} // namespace desktop
