@@ -11,9 +11,8 @@ namespace desktop {
 
 namespace {
 
-// The surface of a headless run: the design size, one pixel per design unit.
-constexpr int SURFACE_WIDTH = 960;
-constexpr int SURFACE_HEIGHT = 540;
+// The surface of a headless run unless --size says otherwise: the design size, one pixel per design unit.
+constexpr SurfaceSize DEFAULT_SURFACE{960, 540};
 // Ten seconds of play unless --frames says otherwise.
 constexpr std::uint64_t DEFAULT_FRAMES = 600;
 
@@ -43,8 +42,9 @@ int runHeadless(const RunnerOptions& options) {
     embedding.start = options.start;
     configureEmbedding(embedding);
     GameSession session;
-    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), SURFACE_WIDTH,
-                       SURFACE_HEIGHT) == 0) {
+    const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);
+    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), surface.width,
+                       surface.height) == 0) {
         eng::logError("headless: the game did not start");
         return 1;
     }
@@ -53,7 +53,7 @@ int runHeadless(const RunnerOptions& options) {
     const std::uint64_t frames = options.frames.value_or(DEFAULT_FRAMES);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         for (const ScriptedEvent& event : recorder.eventsBefore(frame)) {
-            deliverScriptedEvent(event, SURFACE_HEIGHT);
+            deliverScriptedEvent(event, surface.height);
         }
         tavoline_frame();
         if (!recorder.recordFrame(frame)) {

@@ -40,6 +40,17 @@ bool parseTime(std::string_view text, std::tm& out) {
     return true;
 }
 
+// "WIDTHxHEIGHT", each from 1 to 8192 pixels.
+bool parseSize(std::string_view text, SurfaceSize& size) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos || !parseNumber(text.substr(0, cross), size.width) ||
+        !parseNumber(text.substr(cross + 1), size.height)) {
+        return false;
+    }
+    constexpr int LARGEST = 8192;
+    return size.width > 0 && size.height > 0 && size.width <= LARGEST && size.height <= LARGEST;
+}
+
 bool parseStart(std::string_view text, StartScene& start) {
     if (text == "run") {
         start = StartScene::RUN;
@@ -81,6 +92,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     if (name == "--start") {
         return parseStart(value, options.start);
     }
+    if (name == "--size") {
+        options.size.emplace();
+        return parseSize(value, *options.size);
+    }
     if (name == "--input") {
         options.inputFile = value;
         return !value.empty();
@@ -102,7 +117,7 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
 
 constexpr std::string_view VALUE_OPTIONS[] = {"--frames",   "--seed",       "--date",  "--time",
                                               "--data-dir", "--assets",     "--start", "--input",
-                                              "--trace",    "--screenshot", "--at"};
+                                              "--trace",    "--screenshot", "--at",    "--size"};
 
 bool takesValue(std::string_view name) {
     for (std::string_view option : VALUE_OPTIONS) {
@@ -166,6 +181,8 @@ std::string runnerUsage() {
            "                        temporary folder, removed at the end)\n"
            "  --assets DIR          assets folder (default: the baked assets of this build)\n"
            "  --start run|cover     the first scene (default: cover)\n"
+           "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
+           "                        window, 960x540 headless)\n"
            "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
            "                        'FRAME key jump|callbook|back|help|die' (die: headless only); in a\n"
            "                        window taps and keys arrive as clicks and key presses\n"

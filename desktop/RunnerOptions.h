@@ -19,6 +19,12 @@ struct ScreenshotRequest {
     std::uint64_t frame = 0;
 };
 
+// Pixels of the window or of the headless surface.
+struct SurfaceSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct RunnerOptions {
     bool help = false;
     // No window and no audio device; frames as fast as they go.
@@ -37,6 +43,8 @@ struct RunnerOptions {
     std::string inputFile;
     std::string traceFile;
     std::vector<ScreenshotRequest> screenshots;
+    // None: 1280 x 720 for a window, the design size 960 x 540 for a headless surface.
+    std::optional<SurfaceSize> size;
     platform::DesktopHostOptions host;
 };
 

@@ -20,8 +20,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int DEFAULT_WIDTH = 1280;
-constexpr int DEFAULT_HEIGHT = 720;
+constexpr SurfaceSize DEFAULT_WINDOW{1280, 720};
 // After a stall the game catches up by at most this many ticks.
 constexpr int MAX_TICKS_OWED = 5;
 
@@ -132,8 +131,9 @@ int runInWindow(const RunnerOptions& options) {
     }
     // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          DEFAULT_WIDTH, DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE);
+    const SurfaceSize size = options.size.value_or(DEFAULT_WINDOW);
+    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         eng::logError("desktop: cannot open the window: %s", SDL_GetError());
         SDL_Quit();

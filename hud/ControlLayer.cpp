@@ -18,6 +18,7 @@
 
 namespace {
 constexpr float DESIGN_WIDTH = 960;
+constexpr int CALL_BOOK_REST_TAG = 1;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};
 
@@ -29,6 +30,12 @@ eng::Sprite* pictureOrEmpty(const char* file) {
 
 eng::CharMapLabel* digits(const char* text, const char* strip) {
     return eng::CharMapLabel::create(text, strip, 14, 22, '0');
+}
+
+// Pieces placed from the design width's right end stay on narrower screens (4:3) too.
+float rightEdgeForPlacing() {
+    const eng::Director* director = eng::Director::getInstance();
+    return std::min(DESIGN_WIDTH, director->getVisibleOrigin().x + director->getVisibleSize().width);
 }
 
 eng::Vec2 centreOf(const eng::Node& node) {
@@ -96,7 +103,7 @@ void ControlLayer::initCallBookButton() {
     const eng::Size size = item->getContentSize();
     callBookMenu = eng::Menu::create({item});
     callBookMenu->setTag(CALL_BOOK_MENU_TAG);
-    callBookMenu->setPosition(DESIGN_WIDTH - 70, origin.y + size.height / 2);
+    callBookMenu->setPosition(rightEdgeForPlacing() - 70, origin.y + size.height / 2);
     addChild(callBookMenu.get());
 
     eng::Sprite* badge = pictureOrEmpty("gameIcon/3_03.png");
@@ -131,6 +138,8 @@ void ControlLayer::initProgressBar() {
     fish->setScale(0.65f);
     fish->setPosition(bar.width + 40, bar.height / 2);
     _totalProcess->addChild(fish);
+    const float headLeft = bar.width / 2 + _headSprite->getContentSize().width / 2;
+    const float fishRight = bar.width / 2 + 40 + fish->getBoundingBox().size.width / 2;
 
     // The digits end where the percent sign begins, both at the bar's centre.
     setProcessNum(digits("0", "gameIcon/progress_digit.png"));
@@ -144,15 +153,31 @@ void ControlLayer::initProgressBar() {
     _totalProcess->addChild(_percentNum.get());
 
     _totalProcess->setAnchorPoint({1, 1});
-    _totalProcess->setPosition(DESIGN_WIDTH / 2 + bar.width / 2, origin.y + visible.height - 18);
+    _totalProcess->setPosition(topPieceCentreX(headLeft, fishRight) + bar.width / 2,
+                               origin.y + visible.height - 18);
     addChild(_totalProcess.get());
+}
+
+float ControlLayer::topPieceCentreX(float left, float right) const {
+    constexpr float GAP = 10;
+    const eng::Node* pauseMenu = getChildByTag(PAUSE_MENU_TAG);
+    const float pauseLeft =
+        pauseMenu && !pauseMenu->getChildren().empty()
+            ? pauseMenu->getNodeToParentTransform()
+                  .applyToRect(pauseMenu->getChildren().front()->getBoundingBox())
+                  .getMinX()
+            : rightEdgeForPlacing();
+    const float scoreRight = _scoreSprite ? _scoreSprite->getBoundingBox().getMaxX() : 0;
+    const float centre = std::min(DESIGN_WIDTH / 2, pauseLeft - GAP - right);
+    return std::max(centre, scoreRight + GAP + left);
 }
 
 void ControlLayer::initBossBar() {
     const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     setBossHp(pictureOrEmpty("gameIcon/xuedi_03.png"));
-    _bossHp->setPosition(DESIGN_WIDTH / 2, origin.y + visible.height - 30);
+    const float halfWidth = _bossHp->getContentSize().width / 2;
+    _bossHp->setPosition(topPieceCentreX(halfWidth, halfWidth), origin.y + visible.height - 30);
     addChild(_bossHp.get());
     const float frameHeight = _bossHp->getContentSize().height;
 
@@ -253,6 +278,11 @@ void ControlLayer::hideLostHp(eng::Node* piece) {
 void ControlLayer::killAll(eng::Node*) { doKillAll(); }
 
 void ControlLayer::doKillAll() {
+    // The pad's call-book key comes here past the resting button: the rest holds for it too, so one eagle
+    // flies at a time.
+    if (callBookMenu->getActionByTag(CALL_BOOK_REST_TAG)) {
+        return;
+    }
     SpriteData* data = SpriteData::sharedSpriteData();
     if (data->getCallBookNumber() < 1) {
         showCallBookCount(0);
@@ -263,9 +293,10 @@ void ControlLayer::doKillAll() {
     showCallBookCount(data->getCallBookNumber());
 
     callBookMenu->setEnabled(false);
-    callBookMenu->runAction(
-        eng::Sequence::create({eng::DelayTime::create(CALL_BOOK_REST),
-                               eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)}));
+    eng::Action* rest = eng::Sequence::create(
+        {eng::DelayTime::create(CALL_BOOK_REST), eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)});
+    rest->setTag(CALL_BOOK_REST_TAG);
+    callBookMenu->runAction(rest);
     if (auto* session = dynamic_cast<GameScene*>(getParent())) {
         session->killAll();
     }

@@ -100,6 +100,10 @@ private:
     void initScorePanel();
     void initCallBookButton();
     void initProgressBar();
+    // The x where the HUD centres a top piece reaching `left` units left and `right` units right of its
+    // centre: the design width's middle, moved only as far as a narrow screen needs to keep the piece
+    // between the score panel and the pause button.
+    float topPieceCentreX(float left, float right) const;
     void initBossBar();
     void initClock();
     void showCallBookCount(int count);

@@ -100,6 +100,18 @@ TEST_F(ControlLayerTest, CallBookIsUsedOnceAndRestsForTwoPointOneSeconds) {
     EXPECT_EQ(hud().getCallBookNum()->getString(), "0");
 }
 
+TEST_F(ControlLayerTest, ThePadKeyRestsWithTheButton) {
+    // The pad's key reaches doKillAll directly, not through the resting button.
+    start({.isFirstTime = false, .callBookNumber = 2});
+    hud().doKillAll();
+    step(60);
+    hud().doKillAll();
+    EXPECT_EQ(saved().getCallBookNumber(), 1);
+    step(70);
+    hud().doKillAll();
+    EXPECT_EQ(saved().getCallBookNumber(), 0);
+}
+
 TEST_F(ControlLayerTest, ClockCountsTenthsWhileTheRunGoesOnAndStaysHidden) {
     start();
     // The clock ticks every 6 frames; the session was built one frame before the first step.
