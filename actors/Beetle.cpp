@@ -4,9 +4,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 
-Beetle* Beetle::create() {
-    return eng::createAndInit<Beetle>();
-}
+Beetle* Beetle::create() { return eng::createAndInit<Beetle>(); }
 
 bool Beetle::init() {
     if (!initWithFileName("plan0001.png")) {
@@ -18,6 +16,4 @@ bool Beetle::init() {
     return true;
 }
 
-void Beetle::run() {
-    runAction(getRunAction());
-}
+void Beetle::run() { runAction(getRunAction()); }

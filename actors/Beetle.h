@@ -7,7 +7,7 @@
 #include "engine/render/Animation.h"
 
 class Beetle : public MonsterSprite {
-  public:
+public:
     static Beetle* create();
     bool init() override;
 
@@ -19,10 +19,10 @@ class Beetle : public MonsterSprite {
     virtual eng::Animation* getRunAnimation() { return _runAnimation.get(); }
     virtual void setRunAnimation(eng::Animation* animation) { _runAnimation = animation; }
 
-  protected:
+protected:
     ~Beetle() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _runAction;
     eng::RefPtr<eng::Animation> _runAnimation;
 };

@@ -2,9 +2,7 @@
 
 #include "actors/OneShotEffect.h"
 
-Bomb* Bomb::create() {
-    return eng::createAndInit<Bomb>();
-}
+Bomb* Bomb::create() { return eng::createAndInit<Bomb>(); }
 
 bool Bomb::init() {
     eng::FiniteTimeAction* action =

@@ -6,16 +6,16 @@
 #include "engine/render/Sprite.h"
 
 class Bomb : public eng::Sprite {
-  public:
+public:
     static Bomb* create();
     bool init() override;
 
     virtual eng::FiniteTimeAction* getBombAction() { return _bombAction.get(); }
     virtual void setBombAction(eng::FiniteTimeAction* action) { _bombAction = action; }
 
-  protected:
+protected:
     ~Bomb() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::FiniteTimeAction> _bombAction;
 };

@@ -2,9 +2,7 @@
 
 #include "actors/OneShotEffect.h"
 
-CollectCoin* CollectCoin::create() {
-    return eng::createAndInit<CollectCoin>();
-}
+CollectCoin* CollectCoin::create() { return eng::createAndInit<CollectCoin>(); }
 
 bool CollectCoin::init() {
     eng::FiniteTimeAction* action =

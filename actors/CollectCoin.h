@@ -6,16 +6,16 @@
 #include "engine/render/Sprite.h"
 
 class CollectCoin : public eng::Sprite {
-  public:
+public:
     static CollectCoin* create();
     bool init() override;
 
     virtual eng::FiniteTimeAction* getCoinAction() { return _coinAction.get(); }
     virtual void setCoinAction(eng::FiniteTimeAction* action) { _coinAction = action; }
 
-  protected:
+protected:
     ~CollectCoin() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::FiniteTimeAction> _coinAction;
 };

@@ -4,9 +4,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 
-Deer* Deer::create() {
-    return eng::createAndInit<Deer>();
-}
+Deer* Deer::create() { return eng::createAndInit<Deer>(); }
 
 bool Deer::init() {
     if (!initWithFileName("deer1.png")) {

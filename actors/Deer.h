@@ -7,7 +7,7 @@
 #include "engine/core/RefPtr.h"
 
 class Deer : public MonsterSprite {
-  public:
+public:
     static Deer* create();
     bool init() override;
 
@@ -24,10 +24,10 @@ class Deer : public MonsterSprite {
     // A deer never started reports the normal kind.
     Deer() { setMonsterType(MONSTER_DEER); }
 
-  protected:
+protected:
     ~Deer() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _walkAction;
     eng::RefPtr<eng::ActionInterval> _blackWalkAction;
 };

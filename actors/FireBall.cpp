@@ -4,9 +4,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
 
-FireBall* FireBall::create() {
-    return eng::createAndInit<FireBall>();
-}
+FireBall* FireBall::create() { return eng::createAndInit<FireBall>(); }
 
 bool FireBall::init() {
     if (!initWithFileName("fireBall1.png")) {

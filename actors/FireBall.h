@@ -6,7 +6,7 @@
 #include "engine/core/RefPtr.h"
 
 class FireBall : public MonsterSprite {
-  public:
+public:
     static FireBall* create();
     bool init() override;
 
@@ -14,9 +14,9 @@ class FireBall : public MonsterSprite {
     virtual eng::ActionInterval* getRunAction1() { return _runAction1.get(); }
     virtual void setRunAction1(eng::ActionInterval* action) { _runAction1 = action; }
 
-  protected:
+protected:
     ~FireBall() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _runAction1;
 };

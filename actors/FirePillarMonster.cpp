@@ -5,9 +5,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"
 
-FirePillarMonster* FirePillarMonster::create() {
-    return eng::createAndInit<FirePillarMonster>();
-}
+FirePillarMonster* FirePillarMonster::create() { return eng::createAndInit<FirePillarMonster>(); }
 
 bool FirePillarMonster::init() {
     if (!initWithFileName("fireOut1.png")) {

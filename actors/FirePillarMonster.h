@@ -7,7 +7,7 @@
 #include "engine/core/RefPtr.h"
 
 class FirePillarMonster : public MonsterSprite {
-  public:
+public:
     static FirePillarMonster* create();
     bool init() override;
 
@@ -21,10 +21,10 @@ class FirePillarMonster : public MonsterSprite {
     // Two thirds of the frame, from the bottom edge and a quarter of the width left of the centre.
     eng::Rect boundingBox() override;
 
-  protected:
+protected:
     ~FirePillarMonster() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _runAction1;
     eng::RefPtr<eng::ActionInterval> _runAction2;
 };

@@ -4,9 +4,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 
-Flower* Flower::create() {
-    return eng::createAndInit<Flower>();
-}
+Flower* Flower::create() { return eng::createAndInit<Flower>(); }
 
 bool Flower::init() {
     if (!initWithFileName("flower1.png")) {
@@ -18,9 +16,7 @@ bool Flower::init() {
     return true;
 }
 
-void Flower::attack() {
-    setSpriteFrame("flower3.png");
-}
+void Flower::attack() { setSpriteFrame("flower3.png"); }
 
 eng::Rect Flower::boundingBox() {
     const eng::Vec2& position = getPosition();

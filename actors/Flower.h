@@ -7,7 +7,7 @@
 #include "engine/core/RefPtr.h"
 
 class Flower : public MonsterSprite {
-  public:
+public:
     static Flower* create();
     bool init() override;
 
@@ -28,10 +28,10 @@ class Flower : public MonsterSprite {
 
     Flower() { setMonsterType(MONSTER_FLOWER); }
 
-  protected:
+protected:
     ~Flower() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _runAction;
     eng::RefPtr<eng::ActionInterval> _run2Action;
     eng::Rect _boundRect;

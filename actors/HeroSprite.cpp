@@ -13,9 +13,7 @@ constexpr float DEER_RIDE_LIFT = 20;
 constexpr const char* RUN_FRAME = "supermanrun01.png";
 } // namespace
 
-HeroSprite* HeroSprite::create() {
-    return eng::createAndInit<HeroSprite>();
-}
+HeroSprite* HeroSprite::create() { return eng::createAndInit<HeroSprite>(); }
 
 bool HeroSprite::init() {
     if (!initWithSpriteFrameName(RUN_FRAME)) {
@@ -84,9 +82,7 @@ void HeroSprite::changeStateToRun() {
     eng::Audio::getInstance().playEffect("music/land.ogg");
 }
 
-void HeroSprite::setRealPosition() {
-    setPosition(MainLayer::heroPosition);
-}
+void HeroSprite::setRealPosition() { setPosition(MainLayer::heroPosition); }
 
 eng::FiniteTimeAction* HeroSprite::crazyBeetle() {
     setHeroState(HERO_CRAZY);

@@ -15,7 +15,7 @@ enum _HeroState {
 };
 
 class HeroSprite : public eng::Sprite {
-  public:
+public:
     static HeroSprite* create();
     // Shows "supermanrun01.png" (fails without it) and builds every animation.
     bool init() override;
@@ -69,10 +69,10 @@ class HeroSprite : public eng::Sprite {
 
     eng::Rect collisionRect;
 
-  protected:
+protected:
     ~HeroSprite() override = default;
 
-  private:
+private:
     void buildActions();
 
     eng::RefPtr<eng::Action> _runAction;

@@ -5,9 +5,7 @@
 #include "engine/actions/Repeat.h"
 #include "run/MainLayer.h"
 
-HoleMonster* HoleMonster::create() {
-    return eng::createAndInit<HoleMonster>();
-}
+HoleMonster* HoleMonster::create() { return eng::createAndInit<HoleMonster>(); }
 
 bool HoleMonster::init() {
     if (!initWithFileName("smallstone.png")) {
@@ -21,21 +19,13 @@ bool HoleMonster::init() {
     return true;
 }
 
-void HoleMonster::setBig() {
-    showSize("bighole1.png", true, false);
-}
+void HoleMonster::setBig() { showSize("bighole1.png", true, false); }
 
-void HoleMonster::setSmall() {
-    showSize("smallhole.png", false, false);
-}
+void HoleMonster::setSmall() { showSize("smallhole.png", false, false); }
 
-void HoleMonster::setGreenBig() {
-    showSize("bigholegreen1.png", true, true);
-}
+void HoleMonster::setGreenBig() { showSize("bigholegreen1.png", true, true); }
 
-void HoleMonster::setGreenSmall() {
-    showSize("smallholegreen.png", false, true);
-}
+void HoleMonster::setGreenSmall() { showSize("smallholegreen.png", false, true); }
 
 void HoleMonster::showSize(const char* frameName, bool isBig, bool isGreen) {
     setSpriteFrame(frameName);

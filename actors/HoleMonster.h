@@ -8,7 +8,7 @@
 #include "engine/render/Animation.h"
 
 class HoleMonster : public MonsterSprite {
-  public:
+public:
     static HoleMonster* create();
     // Shows "smallstone.png" until one of the four size setters picks the hole's real frame.
     bool init() override;
@@ -40,10 +40,10 @@ class HoleMonster : public MonsterSprite {
     // heroine falls in only where she would stand on the ground.
     eng::Rect boundingBox() override;
 
-  protected:
+protected:
     ~HoleMonster() override = default;
 
-  private:
+private:
     void showSize(const char* frameName, bool isBig, bool isGreen);
 
     eng::RefPtr<eng::ActionInterval> _shakeAction;

@@ -2,9 +2,7 @@
 
 #include "actors/OneShotEffect.h"
 
-JumpOneAir* JumpOneAir::create() {
-    return eng::createAndInit<JumpOneAir>();
-}
+JumpOneAir* JumpOneAir::create() { return eng::createAndInit<JumpOneAir>(); }
 
 bool JumpOneAir::init() {
     eng::FiniteTimeAction* action =

@@ -6,16 +6,16 @@
 #include "engine/render/Sprite.h"
 
 class JumpOneAir : public eng::Sprite {
-  public:
+public:
     static JumpOneAir* create();
     bool init() override;
 
     virtual eng::FiniteTimeAction* getJumpOneAirAction() { return _jumpOneAirAction.get(); }
     virtual void setJumpOneAirAction(eng::FiniteTimeAction* action) { _jumpOneAirAction = action; }
 
-  protected:
+protected:
     ~JumpOneAir() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::FiniteTimeAction> _jumpOneAirAction;
 };

@@ -2,9 +2,7 @@
 
 #include "actors/OneShotEffect.h"
 
-JumpTwoAir* JumpTwoAir::create() {
-    return eng::createAndInit<JumpTwoAir>();
-}
+JumpTwoAir* JumpTwoAir::create() { return eng::createAndInit<JumpTwoAir>(); }
 
 bool JumpTwoAir::init() {
     eng::FiniteTimeAction* action =

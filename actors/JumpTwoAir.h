@@ -6,16 +6,16 @@
 #include "engine/render/Sprite.h"
 
 class JumpTwoAir : public eng::Sprite {
-  public:
+public:
     static JumpTwoAir* create();
     bool init() override;
 
     virtual eng::FiniteTimeAction* getJumpTwoAirAction() { return _jumpTwoAirAction.get(); }
     virtual void setJumpTwoAirAction(eng::FiniteTimeAction* action) { _jumpTwoAirAction = action; }
 
-  protected:
+protected:
     ~JumpTwoAir() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::FiniteTimeAction> _jumpTwoAirAction;
 };

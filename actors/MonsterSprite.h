@@ -22,7 +22,7 @@ enum _MonsterType {
 };
 
 class MonsterSprite : public eng::Sprite {
-  public:
+public:
     // An empty monster sprite.
     static MonsterSprite* create();
     // A monster sprite showing that atlas frame; null when the frame is not there.
@@ -34,10 +34,10 @@ class MonsterSprite : public eng::Sprite {
     // The collision rectangle in the parent's space; the base's is the node's bounding box.
     virtual eng::Rect boundingBox() { return getBoundingBox(); }
 
-  protected:
+protected:
     ~MonsterSprite() override = default;
 
-  private:
+private:
     // Every creator sets the kind before the monster joins the run.
     _MonsterType _monsterType = MONSTER_NONE;
 };

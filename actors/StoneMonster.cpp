@@ -4,9 +4,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
 
-StoneMonster* StoneMonster::create() {
-    return eng::createAndInit<StoneMonster>();
-}
+StoneMonster* StoneMonster::create() { return eng::createAndInit<StoneMonster>(); }
 
 bool StoneMonster::init() {
     if (!initWithFileName("smallstone.png")) {
@@ -18,13 +16,9 @@ bool StoneMonster::init() {
     return true;
 }
 
-void StoneMonster::setBig() {
-    setSpriteFrame("bigstone.png");
-}
+void StoneMonster::setBig() { setSpriteFrame("bigstone.png"); }
 
-void StoneMonster::setSmall() {
-    setSpriteFrame("smallstone.png");
-}
+void StoneMonster::setSmall() { setSpriteFrame("smallstone.png"); }
 
 eng::Rect StoneMonster::boundingBox() {
     const eng::Vec2& position = getPosition();

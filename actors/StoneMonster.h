@@ -8,7 +8,7 @@
 #include "engine/render/Animation.h"
 
 class StoneMonster : public MonsterSprite {
-  public:
+public:
     static StoneMonster* create();
     bool init() override;
 
@@ -32,10 +32,10 @@ class StoneMonster : public MonsterSprite {
     // Two thirds of the frame, from the bottom edge and a third of the width left of the centre.
     eng::Rect boundingBox() override;
 
-  protected:
+protected:
     ~StoneMonster() override = default;
 
-  private:
+private:
     eng::RefPtr<eng::ActionInterval> _breakAction;
     eng::RefPtr<eng::Animation> _runAnimation;
     bool _isBroken = false;

@@ -22,9 +22,7 @@ bool isUsableKey(const std::string& candidate) {
 
 const char* EncrytionUtil::key = EncrytionUtil::BUILT_IN_KEY;
 
-std::string EncrytionUtil::encrytInt(int value) {
-    return encryt(std::to_string(value), key);
-}
+std::string EncrytionUtil::encrytInt(int value) { return encryt(std::to_string(value), key); }
 
 int EncrytionUtil::decrytInt(const std::string& text) {
     const std::string plain = encryt(text, key);

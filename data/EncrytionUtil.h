@@ -9,7 +9,7 @@
 #include <string>
 
 class EncrytionUtil {
-  public:
+public:
     // The key in use (14 ASCII letters by default); never null.
     static const char* key;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 class ScoreList {
-  public:
+public:
     static constexpr std::size_t MAX_ENTRIES = 10;
 
     // The entries of `text` in stored order, split at ","; the empty text gives none.
@@ -27,6 +27,6 @@ class ScoreList {
     // after every entry with an equal or lower score otherwise, dropping the lowest entry of a full list.
     static std::string entered(const std::string& text, int score, const std::string& entry);
 
-  private:
+private:
     static bool isWellFormed(const std::string& entry);
 };

@@ -27,9 +27,7 @@ constexpr const char* KEY_SOUND = "sound";
 
 constexpr float DESIGN_WIDTH = 960;
 
-eng::SettingsStore& store() {
-    return eng::SettingsStore::getInstance();
-}
+eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
 // The instance flushes into the settings store when it dies, so the store must outlive the slot: touching
 // the store first makes it the older static, destroyed after the slot.
@@ -39,9 +37,7 @@ eng::RefPtr<SpriteData>& sharedSlot() {
     return slot;
 }
 
-int loadScrambled(const char* key) {
-    return EncrytionUtil::decrytInt(store().getStringForKey(key, ""));
-}
+int loadScrambled(const char* key) { return EncrytionUtil::decrytInt(store().getStringForKey(key, "")); }
 void storeScrambled(const char* key, int value) {
     store().setStringForKey(key, EncrytionUtil::encrytInt(value));
 }
@@ -60,13 +56,9 @@ SpriteData* SpriteData::sharedSpriteData() {
     return slot.get();
 }
 
-void SpriteData::purge() {
-    sharedSlot().reset();
-}
+void SpriteData::purge() { sharedSlot().reset(); }
 
-SpriteData::~SpriteData() {
-    flush();
-}
+SpriteData::~SpriteData() { flush(); }
 
 bool SpriteData::init() {
     EncrytionUtil::chooseKey(store().getFolderSetting(SCRAMBLE_KEY_SETTING).value_or(""));
@@ -141,21 +133,15 @@ void SpriteData::saveScore(int score) {
     store().flush();
 }
 
-std::vector<std::string> SpriteData::getScoreArray() {
-    return ScoreList::split(_scoreList);
-}
+std::vector<std::string> SpriteData::getScoreArray() { return ScoreList::split(_scoreList); }
 
-std::string SpriteData::getScore(const std::string& entry) {
-    return ScoreList::scoreText(entry);
-}
+std::string SpriteData::getScore(const std::string& entry) { return ScoreList::scoreText(entry); }
 
 int SpriteData::getScoreNum() {
     return static_cast<int>(std::count(_scoreList.begin(), _scoreList.end(), ','));
 }
 
-std::string SpriteData::getDate() {
-    return eng::Clock::formatLocal("%Y_%m_%d");
-}
+std::string SpriteData::getDate() { return eng::Clock::formatLocal("%Y_%m_%d"); }
 
 void SpriteData::AddNodeX(eng::Node* node, float factor) {
     const float extraWidth = eng::Director::getInstance()->getVisibleSize().width - DESIGN_WIDTH;

@@ -13,7 +13,7 @@ class Node;
 }
 
 class SpriteData : public eng::Ref {
-  public:
+public:
     // The one instance, created and loaded on first use.
     static SpriteData* sharedSpriteData();
     // Destroys the instance (it flushes as it goes); the next sharedSpriteData() loads a new one.
@@ -72,11 +72,11 @@ class SpriteData : public eng::Ref {
     // The settings.conf entry that chooses the scrambling key of this installation.
     static constexpr const char* SCRAMBLE_KEY_SETTING = "scrambleKey";
 
-  protected:
+protected:
     SpriteData() = default;
     ~SpriteData() override;
 
-  private:
+private:
     void load();
 
     int _gameTimes = 0;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class DesktopHost final : public Host {
-  public:
+public:
     // `requestQuit` ends the runner's loop cleanly; the runner flushes the saved data as it leaves.
     DesktopHost(DesktopHostOptions options, std::function<void()> requestQuit);
 
@@ -20,7 +20,7 @@ class DesktopHost final : public Host {
     bool callWithString(const StaticMethod& method, const char* argument) override;
     std::optional<int> queryInt(const StaticMethod& method) override;
 
-  private:
+private:
     // One of the host's own pages: a message box, or a log line when there is no display.
     void showPage(const char* title, const char* text) const;
 

@@ -26,10 +26,8 @@ struct KeyName {
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP},
-    {"callbook", ScriptedKey::CALL_BOOK},
-    {"back", ScriptedKey::BACK},
-    {"help", ScriptedKey::HELP},
+    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK},
+    {"back", ScriptedKey::BACK}, {"help", ScriptedKey::HELP},
     {"die", ScriptedKey::DIE},
 };
 

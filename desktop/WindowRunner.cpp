@@ -132,8 +132,8 @@ int runInWindow(const RunnerOptions& options) {
     // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     const SurfaceSize size = options.size.value_or(DEFAULT_WINDOW);
-    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                          size.height, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         eng::logError("desktop: cannot open the window: %s", SDL_GetError());
         SDL_Quit();

@@ -161,12 +161,11 @@ void ControlLayer::initProgressBar() {
 float ControlLayer::topPieceCentreX(float left, float right) const {
     constexpr float GAP = 10;
     const eng::Node* pauseMenu = getChildByTag(PAUSE_MENU_TAG);
-    const float pauseLeft =
-        pauseMenu && !pauseMenu->getChildren().empty()
-            ? pauseMenu->getNodeToParentTransform()
-                  .applyToRect(pauseMenu->getChildren().front()->getBoundingBox())
-                  .getMinX()
-            : rightEdgeForPlacing();
+    const float pauseLeft = pauseMenu && !pauseMenu->getChildren().empty()
+                                ? pauseMenu->getNodeToParentTransform()
+                                      .applyToRect(pauseMenu->getChildren().front()->getBoundingBox())
+                                      .getMinX()
+                                : rightEdgeForPlacing();
     const float scoreRight = _scoreSprite ? _scoreSprite->getBoundingBox().getMaxX() : 0;
     const float centre = std::min(DESIGN_WIDTH / 2, pauseLeft - GAP - right);
     return std::max(centre, scoreRight + GAP + left);
@@ -293,8 +292,9 @@ void ControlLayer::doKillAll() {
     showCallBookCount(data->getCallBookNumber());
 
     callBookMenu->setEnabled(false);
-    eng::Action* rest = eng::Sequence::create(
-        {eng::DelayTime::create(CALL_BOOK_REST), eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)});
+    eng::Action* rest =
+        eng::Sequence::create({eng::DelayTime::create(CALL_BOOK_REST),
+                               eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)});
     rest->setTag(CALL_BOOK_REST_TAG);
     callBookMenu->runAction(rest);
     if (auto* session = dynamic_cast<GameScene*>(getParent())) {

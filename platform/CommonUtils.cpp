@@ -10,9 +10,7 @@ using platform::Host;
 using platform::HostMethod;
 namespace methods = platform::methods;
 
-void reportMissing(const HostMethod& method) {
-    eng::logWarning("%s", method.missingMessage);
-}
+void reportMissing(const HostMethod& method) { eng::logWarning("%s", method.missingMessage); }
 
 // Runs the call on the current host, or reports the method missing when there is no host or it lacks it.
 template <typename Call> void callOrReport(const HostMethod& method, Call&& call) {
@@ -38,9 +36,7 @@ void callWithInt(const HostMethod& method, int argument) {
 
 } // namespace
 
-void CommonUtils::showAd(int code) {
-    callWithInt(methods::SHOW_AD, code);
-}
+void CommonUtils::showAd(int code) { callWithInt(methods::SHOW_AD, code); }
 
 void CommonUtils::exitGame() {
     callOrReport(methods::EXIT_GAME, [](Host& host) { return host.call(methods::EXIT_GAME.method); });
@@ -51,21 +47,9 @@ void CommonUtils::showApp(const char* page) {
                  [&](Host& host) { return host.callWithString(methods::SHOW_APP.method, page); });
 }
 
-void CommonUtils::disableExitDialog(int flag) {
-    callWithInt(methods::DISABLE_EXIT_DIALOG, flag);
-}
-int CommonUtils::getOpenday() {
-    return queryOrFallback(methods::GET_OPENDAY);
-}
-int CommonUtils::getPkgType() {
-    return queryOrFallback(methods::GET_PKG_TYPE);
-}
-int CommonUtils::isShowCommAgent() {
-    return queryOrFallback(methods::IS_SHOW_COMM_AGENT);
-}
-void CommonUtils::showPrivcyDlg(int page) {
-    callWithInt(methods::SHOW_PRIVCY_DLG, page);
-}
-void CommonUtils::showCommAgent(int page) {
-    callWithInt(methods::SHOW_COMM_AGENT, page);
-}
+void CommonUtils::disableExitDialog(int flag) { callWithInt(methods::DISABLE_EXIT_DIALOG, flag); }
+int CommonUtils::getOpenday() { return queryOrFallback(methods::GET_OPENDAY); }
+int CommonUtils::getPkgType() { return queryOrFallback(methods::GET_PKG_TYPE); }
+int CommonUtils::isShowCommAgent() { return queryOrFallback(methods::IS_SHOW_COMM_AGENT); }
+void CommonUtils::showPrivcyDlg(int page) { callWithInt(methods::SHOW_PRIVCY_DLG, page); }
+void CommonUtils::showCommAgent(int page) { callWithInt(methods::SHOW_COMM_AGENT, page); }

@@ -4,7 +4,7 @@
 // fallback (platform/HostMethods.h), so the game never depends on what the host provides.
 
 class CommonUtils {
-  public:
+public:
     // Tells the host an advert may show now; codes in platform/AdvertCode.h.
     static void showAd(int code);
     // Asks the host to leave the app.

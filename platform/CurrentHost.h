@@ -12,13 +12,13 @@ Host* currentHost();
 
 // Installs a host for the length of a scope (a test, a run) and puts the previous one back.
 class ScopedHost {
-  public:
+public:
     explicit ScopedHost(Host& host);
     ~ScopedHost();
     ScopedHost(const ScopedHost&) = delete;
     ScopedHost& operator=(const ScopedHost&) = delete;
 
-  private:
+private:
     Host* _previous;
 };
 

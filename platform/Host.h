@@ -22,7 +22,7 @@ inline bool operator==(const StaticMethod& left, const StaticMethod& right) {
 }
 
 class Host {
-  public:
+public:
     virtual ~Host() = default;
 
     // Each call returns false, having called nothing, when the host has no such method.

@@ -30,9 +30,7 @@ void RecordingHost::provideEveryGameMethod() {
     }
 }
 
-bool RecordingHost::call(const StaticMethod& method) {
-    return record(method, std::monostate{}) != nullptr;
-}
+bool RecordingHost::call(const StaticMethod& method) { return record(method, std::monostate{}) != nullptr; }
 
 bool RecordingHost::callWithInt(const StaticMethod& method, int argument) {
     return record(method, argument) != nullptr;

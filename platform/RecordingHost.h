@@ -26,7 +26,7 @@ struct HostCall {
 std::ostream& operator<<(std::ostream& out, const HostCall& call);
 
 class RecordingHost final : public Host {
-  public:
+public:
     // Makes the method present; a query of it answers `answer`. Providing it again changes the answer.
     void provide(const StaticMethod& method, int answer = 0);
     // Every method the game calls, each query answering 0.
@@ -40,7 +40,7 @@ class RecordingHost final : public Host {
     bool callWithString(const StaticMethod& method, const char* argument) override;
     std::optional<int> queryInt(const StaticMethod& method) override;
 
-  private:
+private:
     struct ProvidedMethod {
         std::string className;
         std::string name;

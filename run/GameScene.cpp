@@ -10,14 +10,10 @@
 namespace {
 constexpr const char* GAME_MUSIC = "music/sound_bggame.mp3";
 
-bool isSoundOn() {
-    return SpriteData::sharedSpriteData()->getSound();
-}
+bool isSoundOn() { return SpriteData::sharedSpriteData()->getSound(); }
 } // namespace
 
-GameScene* GameScene::create() {
-    return eng::createAndInit<GameScene>();
-}
+GameScene* GameScene::create() { return eng::createAndInit<GameScene>(); }
 
 bool GameScene::init() {
     CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
@@ -114,13 +110,9 @@ void GameScene::showResult(int bestScore, int gameScore, int gameGold, int coins
     showDialog(_overDialog.get());
 }
 
-void GameScene::killAll() {
-    _mainLayer->clearMonster();
-}
+void GameScene::killAll() { _mainLayer->clearMonster(); }
 
-void GameScene::showDialog(eng::Layer* dialog) {
-    addChild(dialog, DIALOG_Z_ORDER);
-}
+void GameScene::showDialog(eng::Layer* dialog) { addChild(dialog, DIALOG_Z_ORDER); }
 
 void GameScene::setHudMenuTouch(bool enabled) {
     if (!_controlLayer) {

@@ -13,7 +13,7 @@
 #include "run/MainLayer.h"
 
 class GameScene : public eng::Scene {
-  public:
+public:
     static GameScene* create();
     // Builds the run world, the HUD and the three dialogs; fails when the scene or the run world fails.
     bool init() override;
@@ -70,10 +70,10 @@ class GameScene : public eng::Scene {
 
     static constexpr int DIALOG_Z_ORDER = 200;
 
-  protected:
+protected:
     ~GameScene() override = default;
 
-  private:
+private:
     void showDialog(eng::Layer* dialog);
     void setHudMenuTouch(bool enabled);
     void playBackgroundMusicIfSoundOn();

@@ -24,15 +24,11 @@ constexpr float RUNNING_SCROLL_SPEED = 6.0f;
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
 } // namespace
 
-MainLayer::MainLayer() {
-    downSpeed = RUNNING_SCROLL_SPEED;
-}
+MainLayer::MainLayer() { downSpeed = RUNNING_SCROLL_SPEED; }
 
 MainLayer::~MainLayer() = default;
 
-MainLayer* MainLayer::create() {
-    return eng::createAndInit<MainLayer>();
-}
+MainLayer* MainLayer::create() { return eng::createAndInit<MainLayer>(); }
 
 bool MainLayer::init() {
     eng::TouchListener* touch = eng::TouchListener::create();

@@ -33,7 +33,7 @@
 struct SpawnTable;
 
 class MainLayer : public eng::Layer {
-  public:
+public:
     static MainLayer* create();
     // Builds the run world; fails when the engine layer or the heroine cannot be made.
     bool init() override;
@@ -152,7 +152,7 @@ class MainLayer : public eng::Layer {
     // Every run starts at the running scroll speed.
     MainLayer();
 
-  protected:
+protected:
     ~MainLayer() override;
 
     // The run tests read the run's state and set the states the spawner reads through it.

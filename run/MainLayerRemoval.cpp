@@ -11,9 +11,7 @@ void MainLayer::spriteMoveDone(eng::Node* node) {
     removeChild(node, true);
 }
 
-void MainLayer::othersMoveDone(eng::Node* node) {
-    removeChild(node, true);
-}
+void MainLayer::othersMoveDone(eng::Node* node) { removeChild(node, true); }
 
 void MainLayer::shellMoveDone(eng::Node* node) {
     eng::RefPtr<eng::Node> keep(node);

@@ -16,13 +16,9 @@ constexpr float DEER_EXTRA_SPEED = 1.5f;
 constexpr const char* FIRST_GROUND = "dimian1.png";
 constexpr const char* SECOND_GROUND = "dimian2.png";
 
-float rightEdge(const eng::Node& node) {
-    return node.getPositionX() + node.getContentSize().width;
-}
+float rightEdge(const eng::Node& node) { return node.getPositionX() + node.getContentSize().width; }
 
-void moveLeft(eng::Node& node, float distance) {
-    node.setPositionX(node.getPositionX() - distance);
-}
+void moveLeft(eng::Node& node, float distance) { node.setPositionX(node.getPositionX() - distance); }
 
 bool movesWithGround(_MonsterType type) {
     return type != MONSTER_BEETLE && type != MONSTER_TOOTH && type != MONSTER_FIREBALL &&

@@ -134,14 +134,8 @@ void MainLayer::addLightBall() {
     addBarrierMonster(ball, LIGHT_BALL_Z_ORDER);
 }
 
-void MainLayer::setSpawnRandom(std::function<std::int32_t()> source) {
-    _spawnRandom = std::move(source);
-}
+void MainLayer::setSpawnRandom(std::function<std::int32_t()> source) { _spawnRandom = std::move(source); }
 
-std::int32_t MainLayer::spawnDraw() {
-    return _spawnRandom ? _spawnRandom() : eng::Random::next();
-}
+std::int32_t MainLayer::spawnDraw() { return _spawnRandom ? _spawnRandom() : eng::Random::next(); }
 
-int MainLayer::spawnRoll(int n) {
-    return spawnDraw() % n + 1;
-}
+int MainLayer::spawnRoll(int n) { return spawnDraw() % n + 1; }

@@ -6,9 +6,7 @@
 
 namespace eng {
 
-Animate* Animate::create(Animation* animation) {
-    return createAndInit<Animate>(animation);
-}
+Animate* Animate::create(Animation* animation) { return createAndInit<Animate>(animation); }
 
 bool Animate::init(Animation* animation) {
     if (!animation) {

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Animate : public ActionInterval {
-  public:
+public:
     // Null without an animation.
     static Animate* create(Animation* animation);
     bool init(Animation* animation);
@@ -24,10 +24,10 @@ class Animate : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-  protected:
+protected:
     ~Animate() override = default;
 
-  private:
+private:
     void show(std::size_t slice);
 
     RefPtr<Animation> _animation;

@@ -37,9 +37,7 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     return image;
 }
 
-void SdlImageLoader::install() {
-    ImageLoader::install(std::make_unique<SdlImageLoader>());
-}
+void SdlImageLoader::install() { ImageLoader::install(std::make_unique<SdlImageLoader>()); }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.

@@ -10,7 +10,7 @@
 namespace eng {
 
 class SdlImageLoader : public ImageLoader {
-  public:
+public:
     std::optional<Image> decode(std::string_view bytes) const override;
     // Installs an SdlImageLoader as the process's loader.
     static void install();

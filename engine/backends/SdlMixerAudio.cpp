@@ -76,33 +76,19 @@ void SdlMixerAudio::playMusic(SoundHandle music, bool loop) {
     }
 }
 
-void SdlMixerAudio::stopMusic() {
-    Mix_HaltMusic();
-}
-void SdlMixerAudio::pauseMusic() {
-    Mix_PauseMusic();
-}
-void SdlMixerAudio::resumeMusic() {
-    Mix_ResumeMusic();
-}
+void SdlMixerAudio::stopMusic() { Mix_HaltMusic(); }
+void SdlMixerAudio::pauseMusic() { Mix_PauseMusic(); }
+void SdlMixerAudio::resumeMusic() { Mix_ResumeMusic(); }
 
-bool SdlMixerAudio::isMusicPlaying() const {
-    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-}
+bool SdlMixerAudio::isMusicPlaying() const { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
 
 int SdlMixerAudio::playEffect(SoundHandle effect) {
     // -1 when every channel is busy: the effect is dropped, which is how a mixer behaves under load.
     return Mix_PlayChannel(-1, soundAt(_effects, effect), 0);
 }
 
-void SdlMixerAudio::stopAllEffects() {
-    Mix_HaltChannel(-1);
-}
-void SdlMixerAudio::pauseAllEffects() {
-    Mix_Pause(-1);
-}
-void SdlMixerAudio::resumeAllEffects() {
-    Mix_Resume(-1);
-}
+void SdlMixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+void SdlMixerAudio::pauseAllEffects() { Mix_Pause(-1); }
+void SdlMixerAudio::resumeAllEffects() { Mix_Resume(-1); }
 
 } // namespace eng

@@ -82,7 +82,7 @@ SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Image& image) {
 
 // Vertex colours tint triangles, so the texture's own modulation is set neutral for them and put back after.
 class NeutralModulation {
-  public:
+public:
     explicit NeutralModulation(SDL_Texture* texture) : _texture(texture) {
         SDL_GetTextureColorMod(texture, &_r, &_g, &_b);
         SDL_GetTextureAlphaMod(texture, &_a);
@@ -96,7 +96,7 @@ class NeutralModulation {
     NeutralModulation(const NeutralModulation&) = delete;
     NeutralModulation& operator=(const NeutralModulation&) = delete;
 
-  private:
+private:
     SDL_Texture* _texture;
     Uint8 _r = 255, _g = 255, _b = 255, _a = 255;
 };
@@ -140,9 +140,7 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(_renderer.get());
 }
 
-void SdlRenderer::endFrame() {
-    SDL_RenderPresent(_renderer.get());
-}
+void SdlRenderer::endFrame() { SDL_RenderPresent(_renderer.get()); }
 
 Size SdlRenderer::getOutputSize() const {
     int width = 0;

@@ -21,7 +21,7 @@ class Texture;
 class SdlRenderer : public Renderer {
     struct Private {};
 
-  public:
+public:
     // The window's accelerated renderer, else its software one; null with one log line on failure.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
     // SDL's software renderer drawing into an RGBA surface of that many pixels; needs no video driver.
@@ -47,7 +47,7 @@ class SdlRenderer : public Renderer {
     // The SDL copy of the texture this renderer draws, made on first use; null with one log line on failure.
     SDL_Texture* sdlTextureFor(Texture& texture);
 
-  private:
+private:
     struct TextureHandle;
     TextureHandle* handleFor(Texture& texture);
     void drawGeometry(const TexturedQuad& quad, TextureHandle& handle);

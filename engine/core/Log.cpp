@@ -42,12 +42,12 @@ void setLogLevel(LogLevel level) { currentLevel = level; }
 LogLevel logLevel() { return currentLevel; }
 void setLogSink(LogSink sink) { currentSink = sink; }
 
-#define ENG_LOG_FUNCTION(name, level)                                                                         \
-    void name(const char* format, ...) {                                                                      \
-        va_list args;                                                                                          \
-        va_start(args, format);                                                                                \
-        write(level, format, args);                                                                            \
-        va_end(args);                                                                                          \
+#define ENG_LOG_FUNCTION(name, level)                                                                        \
+    void name(const char* format, ...) {                                                                     \
+        va_list args;                                                                                        \
+        va_start(args, format);                                                                              \
+        write(level, format, args);                                                                          \
+        va_end(args);                                                                                        \
     }
 
 ENG_LOG_FUNCTION(logDebug, LogLevel::Debug)

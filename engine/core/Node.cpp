@@ -75,7 +75,9 @@ void Node::setLocalZOrder(int z) {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->_tag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     assert(child && "addChild() with a null child");
@@ -93,8 +95,9 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 void Node::insertChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     // After every sibling with an equal or lower z: ties keep their order of arrival.
-    auto position = std::upper_bound(_children.begin(), _children.end(), localZOrder,
-                                     [](int z, const RefPtr<Node>& sibling) { return z < sibling->_localZOrder; });
+    auto position =
+        std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                         [](int z, const RefPtr<Node>& sibling) { return z < sibling->_localZOrder; });
     _children.insert(position, RefPtr<Node>(child));
 }
 
@@ -193,7 +196,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     const float d = cosR * _scaleY;
     const float anchorX = _anchorPoint.x * _contentSize.width;
     const float anchorY = _anchorPoint.y * _contentSize.height;
-    _transform = {a, b, c, d, _position.x - (a * anchorX + c * anchorY), _position.y - (b * anchorX + d * anchorY)};
+    _transform = {
+        a, b, c, d, _position.x - (a * anchorX + c * anchorY), _position.y - (b * anchorX + d * anchorY)};
     _transformDirty = false;
     return _transform;
 }
@@ -227,7 +231,9 @@ void Node::stopAction(Action* action) { actionManager()->removeAction(action, th
 
 void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const {
+    return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
     return actionManager()->getNumberOfRunningActions(const_cast<Node*>(this));

@@ -111,8 +111,12 @@ public:
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-    Vec2 convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const {
+        return getWorldToNodeTransform().apply(worldPoint);
+    }
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const {
+        return getNodeToWorldTransform().apply(nodePoint);
+    }
     // Anchors the node at its bottom left and sizes it to the visible area (scenes and layers).
     void coverVisibleArea();
     // The content rectangle's axis-aligned bounds in the parent's space (full affine: scale, rotation,

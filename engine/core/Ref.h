@@ -47,8 +47,8 @@ template <class T, class... Args> T* createAndInit(Args&&... args) {
     return finishCreation(object, object->init(static_cast<Args&&>(args)...));
 }
 
-// The same with an initializer other than init(), e.g. createAndInitWith<Sprite>(&Sprite::initWithFile, name).
-// T names the class to construct; the initializer may be a (virtual) member of one of its bases.
+// The same with an initializer other than init(), e.g. createAndInitWith<Sprite>(&Sprite::initWithFile,
+// name). T names the class to construct; the initializer may be a (virtual) member of one of its bases.
 template <class T, class Base, class... Params, class... Args>
 T* createAndInitWith(bool (Base::*initializer)(Params...), Args&&... args) {
     T* object = new T();

@@ -9,12 +9,8 @@
 
 namespace eng {
 
-TouchListener* TouchListener::create() {
-    return createAndInit<TouchListener>();
-}
-KeyListener* KeyListener::create() {
-    return createAndInit<KeyListener>();
-}
+TouchListener* TouchListener::create() { return createAndInit<TouchListener>(); }
+KeyListener* KeyListener::create() { return createAndInit<KeyListener>(); }
 
 namespace {
 
@@ -97,9 +93,7 @@ void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
     _queue.push_back({phase, id, design, KeyCode::Back});
 }
 
-void InputDispatcher::queueKeyReleased(KeyCode key) {
-    _queue.push_back({Phase::KeyReleased, 0, {}, key});
-}
+void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }
 
 void InputDispatcher::holdInput() {
     if (_holds++ == 0) {

@@ -29,7 +29,7 @@
 namespace eng {
 
 class InputDispatcher {
-  public:
+public:
     static InputDispatcher* getInstance();
 
     InputDispatcher() = default;
@@ -58,7 +58,7 @@ class InputDispatcher {
     // The frame's input step; the director runs it through its input hook.
     void dispatchQueuedEvents();
 
-  private:
+private:
     enum class Phase { Began, Moved, Ended, Cancelled, KeyReleased };
     struct QueuedEvent {
         Phase phase;

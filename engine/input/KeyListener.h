@@ -11,7 +11,7 @@ namespace eng {
 enum class KeyCode { Back, Menu, Enter, Space, Up, Down, Left, Right };
 
 class KeyListener : public Ref {
-  public:
+public:
     static KeyListener* create();
     bool init() { return true; }
 
@@ -22,10 +22,10 @@ class KeyListener : public Ref {
 
     KeyListener() = default;
 
-  protected:
+protected:
     ~KeyListener() override = default;
 
-  private:
+private:
     bool _enabled = true;
 };
 

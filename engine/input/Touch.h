@@ -6,7 +6,7 @@
 namespace eng {
 
 class Touch {
-  public:
+public:
     Touch(int id, Vec2 location)
         : _id(id), _location(location), _previousLocation(location), _startLocation(location) {}
 
@@ -23,7 +23,7 @@ class Touch {
         _location = location;
     }
 
-  private:
+private:
     int _id;
     Vec2 _location;
     Vec2 _previousLocation;

@@ -12,7 +12,7 @@
 namespace eng {
 
 class TouchListener : public Ref {
-  public:
+public:
     static TouchListener* create();
     bool init() { return true; }
 
@@ -30,10 +30,10 @@ class TouchListener : public Ref {
 
     TouchListener() = default;
 
-  protected:
+protected:
     ~TouchListener() override = default;
 
-  private:
+private:
     bool _swallowTouches = false;
     bool _enabled = true;
 };

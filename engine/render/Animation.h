@@ -10,7 +10,7 @@
 namespace eng {
 
 class Animation : public Ref {
-  public:
+public:
     // No frames yet; one loop.
     static Animation* create(float secondsPerFrame);
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float secondsPerFrame,
@@ -31,10 +31,10 @@ class Animation : public Ref {
 
     Animation() = default;
 
-  protected:
+protected:
     ~Animation() override = default;
 
-  private:
+private:
     std::vector<RefPtr<SpriteFrame>> _frames;
     float _secondsPerFrame = 0;
     unsigned _loops = 1;

@@ -38,7 +38,7 @@ struct AtlasLayout {
 };
 
 class AtlasPlist {
-  public:
+public:
     // The layout, or nullopt with `error` saying which part or key is wrong.
     static std::optional<AtlasLayout> parse(std::string_view xml, std::string& error);
 };

@@ -9,12 +9,8 @@ std::unique_ptr<ImageLoader>& current() {
 }
 } // namespace
 
-void ImageLoader::install(std::unique_ptr<ImageLoader> loader) {
-    current() = std::move(loader);
-}
+void ImageLoader::install(std::unique_ptr<ImageLoader> loader) { current() = std::move(loader); }
 
-const ImageLoader* ImageLoader::installed() {
-    return current().get();
-}
+const ImageLoader* ImageLoader::installed() { return current().get(); }
 
 } // namespace eng

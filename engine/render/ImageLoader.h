@@ -12,7 +12,7 @@
 namespace eng {
 
 class ImageLoader {
-  public:
+public:
     virtual ~ImageLoader() = default;
     // A whole picture file (PNG, JPEG) held in memory; nullopt when the bytes are not a picture it knows.
     virtual std::optional<Image> decode(std::string_view bytes) const = 0;

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Renderer {
-  public:
+public:
     Renderer();
     virtual ~Renderer() = default;
     Renderer(const Renderer&) = delete;
@@ -23,7 +23,7 @@ class Renderer {
     // Unique in the process, never reused: tells apart the textures' handles of different renderers.
     std::uint64_t getId() const { return _id; }
 
-  private:
+private:
     std::uint64_t _id;
 };
 

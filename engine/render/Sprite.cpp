@@ -8,14 +8,10 @@
 namespace eng {
 
 namespace {
-Rect wholeTexture(const Texture& texture) {
-    return {{0, 0}, texture.getContentSize()};
-}
+Rect wholeTexture(const Texture& texture) { return {{0, 0}, texture.getContentSize()}; }
 } // namespace
 
-Sprite* Sprite::create() {
-    return createAndInit<Sprite>();
-}
+Sprite* Sprite::create() { return createAndInit<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& fileName) {
     return createAndInitWith<Sprite>(&Sprite::initWithFile, fileName);
@@ -33,13 +29,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return createAndInitWith<Sprite>(&Sprite::initWithSpriteFrameName, frameName);
 }
 
-Sprite::Sprite() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-bool Sprite::init() {
-    return Node::init();
-}
+bool Sprite::init() { return Node::init(); }
 
 bool Sprite::initWithFile(const std::string& fileName) {
     // The texture cache logs what went wrong with the file.

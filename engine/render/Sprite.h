@@ -18,7 +18,7 @@
 namespace eng {
 
 class Sprite : public Node {
-  public:
+public:
     // An empty sprite: no picture, content size zero, draws nothing.
     static Sprite* create();
     // A picture file by asset name; null with one log line when it cannot be loaded.
@@ -57,10 +57,10 @@ class Sprite : public Node {
 
     Sprite();
 
-  protected:
+protected:
     ~Sprite() override = default;
 
-  private:
+private:
     void showPicture(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& size);
 
     RefPtr<Texture> _texture;

@@ -14,7 +14,7 @@
 namespace eng {
 
 class SpriteFrame : public Ref {
-  public:
+public:
     // Untrimmed and not rotated.
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated, const Vec2& offset,
@@ -30,10 +30,10 @@ class SpriteFrame : public Ref {
 
     SpriteFrame() = default;
 
-  protected:
+protected:
     ~SpriteFrame() override = default;
 
-  private:
+private:
     RefPtr<Texture> _texture;
     Rect _rect;
     bool _rotated = false;

@@ -34,9 +34,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance().get();
 }
 
-void SpriteFrameCache::purge() {
-    instance().reset();
-}
+void SpriteFrameCache::purge() { instance().reset(); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::optional<std::string> text = FileUtils::readAsset(plist);

@@ -11,7 +11,7 @@
 namespace eng {
 
 class SpriteFrameCache {
-  public:
+public:
     static SpriteFrameCache* getInstance();
     // Drops the cache with its frames (frames still in use live on); tests call it between cases.
     static void purge();
@@ -32,7 +32,7 @@ class SpriteFrameCache {
     void removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
     void removeSpriteFrames() { _frames.clear(); }
 
-  private:
+private:
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
 };
 

@@ -2,9 +2,7 @@
 
 namespace eng {
 
-Texture* Texture::create(Image image) {
-    return createAndInit<Texture>(std::move(image));
-}
+Texture* Texture::create(Image image) { return createAndInit<Texture>(std::move(image)); }
 
 Texture::Texture() = default;
 

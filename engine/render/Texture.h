@@ -13,10 +13,10 @@
 namespace eng {
 
 class Texture : public Ref {
-  public:
+public:
     // What a renderer made of the texture for itself. It dies with the texture or when replaced.
     class Handle {
-      public:
+    public:
         virtual ~Handle() = default;
     };
 
@@ -40,10 +40,10 @@ class Texture : public Ref {
 
     Texture();
 
-  protected:
+protected:
     ~Texture() override;
 
-  private:
+private:
     Image _image;
     std::unique_ptr<Handle> _handle;
     std::uint64_t _handleOwner = 0; // renderer ids start at 1

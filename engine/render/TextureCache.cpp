@@ -43,9 +43,7 @@ TextureCache* TextureCache::getInstance() {
     return instance().get();
 }
 
-void TextureCache::purge() {
-    instance().reset();
-}
+void TextureCache::purge() { instance().reset(); }
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {

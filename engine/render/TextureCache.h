@@ -10,7 +10,7 @@
 namespace eng {
 
 class TextureCache {
-  public:
+public:
     static TextureCache* getInstance();
     // Drops the cache with every texture it holds (textures still in use live on); tests call it between
     // cases.
@@ -28,7 +28,7 @@ class TextureCache {
     void removeTextureForKey(const std::string& name) { _textures.erase(name); }
     void removeAllTextures() { _textures.clear(); }
 
-  private:
+private:
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
 };
 

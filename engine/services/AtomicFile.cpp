@@ -69,9 +69,7 @@ bool syncFolder(const std::string& folder, std::string& whyFailed) {
 
 } // namespace
 
-std::string temporaryPathFor(const std::string& path) {
-    return path + ".tmp";
-}
+std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed) {
     const std::string temporary = temporaryPathFor(path);

@@ -74,9 +74,7 @@ void Audio::resumeBackgroundMusic() {
     _musicState = MusicState::Playing;
 }
 
-bool Audio::isBackgroundMusicPlaying() const {
-    return _backend->isMusicPlaying();
-}
+bool Audio::isBackgroundMusicPlaying() const { return _backend->isMusicPlaying(); }
 
 int Audio::playEffect(const std::string& name) {
     SoundHandle effect = soundFor(_loadedEffects, name, &AudioBackend::loadEffect);

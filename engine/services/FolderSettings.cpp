@@ -45,7 +45,8 @@ std::optional<std::string> FolderSettings::get(const std::string& name) const {
     auto found = _values.find(name);
     if (found == _values.end()) {
         // Folder settings are optional: an absent one is normal and callers fall back to their default.
-        logDebug("%s: no setting \"%s\"", _path.empty() ? "(no folder settings)" : _path.c_str(), name.c_str());
+        logDebug("%s: no setting \"%s\"", _path.empty() ? "(no folder settings)" : _path.c_str(),
+                 name.c_str());
         return std::nullopt;
     }
     return found->second;

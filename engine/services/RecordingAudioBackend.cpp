@@ -28,9 +28,7 @@ const std::string& RecordingAudioBackend::nameOf(SoundHandle sound) const {
     return _names[static_cast<std::size_t>(sound) - 1];
 }
 
-SoundHandle RecordingAudioBackend::loadMusic(const std::string& path) {
-    return remember("loadMusic", path);
-}
+SoundHandle RecordingAudioBackend::loadMusic(const std::string& path) { return remember("loadMusic", path); }
 SoundHandle RecordingAudioBackend::loadEffect(const std::string& path) {
     return remember("loadEffect", path);
 }
@@ -60,15 +58,9 @@ int RecordingAudioBackend::playEffect(SoundHandle effect) {
     return _effectsPlayed++;
 }
 
-void RecordingAudioBackend::stopAllEffects() {
-    _calls.push_back("stopAllEffects");
-}
-void RecordingAudioBackend::pauseAllEffects() {
-    _calls.push_back("pauseAllEffects");
-}
-void RecordingAudioBackend::resumeAllEffects() {
-    _calls.push_back("resumeAllEffects");
-}
+void RecordingAudioBackend::stopAllEffects() { _calls.push_back("stopAllEffects"); }
+void RecordingAudioBackend::pauseAllEffects() { _calls.push_back("pauseAllEffects"); }
+void RecordingAudioBackend::resumeAllEffects() { _calls.push_back("resumeAllEffects"); }
 
 int RecordingAudioBackend::timesCalled(const std::string& line) const {
     return static_cast<int>(std::count(_calls.begin(), _calls.end(), line));

@@ -16,15 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class T> const char* typeName();
-template <> const char* typeName<bool>() {
-    return "a boolean";
-}
-template <> const char* typeName<int>() {
-    return "an integer";
-}
-template <> const char* typeName<std::string>() {
-    return "text";
-}
+template <> const char* typeName<bool>() { return "a boolean"; }
+template <> const char* typeName<int>() { return "an integer"; }
+template <> const char* typeName<std::string>() { return "text"; }
 
 const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
     return std::visit([](const auto& held) { return typeName<std::decay_t<decltype(held)>>(); }, value);
@@ -168,15 +162,9 @@ void SettingsStore::set(const std::string& key, Value value) {
     _dirty = true;
 }
 
-void SettingsStore::setBoolForKey(const std::string& key, bool value) {
-    set(key, value);
-}
-void SettingsStore::setIntegerForKey(const std::string& key, int value) {
-    set(key, value);
-}
-void SettingsStore::setStringForKey(const std::string& key, const std::string& value) {
-    set(key, value);
-}
+void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
 
 bool SettingsStore::flush() {
     if (!_dirty) {

@@ -14,7 +14,7 @@
 namespace eng {
 
 class CharMapLabel : public Node {
-  public:
+public:
     // A picture that cannot be read leaves the label blank (one log line names the file); it still takes
     // its size from the text.
     static CharMapLabel* create(const std::string& text, const std::string& charMapFile, int glyphWidth,
@@ -32,10 +32,10 @@ class CharMapLabel : public Node {
 
     CharMapLabel() = default;
 
-  protected:
+protected:
     ~CharMapLabel() override = default;
 
-  private:
+private:
     RefPtr<Texture> _charMap;
     std::string _text;
     int _glyphWidth = 0;

@@ -2,9 +2,7 @@
 
 namespace eng {
 
-ColorLayer* ColorLayer::create(const Color4B& color) {
-    return createAndInit<ColorLayer>(color);
-}
+ColorLayer* ColorLayer::create(const Color4B& color) { return createAndInit<ColorLayer>(color); }
 
 bool ColorLayer::init(const Color4B& color) {
     if (!Layer::init()) {

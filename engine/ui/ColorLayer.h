@@ -8,7 +8,7 @@
 namespace eng {
 
 class ColorLayer : public Layer {
-  public:
+public:
     static ColorLayer* create(const Color4B& color);
     bool init(const Color4B& color);
 
@@ -16,10 +16,10 @@ class ColorLayer : public Layer {
 
     ColorLayer() = default;
 
-  protected:
+protected:
     ~ColorLayer() override = default;
 
-  private:
+private:
     SolidFill _fill;
 };
 

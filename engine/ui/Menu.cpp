@@ -5,9 +5,7 @@
 
 namespace eng {
 
-Menu* Menu::create(std::initializer_list<MenuItem*> items) {
-    return createAndInit<Menu>(items);
-}
+Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createAndInit<Menu>(items); }
 
 bool Menu::init(std::initializer_list<MenuItem*> items) {
     if (!Layer::init()) {

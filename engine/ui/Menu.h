@@ -16,7 +16,7 @@ namespace eng {
 class Touch;
 
 class Menu : public Layer {
-  public:
+public:
     static Menu* create(std::initializer_list<MenuItem*> items = {});
     bool init(std::initializer_list<MenuItem*> items);
 
@@ -27,10 +27,10 @@ class Menu : public Layer {
 
     Menu() = default;
 
-  protected:
+protected:
     ~Menu() override = default;
 
-  private:
+private:
     MenuItem* itemAt(Vec2 worldPoint) const;
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);

@@ -9,7 +9,7 @@
 namespace eng {
 
 class MenuItem : public Node {
-  public:
+public:
     using Callback = std::function<void(Node* sender)>;
 
     bool init(Callback callback);
@@ -24,10 +24,10 @@ class MenuItem : public Node {
 
     MenuItem() = default;
 
-  protected:
+protected:
     ~MenuItem() override = default;
 
-  private:
+private:
     Callback _callback;
     bool _enabled = true;
     bool _selected = false;

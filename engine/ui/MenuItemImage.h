@@ -9,7 +9,7 @@
 namespace eng {
 
 class MenuItemImage : public MenuItem {
-  public:
+public:
     // A picture that cannot be read leaves that state blank (one log line names the file).
     static MenuItemImage* create(const std::string& normalFile, const std::string& pressedFile,
                                  Callback callback);
@@ -19,10 +19,10 @@ class MenuItemImage : public MenuItem {
 
     MenuItemImage() = default;
 
-  protected:
+protected:
     ~MenuItemImage() override = default;
 
-  private:
+private:
     Picture _normal;
     Picture _pressed;
 };

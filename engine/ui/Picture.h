@@ -18,7 +18,7 @@ class Node;
 class Renderer;
 
 class Picture {
-  public:
+public:
     // False (one log line from the picture cache, naming the file) when it cannot be read; the picture is
     // then empty.
     bool load(const std::string& name);
@@ -37,7 +37,7 @@ class Picture {
     // Draws it centred in the owner's content box.
     void drawCentred(Renderer& renderer, const Node& owner, const AffineTransform& nodeToWorld) const;
 
-  private:
+private:
     RefPtr<Sprite> _sprite;
     std::string _name;
     Rect _fullRect; // the whole picture in its texture

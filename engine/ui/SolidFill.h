@@ -12,12 +12,12 @@ namespace eng {
 class Renderer;
 
 class SolidFill {
-  public:
+public:
     // `rect` in the space that `toWorld` maps to output pixels.
     void draw(Renderer& renderer, const AffineTransform& toWorld, const Rect& rect, Color3B color,
               std::uint8_t opacity) const;
 
-  private:
+private:
     mutable RefPtr<Texture> _white; // made on first draw: most panels are never filled
 };
 

@@ -13,7 +13,7 @@
 namespace eng {
 
 class TransitionTiledFade : public Scene {
-  public:
+public:
     // Null when `next` is null.
     static TransitionTiledFade* create(float seconds, Scene* next);
     bool init(float seconds, Scene* next);
@@ -29,10 +29,10 @@ class TransitionTiledFade : public Scene {
 
     TransitionTiledFade() = default;
 
-  protected:
+protected:
     ~TransitionTiledFade() override = default;
 
-  private:
+private:
     RefPtr<Scene> _outgoing;
     RefPtr<Scene> _incoming;
     SolidFill _fill;

@@ -9,7 +9,7 @@ namespace {
 
 // The UTF-8 characters of a Java string for the length of a call; a null string reads as "".
 class JavaString {
-  public:
+public:
     JavaString(JNIEnv* env, jstring text)
         : _env(env), _text(text), _chars(text != nullptr ? env->GetStringUTFChars(text, nullptr) : nullptr) {}
     ~JavaString() {
@@ -22,7 +22,7 @@ class JavaString {
 
     const char* chars() const { return _chars != nullptr ? _chars : ""; }
 
-  private:
+private:
     JNIEnv* _env;
     jstring _text;
     const char* _chars;

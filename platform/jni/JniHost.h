@@ -10,7 +10,7 @@
 namespace platform {
 
 class JniHost final : public Host {
-  public:
+public:
     // Borrows the VM, which outlives the library.
     explicit JniHost(JavaVM* vm);
 
@@ -19,7 +19,7 @@ class JniHost final : public Host {
     bool callWithString(const StaticMethod& method, const char* argument) override;
     std::optional<int> queryInt(const StaticMethod& method) override;
 
-  private:
+private:
     // The calling thread's environment, attaching the thread to the VM when it is not yet; null when
     // that fails.
     JNIEnv* environment() const;

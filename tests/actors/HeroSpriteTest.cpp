@@ -6,7 +6,7 @@
 namespace {
 
 class HeroSpriteTest : public testsupport::RunTest {
-  protected:
+protected:
     // A heroine of her own on the run layer, at her run spot.
     HeroSprite& makeHero() {
         HeroSprite* hero = HeroSprite::create();

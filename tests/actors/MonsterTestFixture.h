@@ -7,7 +7,7 @@
 #include "tests/support/MonsterFrames.h"
 
 class MonsterTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         director().setAnimationInterval(1.0 / 60);
@@ -25,6 +25,6 @@ class MonsterTest : public EngineTest {
         return sprite->getSpriteFrame() == eng::SpriteFrameCache::getInstance()->findSpriteFrame(frameName);
     }
 
-  private:
+private:
     eng::Scene* _scene = nullptr;
 };

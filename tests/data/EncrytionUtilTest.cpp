@@ -9,7 +9,7 @@
 namespace {
 
 class EncrytionUtilTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { unsetenv(EncrytionUtil::KEY_ENVIRONMENT_VARIABLE); }
     void TearDown() override {
         unsetenv(EncrytionUtil::KEY_ENVIRONMENT_VARIABLE);

@@ -8,9 +8,7 @@
 
 namespace {
 
-std::string entry(int score) {
-    return std::to_string(score) + "_2024_06_11";
-}
+std::string entry(int score) { return std::to_string(score) + "_2024_06_11"; }
 
 std::string listOf(const std::vector<int>& scores) {
     std::vector<std::string> entries;

@@ -13,7 +13,7 @@ namespace {
 
 // Each case opens its own settings folder on a fixed local date, 2024-06-11.
 class SpriteDataTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::tm local{};
         local.tm_year = 2024 - 1900;

@@ -15,7 +15,7 @@ using platform::DesktopHostOptions;
 
 // The game's calls, made through CommonUtils against a headless desktop host.
 class DesktopHostTest : public ::testing::Test {
-  protected:
+protected:
     DesktopHostOptions headless() const {
         DesktopHostOptions options;
         options.headless = true;
@@ -52,10 +52,10 @@ TEST_F(DesktopHostTest, HeadlessPagesAreLoggedNotShown) {
     CommonUtils::showPrivcyDlg(1);
     CommonUtils::showCommAgent(0);
     EXPECT_EQ(log.all(), (std::vector<std::string>{
-                                 "desktop host: page \"More games\" not shown (headless)",
-                                 "desktop host: page \"Privacy policy\" not shown (headless)",
-                                 "desktop host: page \"User agreement\" not shown (headless)",
-                             }));
+                             "desktop host: page \"More games\" not shown (headless)",
+                             "desktop host: page \"Privacy policy\" not shown (headless)",
+                             "desktop host: page \"User agreement\" not shown (headless)",
+                         }));
 }
 
 TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {

@@ -1,7 +1,6 @@
-#include "hud/ControlLayer.h"
-
 #include "engine/core/Director.h"
 #include "engine/ui/Menu.h"
+#include "hud/ControlLayer.h"
 #include "tests/support/SessionTest.h"
 
 namespace {
@@ -38,8 +37,16 @@ TEST_F(HudLayoutTest, NothingOverlapsAndEverythingStaysOnScreenAtSixteenNineAndF
         float visibleWidth;
     };
     const Case cases[] = {
-        {"16:9", [] { eng::Director::getInstance()->setFrameSize({1280, 720}); }, 960},
-        {"4:3", [] { eng::Director::getInstance()->setFrameSize({1024, 768}); }, 720},
+        {"16:9",
+         [] {
+             eng::Director::getInstance()->setFrameSize({1280, 720});
+         },
+         960},
+        {"4:3",
+         [] {
+             eng::Director::getInstance()->setFrameSize({1024, 768});
+         },
+         720},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,7 +100,7 @@ const std::vector<QueryCase>& queryCases() {
 }
 
 class CommonUtilsTest : public ::testing::Test {
-  protected:
+protected:
     testsupport::LogCapture log;
     RecordingHost host;
 };
@@ -166,7 +166,7 @@ TEST_F(CommonUtilsTest, AMethodWithAnotherSignatureIsMissing) {
     EXPECT_EQ(CommonUtils::getOpenday(), 0);
     EXPECT_EQ(host.calls(), std::vector<HostCall>{});
     EXPECT_EQ(log.all(), (std::vector<std::string>{"jni-java: info method not exist!",
-                                                       "jni-java: getShowTime method not exist!"}));
+                                                   "jni-java: getShowTime method not exist!"}));
 }
 
 TEST_F(CommonUtilsTest, CallsReachTheHostInOrder) {

@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const RunState& s) {
 }
 
 class GameSceneTest : public testsupport::RunTest {
-  protected:
+protected:
     GameScene& session() { return *scenario().session(); }
     MainLayer& world() { return *scenario().world(); }
 

@@ -9,7 +9,7 @@ using Probe = MainLayerProbe;
 constexpr int JUMP_FRAMES = 48; // 0.8 s
 
 class MainLayerHeroTest : public testsupport::RunTest {
-  protected:
+protected:
     MainLayer& world() { return *scenario().world(); }
     HeroSprite& hero() { return *world().getHero(); }
 

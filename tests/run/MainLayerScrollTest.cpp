@@ -11,7 +11,7 @@ using Sizes = testsupport::RunAssetSizes;
 constexpr float W = MainLayer::DESIGN_WIDTH;
 
 class MainLayerScrollTest : public testsupport::RunTest {
-  protected:
+protected:
     MainLayer& world() { return *scenario().world(); }
     std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 class SpawnTest : public testsupport::RunTest {
-  protected:
+protected:
     void SetUp() override {
         start();
         _world = scenario().world();
@@ -139,7 +139,7 @@ class SpawnTest : public testsupport::RunTest {
         return "";
     }
 
-  private:
+private:
     MainLayer* _world = nullptr;
     std::deque<int> _draws;
 };

@@ -42,7 +42,7 @@ struct RunScenarioOptions {
 };
 
 class RunScenario {
-  public:
+public:
     explicit RunScenario(const RunScenarioOptions& options) {
         eng::Director::purge();
         eng::Director& director = *eng::Director::getInstance();
@@ -105,7 +105,7 @@ class RunScenario {
         }
     }
 
-  private:
+private:
     platform::RecordingHost _host;
     eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
     eng::RefPtr<GameScene> _session;

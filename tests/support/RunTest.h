@@ -13,7 +13,7 @@
 namespace testsupport {
 
 class RunTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         assetsFolder() = std::make_unique<TemporaryFolder>();
         writeRunAssets(assetsFolder()->path());
@@ -42,7 +42,7 @@ class RunTest : public ::testing::Test {
         return folder;
     }
 
-  private:
+private:
     std::unique_ptr<TemporaryFolder> _settings;
     std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };

@@ -58,7 +58,7 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
-  public:
+public:
     explicit Bakery(fs::path output) : _output(std::move(output)), _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
@@ -109,7 +109,7 @@ class Bakery {
 
     std::size_t filesWritten() const { return _filesWritten; }
 
-  private:
+private:
     void write(const std::string& name, const std::string& bytes) {
         writeBytes(_output / name, bytes);
         ++_filesWritten;

@@ -27,7 +27,7 @@ Names operator+(Names left, const Names& right) {
 }
 
 class Table {
-  public:
+public:
     void frames(const char* sheet, const Names& names) { add(AssetKind::Frame, sheet, names); }
     void frameAndPicture(const char* sheet, const Names& names) {
         add(AssetKind::FrameAndPicture, sheet, names);
@@ -38,7 +38,7 @@ class Table {
 
     std::vector<ManifestEntry> take() { return std::move(_entries); }
 
-  private:
+private:
     void add(AssetKind kind, const char* sheet, const Names& names) {
         for (const std::string& name : names) {
             _entries.push_back({name, kind, sheet, Producer::Nobody});
@@ -197,13 +197,9 @@ bool isPictureKind(AssetKind kind) {
     return kind == AssetKind::Frame || kind == AssetKind::Picture || kind == AssetKind::FrameAndPicture;
 }
 
-bool isFrameKind(AssetKind kind) {
-    return kind == AssetKind::Frame || kind == AssetKind::FrameAndPicture;
-}
+bool isFrameKind(AssetKind kind) { return kind == AssetKind::Frame || kind == AssetKind::FrameAndPicture; }
 
-bool isFileKind(AssetKind kind) {
-    return kind != AssetKind::Frame;
-}
+bool isFileKind(AssetKind kind) { return kind != AssetKind::Frame; }
 
 const char* producerName(Producer producer) {
     switch (producer) {

@@ -12,9 +12,7 @@ void loadOrClear(Picture& picture, const std::string& file) {
 }
 } // namespace
 
-Button* Button::create() {
-    return createAndInit<Button>();
-}
+Button* Button::create() { return createAndInit<Button>(); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     return createAndInit<Button>(normal, pressed, disabled);
@@ -42,13 +40,9 @@ void Button::loadTextureNormal(const std::string& file) {
     setContentSize(_normal.getSize());
 }
 
-void Button::loadTexturePressed(const std::string& file) {
-    loadOrClear(_pressed, file);
-}
+void Button::loadTexturePressed(const std::string& file) { loadOrClear(_pressed, file); }
 
-void Button::loadTextureDisabled(const std::string& file) {
-    loadOrClear(_disabled, file);
-}
+void Button::loadTextureDisabled(const std::string& file) { loadOrClear(_disabled, file); }
 
 void Button::loadTextures(const std::string& normal, const std::string& pressed,
                           const std::string& disabled) {

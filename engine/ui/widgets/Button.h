@@ -11,7 +11,7 @@
 namespace eng::ui {
 
 class Button : public Widget {
-  public:
+public:
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "");
@@ -29,10 +29,10 @@ class Button : public Widget {
 
     Button() = default;
 
-  protected:
+protected:
     ~Button() override = default;
 
-  private:
+private:
     const Picture& shownPicture() const;
 
     Picture _normal;

@@ -2,17 +2,11 @@
 
 namespace eng::ui {
 
-ImageView* ImageView::create() {
-    return createAndInit<ImageView>();
-}
+ImageView* ImageView::create() { return createAndInit<ImageView>(); }
 
-ImageView* ImageView::create(const std::string& file) {
-    return createAndInit<ImageView>(file);
-}
+ImageView* ImageView::create(const std::string& file) { return createAndInit<ImageView>(file); }
 
-bool ImageView::init() {
-    return Widget::init();
-}
+bool ImageView::init() { return Widget::init(); }
 
 bool ImageView::init(const std::string& file) {
     if (!init()) {

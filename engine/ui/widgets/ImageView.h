@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 class ImageView : public Widget {
-  public:
+public:
     static ImageView* create();
     static ImageView* create(const std::string& file);
     bool init() override;
@@ -23,10 +23,10 @@ class ImageView : public Widget {
 
     ImageView() = default;
 
-  protected:
+protected:
     ~ImageView() override = default;
 
-  private:
+private:
     Picture _picture;
 };
 

@@ -2,9 +2,7 @@
 
 namespace eng::ui {
 
-Layout* Layout::create() {
-    return createAndInit<Layout>();
-}
+Layout* Layout::create() { return createAndInit<Layout>(); }
 
 bool Layout::init() {
     if (!Widget::init()) {

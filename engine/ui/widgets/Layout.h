@@ -10,7 +10,7 @@
 namespace eng::ui {
 
 class Layout : public Widget {
-  public:
+public:
     static Layout* create();
     bool init() override;
 
@@ -21,10 +21,10 @@ class Layout : public Widget {
 
     Layout() = default;
 
-  protected:
+protected:
     ~Layout() override = default;
 
-  private:
+private:
     std::optional<Color4B> _background;
     SolidFill _fill;
 };

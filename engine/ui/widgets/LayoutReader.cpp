@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 
 // Reads one widget description after another; the first problem found stops the whole file.
 class TreeBuilder {
-  public:
+public:
     RefPtr<Widget> build(const Json& document) {
         if (!document.is_object() || !document.contains("root") || !document["root"].is_object()) {
             _error = "no root widget";
@@ -32,7 +32,7 @@ class TreeBuilder {
     }
     const std::string& error() const { return _error; }
 
-  private:
+private:
     // Names a widget in log lines: its name when it has one, else its path of indices from the root.
     struct Description {
         const Json& json;

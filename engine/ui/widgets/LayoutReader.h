@@ -8,7 +8,7 @@
 namespace eng::ui {
 
 class LayoutReader {
-  public:
+public:
     // The root widget of the file (relative to the assets folder), autoreleased. A file that is missing,
     // is not JSON, names an unknown kind or lacks a required field (or gives a field of the wrong type)
     // yields null and one log line naming the file and the widget.

@@ -2,9 +2,7 @@
 
 namespace eng::ui {
 
-ListView* ListView::create() {
-    return createAndInit<ListView>();
-}
+ListView* ListView::create() { return createAndInit<ListView>(); }
 
 bool ListView::init() {
     if (!Widget::init()) {

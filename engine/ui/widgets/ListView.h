@@ -10,7 +10,7 @@
 namespace eng::ui {
 
 class ListView : public Widget {
-  public:
+public:
     static ListView* create();
     bool init() override;
 
@@ -24,10 +24,10 @@ class ListView : public Widget {
 
     ListView() = default;
 
-  protected:
+protected:
     ~ListView() override = default;
 
-  private:
+private:
     void placeItems();
 
     std::vector<RefPtr<Widget>> _items;

@@ -4,17 +4,13 @@
 
 namespace eng::ui {
 
-LoadingBar* LoadingBar::create() {
-    return createAndInit<LoadingBar>();
-}
+LoadingBar* LoadingBar::create() { return createAndInit<LoadingBar>(); }
 
 LoadingBar* LoadingBar::create(const std::string& file, float percent) {
     return createAndInit<LoadingBar>(file, percent);
 }
 
-bool LoadingBar::init() {
-    return Widget::init();
-}
+bool LoadingBar::init() { return Widget::init(); }
 
 bool LoadingBar::init(const std::string& file, float percent) {
     if (!init()) {

@@ -10,7 +10,7 @@
 namespace eng::ui {
 
 class LoadingBar : public Widget {
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft };
 
     static LoadingBar* create();
@@ -30,10 +30,10 @@ class LoadingBar : public Widget {
 
     LoadingBar() = default;
 
-  protected:
+protected:
     ~LoadingBar() override = default;
 
-  private:
+private:
     float filledWidth() const { return _bar.getSize().width * _percent / 100; }
     void showFilledPart();
 

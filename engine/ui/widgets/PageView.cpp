@@ -11,9 +11,7 @@ constexpr float SLIDE_RATE = 15; // of the remaining distance per second: settle
 constexpr float SETTLED_DISTANCE = 0.5f; // design units
 } // namespace
 
-PageView* PageView::create() {
-    return createAndInit<PageView>();
-}
+PageView* PageView::create() { return createAndInit<PageView>(); }
 
 bool PageView::init() {
     if (!Widget::init()) {

@@ -18,7 +18,7 @@
 namespace eng::ui {
 
 class PageView : public Widget {
-  public:
+public:
     using PageTurnCallback = std::function<void(Widget* sender)>;
     static constexpr float FLICK_DISTANCE = 30; // design units
     static constexpr std::uint64_t FLICK_FRAMES = 15;
@@ -44,7 +44,7 @@ class PageView : public Widget {
 
     PageView() = default;
 
-  protected:
+protected:
     ~PageView() override = default;
 
     bool touchBegan(Touch* touch) override;
@@ -52,7 +52,7 @@ class PageView : public Widget {
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
 
-  private:
+private:
     void turnTo(std::size_t index);
     void placePages();
 

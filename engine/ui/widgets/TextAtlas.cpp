@@ -2,18 +2,14 @@
 
 namespace eng::ui {
 
-TextAtlas* TextAtlas::create() {
-    return createAndInit<TextAtlas>();
-}
+TextAtlas* TextAtlas::create() { return createAndInit<TextAtlas>(); }
 
 TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int glyphWidth,
                              int glyphHeight, char firstChar) {
     return createAndInit<TextAtlas>(text, charMapFile, glyphWidth, glyphHeight, firstChar);
 }
 
-bool TextAtlas::init() {
-    return Widget::init();
-}
+bool TextAtlas::init() { return Widget::init(); }
 
 bool TextAtlas::init(const std::string& text, const std::string& charMapFile, int glyphWidth, int glyphHeight,
                      char firstChar) {

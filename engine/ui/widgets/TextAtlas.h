@@ -10,7 +10,7 @@
 namespace eng::ui {
 
 class TextAtlas : public Widget {
-  public:
+public:
     static TextAtlas* create();
     static TextAtlas* create(const std::string& text, const std::string& charMapFile, int glyphWidth,
                              int glyphHeight, char firstChar);
@@ -28,10 +28,10 @@ class TextAtlas : public Widget {
 
     TextAtlas() = default;
 
-  protected:
+protected:
     ~TextAtlas() override = default;
 
-  private:
+private:
     RefPtr<CharMapLabel> _label; // drawn in this widget's place, not a child
     std::string _text;
 };

@@ -5,9 +5,7 @@
 
 namespace eng::ui {
 
-Widget* Widget::create() {
-    return createAndInit<Widget>();
-}
+Widget* Widget::create() { return createAndInit<Widget>(); }
 
 bool Widget::init() {
     if (!Node::init()) {

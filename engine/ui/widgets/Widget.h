@@ -18,7 +18,7 @@ namespace eng::ui {
 enum class TouchEventType { Began, Moved, Ended, Canceled };
 
 class Widget : public Node {
-  public:
+public:
     using TouchEventType = ui::TouchEventType;
     using TouchEventCallback = std::function<void(Widget* sender, TouchEventType type)>;
 
@@ -46,7 +46,7 @@ class Widget : public Node {
 
     Widget() = default;
 
-  protected:
+protected:
     ~Widget() override = default;
 
     // Touch steps; subclasses that follow the drag (page view) extend them.
@@ -55,7 +55,7 @@ class Widget : public Node {
     virtual void touchEnded(Touch* touch);
     virtual void touchCancelled(Touch* touch);
 
-  private:
+private:
     void report(TouchEventType type);
 
     RefPtr<TouchListener> _listener;

@@ -9,7 +9,7 @@ using namespace eng;
 namespace {
 
 class Busy : public Node {
-  public:
+public:
     static Busy* create() { return createAndInit<Busy>(); }
     void tick(float) { ++ticks; }
     void update(float) override { ++updates; }

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 namespace {
 
 class InputDispatcherTest : public eng::test::InputTest {
-  protected:
+protected:
     // A node covering the whole screen at the given z under the running scene.
     Node* addNode(const char* name, int z, bool claims, bool swallows, Node* parent = nullptr) {
         Node* node = Node::create();

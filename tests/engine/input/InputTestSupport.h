@@ -12,7 +12,7 @@
 namespace eng::test {
 
 class InputTest : public RenderTest {
-  protected:
+protected:
     static Vec2 toWindowPixels(Vec2 design) {
         Director* director = Director::getInstance();
         const float scale = director->getContentScale();
@@ -53,7 +53,7 @@ class InputTest : public RenderTest {
 
     std::vector<std::string> heard;
 
-  private:
+private:
     template <class Queue> void feed(Queue queue) {
         queue();
         runFrames(1);

@@ -8,7 +8,7 @@
 namespace eng::test {
 
 class RecordingRenderer : public Renderer {
-  public:
+public:
     void beginFrame() override {}
     void endFrame() override {}
     void drawTexturedQuad(const TexturedQuad& quad) override { quads.push_back(quad); }

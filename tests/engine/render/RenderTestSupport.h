@@ -21,7 +21,7 @@ Image makeImage(int width, int height, const std::function<Color4B(int x, int y)
 Image solidImage(int width, int height, Color4B color);
 
 class RenderTest : public EngineTest {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -34,7 +34,7 @@ class RenderTest : public EngineTest {
     std::vector<std::string> logLines() const { return _log.all(); }
     void clearLog() { _log.clear(); }
 
-  private:
+private:
     testsupport::TemporaryFolder _folder;
     testsupport::LogCapture _log;
 };

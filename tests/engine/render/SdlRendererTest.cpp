@@ -58,11 +58,13 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
     RefPtr<Texture> picture = Texture::create(redBlue());
     RefPtr<Texture> white = Texture::create(solidImage(4, 4, WHITE));
     // The same picture turned clockwise into a sheet: its left (red) column became the top row.
-    RefPtr<Texture> turnedSheet = Texture::create(makeImage(2, 4, [](int, int y) { return y < 2 ? RED : BLUE; }));
+    RefPtr<Texture> turnedSheet =
+        Texture::create(makeImage(2, 4, [](int, int y) { return y < 2 ? RED : BLUE; }));
 
     place(Sprite::createWithTexture(picture.get()), 0);
     place(Sprite::createWithTexture(picture.get()), 8)->setFlippedX(true);
-    place(Sprite::createWithSpriteFrame(SpriteFrame::create(turnedSheet.get(), {0, 0, 4, 2}, true, {0, 0}, {4, 2})),
+    place(Sprite::createWithSpriteFrame(
+              SpriteFrame::create(turnedSheet.get(), {0, 0, 4, 2}, true, {0, 0}, {4, 2})),
           16);
     place(Sprite::createWithTexture(white.get()), 24)->setColor({255, 255, 0});
     place(Sprite::createWithTexture(picture.get()), 32)->setTextureRect({0, 0, 2, 2});

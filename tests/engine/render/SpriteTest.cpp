@@ -9,7 +9,7 @@ namespace eng::test {
 namespace {
 
 class SpriteTest : public RenderTest {
-  protected:
+protected:
     void SetUp() override {
         RenderTest::SetUp();
         sheet = Texture::create(solidImage(16, 16, {255, 255, 255, 255}));
@@ -107,7 +107,7 @@ TEST_F(SpriteTest, SetSpriteFrameByNameKeepsThePictureWhenTheNameIsUnknown) {
 
 // A game sprite that initialises itself from a frame inside its own init(), as game classes do.
 class FrameSprite : public Sprite {
-  public:
+public:
     static FrameSprite* create() { return createAndInit<FrameSprite>(); }
     bool init() override { return initWithSpriteFrameName("trimmed.png"); }
 };

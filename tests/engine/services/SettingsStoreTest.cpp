@@ -165,9 +165,7 @@ struct FlushFailure {
     std::function<std::function<void()>(const TemporaryFolder&)> provoke;
 };
 
-void PrintTo(const FlushFailure& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const FlushFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class SettingsStoreFlushFailure : public ::testing::TestWithParam<FlushFailure> {};
 

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 using ui::TouchEventType;
 
 class ButtonTest : public InputTest {
-  protected:
+protected:
     void SetUp() override {
         InputTest::SetUp();
         writePng("button.png", solidImage(40, 20, {255, 255, 255, 255}));

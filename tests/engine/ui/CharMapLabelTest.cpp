@@ -2,14 +2,14 @@
 
 #include "engine/ui/ColorLayer.h"
 #include "engine/ui/widgets/LoadingBar.h"
-#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/render/RecordingRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace eng::test {
 namespace {
 
 class CharMapLabelTest : public RenderTest {
-  protected:
+protected:
     std::vector<TexturedQuad> drawn(Node& node) {
         RecordingRenderer renderer;
         node.draw(renderer, AffineTransform::identity());

@@ -16,7 +16,7 @@ using ui::findWidgetByTag;
 using ui::LayoutReader;
 
 class LayoutReaderTest : public RenderTest {
-  protected:
+protected:
     void SetUp() override {
         RenderTest::SetUp();
         writePng("ui/panel.png", solidImage(300, 200, {255, 255, 255, 255}));

@@ -9,7 +9,7 @@ namespace {
 constexpr int MENU_TAG = 111;
 
 class MenuTest : public InputTest {
-  protected:
+protected:
     void SetUp() override {
         InputTest::SetUp();
         writePng("normal.png", solidImage(40, 20, {255, 255, 255, 255}));
@@ -72,9 +72,7 @@ TEST_F(MenuTest, ADisabledMenuIgnoresTouchesUntilEnabledAgain) {
     EXPECT_EQ(activations, 1);
 }
 
-TEST_F(MenuTest, AnItemTakesTheSizeOfItsNormalPicture) {
-    EXPECT_EQ(item->getContentSize(), Size(40, 20));
-}
+TEST_F(MenuTest, AnItemTakesTheSizeOfItsNormalPicture) { EXPECT_EQ(item->getContentSize(), Size(40, 20)); }
 
 } // namespace
 } // namespace eng::test

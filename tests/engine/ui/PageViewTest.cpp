@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 // A 300 x 200 view at (100, 100) with three pages, each holding a touch-enabled picture over its whole area.
 class PageViewTest : public InputTest {
-  protected:
+protected:
     void SetUp() override {
         InputTest::SetUp();
         writePng("page.png", solidImage(300, 200, {255, 255, 255, 255}));

@@ -13,7 +13,7 @@ constexpr float SECONDS = 0.8f;
 constexpr int FADE_FRAMES = 48; // 0.8 s at 60 frames per second
 
 class TransitionTiledFadeTest : public InputTest {
-  protected:
+protected:
     // The old scene: a button over the whole screen that counts its presses.
     Scene* runOldScene() {
         writePng("full.png", solidImage(960, 540, {255, 255, 255, 255}));

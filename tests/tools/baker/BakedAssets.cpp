@@ -8,9 +8,7 @@
 
 namespace baked {
 
-std::filesystem::path assetsFolder() {
-    return TAVOLINE_BAKED_ASSETS_DIR;
-}
+std::filesystem::path assetsFolder() { return TAVOLINE_BAKED_ASSETS_DIR; }
 
 const std::vector<baker::ManifestEntry>& manifest() {
     static const std::vector<baker::ManifestEntry> entries = baker::assetManifest();

@@ -26,12 +26,8 @@ const Catalog& catalog() {
 
 } // namespace
 
-std::vector<std::string> pictureNames() {
-    return catalog().names();
-}
+std::vector<std::string> pictureNames() { return catalog().names(); }
 
-Picture drawPicture(const std::string& name) {
-    return catalog().draw(name);
-}
+Picture drawPicture(const std::string& name) { return catalog().draw(name); }
 
 } // namespace art

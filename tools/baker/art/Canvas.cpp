@@ -10,9 +10,7 @@ Canvas::Canvas(int width, int height)
     : _width(width), _height(height), _layers(1, Pixels(static_cast<std::size_t>(width * height) * 4, 0.f)),
       _rasterizer(width, height) {}
 
-void Canvas::save() {
-    _saved.push_back(_matrix);
-}
+void Canvas::save() { _saved.push_back(_matrix); }
 
 void Canvas::restore() {
     assert(!_saved.empty() && "Canvas::restore without a matching save");
@@ -20,18 +18,10 @@ void Canvas::restore() {
     _saved.pop_back();
 }
 
-void Canvas::translate(float x, float y) {
-    transform(Affine::translation(x, y));
-}
-void Canvas::rotate(float radians) {
-    transform(Affine::rotation(radians));
-}
-void Canvas::scale(float sx, float sy) {
-    transform(Affine::scaling(sx, sy));
-}
-void Canvas::transform(const Affine& m) {
-    _matrix = _matrix * m;
-}
+void Canvas::translate(float x, float y) { transform(Affine::translation(x, y)); }
+void Canvas::rotate(float radians) { transform(Affine::rotation(radians)); }
+void Canvas::scale(float sx, float sy) { transform(Affine::scaling(sx, sy)); }
+void Canvas::transform(const Affine& m) { _matrix = _matrix * m; }
 
 void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     const Path device = path.transformed(_matrix);
@@ -59,9 +49,7 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
     });
 }
 
-void Canvas::stroke(const Path& path, float width, const Paint& paint) {
-    fill(path.stroked(width), paint);
-}
+void Canvas::stroke(const Path& path, float width, const Paint& paint) { fill(path.stroked(width), paint); }
 
 void Canvas::outlined(const Path& path, const Paint& paint, float outlineWidth, Color outline) {
     // Half the stroke lies under the fill, so the rim shows outlineWidth wide outside the shape.
@@ -69,9 +57,7 @@ void Canvas::outlined(const Path& path, const Paint& paint, float outlineWidth, 
     fill(path, paint);
 }
 
-void Canvas::beginLayer() {
-    _layers.emplace_back(static_cast<std::size_t>(_width * _height) * 4, 0.f);
-}
+void Canvas::beginLayer() { _layers.emplace_back(static_cast<std::size_t>(_width * _height) * 4, 0.f); }
 
 void Canvas::endLayer(float opacity) {
     assert(_layers.size() > 1 && "Canvas::endLayer without a matching beginLayer");

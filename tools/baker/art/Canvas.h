@@ -12,7 +12,7 @@
 namespace art {
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height);
 
     int width() const { return _width; }
@@ -48,7 +48,7 @@ class Canvas {
 
     Picture picture() const;
 
-  private:
+private:
     // Premultiplied RGBA, four floats a pixel.
     using Pixels = std::vector<float>;
     Pixels& top() { return _layers.back(); }

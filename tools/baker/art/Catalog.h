@@ -24,7 +24,7 @@ struct Frame {
 };
 
 class Catalog {
-  public:
+public:
     using Draw = std::function<void(Canvas&)>;
     using DrawFrame = std::function<void(Canvas&, const Frame&)>;
 
@@ -39,7 +39,7 @@ class Catalog {
     std::vector<std::string> names() const { return _order; }
     Picture draw(const std::string& name) const;
 
-  private:
+private:
     struct Entry {
         int width;
         int height;

@@ -19,12 +19,8 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
 };
 
-inline float length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
-    return a + (b - a) * t;
-}
+inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 // The point at `angle` radians on a circle of `radius` around `centre` (0 points right, growing clockwise).
 inline Vec2 polar(Vec2 centre, float radius, float angle) {
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
@@ -32,9 +28,7 @@ inline Vec2 polar(Vec2 centre, float radius, float angle) {
 
 constexpr float PI = 3.14159265358979f;
 constexpr float TAU = 2 * PI;
-constexpr float degrees(float d) {
-    return d * PI / 180;
-}
+constexpr float degrees(float d) { return d * PI / 180; }
 
 // x' = a x + c y + e, y' = b x + d y + f.
 struct Affine {

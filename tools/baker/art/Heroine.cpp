@@ -29,9 +29,7 @@ constexpr float FOREARM = 12;
 constexpr Vec2 NECK{1, -27};
 constexpr Vec2 HEAD{3, -42};
 
-Vec2 limbDirection(float angle) {
-    return {std::sin(angle), std::cos(angle)};
-}
+Vec2 limbDirection(float angle) { return {std::sin(angle), std::cos(angle)}; }
 
 struct Outfitting {
     Color top, topShade, skirt, skirtShade, cape, capeShade, boot, bootShade;

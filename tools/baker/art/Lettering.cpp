@@ -24,9 +24,7 @@ const std::map<char, Strokes>& letters() {
     return table;
 }
 
-float advance(char c) {
-    return c == 'I' ? 0.42f : 0.86f;
-}
+float advance(char c) { return c == 'I' ? 0.42f : 0.86f; }
 
 } // namespace
 

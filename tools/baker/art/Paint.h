@@ -14,7 +14,7 @@ struct GradientStop {
 };
 
 class Paint {
-  public:
+public:
     Paint(Color color) : _stops{{0, color}} {} // NOLINT(google-explicit-constructor): a colour is a paint
 
     static Paint linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops);
@@ -31,7 +31,7 @@ class Paint {
     // The same paint with every colour's alpha multiplied by `opacity`.
     Paint faded(float opacity) const;
 
-  private:
+private:
     enum class Kind { SOLID, LINEAR, RADIAL };
     Paint() = default;
     Color colorAtOffset(float t) const;

@@ -175,13 +175,9 @@ Path Path::star(Vec2 centre, float outer, float inner, int spikes, float rotatio
     return polygon(pts);
 }
 
-Path Path::smoothClosed(const std::vector<Vec2>& points) {
-    return throughPoints(points, true);
-}
+Path Path::smoothClosed(const std::vector<Vec2>& points) { return throughPoints(points, true); }
 
-Path Path::smoothOpen(const std::vector<Vec2>& points) {
-    return throughPoints(points, false);
-}
+Path Path::smoothOpen(const std::vector<Vec2>& points) { return throughPoints(points, false); }
 
 Path Path::taper(const std::vector<Vec2>& points, float w0, float w1) {
     Path out;

@@ -15,7 +15,7 @@ struct Contour {
 };
 
 class Path {
-  public:
+public:
     Path& moveTo(Vec2 p);
     Path& lineTo(Vec2 p);
     Path& quadTo(Vec2 control, Vec2 p);
@@ -47,7 +47,7 @@ class Path {
     const std::vector<Contour>& contours() const { return _contours; }
     bool empty() const { return _contours.empty(); }
 
-  private:
+private:
     Contour& current();
 
     // The last contour takes new points until close() or moveTo() ends it.

@@ -36,9 +36,7 @@ void drawPrincessSword(Canvas& canvas, Vec2 hilt, float angle) {
 
 namespace {
 
-void sparkleAt(Canvas& canvas, Vec2 p) {
-    sparkle(canvas, p, 12, Color::hex(0xffffff));
-}
+void sparkleAt(Canvas& canvas, Vec2 p) { sparkle(canvas, p, 12, Color::hex(0xffffff)); }
 
 } // namespace
 

@@ -13,7 +13,7 @@ namespace art {
 enum class FillRule { NON_ZERO, EVEN_ODD };
 
 class Rasterizer {
-  public:
+public:
     // Receives one pixel row: coverage[i] (0 to 1) belongs to pixel x0 + i, for x0 <= x < x1.
     using RowSink = std::function<void(int y, int x0, int x1, const float* coverage)>;
 
@@ -22,7 +22,7 @@ class Rasterizer {
     // Every contour counts as closed when filling.
     void fill(const std::vector<Contour>& contours, FillRule rule, const RowSink& sink);
 
-  private:
+private:
     struct Edge {
         float x0, y0, x1, y1; // y0 < y1
         int winding;          // +1 downwards, -1 upwards

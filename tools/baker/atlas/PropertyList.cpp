@@ -26,9 +26,7 @@ std::string escaped(const std::string& text) {
     return result;
 }
 
-std::string pair(int a, int b) {
-    return "{" + std::to_string(a) + "," + std::to_string(b) + "}";
-}
+std::string pair(int a, int b) { return "{" + std::to_string(a) + "," + std::to_string(b) + "}"; }
 
 void keyString(std::ostringstream& out, const char* indent, const char* key, const std::string& value) {
     out << indent << "<key>" << key << "</key>\n" << indent << "<string>" << escaped(value) << "</string>\n";

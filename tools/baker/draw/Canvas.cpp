@@ -8,9 +8,7 @@ namespace baker {
 
 namespace {
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
-}
+std::uint8_t toByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
 
 // Resamples each of `lines` rows of RGBA floats from `sourceLength` to `targetLength` pixels: area
 // averaging when shrinking, linear interpolation when enlarging.

@@ -43,7 +43,7 @@ Shape segment(float ax, float ay, float bx, float by, float halfWidth);
 Shape inset(Shape shape, float by);
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height);
     explicit Canvas(art::Picture picture);
 
@@ -62,7 +62,7 @@ class Canvas {
     // Draws the picture scaled to fit inside the box, keeping its proportions, centred.
     void drawFitted(const art::Picture& picture, Box box);
 
-  private:
+private:
     void blend(int x, int y, Color color, float coverage);
 
     art::Picture _picture;

@@ -26,7 +26,7 @@ struct TextStyle {
 };
 
 class TextRenderer {
-  public:
+public:
     static TextRenderer& shared();
 
     // Every line ('\n' separated) centred under the previous one.
@@ -39,7 +39,7 @@ class TextRenderer {
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-  private:
+private:
     TextRenderer() = default;
     ~TextRenderer();
 

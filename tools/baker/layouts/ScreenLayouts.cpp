@@ -16,9 +16,7 @@ const float BACKDROP_REACH = 320;
 const Color BACKDROP = {24, 12, 40, 150};
 const Color SETTINGS_STRIP = {43, 30, 58, 170};
 
-Widget screenRoot() {
-    return Widget::panel("root", 0, DESIGN_WIDTH, DESIGN_HEIGHT);
-}
+Widget screenRoot() { return Widget::panel("root", 0, DESIGN_WIDTH, DESIGN_HEIGHT); }
 
 Widget dialogRoot() {
     return screenRoot().child(Widget::panel("backdrop", -1, DESIGN_WIDTH + 2 * BACKDROP_REACH, DESIGN_HEIGHT)
@@ -26,9 +24,7 @@ Widget dialogRoot() {
                                   .fill(BACKDROP));
 }
 
-Widget centered(Widget widget) {
-    return std::move(widget.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2));
-}
+Widget centered(Widget widget) { return std::move(widget.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2)); }
 
 // A word label ending at x, and the number it names starting just right of it.
 Widget label(const LabelArt& art, float rightX, float y) {

@@ -13,7 +13,7 @@ namespace baker::layout {
 using Json = nlohmann::ordered_json;
 
 class Widget {
-  public:
+public:
     static Widget panel(std::string name, int tag, float width, float height);
     static Widget image(std::string name, int tag, std::string picture);
     static Widget button(std::string name, int tag, const ui::ButtonArt& art);
@@ -29,7 +29,7 @@ class Widget {
 
     Json toJson() const;
 
-  private:
+private:
     Widget(std::string kind, std::string name, int tag);
 
     Json _fields;

@@ -120,9 +120,7 @@ Sound arpeggio(std::initializer_list<int> notes, float step, Wave wave) {
     return sound;
 }
 
-Sound shellOn() {
-    return finished(arpeggio({72, 76, 79, 84, 88}, 0.07f, Wave::Sine));
-}
+Sound shellOn() { return finished(arpeggio({72, 76, 79, 84, 88}, 0.07f, Wave::Sine)); }
 
 Sound shellOff() {
     Sound sound = arpeggio({84, 79, 75, 72}, 0.08f, Wave::Triangle);

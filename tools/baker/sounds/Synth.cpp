@@ -84,8 +84,6 @@ void normalize(Sound& sound, float peak) {
     }
 }
 
-float noteHz(int midiNote) {
-    return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f);
-}
+float noteHz(int midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f); }
 
 } // namespace baker::sound

@@ -12,7 +12,7 @@
 namespace baker::ui {
 
 class PictureBook {
-  public:
+public:
     using Draw = std::function<art::Picture()>;
 
     // A name may be added once; adding it again is a programming error.
@@ -21,7 +21,7 @@ class PictureBook {
     // Empty picture for a name the book does not hold.
     art::Picture draw(const std::string& name) const;
 
-  private:
+private:
     std::map<std::string, Draw> _drawings;
 };
 

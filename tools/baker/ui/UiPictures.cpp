@@ -19,12 +19,8 @@ const ui::PictureBook& book() {
 
 } // namespace
 
-std::vector<std::string> uiPictureNames() {
-    return book().names();
-}
+std::vector<std::string> uiPictureNames() { return book().names(); }
 
-art::Picture drawUiPicture(const std::string& name) {
-    return book().draw(name);
-}
+art::Picture drawUiPicture(const std::string& name) { return book().draw(name); }
 
 } // namespace baker

@@ -58,9 +58,7 @@ art::Picture drawRoundButton(const std::string& words, Hue hue, int diameter, Bu
     });
 }
 
-int panelRibbonHeight(int panelHeight) {
-    return std::clamp(panelHeight / 6, 48, 76);
-}
+int panelRibbonHeight(int panelHeight) { return std::clamp(panelHeight / 6, 48, 76); }
 
 art::Picture drawPanel(const std::string& title, Hue hue, int width, int height) {
     Canvas canvas(width, height);

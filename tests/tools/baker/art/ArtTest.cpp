@@ -13,7 +13,7 @@ namespace {
 
 // Every picture is drawn once for the whole suite: drawing them all takes a few seconds.
 class ArtTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         pictures = new std::map<std::string, art::Picture>;
         for (const std::string& name : art::pictureNames())
