@@ -317,18 +317,14 @@ void ControlLayer::updateTime(float) {
     if (clockTenths >= 10) {
         clockTenths = 0;
         ++clockSeconds;
-        bool minutesChanged = false;
         if (clockSeconds >= 60) {
             clockSeconds = 0;
             ++clockMinutes;
-            minutesChanged = true;
             if (clockMinutes >= 60) {
                 clockMinutes = 0;
                 ++clockHours;
                 _hour->setString(twoDigits(clockHours));
             }
-        }
-        if (minutesChanged) {
             _minute->setString(twoDigits(clockMinutes));
         }
         _second->setString(twoDigits(clockSeconds));
