@@ -219,7 +219,6 @@ void ControlLayer::initClock() {
         place.text->setPosition(place.x, size.height / 2);
         timeSprite->addChild(place.text);
     }
-    clockHours = clockMinutes = clockSeconds = clockTenths = 0;
     // The run keeps time, but no screen shows it.
     timeSprite->setVisible(false);
 }
