@@ -17,10 +17,6 @@ void appendFrame(std::vector<eng::SpriteFrame*>& frames, const char* format, int
         frames.push_back(frame);
     }
 }
-
-eng::Animation* fromFrames(const std::vector<eng::SpriteFrame*>& frames, float secondsPerFrame) {
-    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
-}
 } // namespace
 
 eng::Animation* build(const char* format, std::initializer_list<int> numbers, float secondsPerFrame) {
@@ -28,7 +24,7 @@ eng::Animation* build(const char* format, std::initializer_list<int> numbers, fl
     for (int number : numbers) {
         appendFrame(frames, format, number);
     }
-    return fromFrames(frames, secondsPerFrame);
+    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
 }
 
 eng::Animation* build(const char* format, int first, int last, float secondsPerFrame) {
@@ -37,7 +33,7 @@ eng::Animation* build(const char* format, int first, int last, float secondsPerF
     for (int number = first; number != last + step; number += step) {
         appendFrame(frames, format, number);
     }
-    return fromFrames(frames, secondsPerFrame);
+    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
 }
 
 eng::Animate* once(const char* format, std::initializer_list<int> numbers, float secondsPerFrame) {

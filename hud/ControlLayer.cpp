@@ -219,7 +219,6 @@ void ControlLayer::initClock() {
         place.text->setPosition(place.x, size.height / 2);
         timeSprite->addChild(place.text);
     }
-    clockHours = clockMinutes = clockSeconds = clockTenths = 0;
     // The run keeps time, but no screen shows it.
     timeSprite->setVisible(false);
 }
@@ -317,18 +316,14 @@ void ControlLayer::updateTime(float) {
     if (clockTenths >= 10) {
         clockTenths = 0;
         ++clockSeconds;
-        bool minutesChanged = false;
         if (clockSeconds >= 60) {
             clockSeconds = 0;
             ++clockMinutes;
-            minutesChanged = true;
             if (clockMinutes >= 60) {
                 clockMinutes = 0;
                 ++clockHours;
                 _hour->setString(twoDigits(clockHours));
             }
-        }
-        if (minutesChanged) {
             _minute->setString(twoDigits(clockMinutes));
         }
         _second->setString(twoDigits(clockSeconds));

@@ -41,8 +41,6 @@ bool MainLayer::init() {
 
     _fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));
     _highScore = SpriteData::sharedSpriteData()->getHighScore();
-    _runCoins = 0;
-    _isNewRecordShown = false;
     eng::Random::seed(static_cast<std::uint32_t>(eng::Clock::now()));
 
     if (!eng::Layer::init()) {
@@ -53,8 +51,6 @@ bool MainLayer::init() {
     for (const char* atlas : ATLASES) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
-    _shells.clear();
-    _barrierMonsters.clear();
 
     initLabel();
     initBackgroud();
@@ -64,7 +60,6 @@ bool MainLayer::init() {
         return false;
     }
 
-    _gameStage = STAGE_CABRITE;
     _cabriteBossDelay = 50;
     _dragonBossDelay = 50;
     _princessBossDelay = 40;

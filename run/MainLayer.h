@@ -10,9 +10,10 @@
 //
 // The code is split by concern: MainLayer.cpp (building, accessors, the frame), MainLayerScroll.cpp
 // (background, ground, scenery change, ground-bound monsters), MainLayerHero.cpp (the heroine, her jumps
-// and her shield), MainLayerScore.cpp (the score step and the achievements), MainLayerRunEnd.cpp (death,
-// revive and game over), MainLayerRemoval.cpp (the end call-backs of flights and effects),
-// MainLayerPending.cpp (the steps that do nothing yet).
+// and her shield), MainLayerSpawner.cpp (the spawner's rolls), MainLayerSpawn.cpp (ordinary monsters and
+// shells), MainLayerFireAttacks.cpp (the dragon's attacks), MainLayerScore.cpp (the score step and the
+// achievements), MainLayerRunEnd.cpp (death, revive and game over), MainLayerRemoval.cpp (the end
+// call-backs of flights and effects), MainLayerPending.cpp (the steps that do nothing yet).
 
 #include "actors/HeroSprite.h"
 #include "actors/JumpOneAir.h"

@@ -189,8 +189,6 @@ void MainLayer::moveSprite() {
         }
     }
     for (MonsterSprite* monster : gone) {
-        eng::RefPtr<MonsterSprite> keep(monster);
-        std::erase(_barrierMonsters, keep);
-        removeChild(monster, true);
+        spriteMoveDone(monster);
     }
 }

@@ -25,6 +25,11 @@ constexpr float SHELL_Y = H / 2 + 80;
 constexpr int SHELL_DOWN_CURVE_LAST_ROLL = 5;
 
 constexpr float DART_DROP = 50; // below the flower's centre
+
+// A curve across the screen to just past its left edge, by way of `low` then `high` or the other way round.
+eng::BezierConfig crossingCurve(bool downFirst, float low, float high, float endY) {
+    return {{600, downFirst ? low : high}, {200, downFirst ? high : low}, {-10, endY}};
+}
 } // namespace
 
 void MainLayer::addBarrierMonster(MonsterSprite* monster, int zOrder) {
@@ -39,9 +44,7 @@ void MainLayer::addShell() {
     }
     shell->setPosition({W, SHELL_Y});
     const bool downFirst = spawnRoll(10) <= SHELL_DOWN_CURVE_LAST_ROLL;
-    const eng::BezierConfig path{downFirst ? eng::Vec2(600, 80) : eng::Vec2(600, 480),
-                                 downFirst ? eng::Vec2(200, 480) : eng::Vec2(200, 80),
-                                 {-10, SHELL_Y}};
+    const eng::BezierConfig path = crossingCurve(downFirst, 80, 480, SHELL_Y);
     shell->runAction(eng::Sequence::create(
         {eng::BezierTo::create(2.0f, path), eng::CallFuncN::create(this, &MainLayer::shellMoveDone)}));
     _shells.emplace_back(shell);
@@ -66,9 +69,7 @@ void MainLayer::addBeetle() {
     } else {
         const bool downFirst = k == BEETLE_DOWN_CURVE_ROLL;
         beetle->setPosition({W, BEETLE_CURVE_Y});
-        const eng::BezierConfig path{downFirst ? eng::Vec2(600, 130) : eng::Vec2(600, 330),
-                                     downFirst ? eng::Vec2(200, 330) : eng::Vec2(200, 130),
-                                     {-10, BEETLE_CURVE_Y}};
+        const eng::BezierConfig path = crossingCurve(downFirst, 130, 330, BEETLE_CURVE_Y);
         flight = eng::BezierTo::create(1.5f, path);
     }
     addBarrierMonster(beetle);

@@ -3,7 +3,6 @@
 // what becomes of the run world's mark "the last spawn choice was a big stone or a big hole". A big row
 // spawns only when the mark is clear, so two big obstacles never come one right after the other.
 
-#include <cstddef>
 #include <span>
 
 enum _SpawnKind {

@@ -18,8 +18,6 @@ struct AffineTransform {
     AffineTransform inverse() const;
     // The axis-aligned bounds of a rectangle after this transform (all four corners are taken).
     Rect applyToRect(const Rect& r) const;
-    // No shear and no rotation other than multiples of 90 degrees: the quad can be drawn as a plain copy.
-    bool isAxisAligned() const { return b == 0 && c == 0; }
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <utility>
+#include <vector>
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Holds the references that create() hands over until the end of the current frame.
 
-#include <vector>
+#include <cstddef>
 
 namespace eng {
 

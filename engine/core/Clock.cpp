@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include <optional>
+
 namespace eng {
 
 namespace {

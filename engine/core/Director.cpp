@@ -27,7 +27,6 @@ void leave(Scene& scene) {
 struct Director::State {
     Size designSize = DEFAULT_DESIGN_SIZE;
     Size frameSize = DEFAULT_DESIGN_SIZE;
-    double frameInterval = DEFAULT_FRAME_INTERVAL;
     Scheduler scheduler{DEFAULT_FRAME_INTERVAL};
     ActionManager actionManager;
     std::unique_ptr<Renderer> renderer;
@@ -94,11 +93,10 @@ float Director::getContentScale() const { return _state->frameSize.height / _sta
 
 void Director::setAnimationInterval(double seconds) {
     assert(seconds > 0 && "the animation interval must be positive");
-    _state->frameInterval = seconds;
     _state->scheduler.setFrameInterval(seconds);
 }
 
-double Director::getAnimationInterval() const { return _state->frameInterval; }
+double Director::getAnimationInterval() const { return _state->scheduler.getFrameInterval(); }
 
 void Director::runWithScene(Scene* scene) {
     assert(scene && "runWithScene() with a null scene");
@@ -146,7 +144,7 @@ void Director::drawFrame() {
     if (s.inputHook) {
         s.inputHook();
     }
-    const float dt = static_cast<float>(s.frameInterval);
+    const float dt = static_cast<float>(s.scheduler.getFrameInterval());
     s.actionManager.step(dt);
     s.scheduler.stepUpdates();
     s.scheduler.stepTimers();

@@ -48,10 +48,9 @@ public:
     // The window (or offscreen surface) size in pixels.
     void setFrameSize(const Size& pixels);
     Size getFrameSize() const;
+    // The visible area in design units (the adjusted design size).
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const { return {0, 0}; }
-    // The visible area in design units (the adjusted design size).
-    Size getWinSize() const { return getVisibleSize(); }
     // Design units to window pixels: window pixels per design unit.
     float getContentScale() const;
 

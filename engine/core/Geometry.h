@@ -1,7 +1,6 @@
 #pragma once
 // Value types of the design space: points, sizes, rectangles (origin bottom left) and colours.
 
-#include <algorithm>
 #include <cstdint>
 
 namespace eng {

@@ -12,8 +12,6 @@
 namespace eng {
 
 namespace {
-unsigned nextOrderOfArrival = 0;
-
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
 } // namespace
@@ -69,7 +67,6 @@ void Node::setLocalZOrder(int z) {
     Node* parent = _parent;
     auto& siblings = parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    _orderOfArrival = nextOrderOfArrival++;
     parent->insertChild(this, z);
 }
 
@@ -84,7 +81,6 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     assert(!child->_parent && "addChild() with a child that already has a parent");
     assert(child != this && "addChild() of a node to itself");
     child->_tag = tag;
-    child->_orderOfArrival = nextOrderOfArrival++;
     insertChild(child, localZOrder);
     child->_parent = this;
     if (_running) {

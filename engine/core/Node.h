@@ -189,7 +189,6 @@ private:
     bool _flippedX = false;
     bool _flippedY = false;
     int _localZOrder = 0;
-    unsigned _orderOfArrival = 0;
     int _tag = INVALID_TAG;
     bool _running = false;
     bool _paused = true;

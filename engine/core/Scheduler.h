@@ -17,7 +17,6 @@
 
 #include "engine/core/Node.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace eng {

@@ -15,7 +15,6 @@ public:
     // Where the touch was at its previous event (its start for the first one).
     Vec2 getPreviousLocation() const { return _previousLocation; }
     Vec2 getStartLocation() const { return _startLocation; }
-    // getLocation() - getPreviousLocation().
     Vec2 getDelta() const { return _location - _previousLocation; }
 
     void moveTo(Vec2 location) {

@@ -55,6 +55,9 @@ private:
     }
     // Each reader leaves `out` alone when the field is absent; false (the error recorded) when a required
     // field is absent or any field has the wrong type.
+    template <class T, class IsType>
+    bool readScalar(const Description& description, const char* key, bool required, T& out, IsType isType,
+                    const char* expected);
     bool readString(const Description& description, const char* key, bool required, std::string& out);
     bool readInt(const Description& description, const char* key, bool required, int& out);
     bool readNumber(const Description& description, const char* key, bool required, float& out);
@@ -77,49 +80,41 @@ private:
     std::string _error;
 };
 
-bool TreeBuilder::readString(const Description& description, const char* key, bool required,
-                             std::string& out) {
+template <class T, class IsType>
+bool TreeBuilder::readScalar(const Description& description, const char* key, bool required, T& out,
+                             IsType isType, const char* expected) {
     if (!present(description, key, required)) {
         return !required;
     }
-    if (!description.json[key].is_string()) {
-        return wrongType(description, key, "text");
+    const Json& value = description.json[key];
+    if (!isType(value)) {
+        return wrongType(description, key, expected);
     }
-    out = description.json[key].get<std::string>();
+    out = value.template get<T>();
     return true;
+}
+
+bool TreeBuilder::readString(const Description& description, const char* key, bool required,
+                             std::string& out) {
+    return readScalar(
+        description, key, required, out, [](const Json& value) { return value.is_string(); }, "text");
 }
 
 bool TreeBuilder::readInt(const Description& description, const char* key, bool required, int& out) {
-    if (!present(description, key, required)) {
-        return !required;
-    }
-    if (!description.json[key].is_number_integer()) {
-        return wrongType(description, key, "an integer");
-    }
-    out = description.json[key].get<int>();
-    return true;
+    return readScalar(
+        description, key, required, out, [](const Json& value) { return value.is_number_integer(); },
+        "an integer");
 }
 
 bool TreeBuilder::readNumber(const Description& description, const char* key, bool required, float& out) {
-    if (!present(description, key, required)) {
-        return !required;
-    }
-    if (!description.json[key].is_number()) {
-        return wrongType(description, key, "a number");
-    }
-    out = description.json[key].get<float>();
-    return true;
+    return readScalar(
+        description, key, required, out, [](const Json& value) { return value.is_number(); }, "a number");
 }
 
 bool TreeBuilder::readBool(const Description& description, const char* key, bool required, bool& out) {
-    if (!present(description, key, required)) {
-        return !required;
-    }
-    if (!description.json[key].is_boolean()) {
-        return wrongType(description, key, "true or false");
-    }
-    out = description.json[key].get<bool>();
-    return true;
+    return readScalar(
+        description, key, required, out, [](const Json& value) { return value.is_boolean(); },
+        "true or false");
 }
 
 bool TreeBuilder::readPair(const Description& description, const char* key, bool required, Vec2& out) {
