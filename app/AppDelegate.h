@@ -3,6 +3,8 @@
 // the design resolution and the frame rate and runs the first scene; the background only stops the
 // director's frame loop, so a run carries on where it stopped when the app comes back.
 
+#include "run/MainLayer.h"
+
 // Which scene the app opens with.
 enum class StartScene {
     // The cover, the app's normal first screen.
@@ -13,8 +15,9 @@ enum class StartScene {
 
 class AppDelegate {
 public:
-    static constexpr float DESIGN_WIDTH = 960;
-    static constexpr float DESIGN_HEIGHT = 540;
+    // The run world is laid out for this design size; every other screen follows it.
+    static constexpr float DESIGN_WIDTH = MainLayer::DESIGN_WIDTH;
+    static constexpr float DESIGN_HEIGHT = MainLayer::DESIGN_HEIGHT;
     static constexpr double FRAME_INTERVAL = 1.0 / 60.0;
 
     explicit AppDelegate(StartScene start = StartScene::COVER) : _start(start) {}

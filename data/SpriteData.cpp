@@ -25,8 +25,6 @@ constexpr const char* KEY_LAST_LOAD_DATE = "lastLoadDate";
 constexpr const char* KEY_BACKGROUND_MUSIC = "backGroundMusic";
 constexpr const char* KEY_SOUND = "sound";
 
-constexpr float DESIGN_WIDTH = 960;
-
 eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
 // The instance flushes into the settings store when it dies, so the store must outlive the slot: touching
@@ -144,6 +142,7 @@ int SpriteData::getScoreNum() {
 std::string SpriteData::getDate() { return eng::Clock::formatLocal("%Y_%m_%d"); }
 
 void SpriteData::AddNodeX(eng::Node* node, float factor) {
-    const float extraWidth = eng::Director::getInstance()->getVisibleSize().width - DESIGN_WIDTH;
+    const eng::Director* director = eng::Director::getInstance();
+    const float extraWidth = director->getVisibleSize().width - director->getDesignResolutionSize().width;
     node->setPositionX(node->getPositionX() + extraWidth * factor);
 }

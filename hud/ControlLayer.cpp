@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
 #include "run/GameScene.h"
+#include "run/MainLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,7 @@
 #include <string>
 
 namespace {
-constexpr float DESIGN_WIDTH = 960;
+constexpr float DESIGN_WIDTH = MainLayer::DESIGN_WIDTH;
 constexpr int CALL_BOOK_REST_TAG = 1;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};

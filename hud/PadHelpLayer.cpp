@@ -4,11 +4,9 @@
 #include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "hud/PadHelpOwner.h"
+#include "run/MainLayer.h"
 
-namespace {
-constexpr float DESIGN_WIDTH = 960;
-constexpr float DESIGN_HEIGHT = 540;
-} // namespace
+namespace {} // namespace
 
 PadHelpLayer* PadHelpLayer::create() { return eng::createAndInit<PadHelpLayer>(); }
 
@@ -17,7 +15,7 @@ bool PadHelpLayer::init() {
         return false;
     }
     if (eng::Sprite* help = eng::Sprite::create("padHelp.png")) {
-        help->setPosition(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2);
+        help->setPosition(MainLayer::DESIGN_WIDTH / 2, MainLayer::DESIGN_HEIGHT / 2);
         addChild(help);
     }
     setTouchEnabled(true);
