@@ -63,19 +63,29 @@ struct ActionManager::State {
         }
     }
 
-    // After an action's step: restart it if it was run again during the step, drop it if it finished or
-    // was removed. Removing every action and running this one again may have moved it to a fresh entry.
-    void settle(Action* action, Node* target) {
-        TargetActions* entry = find(target);
-        RunningAction* slot = nullptr;
-        if (entry) {
-            for (RunningAction& candidate : entry->actions) {
-                if (candidate.action == action) {
-                    slot = &candidate;
-                    break;
-                }
+    // The slot of an action after its step, with the entry that holds it; null when it was removed. It is
+    // nearly always where it was stepped from, found without a look-up; call-backs that removed it and ran
+    // it again moved it to the end of its entry, or to a fresh entry if every action of the node went.
+    RunningAction* slotAfterStep(Action* action, Node* target, TargetActions*& entry, std::size_t index) {
+        if (entry->target == target && entry->actions[index].action == action) {
+            return &entry->actions[index];
+        }
+        entry = find(target);
+        if (!entry) {
+            return nullptr;
+        }
+        for (RunningAction& candidate : entry->actions) {
+            if (candidate.action == action) {
+                return &candidate;
             }
         }
+        return nullptr;
+    }
+
+    // After an action's step: restart it if it was run again during the step, drop it if it finished or
+    // was removed. `entry` and `index` say where it was stepped from.
+    void settle(Action* action, Node* target, TargetActions* entry, std::size_t index) {
+        RunningAction* slot = slotAfterStep(action, target, entry, index);
         if (slot && slot->restartAfterStep) {
             slot->restartAfterStep = false;
             action->stop();
@@ -238,7 +248,7 @@ void ActionManager::step(float dt) {
             s.stepped = action.get();
             action->step(dt);
             s.stepped = nullptr;
-            s.settle(action.get(), target.get());
+            s.settle(action.get(), target.get(), entry, a);
         }
     }
     s.stepping = false;

@@ -3,6 +3,7 @@
 // A fresh object starts with one reference; create() hands it to the autorelease pool, which drops that
 // reference at the end of the frame unless someone (a parent, a RefPtr) has retained it meanwhile.
 
+#include <cassert>
 #include <cstdint>
 
 namespace eng {
@@ -12,8 +13,17 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: every child walk, action step and drawn quad retains and releases.
+    void retain() {
+        assert(_referenceCount > 0 && "retain() on an object that is already destroyed");
+        ++_referenceCount;
+    }
+    void release() {
+        assert(_referenceCount > 0 && "release() on an object that is already destroyed");
+        if (--_referenceCount == 0) {
+            delete this;
+        }
+    }
     // Hands the caller's reference to the current autorelease pool and returns this.
     Ref* autorelease();
     unsigned referenceCount() const { return _referenceCount; }
