@@ -19,7 +19,10 @@ void note(const std::string& what) { frameLog->push_back(what); }
 
 class RecordingRenderer : public Renderer {
 public:
-    void beginFrame() override { note("begin"); }
+    AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit) override {
+        note("begin");
+        return Renderer::beginFrame(framePixels, pixelsPerUnit);
+    }
     void endFrame() override { note("end"); }
 };
 
