@@ -67,8 +67,9 @@ bool obey(RunnerCommand command, const LoopContext& loop, std::uint64_t ticks) {
     return true;
 }
 
-// One tick: the script's events due, the frame, its record. False when the run should leave.
-bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole) {
+// One tick: the script's events due, the frame, its record. A tick the loop catches up on after a stall
+// is not drawn, unless a screenshot wants it. False when the run should leave.
+bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole, bool catchingUp) {
     const std::uint64_t frame = ticks + 1;
     for (const ScriptedEvent& scripted : loop.recorder.eventsBefore(frame)) {
         for (const SDL_Event& event : windowEventsFor(scripted, loop.window)) {
@@ -77,9 +78,14 @@ bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole) {
             }
         }
     }
-    tavoline_frame();
+    const bool draw = !catchingUp || loop.recorder.needsDrawing(frame);
+    if (draw) {
+        tavoline_frame();
+    } else {
+        tavoline_catch_up_frame();
+    }
     ticks = frame;
-    if (!loop.recorder.recordFrame(frame)) {
+    if (!loop.recorder.recordFrame(frame, draw)) {
         recordedWhole = false;
     }
     return !loop.frames || ticks < *loop.frames;
@@ -108,9 +114,11 @@ bool runLoop(const LoopContext& loop) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
+        // Only the last of the ticks owed is drawn: the window shows one frame a pass, and a pass that
+        // catches up after a stall waits for one refresh, not one for every tick.
         const int due = clock.advance(elapsed);
         for (int i = 0; i < due && !loop.quitAsked; ++i) {
-            if (!tick(loop, ticks, recordedWhole)) {
+            if (!tick(loop, ticks, recordedWhole, i + 1 < due)) {
                 return recordedWhole;
             }
         }
@@ -125,6 +133,10 @@ bool runLoop(const LoopContext& loop) {
 } // namespace
 
 int runInWindow(const RunnerOptions& options) {
+    RunRecorder recorder;
+    if (!recorder.open(options)) {
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         eng::logError("desktop: SDL cannot start: %s", SDL_GetError());
         return 1;
@@ -139,12 +151,10 @@ int runInWindow(const RunnerOptions& options) {
         SDL_Quit();
         return 1;
     }
+    recorder.notePhase("window");
 
     int status = 0;
-    RunRecorder recorder;
-    if (!recorder.open(options)) {
-        status = 1;
-    } else {
+    {
         RunConditions conditions(options);
         bool quitAsked = false;
         platform::DesktopHostOptions hostOptions = options.host;
@@ -163,6 +173,7 @@ int runInWindow(const RunnerOptions& options) {
         SDL_GetWindowSize(window, &width, &height);
         if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
                            height) != 0) {
+            recorder.notePhase("started");
             WindowEvents events(window);
             const LoopContext loop{.window = window,
                                    .events = events,

@@ -1,5 +1,6 @@
 // SDL 2D render API backend of the renderer.
-// Implements: textured quads with tint (texture colour mod), opacity (alpha mod) and alpha blending; each
+// Implements: a window's accelerated renderer where its display renders on a GPU, else SDL's software one;
+// textured quads with tint (texture colour mod), opacity (alpha mod) and alpha blending; each
 // quad with the cheapest call that draws it exactly: SDL_RenderCopy when upright and unmirrored,
 // SDL_RenderCopyEx when mirrored or turned, SDL_RenderGeometry only when the transform shears. Opaque
 // pictures at full opacity are copied without blending. Offscreen drawing on SDL's software renderer,
@@ -12,6 +13,7 @@
 // Lacks: batching; destinations are snapped to whole pixels.
 #include "engine/backends/SdlRenderer.h"
 
+#include "engine/backends/DirectRendering.h"
 #include "engine/backends/SdlImageLoader.h"
 #include "engine/backends/SdlTexture.h"
 #include "engine/core/Log.h"
@@ -105,8 +107,12 @@ private:
 void SdlRenderer::CanvasDeleter::operator()(SDL_Texture* canvas) const { SDL_DestroyTexture(canvas); }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer named in SDL's hint (SDL_RENDER_DRIVER) is SDL's to pick.
+    const bool gpu = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || displayRendersDirectly(window);
+    SDL_Renderer* renderer = gpu ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
+        // Else SDL would present the software renderer's window surface through GL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {

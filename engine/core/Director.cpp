@@ -134,7 +134,11 @@ void Director::switchToNextScene() {
     next->onEnter();
 }
 
-void Director::drawFrame() {
+void Director::drawFrame() { runFrame(true); }
+
+void Director::updateFrame() { runFrame(false); }
+
+void Director::runFrame(bool draw) {
     State& s = *_state;
     if (!s.animating) {
         return;
@@ -148,7 +152,7 @@ void Director::drawFrame() {
     s.actionManager.step(dt);
     s.scheduler.stepUpdates();
     s.scheduler.stepTimers();
-    if (s.renderer) {
+    if (draw && s.renderer) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
