@@ -1,8 +1,10 @@
-// SDL_image backend of the image loader seam.
-// Implements: decoding from memory (IMG_Load_RW) with conversion to RGBA32, and PNG writing (IMG_SavePNG).
+// Image loader backend: libpng and libjpeg-turbo for PNG and JPEG, SDL_image for the rest.
+// Implements: decoding from memory with conversion to RGBA32, and PNG writing (IMG_SavePNG).
 // Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
 #include "engine/backends/SdlImageLoader.h"
 
+#include "engine/backends/JpegDecoding.h"
+#include "engine/backends/PngDecoding.h"
 #include "engine/core/Log.h"
 
 #include <cstring>
@@ -11,7 +13,9 @@
 
 namespace eng {
 
-std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+namespace {
+
+std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {
@@ -37,7 +41,26 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     return image;
 }
 
-void SdlImageLoader::install() { ImageLoader::install(std::make_unique<SdlImageLoader>()); }
+} // namespace
+
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    if (pngSize(bytes)) {
+        return decodePng(bytes);
+    }
+    if (jpegSize(bytes)) {
+        return decodeJpeg(bytes);
+    }
+    return decodeWithSdlImage(bytes);
+}
+
+std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
+    if (std::optional<PictureSize> size = pngSize(bytes)) {
+        return size;
+    }
+    return jpegSize(bytes);
+}
+
+void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.

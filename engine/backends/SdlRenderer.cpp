@@ -241,7 +241,7 @@ SdlTexture* SdlRenderer::handleFor(Texture& texture) {
     if (auto* handle = static_cast<SdlTexture*>(texture.getHandle(getId()))) {
         return handle;
     }
-    std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage());
+    std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage(), _software);
     if (!uploaded) {
         return nullptr;
     }

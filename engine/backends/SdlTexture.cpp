@@ -8,8 +8,8 @@ namespace eng {
 
 namespace {
 
-// SDL's blitters handle this format fastest; the software renderer's target has it too.
-constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+// SDL's software blitters handle this format fastest; the software renderer's output has it too.
+constexpr Uint32 SOFTWARE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 bool everyPixelOpaque(const Image& image) {
     for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += 4) {
@@ -20,33 +20,49 @@ bool everyPixelOpaque(const Image& image) {
     return true;
 }
 
-SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image) {
-    SDL_Surface* rgba =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* converted = rgba ? SDL_ConvertSurfaceFormat(rgba, PIXEL_FORMAT, 0) : nullptr;
-    SDL_FreeSurface(rgba);
-    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                                         image.width, image.height)
-                                     : nullptr;
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+// The software renderer's texture is a surface it locks without a copy: the pixels are converted
+// straight into it.
+SDL_Texture* createSoftwareTexture(SDL_Renderer* renderer, const Image& image) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SOFTWARE_FORMAT, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture && (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
+                    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                      image.width * 4, SOFTWARE_FORMAT, pixels, pitch) != 0)) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    SDL_FreeSurface(converted);
+    SDL_UnlockTexture(texture);
+    return texture;
+}
+
+// A GPU takes the bytes as they are; a locked texture would keep a second copy in memory.
+SDL_Texture* createGpuTexture(SDL_Renderer* renderer, const Image& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (texture && SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     return texture;
 }
 
 } // namespace
 
 std::unique_ptr<SdlTexture> SdlTexture::upload(const std::shared_ptr<SDL_Renderer>& renderer,
-                                               const Image& image) {
-    SDL_Texture* texture = image.empty() ? nullptr : createTexture(renderer.get(), image);
+                                               const Image& image, bool software) {
+    SDL_Texture* texture = nullptr;
+    if (!image.empty()) {
+        texture =
+            software ? createSoftwareTexture(renderer.get(), image) : createGpuTexture(renderer.get(), image);
+    }
     if (!texture) {
         logError("SdlRenderer: cannot upload a %d x %d texture: %s", image.width, image.height,
                  SDL_GetError());
         return nullptr;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return std::make_unique<SdlTexture>(renderer, texture, everyPixelOpaque(image));
 }
 

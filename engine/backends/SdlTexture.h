@@ -18,10 +18,10 @@ namespace eng {
 
 class SdlTexture : public Texture::Handle {
 public:
-    // The picture uploaded to the renderer in the pixel format it draws fastest; null with one log line on
-    // failure. `renderer` is the one the texture belongs to: SDL frees its textures with it.
+    // The picture uploaded to the renderer (SDL's software one when `software`) in the pixel format it
+    // draws fastest; null with one log line on failure. SDL frees its textures with their renderer.
     static std::unique_ptr<SdlTexture> upload(const std::shared_ptr<SDL_Renderer>& renderer,
-                                              const Image& image);
+                                              const Image& image, bool software);
 
     SdlTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, bool opaque);
     ~SdlTexture() override;

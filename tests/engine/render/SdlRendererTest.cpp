@@ -187,6 +187,20 @@ TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
     }
 }
 
+// A picture file decodes ahead while a renderer is attached and is dropped once the renderer holds its
+// copy; asked for again, it decodes again.
+TEST_F(SdlRendererTest, APictureFileDrawsAndGivesItsPixelsAgainAfterTheUpload) {
+    writePng("red-blue.png", redBlue());
+    Sprite* sprite = Sprite::create("red-blue.png");
+    ASSERT_NE(sprite, nullptr);
+    place(sprite, 0);
+    const Image frame = drawFrame();
+    EXPECT_EQ(frame.pixelAt(0, 31), RED);
+    EXPECT_EQ(frame.pixelAt(3, 31), BLUE);
+    EXPECT_EQ(sprite->getTexture()->getImage().pixelAt(3, 0), BLUE);
+    EXPECT_TRUE(logLines().empty());
+}
+
 TEST_F(SdlRendererTest, ScreenshotHoldsExactlyTheDrawnPixels) {
     place(Sprite::createWithTexture(Texture::create(redBlue())), 5)->setScale(3);
     const Image drawn = drawFrame();
