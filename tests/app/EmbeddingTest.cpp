@@ -123,6 +123,27 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
     }
 }
 
+TEST_F(EmbeddingTest, TheTestingHurtReachesTheRunOnlyWhileItIsInPlay) {
+    struct Case {
+        const char* name;
+        bool paused;
+        const char* dialogAfter;
+    };
+    const Case cases[] = {{"in play", false, "revive"}, {"paused", true, "pause"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        runFrames(2);
+        if (c.paused) {
+            session()->DoPause();
+        }
+        tavoline_testing_hero_dies();
+        runFrames(120); // her dying animation is over well before
+        EXPECT_STREQ(session()->getShownDialogName(), c.dialogAfter);
+    }
+}
+
 TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     runFrames(6);
     const nlohmann::json playing = nlohmann::json::parse(describeFrame(6));
