@@ -2,6 +2,7 @@
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
+#include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
 #include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
@@ -19,6 +20,11 @@ eng::Scene* runningScene() {
 namespace platform {
 
 void routePadKey(int key) {
+    // On the cover any key closes the pad help.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->closeHelp();
+        return;
+    }
     // Keys reach a run only while it is in play: paused, dead or over, the run's dialogs own the screen.
     auto* session = dynamic_cast<GameScene*>(runningScene());
     if (session == nullptr || !session->_isPlaying) {
@@ -37,8 +43,11 @@ void routePadKey(int key) {
     }
 }
 
-void routeShowHelp(int /*value*/) {
-    // Only the cover shows the pad help, and the game has no cover yet: no scene answers this call.
+void routeShowHelp(int value) {
+    // Only the cover shows the pad help; on any other scene the call does nothing.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->showHelp(value);
+    }
 }
 
 } // namespace platform

@@ -51,10 +51,12 @@ Widget backgroundFrame() {
 }
 
 // The big start button, the exit button and the host's buttons are placed by the cover's code; the layout
-// keeps clear of them: the middle of the screen, the bottom-left corner and the right edge.
+// keeps clear of them: the middle of the screen, the bottom-left corner and the right edge. The cover
+// centres the layout on the visible width, so on a 4:3 screen its outer 120 units on each side lie off
+// the screen: the shop button still keeps clear of the exit button there.
 Widget cover() {
     const float buttonRowY = 64;
-    const float shopX = 250;
+    const float shopX = 320;
     return screenRoot()
         .child(Widget::image("title", -1, COVER_TITLE).at(DESIGN_WIDTH / 2, 385))
         .child(Widget::button("shop", 202, COVER_SHOP_BUTTON).at(shopX, buttonRowY))
@@ -131,13 +133,17 @@ void addShopItem(Widget& panel, const char* item, const char* card, float x, int
         .child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
 }
 
+// The shop follows the screen's right edge (it is moved right by the extra visible width), so its panel
+// keeps to the right: narrow enough for a 4:3 screen, 720 units wide, and clear of the back button.
 Widget shop() {
-    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name).at(DESIGN_WIDTH / 2, 250);
-    panel.child(label(COINS_LABEL, 690, 314)).child(number("coins", 302, 700, 314));
-    addShopItem(panel, "shield", SHIELD_CARD, 125, 304, 305, 306);
-    addShopItem(panel, "call book", CALL_BOOK_CARD, 335, 308, 309, 310);
-    addShopItem(panel, "feather", FEATHER_CARD, 545, 312, 313, 314);
-    panel.child(Widget::button("enter game", 315, ENTER_GAME_BUTTON).at(740, 165));
+    const float rightMargin = 10;
+    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name)
+                       .at(DESIGN_WIDTH - rightMargin - SHOP_PANEL.width / 2.0f, 250);
+    panel.child(label(COINS_LABEL, 530, 314)).child(number("coins", 302, 540, 314));
+    addShopItem(panel, "shield", SHIELD_CARD, 100, 304, 305, 306);
+    addShopItem(panel, "call book", CALL_BOOK_CARD, 280, 308, 309, 310);
+    addShopItem(panel, "feather", FEATHER_CARD, 460, 312, 313, 314);
+    panel.child(Widget::button("enter game", 315, ENTER_GAME_BUTTON).at(620, 165));
     return screenRoot().child(std::move(panel));
 }
 
