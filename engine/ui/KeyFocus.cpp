@@ -137,12 +137,14 @@ Vec2 unitOf(FocusDirection direction) {
     return {0, 0};
 }
 
-// The candidate to go to from `from`; null when none lies that way.
+// The candidate to go to from `from`; null when none lies that way. Buttons within 45 degrees of the way
+// asked come first; only when there are none does a button further to the side count.
 const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirection direction) {
     const Vec2 way = unitOf(direction);
     const Vec2 origin = centreOf(from);
     const Entry* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    bool bestInCone = false;
     for (const Entry& entry : scope.candidates) {
         if (entry.node == &from) {
             continue;
@@ -154,10 +156,12 @@ const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirecti
         if (along <= 0.5f) {
             continue;
         }
+        const bool inCone = sideways <= along;
         const float score = along + SIDEWAYS_WEIGHT * sideways;
-        if (score < bestScore) {
-            bestScore = score;
+        if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = &entry;
+            bestScore = score;
+            bestInCone = inCone;
         }
     }
     return best;
