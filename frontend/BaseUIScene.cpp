@@ -23,7 +23,7 @@ bool BaseUIScene::init() {
     ScreenBackground::addTo(this, BACKGROUND_PICTURE);
     bgWidget = eng::ui::LayoutReader::load(LAYOUT_FILE);
     if (bgWidget) {
-        addChild(bgWidget.get());
+        addChild(bgWidget.get(), FRAME_Z_ORDER);
         wireFrame();
     }
     return true;

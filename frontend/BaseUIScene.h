@@ -5,7 +5,8 @@
 //
 // A front-end screen is modal: the keyboard and pad focus moves among its buttons (engine/ui/KeyFocus.h).
 // The settings button and its panel follow the screen's right edge, so they stay on a screen narrower
-// than the 960 units the layout is made for; the back button keeps the left edge.
+// than the 960 units the layout is made for; the back button keeps the left edge. The frame lies over the
+// screen's own layout: the settings panel opens over it.
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
@@ -36,6 +37,8 @@ public:
     static constexpr int RANK_TAG = 108;
     static constexpr int SOUND_OFF_TAG = 104;
     static constexpr int SOUND_ON_TAG = 105;
+    // Over each screen's own layout, so the settings strip opens over it.
+    static constexpr int FRAME_Z_ORDER = 100;
 
 protected:
     ~BaseUIScene() override = default;

@@ -35,18 +35,25 @@ Widget number(std::string name, int tag, float leftX, float y) {
     return std::move(Widget::text(std::move(name), tag, "0", DIALOG_DIGITS).anchor(0, 0.5f).at(leftX, y));
 }
 
-// Back, settings, and the settings strip with help, rank and the two sound switches.
+// Back, settings, and the settings strip with help, rank and the two sound switches. The strip drops
+// down from under the settings button, right-aligned with it, and opens over the screen's pictures: the
+// screens keep their own buttons out of its way. Both follow the screen's right edge, so the strip never
+// reaches the back button, even on a 4:3 screen, 720 units wide.
 Widget backgroundFrame() {
     const float strip = 58;
-    Widget settings =
-        Widget::panel("settings panel", 111, 530, strip).at(263, 468).fill(SETTINGS_STRIP).hidden();
+    const float width = 530;
+    const float settingsX = 878;
+    Widget settings = Widget::panel("settings panel", 111, width, strip)
+                          .at(settingsX + SETTINGS_BUTTON.width / 2.0f - width, 406)
+                          .fill(SETTINGS_STRIP)
+                          .hidden();
     settings.child(Widget::button("help", 103, HELP_BUTTON).at(70, strip / 2))
         .child(Widget::button("rank", 108, RANK_BUTTON).at(200, strip / 2))
         .child(Widget::button("sound off", 104, SOUND_OFF_BUTTON).at(330, strip / 2))
         .child(Widget::button("sound on", 105, SOUND_ON_BUTTON).at(460, strip / 2));
     return screenRoot()
         .child(Widget::button("back", 101, BACK_BUTTON).at(80, 497))
-        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(878, 497))
+        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(settingsX, 497))
         .child(std::move(settings));
 }
 
