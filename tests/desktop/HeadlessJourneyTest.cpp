@@ -236,22 +236,25 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         int focusAfter; // the tag of the focused button, 0 for none
     };
     const Step steps[] = {
-        {5, "down", "cover", 2000}, // the first key shows the focus, on the big start button
-        {7, "down", "cover", 201},  // the small start button below it
-        {9, "left", "cover", 202},  // the shop button
-        {11, "enter", "shop", 0},   // a key acts before its frame, which brings the shop in
-        {14, "left", "shop", 308},  // the call book's buy button, nearest the middle
-        {16, "left", "shop", 304},  // the shield's
-        {18, "enter", "shop", 304}, // bought
-        {20, "right", "shop", 308},  {22, "right", "shop", 312},
-        {24, "right", "shop", 315},                                // the play button
-        {26, "enter", "loading", 0}, {250, "die", "run", 0},       // in play, no button has the focus
-        {330, "down", "run", 921},                                 // the revive dialog: its revive button
-        {332, "down", "run", 922},                                 // give up
-        {334, "enter", "run", 0},                                  // the result dialog
-        {340, "right", "run", 918},                                // play again, in the middle
-        {342, "right", "run", 203},                                // home
-        {344, "enter", "cover", 0},  {350, "down", "cover", 2000}, // a new cover, its focus shown anew
+        {5, "down", "cover", 2000},   // the first key shows the focus, on the big start button
+        {7, "down", "cover", 201},    // the small start button below it
+        {9, "left", "cover", 202},    // the shop button
+        {11, "enter", "shop", 0},     // a key acts before its frame, which brings the shop in
+        {14, "left", "shop", 308},    // the call book's buy button, nearest the middle
+        {16, "left", "shop", 304},    // the shield's
+        {18, "enter", "shop", 304},   // bought
+        {20, "right", "shop", 308},   // the call book's again
+        {22, "right", "shop", 312},   // the feather's
+        {24, "right", "shop", 315},   // the play button
+        {26, "enter", "loading", 0},  // the loading screen, as the press begins
+        {250, "die", "run", 0},       // in play, no button has the focus
+        {330, "down", "run", 921},    // the revive dialog: its revive button
+        {332, "down", "run", 922},    // give up
+        {334, "enter", "run", 0},     // the result dialog
+        {340, "right", "run", 918},   // play again, in the middle
+        {342, "right", "run", 203},   // home
+        {344, "enter", "cover", 0},   // a new cover
+        {350, "down", "cover", 2000}, // its focus shown anew
     };
     std::string script;
     for (const Step& step : steps) {
