@@ -29,6 +29,14 @@ bool BaseUIScene::init() {
     return true;
 }
 
+eng::ui::Widget* BaseUIScene::addScreenLayout(const char* file, int zOrder) {
+    eng::ui::Widget* layout = eng::ui::LayoutReader::load(file);
+    if (layout) {
+        addChild(layout, zOrder);
+    }
+    return layout;
+}
+
 void BaseUIScene::wireFrame() {
     using namespace std::placeholders;
     eng::Node* frame = bgWidget.get();

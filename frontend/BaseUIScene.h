@@ -43,6 +43,10 @@ public:
 protected:
     ~BaseUIScene() override = default;
 
+    // Loads the screen's own layout and adds it under the frame; null (the reader has logged why) when the
+    // file cannot be read.
+    eng::ui::Widget* addScreenLayout(const char* file, int zOrder = 0);
+
     eng::RefPtr<eng::ui::Widget> rankBtn;
     eng::RefPtr<eng::ui::Widget> bgWidget;
     eng::RefPtr<eng::ui::Widget> settingPanel;

@@ -5,7 +5,6 @@
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/services/Audio.h"
-#include "engine/ui/widgets/LayoutReader.h"
 #include "frontend/LoadLayer.h"
 #include "frontend/QZNLayer.h"
 #include "frontend/SceneSwitch.h"
@@ -63,11 +62,10 @@ bool CoverScene::init() {
 }
 
 void CoverScene::addLayout() {
-    eng::ui::Widget* layout = eng::ui::LayoutReader::load(LAYOUT_FILE);
+    eng::ui::Widget* layout = addScreenLayout(LAYOUT_FILE, LAYOUT_Z_ORDER);
     if (!layout) {
         return;
     }
-    addChild(layout, LAYOUT_Z_ORDER);
     // Centred on the visible width, so the title stays in the middle of any screen.
     SpriteData::AddNodeX(layout, 0.5f);
     const auto callback = [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {

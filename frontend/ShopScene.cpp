@@ -1,7 +1,6 @@
 #include "frontend/ShopScene.h"
 
 #include "engine/services/Audio.h"
-#include "engine/ui/widgets/LayoutReader.h"
 #include "frontend/KeyBackLayer.h"
 #include "frontend/LoadLayer.h"
 #include "frontend/SceneSwitch.h"
@@ -32,9 +31,8 @@ bool ShopScene::init() {
         return false;
     }
     addChild(KeyBackLayer::create(UI_SCENE_SHOP));
-    shopWidget = eng::ui::LayoutReader::load(LAYOUT_FILE);
+    shopWidget = addScreenLayout(LAYOUT_FILE);
     if (shopWidget) {
-        addChild(shopWidget.get());
         SpriteData::AddNodeX(shopWidget.get(), 1.0f);
         wireShop(DialogLayout::findTagged(shopWidget.get(), PANEL_TAG, LAYOUT_FILE));
     }

@@ -167,17 +167,22 @@ const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirecti
     return best;
 }
 
+// The first key under a scope: the focus shows on the button nearest the middle. False when there is none.
+bool showFirstFocus(FocusScope& scope) {
+    if (scope.candidates.empty()) {
+        return false;
+    }
+    giveFocus(scope, nearestTheMiddle(scope));
+    return true;
+}
+
 } // namespace
 
 bool KeyFocus::move(FocusDirection direction) {
     FocusScope scope = runningScope();
     const Entry current = scope.shownFocus();
     if (current.node == nullptr) {
-        if (scope.candidates.empty()) {
-            return false;
-        }
-        giveFocus(scope, nearestTheMiddle(scope));
-        return true;
+        return showFirstFocus(scope);
     }
     if (const Entry* next = nextThatWay(scope, *current.node, direction)) {
         giveFocus(scope, *next);
@@ -189,11 +194,7 @@ bool KeyFocus::press() {
     FocusScope scope = runningScope();
     const Entry current = scope.shownFocus();
     if (current.node == nullptr) {
-        if (scope.candidates.empty()) {
-            return false;
-        }
-        giveFocus(scope, nearestTheMiddle(scope));
-        return true;
+        return showFirstFocus(scope);
     }
     for (const Entry& candidate : scope.candidates) {
         if (candidate.node == current.node) {
