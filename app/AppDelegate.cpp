@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
 #include "frontend/ShopScene.h"
-#include "hud/RunExits.h"
 #include "run/NewGameSession.h"
+#include "run/RunExits.h"
 
 namespace {
 

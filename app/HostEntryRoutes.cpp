@@ -1,9 +1,11 @@
-// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land, and the testing entry point's fatal hurt: they act on
+// whatever scene runs at that moment.
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
 #include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
+#include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
@@ -13,6 +15,13 @@ namespace {
 eng::Scene* runningScene() {
     eng::Director* director = eng::Director::existing();
     return director != nullptr ? director->getRunningScene() : nullptr;
+}
+
+// The running session while its run is in play, else null: paused, dead or over, the run's dialogs own
+// the screen and the keys do not reach the run.
+GameScene* sessionInPlay() {
+    auto* session = dynamic_cast<GameScene*>(runningScene());
+    return session != nullptr && session->_isPlaying ? session : nullptr;
 }
 
 } // namespace
@@ -25,9 +34,8 @@ void routePadKey(int key) {
         cover->closeHelp();
         return;
     }
-    // Keys reach a run only while it is in play: paused, dead or over, the run's dialogs own the screen.
-    auto* session = dynamic_cast<GameScene*>(runningScene());
-    if (session == nullptr || !session->_isPlaying) {
+    GameScene* session = sessionInPlay();
+    if (session == nullptr) {
         return;
     }
     switch (key) {
@@ -51,3 +59,9 @@ void routeShowHelp(int value) {
 }
 
 } // namespace platform
+
+extern "C" void tavoline_testing_hero_dies(void) {
+    if (GameScene* session = sessionInPlay()) {
+        session->getMainLayer()->startDying();
+    }
+}

@@ -4,11 +4,9 @@
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
-#include "run/GameScene.h"
 
 #include <algorithm>
 #include <fstream>
@@ -79,15 +77,6 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
     }
     why = "unknown event '" + std::string(words[1]) + "' (tap or key)";
     return std::nullopt;
-}
-
-// The fatal hurt collisions will deal; like the pad keys it reaches only a run in play.
-void startDyingInPlay() {
-    eng::Director* director = eng::Director::existing();
-    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
-    if (session != nullptr && session->_isPlaying) {
-        session->getMainLayer()->startDying();
-    }
 }
 
 } // namespace
@@ -169,7 +158,7 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
         pressFocusOrJump();
         break;
     case ScriptedKey::DIE:
-        startDyingInPlay();
+        tavoline_testing_hero_dies();
         break;
     }
 }

@@ -38,8 +38,8 @@ std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& pat
 
 // Hands one event to the game the way an embedder would: a tap through the touch calls, in window pixels
 // of a surface `surfaceHeight` pixels high, keys through the host's entry points, the back key and the
-// focus keys as the window's keys do. `die`
-// has no embedder's call: it starts the heroine's dying straight away, while the run is in play.
+// focus keys as the window's keys do, and `die` through the embedding's testing entry point
+// (tavoline_testing_hero_dies).
 void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight);
 // Where a tap at `design` (design units, origin bottom left) lands on a surface `surfaceHeight` pixels
 // high (window pixels, origin top left).
