@@ -138,6 +138,19 @@ TEST_F(EmbeddingTest, TheTestingHurtReachesTheRunOnlyWhileItIsInPlay) {
     }
 }
 
+// The embedder gives the focus keys their other meaning (the desktop jumps) only when the game answers 0.
+TEST_F(EmbeddingTest, TheFocusKeysAreTheDialogsOnlyWhileOneShows) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "in play");
+        restartRun(paused);
+        EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_UP), paused ? 1 : 0);
+        EXPECT_EQ(tavoline_focus_press(), paused ? 1 : 0);
+        EXPECT_EQ(session()->getShownDialogName(), std::string(paused ? "pause" : ""))
+            << "the first keys show the focus and press nothing";
+    }
+    EXPECT_EQ(tavoline_focus_move(99), 0) << "an unknown direction";
+}
+
 TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     runFrames(6);
     const nlohmann::json playing = nlohmann::json::parse(describeFrame(6));
