@@ -20,6 +20,7 @@
 #include "engine/render/CopyPlan.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <SDL.h>
 
@@ -60,25 +61,33 @@ SDL_RendererFlip flipOf(const CopyPlan& plan) {
                                          (plan.flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
-// Cuts an unscaled copy down to the part inside `area`, exactly as SDL's blitter would; false when
-// nothing of it is inside.
-bool clipUnscaled(SDL_Rect& source, SDL_Rect& destination, const SDL_Rect& area) {
-    SDL_Rect visible;
-    if (!SDL_IntersectRect(&destination, &area, &visible)) {
+// Whether a rectangle lies wholly outside the drawing area (origin 0, 0).
+bool outside(int left, int top, int right, int bottom, int areaWidth, int areaHeight) {
+    return right <= 0 || bottom <= 0 || left >= areaWidth || top >= areaHeight;
+}
+
+// Cuts an unscaled copy down to the part inside the drawing area, exactly as SDL's blitter would; false
+// when nothing of it is inside.
+bool clipUnscaled(SDL_Rect& source, SDL_Rect& destination, int areaWidth, int areaHeight) {
+    const int left = std::max(destination.x, 0);
+    const int top = std::max(destination.y, 0);
+    const int right = std::min(destination.x + destination.w, areaWidth);
+    const int bottom = std::min(destination.y + destination.h, areaHeight);
+    if (right <= left || bottom <= top) {
         return false;
     }
-    source = {source.x + visible.x - destination.x, source.y + visible.y - destination.y, visible.w,
-              visible.h};
-    destination = visible;
+    source = {source.x + left - destination.x, source.y + top - destination.y, right - left, bottom - top};
+    destination = {left, top, right - left, bottom - top};
     return true;
 }
 
-// The square the destination can cover when turned about its centre by any angle.
-SDL_Rect turningBounds(const SDL_Rect& destination) {
-    const int reach = static_cast<int>(std::ceil(std::hypot(destination.w, destination.h) / 2));
+// Whether a destination turned about its centre by any angle would miss the drawing area: half its width
+// plus half its height reaches at least as far as its corners can.
+bool missesWhenTurned(const SDL_Rect& destination, int areaWidth, int areaHeight) {
+    const int reach = (destination.w + destination.h) / 2 + 1;
     const int centreX = destination.x + destination.w / 2;
     const int centreY = destination.y + destination.h / 2;
-    return {centreX - reach - 1, centreY - reach - 1, 2 * reach + 2, 2 * reach + 2};
+    return outside(centreX - reach, centreY - reach, centreX + reach, centreY + reach, areaWidth, areaHeight);
 }
 
 // Vertex colours tint triangles, so the texture's own modulation is set neutral for them and put back after.
@@ -275,11 +284,9 @@ void SdlRenderer::drawCopy(const TexturedQuad& quad, SdlTexture& texture, const 
     texture.modulate(quad.color, quad.opacity);
     SDL_Rect source = snapped(quad.textureRegion());
     SDL_Rect destination = snapped(plan.destination);
-    const SDL_Rect area{0, 0, _drawWidth, _drawHeight};
     if (!plan.isPlain()) {
         texture.blend(true);
-        const SDL_Rect reach = turningBounds(destination);
-        if (SDL_HasIntersection(&reach, &area)) {
+        if (!missesWhenTurned(destination, _drawWidth, _drawHeight)) {
             SDL_RenderCopyEx(_renderer.get(), texture.get(), &source, &destination, plan.angle, nullptr,
                              flipOf(plan));
         }
@@ -293,8 +300,9 @@ void SdlRenderer::drawCopy(const TexturedQuad& quad, SdlTexture& texture, const 
     const bool unscaled = source.w == destination.w && source.h == destination.h;
     // A scaled copy that crosses the edge stays whole: cutting it would move the pixels SDL's scaling
     // picks. Only the software renderer's pixel loops gain from the cut.
-    const bool inside = unscaled ? clipUnscaled(source, destination, area)
-                                 : SDL_HasIntersection(&destination, &area) == SDL_TRUE;
+    const bool inside = unscaled ? clipUnscaled(source, destination, _drawWidth, _drawHeight)
+                                 : !outside(destination.x, destination.y, destination.x + destination.w,
+                                            destination.y + destination.h, _drawWidth, _drawHeight);
     if (inside) {
         SDL_RenderCopy(_renderer.get(), texture.get(), &source, &destination);
     }

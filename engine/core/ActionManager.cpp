@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -34,6 +35,7 @@ struct ActionManager::State {
     std::uint64_t stepCount = 0;
     bool stepping = false;
     Action* stepped = nullptr; // the action whose step runs now
+    bool slotsCleared = false; // since the last compaction: most steps clear none and skip it
 
     TargetActions* find(Node* target) const {
         auto found = byTarget.find(target);
@@ -51,7 +53,9 @@ struct ActionManager::State {
         return action;
     }
 
+    // After a slot of the entry was cleared.
     void forgetIfEmpty(TargetActions& entry) {
+        slotsCleared = true;
         const bool empty = std::none_of(entry.actions.begin(), entry.actions.end(),
                                         [](const RunningAction& slot) { return slot.action != nullptr; });
         if (empty && entry.target) {
@@ -103,6 +107,9 @@ struct ActionManager::State {
     }
 
     void compact() {
+        if (!std::exchange(slotsCleared, false)) {
+            return;
+        }
         std::erase_if(order,
                       [](const std::unique_ptr<TargetActions>& entry) { return entry->target == nullptr; });
         for (std::unique_ptr<TargetActions>& entry : order) {
