@@ -4,6 +4,7 @@
 //
 // `frame_benchmark [assets folder]`; without one it plays the assets this build baked.
 
+#include "benchmarks/Median.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "tests/support/RunScenario.h"
@@ -31,11 +32,6 @@ void drawOnTheSurface() {
     eng::Director* director = eng::Director::getInstance();
     director->setFrameSize({static_cast<float>(surface.width), static_cast<float>(surface.height)});
     director->setRenderer(eng::SdlRenderer::createOffscreen(surface.width, surface.height));
-}
-
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // The median seconds of a drawn frame of a run on that surface; negative when the run could not start.

@@ -8,6 +8,8 @@
 // e.g. `-- --headless --start run --frames 1 --screenshot /tmp/shot.png --at 1` for a headless start
 // that draws, or `-- --start run --frames 900` in a window (on a display, real or virtual).
 
+#include "benchmarks/Median.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,14 +43,6 @@ struct Side {
     std::string runner;
     std::vector<Run> runs;
 };
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Runs the runner once with `arguments` and its --timings into `timingsFile`.
 Run runOnce(const std::string& runner, const std::vector<std::string>& arguments,

@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <span>
+
 namespace eng::test {
 namespace {
 
@@ -20,6 +22,21 @@ constexpr int HEIGHT = 32;
 // A 4 x 2 picture, red on the left half and blue on the right, so mirroring and turning show.
 Image redBlue() {
     return makeImage(4, 2, [](int x, int) { return x < 2 ? RED : BLUE; });
+}
+
+// One pixel of a drawn frame: x from the left, y from the top.
+struct PixelCase {
+    const char* name;
+    int x;
+    int y;
+    Color4B expected;
+};
+
+void expectPixels(const Image& frame, std::span<const PixelCase> cases) {
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frame.pixelAt(c.x, c.y), c.expected);
+    }
 }
 
 // Draws one frame of a small scene through the director into the offscreen software renderer. Every
@@ -85,13 +102,7 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
     stretched->addChild(sheared);
 
     const Image frame = drawFrame();
-    struct Case {
-        const char* name;
-        int x;
-        int y;
-        Color4B expected;
-    };
-    const Case cases[] = {
+    const PixelCase cases[] = {
         {"plain, left", 0, 31, RED},
         {"plain, right", 3, 30, BLUE},
         {"mirrored, left", 8, 31, BLUE},
@@ -105,10 +116,7 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
         {"sheared, centre", 56, 16, WHITE},
         {"background", 60, 0, BLACK},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(frame.pixelAt(c.x, c.y), c.expected);
-    }
+    expectPixels(frame, cases);
     const Color4B half = frame.pixelAt(45, 31);
     EXPECT_NEAR(half.r, 128, 1);
     EXPECT_EQ(half.r, half.g);
@@ -127,13 +135,7 @@ TEST_F(SdlRendererTest, CopiesCrossingTheEdgeShowTheirVisiblePart) {
     turned->setPositionY(34);
 
     const Image frame = drawFrame();
-    struct Case {
-        const char* name;
-        int x;
-        int y;
-        Color4B expected;
-    };
-    const Case cases[] = {
+    const PixelCase cases[] = {
         {"left edge: the right half shows", 0, 31, BLUE},
         {"left edge: nothing beyond it", 2, 31, BLACK},
         {"right edge: the left half shows", 63, 30, RED},
@@ -144,10 +146,7 @@ TEST_F(SdlRendererTest, CopiesCrossingTheEdgeShowTheirVisiblePart) {
         {"scaled across the right edge, right of its middle", 63, 31, RED},
         {"turned across the top edge", 40, 0, BLUE},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(frame.pixelAt(c.x, c.y), c.expected);
-    }
+    expectPixels(frame, cases);
 }
 
 // The software renderer draws a frame shown at another size at the design size, and scales it once.
