@@ -75,7 +75,7 @@ SdlTexture::~SdlTexture() {
     }
 }
 
-void SdlTexture::modulate(const Color3B& tint, std::uint8_t opacity) {
+void SdlTexture::setModulation(const Color3B& tint, std::uint8_t opacity) {
     if (tint != _color) {
         SDL_SetTextureColorMod(_texture, tint.r, tint.g, tint.b);
         _color = tint;
@@ -86,11 +86,9 @@ void SdlTexture::modulate(const Color3B& tint, std::uint8_t opacity) {
     }
 }
 
-void SdlTexture::blend(bool on) {
-    if (on != _blending) {
-        SDL_SetTextureBlendMode(_texture, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        _blending = on;
-    }
+void SdlTexture::setBlending(bool on) {
+    SDL_SetTextureBlendMode(_texture, on ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    _blending = on;
 }
 
 } // namespace eng

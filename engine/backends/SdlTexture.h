@@ -31,11 +31,23 @@ public:
     SDL_Texture* get() const { return _texture; }
     bool isOpaque() const { return _opaque; }
 
-    void modulate(const Color3B& tint, std::uint8_t opacity);
+    // Inline: every quad drawn asks, and nearly always nothing changes.
+    void modulate(const Color3B& tint, std::uint8_t opacity) {
+        if (tint != _color || opacity != _alpha) {
+            setModulation(tint, opacity);
+        }
+    }
     // Blending on or off; off only draws right when every pixel drawn is opaque.
-    void blend(bool on);
+    void blend(bool on) {
+        if (on != _blending) {
+            setBlending(on);
+        }
+    }
 
 private:
+    void setModulation(const Color3B& tint, std::uint8_t opacity);
+    void setBlending(bool on);
+
     std::weak_ptr<SDL_Renderer> _owner;
     SDL_Texture* _texture;
     bool _opaque;
