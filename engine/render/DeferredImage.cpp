@@ -10,7 +10,7 @@ DeferredImage::DeferredImage(std::string name, std::string bytes, PictureSize si
       _loader(std::move(loader)), _size(size) {}
 
 void DeferredImage::decodeAhead() {
-    if (_ready || _decoding) {
+    if (_ready || _failed || _decoding) {
         return;
     }
     _decoding = std::make_shared<Decoding>(Decoding{_bytes, _loader, std::nullopt});
