@@ -17,10 +17,9 @@ eng::Vec2 MainLayer::rightDown;
 eng::Vec2 MainLayer::leftUp;
 eng::Vec2 MainLayer::rightUp;
 eng::Vec2 MainLayer::heroPosition;
-float MainLayer::downSpeed = 6.0f;
+float MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
 
 namespace {
-constexpr float RUNNING_SCROLL_SPEED = 6.0f;
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
 } // namespace
 

@@ -24,14 +24,30 @@ protected:
     static constexpr const char* ASSETS = TAVOLINE_BAKED_ASSETS_DIR;
 
     // Runs `frames` frames of a run with a fixed seed and date and the script `input`; the trace read back.
-    std::vector<json> play(std::uint64_t frames, const std::string& input = "") {
+    // `rules` are further options, such as --invulnerable.
+    std::vector<json> play(std::uint64_t frames, const std::string& input = "",
+                           const std::vector<std::string>& rules = {}) {
         _work.write("input.txt", input);
         std::filesystem::create_directories(_work.file("data"));
-        const int status = testsupport::runRunner(
-            {"--headless", "--start", "run", "--frames", std::to_string(frames), "--seed", "3", "--date",
-             "2024-03-02", "--assets", ASSETS, "--data-dir", _work.file("data"), "--input",
-             _work.file("input.txt"), "--trace", _work.file("trace.jsonl")},
-            _work.file("log.txt"));
+        std::vector<std::string> arguments = {"--headless",
+                                              "--start",
+                                              "run",
+                                              "--frames",
+                                              std::to_string(frames),
+                                              "--seed",
+                                              "3",
+                                              "--date",
+                                              "2024-03-02",
+                                              "--assets",
+                                              ASSETS,
+                                              "--data-dir",
+                                              _work.file("data"),
+                                              "--input",
+                                              _work.file("input.txt"),
+                                              "--trace",
+                                              _work.file("trace.jsonl")};
+        arguments.insert(arguments.end(), rules.begin(), rules.end());
+        const int status = testsupport::runRunner(arguments, _work.file("log.txt"));
         EXPECT_EQ(status, 0) << _work.read("log.txt");
         return testsupport::readTrace(_work.file("trace.jsonl"));
     }
@@ -45,7 +61,7 @@ protected:
 };
 
 TEST_F(HeadlessJourneyTest, TheSceneryChangesOnceWithNoProgressShownDuringTheChange) {
-    const std::vector<json> trace = play(7000);
+    const std::vector<json> trace = play(7000, "", {"--invulnerable"});
     ASSERT_EQ(trace.size(), 7000u);
 
     std::optional<std::size_t> change;
@@ -102,9 +118,11 @@ TEST_F(HeadlessJourneyTest, PauseDeathReviveGiveUpAndPlayAgainThroughTheDialogsB
     const std::optional<Buttons> buttons = bakedButtons();
     ASSERT_TRUE(buttons) << "a baked layout or picture is missing";
     const std::vector<json> trace =
-        play(FRAMES, tap(PAUSE, buttons->pause) + tap(RESUME, buttons->resume) + std::to_string(DIE) +
-                         " key die\n" + tap(REVIVE, buttons->revive) + std::to_string(DIE_AGAIN) +
-                         " key die\n" + tap(GIVE_UP, buttons->giveUp) + tap(PLAY_AGAIN, buttons->playAgain));
+        play(FRAMES,
+             tap(PAUSE, buttons->pause) + tap(RESUME, buttons->resume) + std::to_string(DIE) + " key die\n" +
+                 tap(REVIVE, buttons->revive) + std::to_string(DIE_AGAIN) + " key die\n" +
+                 tap(GIVE_UP, buttons->giveUp) + tap(PLAY_AGAIN, buttons->playAgain),
+             {"--invulnerable"}); // only the die key kills her
     ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
     const auto at = [&](int frame) -> const json& { return trace.at(static_cast<std::size_t>(frame - 1)); };
     const auto expectFrozen = [&](int first, int last) {

@@ -21,9 +21,9 @@ struct MainLayerProbe {
     static std::vector<eng::RefPtr<MonsterSprite>>& monsters(MainLayer& world) {
         return world._barrierMonsters;
     }
-    static void setCabriteBoss(MainLayer& world, MonsterSprite* boss) { world._cabriteBoss = boss; }
+    static void setCabriteBoss(MainLayer& world, CabriteBoss* boss) { world._cabriteBoss = boss; }
     // A stand-in dragon: the fire attacks start at its position.
-    static void setDragonBoss(MainLayer& world, MonsterSprite* dragon) { world._dragonBoss = dragon; }
+    static void setDragonBoss(MainLayer& world, DragonBoss* dragon) { world._dragonBoss = dragon; }
 
     static bool isSceneChanging(const MainLayer& world) { return world._isSceneChanging; }
     static bool isGroundSwitchPending(const MainLayer& world) { return world._isGroundSwitchPending; }

@@ -10,7 +10,7 @@ TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
     eng::Random::fixSeed(20240611);
     world().setSpawnRandom(nullptr);
     world().schedule(&MainLayer::addMonster, 1.0f);
-    MonsterSprite* dragon = MonsterSprite::create();
+    DragonBoss* dragon = DragonBoss::create();
     dragon->setPosition({480, 420});
     MainLayerProbe::setDragonBoss(world(), dragon);
 

@@ -2,7 +2,8 @@
 // A run as tests, the headless runner and the benchmarks drive it: a fresh director at 960 x 540 and
 // 1/60 s, a fixed random seed, clock and local date, the assets and settings folders given, sounds
 // recorded instead of played, a recording host that provides every host method, and a GameScene running
-// with its background handed over. Frames are driven one by one with step().
+// with its background handed over (a heroine who can be hurt unless the options say otherwise). Frames are
+// driven one by one with step().
 //
 // The scenario owns the process-wide state it changes and puts it back when it ends.
 
@@ -39,6 +40,8 @@ struct RunScenarioOptions {
     int day = 11;
     // Called once the engine is fixed and before the session is made: e.g. to store saved data.
     void (*beforeSession)() = nullptr;
+    // Nothing can hurt the heroine; everything else plays as usual.
+    bool invulnerable = false;
 };
 
 class RunScenario {
@@ -65,6 +68,7 @@ public:
         eng::Audio::getInstance().setBackend(std::move(audio));
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
+        MainLayer::setInvulnerable(options.invulnerable);
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -86,6 +90,7 @@ public:
         eng::Audio::getInstance().setBackend(nullptr);
         eng::SettingsStore::getInstance().purge();
         platform::setHost(nullptr);
+        MainLayer::setInvulnerable(false);
         eng::Random::unfix();
         eng::Clock::unfix();
     }

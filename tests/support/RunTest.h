@@ -30,11 +30,16 @@ protected:
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = _settings->path();
         options.beforeSession = beforeSession;
+        options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
 
     RunScenario& scenario() { return *_scenario; }
+
+    // Sessions started from now on cannot hurt the heroine, and play on as usual: for cases about
+    // something else that run long enough for the field to reach her.
+    void keepHeroUnhurt() { _invulnerable = true; }
 
     // The folder the suite's assets are written into; fixtures that need more assets add theirs to it.
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
@@ -43,6 +48,7 @@ protected:
     }
 
 private:
+    bool _invulnerable = false;
     std::unique_ptr<TemporaryFolder> _settings;
     std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };
