@@ -2,11 +2,12 @@
 // The per-frame trace of a headless run: one JSON object a line, for the frame just run. Every line has
 // "frame" and "scene" (a short name of the running scene: "run", "none" before the first scene, "other"
 // for a scene the trace does not know); a run adds its world's state:
-//   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, monsters [{kind, x, y}],
-//   shells (how many are in flight), bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the
-//   one on show, or ""), progress (the HUD's percent), bossHp (the boss bar's fill, null while hidden).
-// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals; a list the
-// run world does not have yet is empty.
+//   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, killCount, killKind,
+//   killIcons {first, second, third} (shown), kills [{kind, by}] (what died this frame), hurt {result,
+//   kind} (only on the frame of a hurt), monsters [{kind, x, y}], shells (how many are in flight),
+//   bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the one on show, or ""), progress (the
+//   HUD's percent), bossHp (the boss bar's fill, null while hidden).
+// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals.
 
 #include <cstdint>
 #include <string>

@@ -136,8 +136,9 @@ void MainLayer::changeColor(eng::Node* node) { node->setColor(eng::Color3B::red(
 void MainLayer::reverseColor(eng::Node* node) { node->setColor(eng::Color3B::white()); }
 
 void MainLayer::showBossHp(int hp, int totalHp) {
+    // A last hit of 2 can take a boss below 0; its bar shows empty.
     if (_controlLayer && totalHp > 0) {
-        _controlLayer->setBossHp(static_cast<float>(hp) / static_cast<float>(totalHp));
+        _controlLayer->setBossHp(static_cast<float>(std::max(hp, 0)) / static_cast<float>(totalHp));
     }
 }
 
