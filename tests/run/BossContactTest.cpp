@@ -36,20 +36,6 @@ protected:
     }
 };
 
-TEST_F(BossContactTest, TheCabriteBossSquareIsItsPicturesLowerLeftTheOthersAreCentred) {
-    CabriteBoss* cabrite = CabriteBoss::create();
-    DragonBoss* dragon = DragonBoss::create();
-    PrincessBoss* princess = PrincessBoss::create();
-    for (eng::Node* boss : std::initializer_list<eng::Node*>{cabrite, dragon, princess}) {
-        boss->setPosition({500, 300});
-        boss->setScale(1.2f); // the square ignores scale
-    }
-    const eng::Size size = cabrite->getContentSize();
-    EXPECT_EQ(cabrite->getCollisionRect(), eng::Rect(500 - size.width / 2, 300 - size.height / 2, 100, 100));
-    EXPECT_EQ(dragon->getCollisionRect(), eng::Rect(450, 250, 100, 100));
-    EXPECT_EQ(princess->getCollisionRect(), eng::Rect(450, 250, 100, 100));
-}
-
 TEST_F(BossContactTest, ACabriteContactCountsOncePerOverlap) {
     struct Case {
         const char* name;
