@@ -24,7 +24,7 @@ protected:
     static constexpr const char* ASSETS = TAVOLINE_BAKED_ASSETS_DIR;
 
     // Runs `frames` frames of a run with a fixed seed and date and the script `input`; the trace read back.
-    // `rules` are further options, such as --invulnerable.
+    // `rules` are further options, such as --invulnerable or another --seed.
     std::vector<json> play(std::uint64_t frames, const std::string& input = "",
                            const std::vector<std::string>& rules = {}) {
         _work.write("input.txt", input);
@@ -84,6 +84,69 @@ TEST_F(HeadlessJourneyTest, TheSceneryChangesOnceWithNoProgressShownDuringTheCha
     EXPECT_GT(end - *change, 60u) << "the change slides the join picture past at ground speed";
     ASSERT_LT(end, trace.size()) << "the second stretch shows its progress";
     EXPECT_LT(trace[end]["progress"].get<int>(), 100);
+}
+
+// The first frame whose trace has a hurt, or 0.
+int firstHurt(const std::vector<json>& trace) {
+    for (const json& line : trace) {
+        if (line.contains("hurt")) {
+            return line["frame"];
+        }
+    }
+    return 0;
+}
+
+TEST_F(HeadlessJourneyTest, ARunWithNoInputEndsInTheReviveDialogAtTheFirstContact) {
+    const std::vector<json> trace = play(400);
+    const int contact = firstHurt(trace);
+    ASSERT_GT(contact, 0) << "nothing reached her";
+    const json& hurt = trace[static_cast<std::size_t>(contact - 1)]["hurt"];
+    EXPECT_EQ(hurt["result"], "death");
+    EXPECT_TRUE(hurt["kind"].is_number()) << "a monster killed her: " << hurt;
+    // Her dying animation plays with the run going on, then the run freezes in the revive dialog.
+    const json& dead = trace[static_cast<std::size_t>(contact + 30)];
+    EXPECT_TRUE(dead["paused"]);
+    EXPECT_EQ(dead["dialog"], "revive");
+    EXPECT_EQ(trace.back()["score"], dead["score"]);
+
+    const std::vector<json> unhurt = play(400, "", {"--invulnerable"});
+    EXPECT_EQ(firstHurt(unhurt), contact);
+    EXPECT_EQ(unhurt[static_cast<std::size_t>(contact - 1)]["hurt"]["result"], "ignored");
+    EXPECT_EQ(unhurt.back()["dialog"], "");
+    EXPECT_FALSE(unhurt.back()["paused"]);
+}
+
+TEST_F(HeadlessJourneyTest, JumpingOntoThreeBeetlesMakesASixSecondRide) {
+    // On seed 4 these jumps take a dart, a beetle, a deer and then three beetles in a row.
+    const std::vector<json> trace =
+        play(1300, "230 key jump\n329 key jump\n538 key jump\n730 key jump\n", {"--seed", "4"});
+    std::size_t ride = 0;
+    int beetles = 0;
+    for (std::size_t i = 0; i < trace.size() && ride == 0; ++i) {
+        for (const json& kill : trace[i]["kills"]) {
+            if (kill["kind"] == 0 && kill["by"] == "jump") {
+                ++beetles;
+            }
+        }
+        if (trace[i]["hero"]["state"] == 4) {
+            ride = i;
+        }
+    }
+    ASSERT_GT(ride, 0u) << "no super form";
+    EXPECT_EQ(trace[ride - 1]["killCount"], 2);
+    EXPECT_EQ(trace[ride - 1]["killKind"], 0);
+    EXPECT_EQ(trace[ride]["killCount"], 0);
+    EXPECT_GE(beetles, 3);
+    std::size_t end = ride;
+    while (end < trace.size() && trace[end]["hero"]["state"] == 4) {
+        EXPECT_EQ(trace[end]["speed"], 10.0) << "frame " << trace[end]["frame"];
+        ++end;
+    }
+    ASSERT_LT(end, trace.size());
+    EXPECT_NEAR(static_cast<double>(end - ride), 360, 1) << "six seconds";
+    EXPECT_EQ(trace[end]["speed"], 6.0);
+    EXPECT_EQ(trace[end]["hero"]["state"], 0);
+    EXPECT_TRUE(trace[end]["invincible"]);
 }
 
 // The buttons of the way through, aimed at their centres.
