@@ -256,36 +256,25 @@ void MainLayer::killHSJudge(MonsterSprite* monster, bool isHero) {
     // pays for it.
     const bool isStrong = isSuper || isProtected || !isHero;
     const bool shieldPays = isHero && isProtected && !isSuper;
-    if (auto* stone = dynamic_cast<StoneMonster*>(monster)) {
-        if (stone->getIsBroken()) {
-            return;
-        }
-        if (!isStrong) {
-            hurt(monster);
-            return;
-        }
+    auto* stone = dynamic_cast<StoneMonster*>(monster);
+    auto* hole = dynamic_cast<HoleMonster*>(monster);
+    // Each reacts once; other kinds are not judged here.
+    if (stone ? stone->getIsBroken() : hole == nullptr || hole->getIsShaken()) {
+        return;
+    }
+    if (!isStrong) {
+        hurt(monster);
+        return;
+    }
+    if (stone) {
         stone->runAction(eng::Sequence::create(
             {stone->getBreakAction(), eng::CallFuncN::create(this, &MainLayer::spriteMoveDone)}));
         stone->setIsBroken(true);
-        if (shieldPays) {
-            hurt(monster);
-        }
-        return;
+    } else if (hole->getIsBig()) {
+        hole->runAction(hole->getIsGreen() ? hole->getShakeGreenAction() : hole->getShakeAction());
+        hole->setIsShaken(true);
     }
-    if (auto* hole = dynamic_cast<HoleMonster*>(monster)) {
-        if (hole->getIsShaken()) {
-            return;
-        }
-        if (!isStrong) {
-            hurt(monster);
-            return;
-        }
-        if (hole->getIsBig()) {
-            hole->runAction(hole->getIsGreen() ? hole->getShakeGreenAction() : hole->getShakeAction());
-            hole->setIsShaken(true);
-        }
-        if (shieldPays) {
-            hurt(monster);
-        }
+    if (shieldPays) {
+        hurt(monster);
     }
 }

@@ -29,6 +29,16 @@ protected:
     static eng::Vec2 onHer(eng::Node&) { return {250, 90}; }
     static constexpr eng::Vec2 AWAY{800, 450};
 
+    // The princess on show off screen and her sword at `at` (a stand-in 100 x 100 picture).
+    eng::Sprite* showSword(eng::Vec2 at) {
+        showBoss(PrincessBoss::create(), STAGE_PRINCESS)->setPosition(AWAY);
+        eng::Sprite* sword = eng::Sprite::createWithSpriteFrameName("sheld.png");
+        sword->setPosition(at);
+        world().addChild(sword);
+        MainLayerProbe::setBossSword(world(), sword);
+        return sword;
+    }
+
     float bossBar() { return hud().getBossHpFraction(); }
     int advertsOf(int code) {
         const std::vector<int> codes = adverts();
@@ -51,11 +61,7 @@ TEST_F(BossContactTest, ACabriteContactCountsOncePerOverlap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startRun();
-        holdState(c.state);
-        if (c.isProtected) {
-            protect();
-        }
+        startAs(c.state, c.isProtected);
         CabriteBoss* boss = showBoss(CabriteBoss::create(), STAGE_CABRITE);
         bool flashed = false;
         for (int frame = 0; frame < 30; ++frame) {
@@ -164,14 +170,8 @@ TEST_F(BossContactTest, TheDragonAndThePrincessFeelOnlyASuperFormAndNeverHurtHer
 }
 
 TEST_F(BossContactTest, TheSwordHurtsOnEveryFrameOfOverlapButTheDeathEndsOnce) {
-    PrincessBoss* princess = showBoss(PrincessBoss::create(), STAGE_PRINCESS);
-    princess->setPosition(AWAY);
     // A sword flying along the ground as the princess throws it: 800 units a second.
-    eng::Sprite* sword = eng::Sprite::createWithSpriteFrameName("sheld.png");
-    sword->setPosition({420, 75});
-    world().addChild(sword);
-    MainLayerProbe::setBossSword(world(), sword);
-    sword->runAction(eng::MoveBy::create(1.2f, {-960, 0}));
+    showSword({420, 75})->runAction(eng::MoveBy::create(1.2f, {-960, 0}));
 
     int deaths = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -191,15 +191,8 @@ TEST_F(BossContactTest, TheSwordHurtsOnEveryFrameOfOverlapButTheDeathEndsOnce) {
 TEST_F(BossContactTest, OnlyTheFirstFrameOfTheSwordCostsAProtectedHeroineAnythingAndASuperFormIgnoresIt) {
     for (_HeroState state : {HERO_RUN, HERO_CRAZY}) {
         SCOPED_TRACE(state);
-        startRun();
-        holdState(state);
-        protect();
-        PrincessBoss* princess = showBoss(PrincessBoss::create(), STAGE_PRINCESS);
-        princess->setPosition(AWAY);
-        eng::Sprite* sword = eng::Sprite::createWithSpriteFrameName("sheld.png");
-        sword->setPosition({200, 75});
-        world().addChild(sword);
-        MainLayerProbe::setBossSword(world(), sword);
+        startAs(state, true);
+        showSword({200, 75});
         step(60);
         EXPECT_EQ(hero().getIsProtected(), state == HERO_CRAZY);
         EXPECT_EQ(timesPlayed("shell_off.ogg"), state == HERO_CRAZY ? 0 : 1);

@@ -159,11 +159,7 @@ TEST_F(CollisionTest, StonesBreakAndBigHolesShakeOnAStrongTouchWhichTheShieldPay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startRun();
-        holdState(c.state);
-        if (c.isProtected) {
-            protect();
-        }
+        startAs(c.state, c.isProtected);
         StoneMonster* stone = nullptr;
         HoleMonster* hole = nullptr;
         if (c.obstacle <= BROKEN_STONE) {

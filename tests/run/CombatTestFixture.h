@@ -14,13 +14,12 @@
 #include "actors/StoneMonster.h"
 #include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
+#include "tests/support/ScriptedDraws.h"
 #include "tests/support/SessionTest.h"
 
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <variant>
 #include <vector>
 
 // A monster sprite of one frame, as the spawner makes darts and light balls.
@@ -42,24 +41,13 @@ protected:
         testsupport::addMonsterFrames();
         _world->unschedule(&MainLayer::addMonster);
         _draws.clear();
-        _world->setSpawnRandom([this] {
-            if (_draws.empty()) {
-                return 0;
-            }
-            const int draw = _draws.front();
-            _draws.pop_front();
-            return draw;
-        });
+        _world->setSpawnRandom(_draws.source());
     }
 
     HeroSprite& hero() { return *_world->getHero(); }
 
     // The next spawner draws give these rolls (each 1..n); when they run out every draw is 0.
-    void rolls(std::initializer_list<int> rolls) {
-        for (int roll : rolls) {
-            _draws.push_back(roll - 1);
-        }
-    }
+    void rolls(std::initializer_list<int> rolls) { _draws.rolls(rolls); }
 
     // Puts `monster` on the field at `at`, as the spawner would, without a flight of its own.
     template <class Monster> Monster* put(Monster* monster, eng::Vec2 at) {
@@ -71,6 +59,14 @@ protected:
     }
     // The same, where it touches the heroine at her run spot.
     template <class Monster> Monster* putOnHer(Monster* monster) { return put(monster, {200, 75}); }
+    // A fresh session whose heroine is held in `state`, with a shield or not.
+    void startAs(_HeroState state, bool isProtected) {
+        startRun();
+        holdState(state);
+        if (isProtected) {
+            protect();
+        }
+    }
     // The heroine held in a state where she is, her own actions stopped.
     void holdState(_HeroState state) {
         hero().stopAllActions();
@@ -101,21 +97,11 @@ protected:
     int timesPlayed(const std::string& sound) {
         return scenario().audio().timesCalled("playEffect music/" + sound);
     }
-    // The advert codes the run asked the host for, in order.
-    std::vector<int> adverts() {
-        std::vector<int> codes;
-        for (const platform::HostCall& call : scenario().host().calls()) {
-            if (call.method == "info") {
-                codes.push_back(std::get<int>(call.argument));
-            }
-        }
-        return codes;
-    }
     bool shows(eng::Sprite* sprite, const char* frame) const {
         return sprite->getSpriteFrame() == eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame);
     }
 
 private:
     MainLayer* _world = nullptr;
-    std::deque<int> _draws;
+    testsupport::ScriptedDraws _draws;
 };

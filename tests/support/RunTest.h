@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <variant>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +38,17 @@ protected:
     }
 
     RunScenario& scenario() { return *_scenario; }
+
+    // The advert codes the run asked the host for, in order.
+    std::vector<int> adverts() {
+        std::vector<int> codes;
+        for (const platform::HostCall& call : _scenario->host().calls()) {
+            if (call.method == "info") {
+                codes.push_back(std::get<int>(call.argument));
+            }
+        }
+        return codes;
+    }
 
     // Sessions started from now on cannot hurt the heroine, and play on as usual: for cases about
     // something else that run long enough for the field to reach her.
