@@ -13,8 +13,8 @@
 // and her shield), MainLayerSpawner.cpp (the spawner's rolls), MainLayerSpawn.cpp (ordinary monsters and
 // shells), MainLayerFireAttacks.cpp (the dragon's attacks), MainLayerScore.cpp (the score step and the
 // achievements), MainLayerRunEnd.cpp (death, revive and game over), MainLayerRemoval.cpp (the end
-// call-backs of flights and effects), MainLayerCollision.cpp (the collision step and its judgements),
-// MainLayerHurt.cpp (hurts and the hit flash), MainLayerKills.cpp (kills, points and the streak),
+// call-backs of flights and effects), MainLayerCollision.cpp (the collision step, its judgements and the
+// hit flash), MainLayerHurt.cpp (hurts), MainLayerKills.cpp (kills, points and the streak),
 // MainLayerSuperForms.cpp (the super forms and their banner), MainLayerPending.cpp (the steps that do
 // nothing yet).
 

@@ -97,7 +97,7 @@ protected:
     int timesPlayed(const std::string& sound) {
         return scenario().audio().timesCalled("playEffect music/" + sound);
     }
-    bool shows(eng::Sprite* sprite, const char* frame) const {
+    bool shows(const eng::Sprite* sprite, const char* frame) const {
         return sprite->getSpriteFrame() == eng::SpriteFrameCache::getInstance()->findSpriteFrame(frame);
     }
 

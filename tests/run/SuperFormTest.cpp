@@ -14,9 +14,7 @@ protected:
         putOnHer(monster);
         step();
     }
-    eng::Sprite* icon(int which) {
-        return const_cast<eng::Sprite*>(world().getKillIcons()[static_cast<std::size_t>(which - 1)]);
-    }
+    const eng::Sprite* icon(int which) { return world().getKillIcons()[static_cast<std::size_t>(which - 1)]; }
     std::vector<bool> iconsShown() {
         return {icon(1)->isVisible(), icon(2)->isVisible(), icon(3)->isVisible()};
     }
