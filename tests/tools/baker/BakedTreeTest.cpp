@@ -1,41 +1,21 @@
 // Every entry of the manifest is in the baked tree and decodes the way the game will decode it.
 #include "tests/tools/baker/BakedAssets.h"
+#include "tests/tools/baker/BakedFrames.h"
 #include "tests/tools/baker/sounds/DecodedSounds.h"
 #include "tools/baker/sounds/Tunes.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
-#include <pugixml.hpp>
 #include <set>
 
 namespace {
 
+using baked::dictValue;
+using baked::parseRect;
+using baked::Rect;
 using baker::AssetKind;
 using baker::ManifestEntry;
-
-// The value node after <key>name</key> in a property-list dictionary.
-pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        if (std::string(key.text().get()) == name) {
-            return key.next_sibling();
-        }
-    }
-    return {};
-}
-
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-Rect parseRect(const char* text) {
-    Rect rect;
-    EXPECT_EQ(std::sscanf(text, "{{%d,%d},{%d,%d}}", &rect.x, &rect.y, &rect.width, &rect.height), 4) << text;
-    return rect;
-}
 
 std::pair<int, int> parsePair(const char* text) {
     int a = 0;
