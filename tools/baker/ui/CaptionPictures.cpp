@@ -13,17 +13,17 @@ namespace {
 // The intro: she swims, reaches a beach as a mermaid, a boss carries her off, she returns running. The
 // captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims through the waves.",
-    "She swims on and on, past reefs and sleeping whales.",
-    "The tide carries her towards a quiet shore.",
+    "Far out at sea, a girl swims the waves.",
+    "On she swims, past reefs and whales.",
+    "The tide carries her to a quiet shore.",
     "She reaches a sunny beach...",
-    "...and rests on the warm sand, a mermaid.",
+    "...and rests on the sand, a mermaid.",
     "But a dark shadow sweeps over the sea!",
     "A boss swoops down and carries her off!",
-    "Far from home, she is held in the boss's claws.",
+    "The boss holds her, far from home.",
     "She cries out for help...",
-    "She is back: a running heroine on her own two feet!",
-    "Run, jump and beat every boss in your way!",
+    "She is back, on her own two feet!",
+    "Run, jump and beat every boss!",
     "Tap to jump, tap again to jump higher. Go!",
 };
 
@@ -85,15 +85,16 @@ const int CAPTION_HEIGHT = 54;
 const int FEATHER_CAPTION_WIDTH = 380;
 const int FEATHER_CAPTION_HEIGHT = 40;
 
-// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike.
+// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
+// captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
 art::Picture drawStoryCaption(const char* words) {
     TextRenderer& text = TextRenderer::shared();
-    TextStyle style = captionTextStyle(32);
+    TextStyle style = captionTextStyle(36);
     style.shadowOffset = 2;
-    style.size = text.fittingSize(words, style, CAPTION_WIDTH - 60, CAPTION_HEIGHT - 6);
+    style.size = text.fittingSize(words, style, CAPTION_WIDTH - 40, CAPTION_HEIGHT - 4);
     const art::Picture line = text.render(words, style);
     Canvas canvas(CAPTION_WIDTH, CAPTION_HEIGHT);
-    const float bandWidth = line.width + 60.0f;
+    const float bandWidth = line.width + 40.0f;
     canvas.fill(roundedBox({(CAPTION_WIDTH - bandWidth) / 2, 2, bandWidth, CAPTION_HEIGHT - 4.0f},
                            CAPTION_HEIGHT / 2.0f),
                 solid(withAlpha(OUTLINE, 120)));
