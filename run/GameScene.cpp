@@ -21,6 +21,8 @@ bool GameScene::init() {
         return false;
     }
     _sceneType = GAME_SCENE_FIRST;
+    // The saved sound flag means the music and every effect; the audio front silences the effects.
+    eng::Audio::getInstance().setEffectsEnabled(isSoundOn());
     MainLayer* mainLayer = MainLayer::create();
     ControlLayer* controlLayer = ControlLayer::create();
     if (!mainLayer || !controlLayer) {
