@@ -71,14 +71,17 @@ void GameScene::DoResume() {
 }
 
 void GameScene::restart() {
-    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
-    GameScene* next = GameScene::create();
-    if (!next) {
-        return;
-    }
-    next->setSceneType(_sceneType);
-    next->initGameBackground();
-    eng::Director::getInstance()->replaceScene(next);
+    // Built only when no other screen was asked for in this frame: a second tap must not make a second
+    // session, which would spend a second saved shield.
+    eng::Director::getInstance()->replaceScene([sceneType = _sceneType]() -> eng::Scene* {
+        CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+        GameScene* next = GameScene::create();
+        if (next) {
+            next->setSceneType(sceneType);
+            next->initGameBackground();
+        }
+        return next;
+    });
 }
 
 void GameScene::heroDead() {
