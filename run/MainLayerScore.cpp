@@ -61,16 +61,19 @@ void MainLayer::scoreCount() {
 
 void MainLayer::showStartArchive() {
     SpriteData* data = SpriteData::sharedSpriteData();
-    if (data->getIsFirstTime()) {
-        showArchive(30, "gameIcon/archiveStartGame.png");
+    const std::string today = data->getDate();
+    const bool firstGame = data->getIsFirstTime();
+    if (!firstGame && today == data->getLastLoadDate()) {
         return;
     }
-    const std::string today = data->getDate();
-    if (today != data->getLastLoadDate()) {
+    if (firstGame) {
+        showArchive(30, "gameIcon/archiveStartGame.png");
+    } else {
         showArchive(20, "gameIcon/archiveLogin.png");
-        data->setLastLoadDate(today);
-        data->flush();
     }
+    // The first game stands for the day's award too: a second run on a new player's first day pays none.
+    data->setLastLoadDate(today);
+    data->flush();
 }
 
 void MainLayer::showArchive(int amount, const char* icon) {

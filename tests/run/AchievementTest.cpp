@@ -90,8 +90,22 @@ TEST_F(AchievementTest, StartOfRunShowsTheFirstGameOrTheFirstGameOfTheDay) {
         const Shown expected = c.icon ? Shown{{c.icon, 1}} : Shown{};
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(world().getRunCoins(), c.coins);
-        EXPECT_EQ(saved().getLastLoadDate(), c.saved.isFirstTime ? TODAY : c.saved.lastLoadDate.value_or(""));
+        EXPECT_EQ(saved().getLastLoadDate(), TODAY) << "whichever the award, today's is paid";
     }
+}
+
+// A new player's first day pays the first game's 30 coins, and no daily 20 for a second run that day.
+TEST_F(AchievementTest, TheDaysAwardIsPaidOnceOnTheFirstDayToo) {
+    start();
+    EXPECT_EQ(world().getRunCoins(), 30);
+    die();
+    tap(dialogButton(testsupport::DialogButtonAt::SECOND_Y)); // give up: the first run is over
+    session().restart();
+    step();
+    auto* second = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, &session());
+    EXPECT_EQ(second->getMainLayer()->getRunCoins(), 0);
 }
 
 TEST_F(AchievementTest, AnIconFadesInWaitsAndLeaves) {
