@@ -1,6 +1,7 @@
 // The score step and the achievements, through a real session stepped frame by frame.
 
 #include "engine/render/TextureCache.h"
+#include "tests/run/MainLayerProbe.h"
 #include "tests/support/SessionTest.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using Probe = MainLayerProbe;
 
 class AchievementTest : public testsupport::SessionTest {
 protected:
@@ -106,6 +109,24 @@ TEST_F(AchievementTest, TheDaysAwardIsPaidOnceOnTheFirstDayToo) {
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, &session());
     EXPECT_EQ(second->getMainLayer()->getRunCoins(), 0);
+}
+
+// Centred on the visible field, two thirds up, whatever the screen's shape (the height is fixed at 540).
+TEST_F(AchievementTest, AnIconShowsInTheMiddleOfTheVisibleField) {
+    struct Case {
+        const char* name;
+        eng::Size pixels;
+        eng::Vec2 at;
+    };
+    const Case cases[] = {
+        {"16:9", {960, 540}, {480, 360}}, {"2:1", {1080, 540}, {540, 360}}, {"4:3", {1024, 768}, {360, 360}}};
+    start({.isFirstTime = false, .lastLoadDate = TODAY});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Director::getInstance()->setFrameSize(c.pixels);
+        world().showArchive(10, "gameIcon/archive500.png");
+        EXPECT_EQ(Probe::archiveIcon(world())->getPosition(), c.at);
+    }
 }
 
 TEST_F(AchievementTest, AnIconFadesInWaitsAndLeaves) {
