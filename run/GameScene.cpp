@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "data/SoundSetting.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
@@ -22,8 +23,7 @@ bool GameScene::init() {
         return false;
     }
     _sceneType = GAME_SCENE_FIRST;
-    // The saved sound flag means the music and every effect; the audio front silences the effects.
-    eng::Audio::getInstance().setEffectsEnabled(isSoundOn());
+    SoundSetting::applyToEffects();
     MainLayer* mainLayer = MainLayer::create();
     ControlLayer* controlLayer = ControlLayer::create();
     if (!mainLayer || !controlLayer) {
