@@ -2,6 +2,8 @@
 #include "engine/core/Ref.h"
 #include "tests/run/SpawnTestFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -95,6 +97,96 @@ TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
         EXPECT_FALSE(onLayer(sprite));
         EXPECT_FALSE(inBarrier(sprite));
         EXPECT_FALSE(inShells(sprite));
+    }
+}
+
+// Where a flight puts its sprite `frame` frames after it began.
+using FlightPath = std::function<eng::Vec2(int frame)>;
+
+// A cubic curve from `start` by way of two control points to `end`, flown in `frames` frames.
+FlightPath curve(eng::Vec2 start, eng::Vec2 control1, eng::Vec2 control2, eng::Vec2 end, int frames) {
+    return [=](int frame) {
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        const float u = 1 - t;
+        return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+               end * (t * t * t);
+    };
+}
+
+// A straight line from `start` to `end`, flown in `frames` frames from `after` frames on.
+FlightPath line(eng::Vec2 start, eng::Vec2 end, int frames, int after = 0) {
+    return [=](int frame) {
+        const float t =
+            std::clamp(static_cast<float>(frame - after) / static_cast<float>(frames), 0.0f, 1.0f);
+        return start + (end - start) * t;
+    };
+}
+
+TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
+    constexpr float W = MainLayer::DESIGN_WIDTH;
+    constexpr float H = MainLayer::DESIGN_HEIGHT;
+    constexpr float BEETLE_Y = H / 2 + 30;
+    constexpr float SHELL_Y = H / 2 + 80;
+    constexpr float FLOWER_WIDTH = 80; // its stand-in frames
+    // A straight beetle at the lowest height a draw gives: 30 above the ground line.
+    const float lowBeetleY = std::floor(MainLayer::leftDown.y) + 30;
+    const FlightPath straightBeetle = [=](int frame) {
+        return frame <= 72 ? line({W, lowBeetleY}, {W - 50, lowBeetleY}, 60)(frame)
+                           : line({W - 50, lowBeetleY}, {-50, lowBeetleY}, 120, 72)(frame);
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> rolls;
+        std::function<void(MainLayer&)> spawn;
+        int frames;
+        FlightPath path;
+    };
+    const Case cases[] = {
+        {"straight beetle", {1, 1}, [](MainLayer& w) { w.addBeetle(); }, 192, straightBeetle},
+        {"beetle curving down first",
+         {7},
+         [](MainLayer& w) { w.addBeetle(); },
+         90,
+         curve({W, BEETLE_Y}, {600, 130}, {200, 330}, {-10, BEETLE_Y}, 90)},
+        {"beetle curving up first",
+         {10},
+         [](MainLayer& w) { w.addBeetle(); },
+         90,
+         curve({W, BEETLE_Y}, {600, 330}, {200, 130}, {-10, BEETLE_Y}, 90)},
+        {"shell curving down first",
+         {5},
+         [](MainLayer& w) { w.addShell(); },
+         120,
+         curve({W, SHELL_Y}, {600, 80}, {200, 480}, {-10, SHELL_Y}, 120)},
+        {"shell curving up first",
+         {6},
+         [](MainLayer& w) { w.addShell(); },
+         120,
+         curve({W, SHELL_Y}, {600, 480}, {200, 80}, {-10, SHELL_Y}, 120)},
+        {"flower",
+         {},
+         [](MainLayer& w) { w.addFlower(); },
+         120,
+         line({W + FLOWER_WIDTH, H}, {W / 2 + 70, MainLayer::leftUp.y + 100}, 120)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int roll : c.rolls) {
+            rolls({roll});
+        }
+        const std::vector<eng::Node*> before = children();
+        c.spawn(world());
+        eng::RefPtr<eng::Node> sprite(newChild(before));
+        ASSERT_NE(sprite, nullptr);
+        int flown = 0;
+        for (int frame : {0, c.frames / 4, c.frames / 2, 3 * c.frames / 4, c.frames - 1}) {
+            scenario().step(frame - flown);
+            flown = frame;
+            const eng::Vec2 expected = c.path(frame);
+            EXPECT_NEAR(sprite->getPositionX(), expected.x, 0.01f) << "frame " << frame;
+            EXPECT_NEAR(sprite->getPositionY(), expected.y, 0.01f) << "frame " << frame;
+        }
+        clearField();
     }
 }
 
