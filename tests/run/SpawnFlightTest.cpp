@@ -100,26 +100,23 @@ TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
     }
 }
 
-// Where a flight puts its sprite `frame` frames after it began.
-using FlightPath = std::function<eng::Vec2(int frame)>;
+// Where a flight puts its sprite when a share `t` (0 to 1) of its time has passed.
+using FlightPath = std::function<eng::Vec2(float t)>;
 
-// A cubic curve from `start` by way of two control points to `end`, flown in `frames` frames.
-FlightPath curve(eng::Vec2 start, eng::Vec2 control1, eng::Vec2 control2, eng::Vec2 end, int frames) {
-    return [=](int frame) {
-        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+// A cubic curve from (W, y) by way of two control points to (-10, y): across the screen to just past its
+// left edge.
+FlightPath crossing(float y, eng::Vec2 control1, eng::Vec2 control2) {
+    const eng::Vec2 start{MainLayer::DESIGN_WIDTH, y};
+    const eng::Vec2 end{-10, y};
+    return [=](float t) {
         const float u = 1 - t;
         return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
                end * (t * t * t);
     };
 }
 
-// A straight line from `start` to `end`, flown in `frames` frames from `after` frames on.
-FlightPath line(eng::Vec2 start, eng::Vec2 end, int frames, int after = 0) {
-    return [=](int frame) {
-        const float t =
-            std::clamp(static_cast<float>(frame - after) / static_cast<float>(frames), 0.0f, 1.0f);
-        return start + (end - start) * t;
-    };
+FlightPath line(eng::Vec2 start, eng::Vec2 end) {
+    return [=](float t) { return start + (end - start) * std::clamp(t, 0.0f, 1.0f); };
 }
 
 TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
@@ -128,46 +125,29 @@ TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
     constexpr float BEETLE_Y = H / 2 + 30;
     constexpr float SHELL_Y = H / 2 + 80;
     constexpr float FLOWER_WIDTH = 80; // its stand-in frames
-    // A straight beetle at the lowest height a draw gives: 30 above the ground line.
-    const float lowBeetleY = std::floor(MainLayer::leftDown.y) + 30;
-    const FlightPath straightBeetle = [=](int frame) {
-        return frame <= 72 ? line({W, lowBeetleY}, {W - 50, lowBeetleY}, 60)(frame)
-                           : line({W - 50, lowBeetleY}, {-50, lowBeetleY}, 120, 72)(frame);
+    // A straight beetle at the lowest height a draw gives, 30 above the ground line: 50 units in 60 frames,
+    // 12 frames of rest, then the width of the screen in 120 frames.
+    const float low = std::floor(MainLayer::leftDown.y) + 30;
+    const FlightPath straightBeetle = [=](float t) {
+        const float frame = t * 192;
+        return frame <= 72 ? line({W, low}, {W - 50, low})(frame / 60)
+                           : line({W - 50, low}, {-50, low})((frame - 72) / 120);
     };
+    const FlightPath flower = line({W + FLOWER_WIDTH, H}, {W / 2 + 70, MainLayer::leftUp.y + 100});
     struct Case {
         const char* name;
         std::vector<int> rolls;
-        std::function<void(MainLayer&)> spawn;
+        void (MainLayer::*spawn)();
         int frames;
         FlightPath path;
     };
     const Case cases[] = {
-        {"straight beetle", {1, 1}, [](MainLayer& w) { w.addBeetle(); }, 192, straightBeetle},
-        {"beetle curving down first",
-         {7},
-         [](MainLayer& w) { w.addBeetle(); },
-         90,
-         curve({W, BEETLE_Y}, {600, 130}, {200, 330}, {-10, BEETLE_Y}, 90)},
-        {"beetle curving up first",
-         {10},
-         [](MainLayer& w) { w.addBeetle(); },
-         90,
-         curve({W, BEETLE_Y}, {600, 330}, {200, 130}, {-10, BEETLE_Y}, 90)},
-        {"shell curving down first",
-         {5},
-         [](MainLayer& w) { w.addShell(); },
-         120,
-         curve({W, SHELL_Y}, {600, 80}, {200, 480}, {-10, SHELL_Y}, 120)},
-        {"shell curving up first",
-         {6},
-         [](MainLayer& w) { w.addShell(); },
-         120,
-         curve({W, SHELL_Y}, {600, 480}, {200, 80}, {-10, SHELL_Y}, 120)},
-        {"flower",
-         {},
-         [](MainLayer& w) { w.addFlower(); },
-         120,
-         line({W + FLOWER_WIDTH, H}, {W / 2 + 70, MainLayer::leftUp.y + 100}, 120)},
+        {"straight beetle", {1, 1}, &MainLayer::addBeetle, 192, straightBeetle},
+        {"beetle down first", {7}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 130}, {200, 330})},
+        {"beetle up first", {10}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 330}, {200, 130})},
+        {"shell down first", {5}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 80}, {200, 480})},
+        {"shell up first", {6}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 480}, {200, 80})},
+        {"flower", {}, &MainLayer::addFlower, 120, flower},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,14 +155,14 @@ TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
             rolls({roll});
         }
         const std::vector<eng::Node*> before = children();
-        c.spawn(world());
+        (world().*c.spawn)();
         eng::RefPtr<eng::Node> sprite(newChild(before));
         ASSERT_NE(sprite, nullptr);
         int flown = 0;
         for (int frame : {0, c.frames / 4, c.frames / 2, 3 * c.frames / 4, c.frames - 1}) {
             scenario().step(frame - flown);
             flown = frame;
-            const eng::Vec2 expected = c.path(frame);
+            const eng::Vec2 expected = c.path(static_cast<float>(frame) / static_cast<float>(c.frames));
             EXPECT_NEAR(sprite->getPositionX(), expected.x, 0.01f) << "frame " << frame;
             EXPECT_NEAR(sprite->getPositionY(), expected.y, 0.01f) << "frame " << frame;
         }
