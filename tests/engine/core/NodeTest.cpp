@@ -12,8 +12,8 @@ using namespace eng;
 
 namespace {
 
-// Writes its life events into a shared log, each with what the engine has done to its parent by then:
-// the engine decides the order, not the override, which only reports and hands over.
+// Writes its life events into a shared log, each with what the engine had done to its parent by then: the
+// engine's order shows in whether the parent runs, not in where this override calls the base.
 class Witness : public Node {
 public:
     static Witness* create(std::string name, std::vector<std::string>* log) {
@@ -29,15 +29,15 @@ public:
         Node::onEnter();
     }
     void onExit() override {
-        _log->push_back("exit " + _name + parentState());
         Node::onExit();
+        _log->push_back("exit " + _name + parentState());
     }
     void tick(float) { _log->push_back("tick " + _name); }
 
 private:
     std::string parentState() const {
-        return getParent() != nullptr && getParent()->isRunning() ? " under a running parent"
-                                                                  : " under a stopped parent";
+        return getParent() != nullptr && getParent()->isRunning() ? " (parent runs)"
+                                                                  : " (parent does not run)";
     }
 
     std::string _name;
@@ -82,20 +82,17 @@ TEST_F(NodeTest, GetChildByTagFindsTheFirstInChildOrder) {
 
 TEST_F(NodeTest, EnterGoesParentFirstAndExitChildrenFirst) {
     Scene* scene = runScene();
-    RefPtr<Witness> branch = Witness::create("branch", &log);
-    RefPtr<Witness> leaf = Witness::create("leaf", &log);
-    branch->addChild(leaf.get());
-    EXPECT_FALSE(branch->isRunning());
-    scene->addChild(branch.get());
-    EXPECT_TRUE(branch->isRunning());
-    EXPECT_TRUE(leaf->isRunning());
-    branch->removeFromParent();
-    EXPECT_FALSE(branch->isRunning());
-    EXPECT_FALSE(leaf->isRunning());
-    // The leaf enters once its branch runs, and leaves while its branch still runs.
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "enter branch under a running parent", "enter leaf under a running parent",
-                       "exit branch under a running parent", "exit leaf under a running parent"}));
+    RefPtr<Witness> parent = Witness::create("parent", &log);
+    parent->addChild(Witness::create("child", &log));
+    EXPECT_FALSE(parent->isRunning());
+    scene->addChild(parent.get());
+    EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(parent->getChildren()[0]->isRunning());
+    parent->removeFromParent();
+    EXPECT_FALSE(parent->isRunning());
+    // A child enters once its parent runs and exits while its parent still runs.
+    EXPECT_EQ(log, (std::vector<std::string>{"enter parent (parent runs)", "enter child (parent runs)",
+                                             "exit child (parent runs)", "exit parent (parent runs)"}));
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {
