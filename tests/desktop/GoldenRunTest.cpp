@@ -35,6 +35,7 @@ const GoldenRun GOLDEN_RUNS[] = {
     {"plainRun", 1200},            // no input at all: the first contact kills her
     {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
     {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
