@@ -1,8 +1,10 @@
-// The drawn frame of a real run on SDL's software renderer, with the baked assets: what a whole frame
-// (actions, updates, timers and the drawing into an offscreen surface) costs at the design size,
-// 960 x 540, and at 1920 x 1080, where the frame is drawn at the design size and scaled once.
+// The drawn frame of a real run on SDL's software renderer: what a whole frame (actions, updates, timers
+// and the drawing into an offscreen surface) costs at the design size, 960 x 540, and at 1920 x 1080,
+// where the frame is drawn at the design size and scaled once. The heroine cannot be hurt, so every
+// measured frame is one of play.
 //
-// `frame_benchmark [assets folder]`; without one it plays the assets this build baked.
+// The run is the shared scenario's (desktop/SharedScenario.h) on the assets this build baked, unless a
+// folder is given (`frame_benchmark <assets folder>`).
 
 #include "benchmarks/Median.h"
 #include "engine/backends/SdlRenderer.h"
@@ -38,8 +40,11 @@ void drawOnTheSurface() {
 double medianFrameSeconds(const std::string& assets, Surface size) {
     testsupport::TemporaryFolder settings;
     testsupport::RunScenarioOptions options;
-    options.assetsFolder = assets;
+    if (!assets.empty()) {
+        options.assetsFolder = assets;
+    }
     options.settingsFolder = settings.path();
+    options.invulnerable = true;
     surface = size;
     options.beforeSession = drawOnTheSurface;
     testsupport::RunScenario run(options);
@@ -59,12 +64,12 @@ double medianFrameSeconds(const std::string& assets, Surface size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string assets = argc > 1 ? argv[1] : TAVOLINE_BAKED_ASSETS_DIR;
+    const std::string assets = argc > 1 ? argv[1] : "";
     eng::setLogLevel(eng::LogLevel::Error);
     const double design = medianFrameSeconds(assets, {960, 540});
     const double full = medianFrameSeconds(assets, {1920, 1080});
     if (design < 0 || full < 0) {
-        std::fprintf(stderr, "frame_benchmark: no run could be drawn from %s\n", assets.c_str());
+        std::fprintf(stderr, "frame_benchmark: no run could be drawn\n");
         return 1;
     }
     std::printf("drawn frame of a run, software renderer (median of %d after %d of warm-up)\n",
