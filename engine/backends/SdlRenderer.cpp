@@ -158,7 +158,10 @@ AffineTransform SdlRenderer::beginFrame(const Size& framePixels, float pixelsPer
     const int canvasWidth = static_cast<int>(std::ceil(framePixels.width / pixelsPerUnit - 1e-3f));
     const int canvasHeight = static_cast<int>(std::lround(framePixels.height / pixelsPerUnit));
     _drawingOnCanvas = _software && pixelsPerUnit != 1 && useCanvas(canvasWidth, canvasHeight);
-    SDL_SetRenderTarget(renderer, _drawingOnCanvas ? _canvas.get() : nullptr);
+    // The output is the target between frames (endFrame() puts it back).
+    if (_drawingOnCanvas) {
+        SDL_SetRenderTarget(renderer, _canvas.get());
+    }
     SDL_SetRenderDrawColor(renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(renderer);
     if (_drawingOnCanvas) {
