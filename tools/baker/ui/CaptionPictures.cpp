@@ -1,7 +1,8 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
-// task messages, the achievement ribbons and the revive captions.
+// task messages, the achievement ribbons, the revive captions and the empty rank list's hint.
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/ui/PictureBook.h"
+#include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/Widgets.h"
 
 #include <array>
@@ -80,7 +81,8 @@ const std::array<Achievement, 9> ACHIEVEMENTS = {{
     {"gameIcon/archive10000.png", "10000 points!\n+30 coins", Hue::Gold},
 }};
 
-const int CAPTION_WIDTH = 920;
+// Narrow enough for a 4:3 screen, 720 units wide.
+const int CAPTION_WIDTH = 700;
 const int CAPTION_HEIGHT = 54;
 const int FEATHER_CAPTION_WIDTH = 380;
 const int FEATHER_CAPTION_HEIGHT = 40;
@@ -138,6 +140,9 @@ void addCaptionPictures(PictureBook& book) {
         book.add(achievement.name,
                  [achievement] { return drawTag(achievement.words, achievement.hue, 300, 100); });
     }
+    book.add(RANK_EMPTY_HINT, [] {
+        return drawFixedWords("No runs yet: play one to enter the list!", inkTextStyle(28), 560, 40);
+    });
     book.add("ui/use_feather.png", [] {
         return drawFixedWords("Use a feather", inkTextStyle(28), FEATHER_CAPTION_WIDTH,
                               FEATHER_CAPTION_HEIGHT);
