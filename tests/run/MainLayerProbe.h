@@ -18,6 +18,7 @@ struct MainLayerProbe {
     static unsigned bgScrollPeriod(MainLayer& world) { return world._bgScrollPeriod; }
     static int fps(MainLayer& world) { return world._fps; }
     static eng::Sprite* shield(MainLayer& world) { return world._shield.get(); }
+    static eng::Sprite* archiveIcon(MainLayer& world) { return world._archiveIcon.get(); }
     static std::vector<eng::RefPtr<MonsterSprite>>& monsters(MainLayer& world) {
         return world._barrierMonsters;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The few pictures and atlases a run needs, written into a folder: plain-coloured stand-ins with the names
 // and the sizes the run depends on. Sizes matter: the ground is 800 wide (so its 790 stride shows), the far
-// backgrounds are short so that the scenery change comes after a few seconds of running.
+// backgrounds are short so that the scenery change comes after a few seconds of running. The ground and the
+// join picture have colours of their own, so a screenshot tells them apart.
 
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/support/StandInPictures.h"
@@ -21,13 +22,16 @@ struct RunAssetSizes {
     static constexpr int BACKGROUND1_WIDTH = 1100;
     static constexpr int HERO_WIDTH = 80;
     static constexpr int HERO_HEIGHT = 100;
+    // Opaque, so a screenshot shows which of them is on top.
+    static constexpr eng::Color4B GROUND_COLOUR{90, 60, 30, 255};
+    static constexpr eng::Color4B MIDDLE_BACKGROUND_COLOUR{250, 250, 250, 255};
 };
 
 inline void writePictures(const std::filesystem::path& folder, const std::vector<StandInPicture>& pictures) {
     for (const StandInPicture& picture : pictures) {
         const std::filesystem::path path = folder / picture.name;
         std::filesystem::create_directories(path.parent_path());
-        eng::savePng(solidPicture(picture.width, picture.height), path.string());
+        eng::savePng(solidPicture(picture.width, picture.height, picture.colour), path.string());
     }
 }
 
@@ -80,9 +84,9 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     const std::vector<StandInPicture> pictures = {
         {"background.jpg", S::BACKGROUND_WIDTH, 540},
         {"background1.jpg", S::BACKGROUND1_WIDTH, 540},
-        {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540},
-        {"dimian1.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
-        {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
+        {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540, S::MIDDLE_BACKGROUND_COLOUR},
+        {"dimian1.png", S::GROUND_WIDTH, S::GROUND_HEIGHT, S::GROUND_COLOUR},
+        {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT, S::GROUND_COLOUR},
         {"gameIcon/01234567890_03.png", 154, 22},
         {"gameIcon/jiahao.png", 13, 14},
         {"gameIcon/score.png", 140, 22},
