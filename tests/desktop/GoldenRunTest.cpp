@@ -24,6 +24,8 @@ namespace {
 struct GoldenRun {
     const char* name;
     int frames;
+    // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
+    const char* start = "run";
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
@@ -33,6 +35,10 @@ const GoldenRun GOLDEN_RUNS[] = {
     {"plainRun", 1200},      // no input at all
     {"jumpsAndDeath", 1000}, // jumps, the pause, two deaths, a revive, giving up, playing again
     {"sceneryChange", 6400}, // jumps through the change of scenery (frames 6025 to 6265)
+    // A first launch: the cover's start button, the intro watched to its end, the fade and the run.
+    {"introWatched", 3000, "cover"},
+    // The same launch with the intro skipped early, before its music would start.
+    {"introSkipped", 400, "cover"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -42,7 +48,7 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 // The runner's options for the run, on the shared scenario's defaults.
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
-    return {"--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+    return {"--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
 }
 
 // How to watch the run: the same options.
