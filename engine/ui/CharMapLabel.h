@@ -36,6 +36,8 @@ protected:
     ~CharMapLabel() override = default;
 
 private:
+    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
+    using Node::init;
     RefPtr<Texture> _charMap;
     std::string _text;
     int _glyphWidth = 0;

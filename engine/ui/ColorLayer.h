@@ -20,6 +20,8 @@ protected:
     ~ColorLayer() override = default;
 
 private:
+    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
+    using Layer::init;
     SolidFill _fill;
 };
 

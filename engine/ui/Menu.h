@@ -31,6 +31,8 @@ protected:
     ~Menu() override = default;
 
 private:
+    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
+    using Layer::init;
     MenuItem* itemAt(Vec2 worldPoint) const;
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);

@@ -28,6 +28,8 @@ protected:
     ~MenuItem() override = default;
 
 private:
+    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
+    using Node::init;
     Callback _callback;
     bool _enabled = true;
     bool _selected = false;

@@ -33,6 +33,8 @@ protected:
     ~TransitionTiledFade() override = default;
 
 private:
+    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
+    using Scene::init;
     RefPtr<Scene> _outgoing;
     RefPtr<Scene> _incoming;
     SolidFill _fill;
