@@ -1,17 +1,22 @@
-// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land, and the testing entry point's fatal hurt: they act on
+// whatever scene runs at that moment.
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
 #include "hud/ControlLayer.h"
+#include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
 namespace {
 
-eng::Scene* runningScene() {
+// The running session while its run is in play, else null: paused, dead or over, the run's dialogs own
+// the screen and the keys do not reach the run.
+GameScene* sessionInPlay() {
     eng::Director* director = eng::Director::existing();
-    return director != nullptr ? director->getRunningScene() : nullptr;
+    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
+    return session != nullptr && session->_isPlaying ? session : nullptr;
 }
 
 } // namespace
@@ -19,9 +24,8 @@ eng::Scene* runningScene() {
 namespace platform {
 
 void routePadKey(int key) {
-    // Keys reach a run only while it is in play: paused, dead or over, the run's dialogs own the screen.
-    auto* session = dynamic_cast<GameScene*>(runningScene());
-    if (session == nullptr || !session->_isPlaying) {
+    GameScene* session = sessionInPlay();
+    if (session == nullptr) {
         return;
     }
     switch (key) {
@@ -42,3 +46,9 @@ void routeShowHelp(int /*value*/) {
 }
 
 } // namespace platform
+
+extern "C" void tavoline_testing_hero_dies(void) {
+    if (GameScene* session = sessionInPlay()) {
+        session->getMainLayer()->startDying();
+    }
+}

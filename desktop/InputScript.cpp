@@ -3,11 +3,9 @@
 #include "app/AppDelegate.h"
 #include "app/PadKeys.h"
 #include "desktop/ParseNumber.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
-#include "run/GameScene.h"
 
 #include <algorithm>
 #include <fstream>
@@ -79,15 +77,6 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
     return std::nullopt;
 }
 
-// The fatal hurt collisions will deal; like the pad keys it reaches only a run in play.
-void startDyingInPlay() {
-    eng::Director* director = eng::Director::existing();
-    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
-    if (session != nullptr && session->_isPlaying) {
-        session->getMainLayer()->startDying();
-    }
-}
-
 } // namespace
 
 std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::string& fileName) {
@@ -152,7 +141,7 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
         platform::routeShowHelp(0);
         break;
     case ScriptedKey::DIE:
-        startDyingInPlay();
+        tavoline_testing_hero_dies();
         break;
     }
 }

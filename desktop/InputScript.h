@@ -36,8 +36,8 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path);
 
 // Hands one event to the game the way an embedder would: a tap through the touch calls, in window pixels
-// of a surface `surfaceHeight` pixels high, keys through the host's entry points and the back key. `die`
-// has no embedder's call: it starts the heroine's dying straight away, while the run is in play.
+// of a surface `surfaceHeight` pixels high, keys through the host's entry points and the back key, and
+// `die` through the embedding's testing entry point (tavoline_testing_hero_dies).
 void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight);
 // Where a tap at `design` (design units, origin bottom left) lands on a surface `surfaceHeight` pixels
 // high (window pixels, origin top left).

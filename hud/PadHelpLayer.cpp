@@ -1,12 +1,10 @@
 #include "hud/PadHelpLayer.h"
 
+#include "actors/RunGeometry.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "hud/PadHelpOwner.h"
-#include "run/MainLayer.h"
-
-namespace {} // namespace
 
 PadHelpLayer* PadHelpLayer::create() { return eng::createAndInit<PadHelpLayer>(); }
 
@@ -15,7 +13,7 @@ bool PadHelpLayer::init() {
         return false;
     }
     if (eng::Sprite* help = eng::Sprite::create("padHelp.png")) {
-        help->setPosition(MainLayer::DESIGN_WIDTH / 2, MainLayer::DESIGN_HEIGHT / 2);
+        help->setPosition(RunGeometry::DESIGN_WIDTH / 2, RunGeometry::DESIGN_HEIGHT / 2);
         addChild(help);
     }
     setTouchEnabled(true);

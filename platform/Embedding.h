@@ -1,5 +1,5 @@
 #pragma once
-// The contract between an embedder (the desktop runner, a Java activity through platform/jni/) and the
+// The contract between an embedder (the desktop runner, a Java activity through app/jni/) and the
 // game. The embedder owns the window or surface and its frame loop and drives the game through these
 // calls, all on one thread; the game's app/ folder defines them.
 //
@@ -32,6 +32,11 @@ void tavoline_frame_loop_started(void);
 
 // Ends the game and releases everything it holds; saved data has been flushed when it returns.
 void tavoline_shutdown(void);
+
+// TESTING ONLY, for scripted runs until collisions deal it: the heroine's fatal hurt (her dying animation,
+// then the frozen run and the revive dialog). Like the pad keys it reaches a run only while it is in play.
+// No host application calls it, and the Java activity has no native method for it.
+void tavoline_testing_hero_dies(void);
 
 #ifdef __cplusplus
 }

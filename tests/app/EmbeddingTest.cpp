@@ -53,6 +53,15 @@ protected:
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     }
     static HeroSprite* hero() { return session()->getMainLayer()->getHero(); }
+    // A fresh game two frames into its run, paused when asked.
+    void restartRun(bool paused) {
+        TearDown();
+        SetUp();
+        runFrames(2);
+        if (paused) {
+            session()->DoPause();
+        }
+    }
     static void runFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             tavoline_frame();
@@ -90,12 +99,7 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        runFrames(2);
-        if (c.paused) {
-            session()->DoPause();
-        }
+        restartRun(c.paused);
         platform::routePadKey(c.key);
         runFrames(1);
         EXPECT_EQ(hero()->getHeroState(), c.expected);
@@ -111,15 +115,26 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
     const Case cases[] = {{"in play", false, 1}, {"paused", true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restartRun(c.paused);
         SpriteData::sharedSpriteData()->setCallBookNumber(2);
-        runFrames(2);
-        if (c.paused) {
-            session()->DoPause();
-        }
         platform::routePadKey(PAD_KEY_CALL_BOOK);
         EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
+    }
+}
+
+TEST_F(EmbeddingTest, TheTestingHurtReachesTheRunOnlyWhileItIsInPlay) {
+    struct Case {
+        const char* name;
+        bool paused;
+        const char* dialogAfter;
+    };
+    const Case cases[] = {{"in play", false, "revive"}, {"paused", true, "pause"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartRun(c.paused);
+        tavoline_testing_hero_dies();
+        runFrames(120); // her dying animation is over well before
+        EXPECT_STREQ(session()->getShownDialogName(), c.dialogAfter);
     }
 }
 
