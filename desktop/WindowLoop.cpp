@@ -32,6 +32,27 @@ void saveScreenshot(const std::string& dataFolder, std::uint64_t tick) {
 
 } // namespace
 
+bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
+                       const RunConditions& conditions, std::function<void()> savedDataWritten) {
+    EmbeddingOptions embedding;
+    embedding.renderer = RendererChoice::WINDOW;
+    embedding.window = window;
+    embedding.audio = AudioChoice::MIXER;
+    embedding.host = &host;
+    embedding.start = options.start;
+    embedding.savedDataWritten = std::move(savedDataWritten);
+    configureEmbedding(embedding);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width, height) ==
+        0) {
+        eng::logError("desktop: the game did not start");
+        return false;
+    }
+    return true;
+}
+
 WindowLoop::WindowLoop(SDL_Window* window, RunRecorder& recorder, const bool& quitAsked,
                        std::string dataFolder, std::optional<std::uint64_t> frames)
     : _window(window), _events(window), _recorder(recorder), _quitAsked(quitAsked),

@@ -4,15 +4,28 @@
 // loop of its own and sleeps between; the browser calls it once an animation frame.
 
 #include "desktop/FrameClock.h"
+#include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowEvents.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <SDL.h>
 #include <string>
 
+namespace platform {
+class Host;
+}
+
 namespace desktop {
+
+// Starts the game in `window` at its size: drawn into it, with the audio device, `host` answering (both
+// borrowed for the game's life), the first scene and the folders the options and conditions give.
+// `savedDataWritten` is called after every flush that wrote the saved data. False when the game did not
+// start (logged).
+bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
+                       const RunConditions& conditions, std::function<void()> savedDataWritten = {});
 
 class WindowLoop {
 public:

@@ -57,26 +57,13 @@ int runInWindow(const RunnerOptions& options) {
         platform::DesktopHostOptions hostOptions = options.host;
         hostOptions.window = window;
         platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
-        EmbeddingOptions embedding;
-        embedding.renderer = RendererChoice::WINDOW;
-        embedding.window = window;
-        embedding.audio = AudioChoice::MIXER;
-        embedding.host = &host;
-        embedding.start = options.start;
-        configureEmbedding(embedding);
-
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
-                           height) != 0) {
+        if (!startGameInWindow(window, host, options, conditions)) {
+            status = 1;
+        } else {
             WindowLoop loop(window, recorder, quitAsked, conditions.dataFolder(), options.frames);
             if (!runLoop(loop) || !recorder.finish()) {
                 status = 1;
             }
-        } else {
-            eng::logError("desktop: the game did not start");
-            status = 1;
         }
         // The saved data is flushed here, and the renderer goes before its window.
         tavoline_shutdown();

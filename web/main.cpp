@@ -6,7 +6,6 @@
 // context on them). The browser calls one step a display frame; the steps pay out fixed ticks as the
 // window's loop does.
 
-#include "app/EmbeddingOptions.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
@@ -68,20 +67,7 @@ public:
             eng::logError("web: cannot open the window on the canvas: %s", SDL_GetError());
             return false;
         }
-        EmbeddingOptions embedding;
-        embedding.renderer = RendererChoice::WINDOW;
-        embedding.window = _window;
-        embedding.audio = AudioChoice::MIXER;
-        embedding.host = &_host;
-        embedding.start = _options.start;
-        embedding.savedDataWritten = web::storeSavedData;
-        configureEmbedding(embedding);
-        int pixelsWide = 0;
-        int pixelsHigh = 0;
-        SDL_GetWindowSize(_window, &pixelsWide, &pixelsHigh);
-        if (tavoline_start(_conditions.assetsFolder().c_str(), _conditions.dataFolder().c_str(), pixelsWide,
-                           pixelsHigh) == 0) {
-            eng::logError("web: the game did not start");
+        if (!desktop::startGameInWindow(_window, _host, _options, _conditions, web::storeSavedData)) {
             return false;
         }
         _started = true;
