@@ -3,6 +3,7 @@
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
+#include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
@@ -11,11 +12,15 @@
 
 namespace {
 
+eng::Scene* runningScene() {
+    eng::Director* director = eng::Director::existing();
+    return director != nullptr ? director->getRunningScene() : nullptr;
+}
+
 // The running session while its run is in play, else null: paused, dead or over, the run's dialogs own
 // the screen and the keys do not reach the run.
 GameScene* sessionInPlay() {
-    eng::Director* director = eng::Director::existing();
-    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
+    auto* session = dynamic_cast<GameScene*>(runningScene());
     return session != nullptr && session->_isPlaying ? session : nullptr;
 }
 
@@ -24,6 +29,11 @@ GameScene* sessionInPlay() {
 namespace platform {
 
 void routePadKey(int key) {
+    // On the cover any key closes the pad help.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->closeHelp();
+        return;
+    }
     GameScene* session = sessionInPlay();
     if (session == nullptr) {
         return;
@@ -41,8 +51,11 @@ void routePadKey(int key) {
     }
 }
 
-void routeShowHelp(int /*value*/) {
-    // Only the cover shows the pad help, and the game has no cover yet: no scene answers this call.
+void routeShowHelp(int value) {
+    // Only the cover shows the pad help; on any other scene the call does nothing.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->showHelp(value);
+    }
 }
 
 } // namespace platform

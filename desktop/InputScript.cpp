@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/PadKeys.h"
+#include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
@@ -24,8 +25,9 @@ struct KeyName {
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK},
-    {"back", ScriptedKey::BACK}, {"help", ScriptedKey::HELP},
+    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK}, {"back", ScriptedKey::BACK},
+    {"help", ScriptedKey::HELP}, {"left", ScriptedKey::LEFT},          {"right", ScriptedKey::RIGHT},
+    {"up", ScriptedKey::UP},     {"down", ScriptedKey::DOWN},          {"enter", ScriptedKey::ENTER},
     {"die", ScriptedKey::DIE},
 };
 
@@ -70,7 +72,7 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
                 }
             }
         }
-        why = "a key is one of jump, callbook, back, help, die";
+        why = "a key is one of jump, callbook, back, help, left, right, up, down, enter, die";
         return std::nullopt;
     }
     why = "unknown event '" + std::string(words[1]) + "' (tap or key)";
@@ -139,6 +141,21 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
         break;
     case ScriptedKey::HELP:
         platform::routeShowHelp(0);
+        break;
+    case ScriptedKey::LEFT:
+        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
+        break;
+    case ScriptedKey::RIGHT:
+        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
+        break;
+    case ScriptedKey::UP:
+        moveFocusOrJump(TAVOLINE_FOCUS_UP);
+        break;
+    case ScriptedKey::DOWN:
+        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
+        break;
+    case ScriptedKey::ENTER:
+        pressFocusOrJump();
         break;
     case ScriptedKey::DIE:
         tavoline_testing_hero_dies();

@@ -33,11 +33,11 @@ public:
     CharMapLabel() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Node::init;
     ~CharMapLabel() override = default;
 
 private:
-    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
-    using Node::init;
     RefPtr<Texture> _charMap;
     std::string _text;
     int _glyphWidth = 0;

@@ -17,11 +17,11 @@ public:
     ColorLayer() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Layer::init;
     ~ColorLayer() override = default;
 
 private:
-    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
-    using Layer::init;
     SolidFill _fill;
 };
 

@@ -28,11 +28,11 @@ public:
     Menu() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Layer::init;
     ~Menu() override = default;
 
 private:
-    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
-    using Layer::init;
     MenuItem* itemAt(Vec2 worldPoint) const;
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);

@@ -30,11 +30,11 @@ public:
     TransitionTiledFade() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Scene::init;
     ~TransitionTiledFade() override = default;
 
 private:
-    // The plain init() would leave a half-made object: private here, so only init(...) above is callable.
-    using Scene::init;
     RefPtr<Scene> _outgoing;
     RefPtr<Scene> _incoming;
     SolidFill _fill;

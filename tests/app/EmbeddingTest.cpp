@@ -138,6 +138,19 @@ TEST_F(EmbeddingTest, TheTestingHurtReachesTheRunOnlyWhileItIsInPlay) {
     }
 }
 
+// The embedder gives the focus keys their other meaning (the desktop jumps) only when the game answers 0.
+TEST_F(EmbeddingTest, TheFocusKeysAreTheDialogsOnlyWhileOneShows) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "in play");
+        restartRun(paused);
+        EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_UP), paused ? 1 : 0);
+        EXPECT_EQ(tavoline_focus_press(), paused ? 1 : 0);
+        EXPECT_EQ(session()->getShownDialogName(), std::string(paused ? "pause" : ""))
+            << "the first keys show the focus and press nothing";
+    }
+    EXPECT_EQ(tavoline_focus_move(99), 0) << "an unknown direction";
+}
+
 TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     runFrames(6);
     const nlohmann::json playing = nlohmann::json::parse(describeFrame(6));
@@ -147,8 +160,8 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     }
     // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
     const std::vector<std::string> expectedKeys = {
-        "frame",  "scene",  "score", "stage",    "scenery", "speed",  "hero",     "invincible", "monsters",
-        "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
+        "frame",    "scene",  "focus",  "score", "stage",    "scenery", "speed",  "hero",     "invincible",
+        "monsters", "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
     EXPECT_EQ(keys.size(), expectedKeys.size());
     const std::string text = describeFrame(6);
     std::size_t previous = 0;

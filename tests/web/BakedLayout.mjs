@@ -48,9 +48,3 @@ export function widgetCentre(assets, layout, tag) {
   }
   return centre;
 }
-
-// The HUD's pause button: in the top-right corner, 10 in from both edges.
-export function pauseButtonCentre(assets) {
-  const size = pictureSize(assets, 'gameIcon/5_03.png');
-  return { x: 960 - size.width / 2 - 10, y: 540 - size.height / 2 - 10 };
-}

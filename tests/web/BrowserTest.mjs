@@ -1,7 +1,8 @@
 // The game in a real headless browser: Debian's chromium, driven by puppeteer-core, loads the page from a
 // server on 127.0.0.1 and reads the game's own trace lines from the console (the page's "trace=-"). It
 // checks that the page draws and plays what a headless desktop run of the same seed does, that keys, a
-// click and a pad reach the game, that sound waits for the first key, and that coins survive a reload.
+// click and a pad play it from the cover through the shop and a run back to the cover, that sound waits
+// for the first click, that coins survive a reload and that the back key leaves the game.
 //
 //   TAVOLINE_WEB_DIR   the page's folder (build/web/web)
 //   TAVOLINE_ASSETS_DIR the assets baked into the page (build/web/assets), where the test finds buttons
@@ -16,7 +17,7 @@ import { delimiter, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serveFolder } from '../../web/serve.mjs';
-import { pauseButtonCentre, widgetCentre } from './BakedLayout.mjs';
+import { widgetCentre } from './BakedLayout.mjs';
 
 const WEB_DIR = process.env.TAVOLINE_WEB_DIR;
 const RUNNER = process.env.TAVOLINE_RUNNER;
@@ -30,6 +31,9 @@ const WAIT_MS = 60_000;
 const PIXEL_TOLERANCE = 16;
 const DIFFERING_SHARE = 0.005;
 const NEW_PLAYER_COINS = 900000;
+// The standard gamepad's buttons by position.
+const PAD_A = 0;
+const PAD_DOWN = 13;
 
 function findChromium() {
   if (process.env.TAVOLINE_CHROMIUM) {
@@ -255,46 +259,72 @@ describe('the game in a headless browser', () => {
     });
   }
 
-  test('keys, a click and a pad reach the game, and sound starts with the first key', async () => {
-    const { game, context } = await openPage('start=run&trace=-', { beforeLoad: [holdSoundUntilAGesture, installPad] });
-    await game.untilState('the run', (state) => state.frame >= 30);
+  // A player's way through the game: the mouse on the cover and in the shop, keys and a pad in the run
+  // and the dialogs, then the same coins after a reload, and the back key leaving the game.
+  test('mouse, keys and a pad play from the cover through the shop and a run back to the cover', async () => {
+    const { game, context } = await openPage('trace=-', { beforeLoad: [holdSoundUntilAGesture, installPad] });
+    const since = () => game.trace.length;
+    // Holds a pad button until the game shows `what`, then lets go and waits a frame, so the next press
+    // is a press of its own.
+    const pressPad = async (button, what, shows) => {
+      const from = since();
+      await game.page.evaluate((b) => globalThis.testPad.set(b, true), button);
+      const state = await game.untilState(what, shows, from);
+      await game.page.evaluate((b) => globalThis.testPad.set(b, false), button);
+      await game.untilState('a frame after the release', () => true, since());
+      return state;
+    };
+    await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
     assert.equal(await game.audioState(), 'suspended', 'no sound before the player touched anything');
 
-    let from = game.trace.length;
+    let from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
+    await game.untilState('the shop', (state) => state.scene === 'shop', from);
+    assert.equal(await game.audioState(), 'running', 'the first click starts the sound');
+    from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
+    const bought = await game.untilState('a shield bought', (state) => state.shields === 1, from);
+    assert.equal(bought.coins, NEW_PLAYER_COINS - 300);
+    from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 315));
+    await game.untilState('the run after the loading screen', (state) => state.scene === 'run', from);
+
+    from = since();
     await game.page.keyboard.press('Space');
-    await game.untilState('a jump on Space', (state) => state.hero.state === 2, from);
-    assert.equal(await game.audioState(), 'running', 'the first key starts the sound');
-    await game.untilState('the landing', (state) => state.hero.state === 0, from);
-
-    from = game.trace.length;
+    await game.untilState('a jump on Space', (state) => state.hero?.state === 2, from);
+    await game.untilState('the landing', (state) => state.hero?.state === 0, from);
     await game.page.evaluate(() => globalThis.testPad.connect());
-    await game.page.evaluate(() => globalThis.testPad.set(0, true));
-    await game.untilState('a jump on the pad\'s A button', (state) => state.hero.state === 2, from);
-    await game.page.evaluate(() => globalThis.testPad.set(0, false));
+    await pressPad(PAD_A, 'a jump on the pad\'s A button', (state) => state.hero?.state === 2);
 
-    from = game.trace.length;
-    await game.clickDesign(pauseButtonCentre(ASSETS));
-    await game.untilState('the pause dialog after a click on the pause button',
-      (state) => state.dialog === 'pause' && state.paused, from);
-    await context.close();
-  });
-
-  test('the coins a run pays survive a reload', async () => {
-    const { game, context } = await openPage('start=run&trace=-');
-    await game.untilState('the run', (state) => state.frame >= 30);
     // Until collisions deal it, the heroine's fatal hurt comes from the embedding's testing entry.
     await game.page.evaluate(() => globalThis.Module._tavoline_testing_hero_dies());
     await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
-    const stored = game.messages.length;
-    await game.clickDesign(widgetCentre(ASSETS, 'reviveLayer.json', 922));
-    const over = await game.untilState('the result dialog after giving up', (state) => state.dialog === 'over');
-    assert.ok(over.coins > NEW_PLAYER_COINS, `the run paid its coins: ${over.coins}`);
-    await game.untilMessage('web: the saved data is stored in the browser', stored);
+    for (const focus of [921, 922]) {
+      await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
+    }
+    const storedFrom = game.messages.length;
+    const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
+    for (const focus of [918, 203]) {
+      from = since();
+      await game.page.keyboard.press('ArrowRight');
+      await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
+    }
+    from = since();
+    await game.page.keyboard.press('Enter');
+    const home = await game.untilState('the cover again', (state) => state.scene === 'cover', from);
+    assert.equal(home.coins, bought.coins + over.runCoins, 'the run paid its coins');
+    assert.equal(home.shields, 0, 'the run used the bought shield');
+    await game.untilMessage('web: the saved data is stored in the browser', storedFrom);
 
-    const reloaded = game.trace.length;
+    from = since();
     await game.page.reload();
-    const first = await game.untilState('the reloaded run', () => true, reloaded);
-    assert.equal(first.coins, over.coins, 'the reloaded page has the coins the run paid');
+    const reloaded = await game.untilState('the reloaded cover', (state) => state.frame === 1, from);
+    assert.equal(reloaded.coins, home.coins, 'the reloaded page has the coins the run paid');
+    assert.equal(reloaded.shields, 0);
+
+    await game.untilState('the cover', (state) => state.frame >= 10, from);
+    await game.page.keyboard.press('Escape');
+    await game.page.waitForSelector('#left:not([hidden])', { timeout: WAIT_MS });
     await context.close();
   });
 });
