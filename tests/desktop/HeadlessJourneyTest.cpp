@@ -1,7 +1,7 @@
-// Whole runs through the built runner on the assets the build baked: a long run through the change of
-// scenery, a player's way through the dialogs (pause, death, revive, give up, play again), and the loop
-// from the cover through the shop and a run back to the cover, aimed at the buttons where the baked
-// layouts put them, checked in the trace and in the saved data afterwards.
+// Whole runs through the built runner in the shared scenario (its default seed, day and baked assets): a
+// long run through the change of scenery, a player's way through the dialogs (pause, death, revive, give
+// up, play again), and the loop from the cover through the shop and a run back to the cover, aimed at the
+// buttons where the baked layouts put them, checked in the trace and in the saved data afterwards.
 
 #include "data/EncrytionUtil.h"
 #include "data/SpriteData.h"
@@ -9,6 +9,7 @@
 #include "hud/ReviveDialog.h"
 #include "tests/desktop/RunnerProcess.h"
 #include "tests/support/BakedLayout.h"
+#include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -22,18 +23,15 @@ using nlohmann::json;
 
 class HeadlessJourneyTest : public ::testing::Test {
 protected:
-    static constexpr const char* ASSETS = TAVOLINE_BAKED_ASSETS_DIR;
-
-    // Runs `frames` frames from the first scene `start` with a fixed seed and date and the script `input`;
-    // the trace read back.
+    // Runs `frames` frames from the first scene `start` in the shared scenario with the script `input`; the
+    // trace read back.
     std::vector<json> play(std::uint64_t frames, const std::string& input = "",
                            const std::string& start = "run") {
         _work.write("input.txt", input);
         std::filesystem::create_directories(_work.file("data"));
         const int status = testsupport::runRunner(
-            {"--headless", "--start", start, "--frames", std::to_string(frames), "--seed", "3", "--date",
-             "2024-03-02", "--assets", ASSETS, "--data-dir", _work.file("data"), "--input",
-             _work.file("input.txt"), "--trace", _work.file("trace.jsonl")},
+            {"--headless", "--start", start, "--frames", std::to_string(frames), "--data-dir",
+             _work.file("data"), "--input", _work.file("input.txt"), "--trace", _work.file("trace.jsonl")},
             _work.file("log.txt"));
         EXPECT_EQ(status, 0) << _work.read("log.txt");
         return testsupport::readTrace(_work.file("trace.jsonl"));
@@ -79,7 +77,7 @@ struct Buttons {
 };
 
 std::optional<Buttons> bakedButtons() {
-    const std::filesystem::path assets = TAVOLINE_BAKED_ASSETS_DIR;
+    const std::filesystem::path assets = desktop::SCENARIO_ASSETS;
     // The HUD puts its pause button in the top-right corner, 10 in from both edges.
     const std::optional<eng::Size> pause = testsupport::pictureSize(assets, "gameIcon/5_03.png");
     const auto resume = testsupport::widgetCentre(assets, "PauseUI.json", 901);
@@ -166,13 +164,13 @@ TEST_F(HeadlessJourneyTest, PauseDeathReviveGiveUpAndPlayAgainThroughTheDialogsB
     const json saved = savedData();
     EXPECT_EQ(EncrytionUtil::decrytInt(saved["coin"]), coinsAfterRevive + runCoins);
     EXPECT_EQ(saved["highScore"], score);
-    EXPECT_EQ(saved["scoreList"], std::to_string(score) + "_2024_03_02");
+    EXPECT_EQ(saved["scoreList"], std::to_string(score) + "_" + testsupport::scenarioDay());
     EXPECT_EQ(saved["isFirstTime"], false);
 }
 
 TEST_F(HeadlessJourneyTest, FromTheCoverThroughTheShopAndARunBackToTheCover) {
     constexpr int SHOP = 10, BUY = 20, ENTER = 30, DIE = 250, GIVE_UP = 340, HOME = 360, FRAMES = 380;
-    const std::filesystem::path assets = TAVOLINE_BAKED_ASSETS_DIR;
+    const std::filesystem::path assets = desktop::SCENARIO_ASSETS;
     const auto shop = testsupport::widgetCentre(assets, "CoverUI.json", 202);
     const auto buyShield = testsupport::widgetCentre(assets, "shopLayer.json", 304);
     const auto enter = testsupport::widgetCentre(assets, "shopLayer.json", 315);

@@ -136,7 +136,7 @@ TEST_F(SceneFlowTest, TheRunsDialogsLeadToANewCoverAndToTheShop) {
 TEST_F(SceneFlowTest, TwoHundredCyclesFromTheCoverThroughARunBackToTheCoverLeaveNothingBehind) {
     const auto cycle = [] {
         // Every cycle plays the same run, so the pictures one run caches are the next one's too.
-        eng::Random::fixSeed(7);
+        eng::Random::fixSeed(desktop::SCENARIO_SEED);
         startRunThroughTheLoadingScreen();
         die();
         press(ReviveDialog::GIVE_UP_TAG);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,7 +41,8 @@ protected:
         return shown;
     }
 
-    static constexpr const char* TODAY = "2024_06_11";
+    static inline const std::string TODAY = testsupport::scenarioDay();
+    static inline const std::string YESTERDAY = testsupport::scenarioDay(-1);
 };
 
 TEST_F(AchievementTest, ScoreGrowsTenASecondAndTheHudFollows) {
@@ -77,7 +79,7 @@ TEST_F(AchievementTest, StartOfRunShowsTheFirstGameOrTheFirstGameOfTheDay) {
     const Case cases[] = {
         {"first game ever", {}, "gameIcon/archiveStartGame.png", 30},
         {"first game today",
-         {.isFirstTime = false, .lastLoadDate = "2024_06_10"},
+         {.isFirstTime = false, .lastLoadDate = YESTERDAY},
          "gameIcon/archiveLogin.png",
          20},
         {"played today already", {.isFirstTime = false, .lastLoadDate = TODAY}, nullptr, 0},

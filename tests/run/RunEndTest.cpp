@@ -5,6 +5,8 @@
 #include "hud/ReviveDialog.h"
 #include "tests/support/SessionTest.h"
 
+#include <string>
+
 namespace {
 
 using testsupport::DialogButtonAt;
@@ -24,7 +26,8 @@ protected:
     void giveUp() { tap(dialogButton(DialogButtonAt::SECOND_Y)); }
     void revive() { tap(dialogButton(DialogButtonAt::FIRST_Y)); }
 
-    static constexpr const char* TODAY = "2024_06_11";
+    static inline const std::string TODAY = testsupport::scenarioDay();
+    static inline const std::string YESTERDAY = testsupport::scenarioDay(-1);
 };
 
 TEST_F(RunEndTest, GameOverPaysTheAchievementsAndOneCoinPerTwentyPoints) {
@@ -76,7 +79,7 @@ TEST_F(RunEndTest, GameOverPaysTheAchievementsAndOneCoinPerTwentyPoints) {
 
 TEST_F(RunEndTest, ARunLeftThroughThePauseDialogPaysNothing) {
     // The first game of the day: its icon credits 20 coins to the run, and the score mark 10 more.
-    start({.isFirstTime = false, .coin = 0, .lastLoadDate = "2024_06_10"});
+    start({.isFirstTime = false, .coin = 0, .lastLoadDate = YESTERDAY});
     runUntilScore(520);
     EXPECT_EQ(world().getRunCoins(), 30);
     session().DoPause();
