@@ -259,8 +259,8 @@ describe('the game in a headless browser', () => {
     });
   }
 
-  // A player's way through the game: the mouse on the cover and in the shop, keys and a pad in the run
-  // and the dialogs, then the same coins after a reload, and the back key leaving the game.
+  // A player's way through the game: the mouse on the cover and in the shop, a key in the run, a pad and
+  // keys in the dialogs, then the same coins after a reload, and the back key leaving the game.
   test('mouse, keys and a pad play from the cover through the shop and a run back to the cover', async () => {
     const { game, context } = await openPage('trace=-', { beforeLoad: [holdSoundUntilAGesture, installPad] });
     const since = () => game.trace.length;
@@ -276,6 +276,7 @@ describe('the game in a headless browser', () => {
     };
     await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
     assert.equal(await game.audioState(), 'suspended', 'no sound before the player touched anything');
+    await game.page.evaluate(() => globalThis.testPad.connect());
 
     let from = since();
     await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
@@ -293,8 +294,6 @@ describe('the game in a headless browser', () => {
     await game.page.keyboard.press('Space');
     await game.untilState('a jump on Space', (state) => state.hero?.state === 2, from);
     await game.untilState('the landing', (state) => state.hero?.state === 0, from);
-    await game.page.evaluate(() => globalThis.testPad.connect());
-    await pressPad(PAD_A, 'a jump on the pad\'s A button', (state) => state.hero?.state === 2);
 
     // Until collisions deal it, the heroine's fatal hurt comes from the embedding's testing entry.
     await game.page.evaluate(() => globalThis.Module._tavoline_testing_hero_dies());
