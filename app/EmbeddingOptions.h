@@ -44,6 +44,8 @@ struct EmbeddingOptions {
     // Called after every flush that wrote the saved data into the data folder, for the game's life (the
     // browser copies the folder to its lasting storage then); empty: nothing is called.
     std::function<void()> savedDataWritten;
+    // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
+    bool invulnerable = false;
 };
 
 // Applies to the next tavoline_start.

@@ -40,6 +40,7 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
     embedding.audio = AudioChoice::MIXER;
     embedding.host = &host;
     embedding.start = options.start;
+    embedding.invulnerable = options.invulnerable;
     embedding.savedDataWritten = std::move(savedDataWritten);
     configureEmbedding(embedding);
     int width = 0;

@@ -105,6 +105,15 @@ protected:
         ASSERT_NE(node, nullptr);
         tap(centreOf(*node));
     }
+    // Two taps at `design` that both reach the game in one frame, then one frame.
+    static void tapTwiceInOneFrame(eng::Vec2 design) {
+        const eng::Vec2 pixels = toWindowPixels(design);
+        for (int finger : {1, 2}) {
+            tavoline_touch_began(finger, pixels.x, pixels.y);
+            tavoline_touch_ended(finger, pixels.x, pixels.y);
+        }
+        frames(1);
+    }
     // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
     static void press(int tag, eng::Node* root = nullptr) {
         tap(widget(tag, root));
