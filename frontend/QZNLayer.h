@@ -67,6 +67,8 @@ public:
     static constexpr std::array<int, 10> TIP_THRESHOLDS = {0, 5, 9, 12, 17, 20, 26, 30, 34, 38};
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using eng::Layer::init;
     ~QZNLayer() override = default;
 
 private:

@@ -34,6 +34,8 @@ public:
     static constexpr const char* TYPE_1_AGREEMENT_PICTURE = "gmore/agent1.png";
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using eng::Layer::init;
     ~UIPrivcy() override = default;
 
 private:

@@ -24,6 +24,8 @@ namespace {
 struct GoldenRun {
     const char* name;
     int frames;
+    // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
+    bool invulnerable = false;
     // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
     const char* start = "run";
 };
@@ -32,13 +34,14 @@ void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
 
 // One line a run.
 const GoldenRun GOLDEN_RUNS[] = {
-    {"plainRun", 1200},      // no input at all
-    {"jumpsAndDeath", 1000}, // jumps, the pause, two deaths, a revive, giving up, playing again
-    {"sceneryChange", 6400}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"plainRun", 1200},            // no input at all: the first contact kills her
+    {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
+    {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
     // A first launch: the cover's start button, the intro watched to its end, the fade and the run.
-    {"introWatched", 3000, "cover"},
+    {"introWatched", 3000, true, "cover"},
     // The same launch with the intro skipped early, before its music would start.
-    {"introSkipped", 400, "cover"},
+    {"introSkipped", 400, true, "cover"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -48,7 +51,12 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 // The runner's options for the run, on the shared scenario's defaults.
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
-    return {"--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
+    std::vector<std::string> arguments = {
+        "--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
+    if (run.invulnerable) {
+        arguments.emplace_back("--invulnerable");
+    }
+    return arguments;
 }
 
 // How to watch the run: the same options.

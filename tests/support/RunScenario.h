@@ -3,7 +3,8 @@
 // scenario's random seed, clock and local date (those of the headless runner, desktop/SharedScenario.h)
 // unless the options say otherwise, the assets and settings folders given, sounds recorded instead of
 // played, a recording host that provides every host method, and a GameScene running with its background
-// handed over. Frames are driven one by one with step().
+// handed over (a heroine who can be hurt unless the options say otherwise). Frames are driven one by one
+// with step().
 //
 // The scenario owns the process-wide state it changes and puts it back when it ends.
 
@@ -38,6 +39,8 @@ struct RunScenarioOptions {
     std::tm moment = desktop::scenarioMoment();
     // Called once the engine is fixed and before the session is made: e.g. to store saved data.
     void (*beforeSession)() = nullptr;
+    // Nothing can hurt the heroine; everything else plays as usual.
+    bool invulnerable = false;
 };
 
 class RunScenario {
@@ -58,6 +61,7 @@ public:
         eng::Audio::getInstance().setBackend(std::move(audio));
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
+        MainLayer::setInvulnerable(options.invulnerable);
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -79,6 +83,7 @@ public:
         eng::Audio::getInstance().setBackend(nullptr);
         eng::SettingsStore::getInstance().purge();
         platform::setHost(nullptr);
+        MainLayer::setInvulnerable(false);
         eng::Random::unfix();
         eng::Clock::unfix();
     }
