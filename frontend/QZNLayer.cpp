@@ -40,12 +40,12 @@ std::string numbered(const char* format, int number) {
     return name;
 }
 
-// The whole pictures of `format` 1 to `count`, each one frame, shown `secondsPerFrame` each, forever.
-eng::Action* picturesForever(const char* format, int count, float secondsPerFrame) {
+// The pictures of `format` 1 to `count`, each shown as one frame of `rect`, `secondsPerFrame` each, forever.
+eng::Action* picturesForever(const char* format, int count, const eng::Rect& rect, float secondsPerFrame) {
     eng::Animation* animation = eng::Animation::create(secondsPerFrame);
     for (int i = 1; i <= count; ++i) {
         if (eng::Texture* texture = eng::TextureCache::getInstance()->addImage(numbered(format, i))) {
-            animation->addSpriteFrame(eng::SpriteFrame::create(texture, MERMAID_FRAME_RECT));
+            animation->addSpriteFrame(eng::SpriteFrame::create(texture, rect));
         }
     }
     if (animation->getFrames().empty()) {
@@ -163,7 +163,7 @@ void QZNLayer::showBeach(float) {
     if (mermaid) {
         mermaid->setPosition(mermaidPlace());
         addChild(mermaid.get(), 11);
-        mermaid->runAction(picturesForever(MERMAID_FORMAT, 3, 1.0f));
+        mermaid->runAction(picturesForever(MERMAID_FORMAT, 3, MERMAID_FRAME_RECT, 1.0f));
     }
 }
 
