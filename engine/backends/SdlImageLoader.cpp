@@ -3,13 +3,16 @@
 // Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
 #include "engine/backends/SdlImageLoader.h"
 
-#include "engine/backends/JpegDecoding.h"
-#include "engine/backends/PngDecoding.h"
 #include "engine/core/Log.h"
 
 #include <cstring>
 #include <SDL.h>
 #include <SDL_image.h>
+
+#if defined(TAVOLINE_DIRECT_DECODERS)
+#include "engine/backends/JpegDecoding.h"
+#include "engine/backends/PngDecoding.h"
+#endif
 
 namespace eng {
 
@@ -43,6 +46,8 @@ std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
 
 } // namespace
 
+#if defined(TAVOLINE_DIRECT_DECODERS)
+
 std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     if (pngSize(bytes)) {
         return decodePng(bytes);
@@ -59,6 +64,17 @@ std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
     }
     return jpegSize(bytes);
 }
+
+#else
+
+// Without libpng and libjpeg-turbo every picture is SDL_image's, decoded at once on the caller's thread.
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    return decodeWithSdlImage(bytes);
+}
+
+std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
+
+#endif
 
 void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 

@@ -26,12 +26,27 @@ void WorkerPool::Job::run() {
     _ran.notify_all();
 }
 
+namespace {
+
+// One thread fewer than the cores, at most three; none where the build cannot start threads (a browser
+// build without them).
+unsigned workerThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : std::min(cores - 1, 3u);
+#endif
+}
+
+} // namespace
+
 WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1);
+    static WorkerPool pool(workerThreads());
     return pool;
 }
 
-WorkerPool::WorkerPool(unsigned threads) : _threadCount(std::max(threads, 1u)) {}
+WorkerPool::WorkerPool(unsigned threads) : _threadCount(threads) {}
 
 WorkerPool::~WorkerPool() {
     {
@@ -45,6 +60,9 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::submit(std::shared_ptr<Job> job) {
+    if (_threadCount == 0) {
+        return; // whoever finishes the job runs it
+    }
     {
         std::lock_guard lock(_mutex);
         _queue.push_back(std::move(job));

@@ -43,9 +43,10 @@ public:
         bool _finished = false;
     };
 
-    // The process's pool: one thread fewer than the machine has cores, at least one and at most three.
+    // The process's pool: one thread fewer than the machine has cores, at most three.
     static WorkerPool& shared();
 
+    // With no threads every job runs when it is finished, on the thread that finishes it.
     explicit WorkerPool(unsigned threads);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

@@ -10,18 +10,21 @@ namespace eng {
 namespace {
 
 TEST(WorkerPoolTest, EveryJobRunsOnceAndIsDoneWhenFinishReturns) {
-    WorkerPool pool(3);
-    std::vector<int> runs(64, 0);
-    std::vector<std::shared_ptr<WorkerPool::Job>> jobs;
-    for (int& count : runs) {
-        jobs.push_back(std::make_shared<WorkerPool::Job>([&count] { ++count; }));
-        pool.submit(jobs.back());
+    for (unsigned threads : {3u, 0u}) {
+        SCOPED_TRACE(threads);
+        WorkerPool pool(threads);
+        std::vector<int> runs(64, 0);
+        std::vector<std::shared_ptr<WorkerPool::Job>> jobs;
+        for (int& count : runs) {
+            jobs.push_back(std::make_shared<WorkerPool::Job>([&count] { ++count; }));
+            pool.submit(jobs.back());
+        }
+        for (const std::shared_ptr<WorkerPool::Job>& job : jobs) {
+            job->finish();
+            job->finish();
+        }
+        EXPECT_EQ(runs, std::vector<int>(64, 1));
     }
-    for (const std::shared_ptr<WorkerPool::Job>& job : jobs) {
-        job->finish();
-        job->finish();
-    }
-    EXPECT_EQ(runs, std::vector<int>(64, 1));
 }
 
 TEST(WorkerPoolTest, AJobNoWorkerHasTakenRunsOnTheCallerAtOnce) {
