@@ -24,8 +24,10 @@ namespace {
 struct GoldenRun {
     const char* name;
     int frames;
-    // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
+    // Played with --invulnerable: a run that nothing on the field may end, only its die keys.
     bool invulnerable = false;
+    // Starts on the cover, as a player does (the shop gives a run its call books), not straight in a run.
+    bool fromCover = false;
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
@@ -34,8 +36,9 @@ void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
 const GoldenRun GOLDEN_RUNS[] = {
     {"plainRun", 1200},            // no input at all: the first contact kills her
     {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
-    {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
     {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
+    // the cabrite boss and the dragon beaten, the stage changes, the change of scenery (frames 7025-7265)
+    {"bossStages", 7400, true, true},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -45,8 +48,8 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 // The runner's options for the run, on the shared scenario's defaults.
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
-    std::vector<std::string> arguments = {
-        "--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+    std::vector<std::string> arguments = {"--headless", "--start", run.fromCover ? "cover" : "run"};
+    arguments.insert(arguments.end(), {"--frames", frames, "--input", goldenFile(run, ".input")});
     if (run.invulnerable) {
         arguments.emplace_back("--invulnerable");
     }
