@@ -26,8 +26,8 @@ struct GoldenRun {
     int frames;
     // Played with --invulnerable: a run that nothing on the field may end, only its die keys.
     bool invulnerable = false;
-    // Starts on the cover, as a player does (the shop gives a run its call books), not straight in a run.
-    bool fromCover = false;
+    // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
+    const char* start = "run";
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
@@ -37,8 +37,13 @@ const GoldenRun GOLDEN_RUNS[] = {
     {"plainRun", 1200},            // no input at all: the first contact kills her
     {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
     {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
-    // the cabrite boss and the dragon beaten, the stage changes, the change of scenery (frames 7025-7265)
-    {"bossStages", 7400, true, true},
+    // A first launch: the cover's start button, the intro watched to its end, the fade and the run.
+    {"introWatched", 3000, true, "cover"},
+    // The same launch with the intro skipped early, before its music would start.
+    {"introSkipped", 400, true, "cover"},
+    // From the cover through the shop's call books: the cabrite boss and the dragon beaten, the stage
+    // changes, and the change of scenery after the dragon (frames 7025 to 7265) with a pause in it.
+    {"bossStages", 7400, true, "cover"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -48,8 +53,8 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 // The runner's options for the run, on the shared scenario's defaults.
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
-    std::vector<std::string> arguments = {"--headless", "--start", run.fromCover ? "cover" : "run"};
-    arguments.insert(arguments.end(), {"--frames", frames, "--input", goldenFile(run, ".input")});
+    std::vector<std::string> arguments = {
+        "--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
     if (run.invulnerable) {
         arguments.emplace_back("--invulnerable");
     }
