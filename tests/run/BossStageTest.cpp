@@ -226,6 +226,8 @@ TEST_F(BossStageTest, EachDeathShowsTheBannerThreeExplosionsAndItsPointsAndTheBo
         const int before = killPoints();
         world().doClear();
         EXPECT_EQ(killPoints() - before, c.points);
+        EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), boss->getPosition())
+            << "popped up at it";
         EXPECT_EQ(banners(), 1);
         EXPECT_EQ(timesPlayed("finalKIll.ogg"), 1);
         EXPECT_FALSE(hud().getBossHp()->isVisible());
