@@ -67,15 +67,15 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     _frames.insert_or_assign(name, RefPtr<SpriteFrame>(frame));
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     SpriteFrame* frame = findSpriteFrame(name);
     if (!frame) {
-        logWarning("SpriteFrameCache: no sprite frame '%s'", name.c_str());
+        logWarning("SpriteFrameCache: no sprite frame '%.*s'", static_cast<int>(name.size()), name.data());
     }
     return frame;
 }
 
-SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) const {
     auto found = _frames.find(name);
     return found == _frames.end() ? nullptr : found->second.get();
 }
