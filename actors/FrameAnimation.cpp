@@ -1,5 +1,6 @@
 #include "actors/FrameAnimation.h"
 
+#include "actors/RunAnimations.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -28,12 +29,22 @@ eng::Animation* build(const char* format, std::initializer_list<int> numbers, fl
 }
 
 eng::Animation* build(const char* format, int first, int last, float secondsPerFrame) {
+    RunAnimations* run = RunAnimations::installed();
+    if (run) {
+        if (eng::Animation* kept = run->find(format, first, last, secondsPerFrame)) {
+            return kept;
+        }
+    }
     std::vector<eng::SpriteFrame*> frames;
     const int step = last >= first ? 1 : -1;
     for (int number = first; number != last + step; number += step) {
         appendFrame(frames, format, number);
     }
-    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
+    eng::Animation* animation = eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
+    if (run) {
+        run->keep(format, first, last, secondsPerFrame, animation);
+    }
+    return animation;
 }
 
 eng::Animate* once(const char* format, std::initializer_list<int> numbers, float secondsPerFrame) {

@@ -45,6 +45,7 @@ bool MainLayer::init() {
     for (const char* atlas : ATLASES) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
+    _animations.install();
 
     initLabel();
     initBackgroud();

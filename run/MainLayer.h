@@ -27,6 +27,7 @@
 #include "actors/JumpTwoAir.h"
 #include "actors/MonsterSprite.h"
 #include "actors/PrincessBoss.h"
+#include "actors/RunAnimations.h"
 #include "actors/RunGeometry.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
@@ -385,7 +386,11 @@ private:
     // What the collision step touched in its current walk; kept to reuse their storage.
     std::vector<eng::RefPtr<eng::Sprite>> _touchedShells;
     std::vector<eng::RefPtr<MonsterSprite>> _touchedMonsters;
+    // What moveSprite() saw leave the screen, kept for the same reason.
+    std::vector<MonsterSprite*> _leavingMonsters;
     CombatRecord _combatRecord;
+    // Every actor of the run shares the animations of its kind, built at its first showing.
+    RunAnimations _animations;
 
     static bool _isInvulnerable;
 };
