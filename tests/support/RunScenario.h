@@ -19,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
+#include "engine/services/NullAudioBackend.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/SettingsStore.h"
 #include "platform/CurrentHost.h"
@@ -41,6 +42,9 @@ struct RunScenarioOptions {
     void (*beforeSession)() = nullptr;
     // Nothing can hurt the heroine; everything else plays as usual.
     bool invulnerable = false;
+    // Off: sounds go to a backend that keeps nothing (a benchmark's long run; a recording grows with
+    // every sound), and audio() may not be called.
+    bool recordSounds = true;
 };
 
 class RunScenario {
@@ -56,9 +60,13 @@ public:
         eng::SdlImageLoader::install();
         _host.provideEveryGameMethod();
         platform::setHost(&_host);
-        auto audio = std::make_unique<eng::RecordingAudioBackend>();
-        _audio = audio.get();
-        eng::Audio::getInstance().setBackend(std::move(audio));
+        if (options.recordSounds) {
+            auto audio = std::make_unique<eng::RecordingAudioBackend>();
+            _audio = audio.get();
+            eng::Audio::getInstance().setBackend(std::move(audio));
+        } else {
+            eng::Audio::getInstance().setBackend(std::make_unique<eng::NullAudioBackend>());
+        }
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
         MainLayer::setInvulnerable(options.invulnerable);
