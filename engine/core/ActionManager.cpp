@@ -21,7 +21,7 @@ struct RunningAction {
 
 struct TargetActions {
     Node* target; // null once the target has no actions left
-    std::vector<RunningAction> actions;
+    std::vector<RunningAction, PoolAllocator<RunningAction>> actions;
 };
 
 } // namespace
@@ -32,8 +32,8 @@ struct TargetActions {
 // remove its node or replace the scene and the rest of that step still runs on valid objects.
 //
 // Nothing here takes heap memory in a steady run: the entries of targets whose actions all went are kept
-// with their lists' storage for the next target, the look-up's nodes come from the object pool, and the
-// actions a removal takes out wait for their release in one list that keeps its storage.
+// with their lists' storage for the next target, those lists and the look-up's nodes come from the object
+// pool, and the actions a removal takes out wait for their release in one list that keeps its storage.
 struct ActionManager::State {
     std::vector<std::unique_ptr<TargetActions>> order; // targets in the order they got their first action
     std::vector<std::unique_ptr<TargetActions>> spare; // emptied entries, for the next targets
@@ -156,7 +156,16 @@ struct ActionManager::State {
     }
 };
 
-ActionManager::ActionManager() : _state(std::make_unique<State>()) {}
+// Room for the targets and removals of a busy scene, taken at the start rather than while it plays.
+constexpr std::size_t EXPECTED_TARGETS = 256;
+constexpr std::size_t EXPECTED_REMOVALS = 64;
+
+ActionManager::ActionManager() : _state(std::make_unique<State>()) {
+    _state->order.reserve(EXPECTED_TARGETS);
+    _state->spare.reserve(EXPECTED_TARGETS);
+    _state->byTarget.reserve(EXPECTED_TARGETS);
+    _state->released.reserve(EXPECTED_REMOVALS);
+}
 
 ActionManager::~ActionManager() { removeAllActionsFromAllTargets(); }
 

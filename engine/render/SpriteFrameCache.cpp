@@ -16,6 +16,8 @@ std::unique_ptr<SpriteFrameCache>& instance() {
     return cache;
 }
 
+std::uint64_t currentGeneration = 0;
+
 // The sheet's picture as an asset name: next to the property list; when the list names none, the list's
 // own name with ".png".
 std::string sheetPictureName(const std::string& plist, const std::string& textureFileName) {
@@ -34,7 +36,12 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance().get();
 }
 
-void SpriteFrameCache::purge() { instance().reset(); }
+void SpriteFrameCache::purge() {
+    instance().reset();
+    ++currentGeneration;
+}
+
+std::uint64_t SpriteFrameCache::generation() { return currentGeneration; }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::optional<std::string> text = FileUtils::readAsset(plist);
@@ -65,6 +72,17 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     _frames.insert_or_assign(name, RefPtr<SpriteFrame>(frame));
+    ++currentGeneration;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    _frames.erase(name);
+    ++currentGeneration;
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    _frames.clear();
+    ++currentGeneration;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {

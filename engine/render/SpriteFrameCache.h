@@ -6,6 +6,7 @@
 #include "engine/core/TextMap.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,11 @@ public:
     SpriteFrame* getSpriteFrameByName(std::string_view name) const;
     // Null without a log line: for callers that only ask.
     SpriteFrame* findSpriteFrame(std::string_view name) const;
-    void removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
-    void removeSpriteFrames() { _frames.clear(); }
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
+    // Changes whenever a frame is added, replaced or removed, and at a purge: what was built from the
+    // frames of another generation (a kept animation) may not show what the cache holds now.
+    static std::uint64_t generation();
 
 private:
     TextMap<RefPtr<SpriteFrame>> _frames;
