@@ -1,5 +1,9 @@
 #include "actors/RunAnimations.h"
 
+#include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+
 namespace {
 RunAnimations* current = nullptr;
 }
@@ -14,17 +18,38 @@ void RunAnimations::install() { current = this; }
 
 RunAnimations* RunAnimations::installed() { return current; }
 
-eng::Animation* RunAnimations::find(const char* format, int first, int last, float secondsPerFrame) const {
+template <class Matches>
+eng::Animation* RunAnimations::findWhere(const char* format, float secondsPerFrame, Matches matches) {
+    if (_framesGeneration != eng::SpriteFrameCache::generation()) {
+        _kept.clear();
+        _framesGeneration = eng::SpriteFrameCache::generation();
+    }
     for (const Kept& kept : _kept) {
-        if (kept.first == first && kept.last == last && kept.secondsPerFrame == secondsPerFrame &&
-            kept.format == format) {
+        if (kept.secondsPerFrame == secondsPerFrame && matches(kept) && kept.format == format) {
             return kept.animation.get();
         }
     }
     return nullptr;
 }
 
+eng::Animation* RunAnimations::find(const char* format, int first, int last, float secondsPerFrame) {
+    return findWhere(format, secondsPerFrame, [&](const Kept& kept) {
+        return kept.numbers.empty() && kept.first == first && kept.last == last;
+    });
+}
+
+eng::Animation* RunAnimations::find(const char* format, std::span<const int> numbers, float secondsPerFrame) {
+    return findWhere(format, secondsPerFrame, [&](const Kept& kept) {
+        return !kept.numbers.empty() && std::ranges::equal(kept.numbers, numbers);
+    });
+}
+
 void RunAnimations::keep(const char* format, int first, int last, float secondsPerFrame,
                          eng::Animation* animation) {
-    _kept.push_back({format, first, last, secondsPerFrame, animation});
+    _kept.push_back({format, first, last, {}, secondsPerFrame, animation});
+}
+
+void RunAnimations::keep(const char* format, std::span<const int> numbers, float secondsPerFrame,
+                         eng::Animation* animation) {
+    _kept.push_back({format, 0, 0, {numbers.begin(), numbers.end()}, secondsPerFrame, animation});
 }

@@ -310,6 +310,10 @@ private:
     // The screen clear's hit on one boss on show: the flash, 2 hit points, the bar, a death below 1.
     template <class Boss> void clearHitsBoss(Boss* boss, void (MainLayer::*startDeath)());
 
+    // A run builds what it will spawn at its start: the animations of each kind of actor, room in the
+    // object pool for each and room in the field's lists, so that no spawn of the run looks up a frame or
+    // asks the heap.
+    void prepareActors();
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
     void showProgress(const eng::Sprite& picture);
