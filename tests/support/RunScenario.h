@@ -111,6 +111,14 @@ public:
         }
     }
 
+    // The player's restart, as the pause and result dialogs make it: a brand-new session takes over in
+    // the next frame, which this steps. session() is the new one (null when it could not be built).
+    void restart() {
+        _session->restart();
+        step();
+        _session = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    }
+
 private:
     platform::RecordingHost _host;
     eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
