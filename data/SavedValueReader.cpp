@@ -37,16 +37,20 @@ bool SavedValueReader::flag(const char* key, bool absent) {
     return absent;
 }
 
-int SavedValueReader::count(const char* key) {
+int SavedValueReader::count(const char* key, int otherwise) {
     std::string kind;
     const int* value = valueOfType<int>(_store.findValue(key), kind);
     if (!value) {
         if (!kind.empty()) {
-            doubt(key, "holds " + kind + ", not an integer", "0 is used");
+            doubt(key, "holds " + kind + ", not an integer", std::to_string(otherwise) + " is used");
         }
-        return 0;
+        return otherwise;
     }
-    return notNegative(key, *value);
+    if (*value < 0) {
+        doubt(key, "is negative (" + std::to_string(*value) + ")", std::to_string(otherwise) + " is used");
+        return otherwise;
+    }
+    return *value;
 }
 
 int SavedValueReader::scrambledCount(const char* key) {
@@ -66,15 +70,11 @@ int SavedValueReader::scrambledCount(const char* key) {
               "0 is used");
         return 0;
     }
-    return notNegative(key, *value);
-}
-
-int SavedValueReader::notNegative(const char* key, int value) {
-    if (value < 0) {
-        doubt(key, "is negative (" + std::to_string(value) + ")", "0 is used");
+    if (*value < 0) {
+        doubt(key, "is negative (" + std::to_string(*value) + ")", "0 is used");
         return 0;
     }
-    return value;
+    return *value;
 }
 
 std::string SavedValueReader::date(const char* key) {

@@ -17,8 +17,8 @@ public:
 
     // A boolean; `absent` when the key is not there or holds something else.
     bool flag(const char* key, bool absent);
-    // An integer of 0 or more; 0 otherwise.
-    int count(const char* key);
+    // An integer of 0 or more; `otherwise` when the key is not there or holds something else.
+    int count(const char* key, int otherwise = 0);
     // Text written by EncrytionUtil::encrytInt with the key in use, of a number of 0 or more; 0 otherwise.
     int scrambledCount(const char* key);
     // Text that is empty or a date in the saved format; empty otherwise.
@@ -31,8 +31,6 @@ public:
     bool hadDoubts() const { return _hadDoubts; }
 
 private:
-    int notNegative(const char* key, int value);
-
     eng::SettingsStore& _store;
     bool _hadDoubts = false;
 };

@@ -96,18 +96,18 @@ void SpriteData::load() {
     _callBookNumber = read.scrambledCount(KEY_CALL_BOOK_NUMBER);
     _resurgenceNumber = read.scrambledCount(KEY_RESURGENCE_NUMBER);
     _taskFinished = read.count(KEY_TASK_FINISHED);
-    _highScore = read.count(KEY_HIGH_SCORE);
-    _scoreList = read.scoreList(KEY_SCORE_LIST);
-    _lastLoadDate = read.date(KEY_LAST_LOAD_DATE);
-    _backGroundMusic = read.flag(KEY_BACKGROUND_MUSIC, false);
-    _sound = read.flag(KEY_SOUND, false);
     // Every entry of the list is a finished run, so the best score is at least the list's best.
+    _scoreList = read.scoreList(KEY_SCORE_LIST);
     const int listBest = ScoreList::best(_scoreList);
+    _highScore = read.count(KEY_HIGH_SCORE, listBest);
     if (_highScore < listBest) {
         read.doubt(KEY_HIGH_SCORE, "is below the score list's best, " + std::to_string(listBest),
                    "that is used");
         _highScore = listBest;
     }
+    _lastLoadDate = read.date(KEY_LAST_LOAD_DATE);
+    _backGroundMusic = read.flag(KEY_BACKGROUND_MUSIC, false);
+    _sound = read.flag(KEY_SOUND, false);
     // The doubtful values are kept in the copy; the file now says what the game goes on with.
     if (read.hadDoubts()) {
         flush();
