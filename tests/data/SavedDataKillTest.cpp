@@ -115,7 +115,7 @@ TEST_F(SavedDataKillTest, AKillAtEveryStepOfEveryFlushLeavesTheOldSetOrTheNew) {
     int kills = 0;
     for (int step = 1;; ++step) {
         SCOPED_TRACE("killed before step " + std::to_string(step));
-        TemporaryFolder folder;
+        TemporaryFolder folder(TemporaryFolder::inMemory());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0) << "fork failed";
         if (child == 0) {
