@@ -21,11 +21,8 @@ std::vector<std::string> ScoreList::split(const std::string& text) {
 
 std::string ScoreList::join(const std::vector<std::string>& entries) {
     std::string text;
-    for (const std::string& entry : entries) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        text += entry;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += (i == 0 ? "" : ",") + entries[i];
     }
     return text;
 }
