@@ -1,9 +1,9 @@
 #include "actors/HeroSprite.h"
 
 #include "actors/FrameAnimation.h"
+#include "actors/RunGeometry.h"
 #include "engine/actions/Actions.h"
 #include "engine/services/Audio.h"
-#include "run/MainLayer.h"
 
 namespace {
 constexpr float JUMP_SECONDS = 0.8f;
@@ -68,8 +68,9 @@ void HeroSprite::jumpTwo() {
     eng::Audio::getInstance().playEffect("music/jump.ogg");
     stopAllActions();
     runAction(eng::Sequence::create(
-        {eng::Spawn::create({_jumpTwoAction.get(),
-                             eng::JumpTo::create(JUMP_SECONDS, MainLayer::heroPosition, JUMP_TWO_HEIGHT, 1)}),
+        {eng::Spawn::create(
+             {_jumpTwoAction.get(),
+              eng::JumpTo::create(JUMP_SECONDS, RunGeometry::heroPosition, JUMP_TWO_HEIGHT, 1)}),
          eng::CallFunc::create(this, &HeroSprite::changeStateToRun)}));
 }
 
@@ -82,7 +83,7 @@ void HeroSprite::changeStateToRun() {
     eng::Audio::getInstance().playEffect("music/land.ogg");
 }
 
-void HeroSprite::setRealPosition() { setPosition(MainLayer::heroPosition); }
+void HeroSprite::setRealPosition() { setPosition(RunGeometry::heroPosition); }
 
 eng::FiniteTimeAction* HeroSprite::crazyBeetle() {
     setHeroState(HERO_CRAZY);
@@ -90,11 +91,11 @@ eng::FiniteTimeAction* HeroSprite::crazyBeetle() {
     runAction(_beetleAction.get());
     return eng::Sequence::create({
         eng::DelayTime::create(0.5f),
-        eng::MoveTo::create(1.5f, eng::Vec2(MainLayer::DESIGN_WIDTH / 2, MainLayer::leftUp.y + 50)),
+        eng::MoveTo::create(1.5f, eng::Vec2(RunGeometry::DESIGN_WIDTH / 2, RunGeometry::leftUp.y + 50)),
         eng::DelayTime::create(0.5f),
-        eng::MoveTo::create(1.5f, MainLayer::rightDown),
+        eng::MoveTo::create(1.5f, RunGeometry::rightDown),
         eng::DelayTime::create(0.5f),
-        eng::MoveTo::create(1.5f, MainLayer::heroPosition),
+        eng::MoveTo::create(1.5f, RunGeometry::heroPosition),
         eng::CallFunc::create(this, &HeroSprite::changeStateToRun),
     });
 }
@@ -104,7 +105,7 @@ eng::FiniteTimeAction* HeroSprite::crazyDeer() {
     stopAllActions();
     runAction(_deerAction.get());
     setSpriteFrame("superDeer1.png");
-    setPosition(MainLayer::heroPosition.x, MainLayer::heroPosition.y + DEER_RIDE_LIFT);
+    setPosition(RunGeometry::heroPosition.x, RunGeometry::heroPosition.y + DEER_RIDE_LIFT);
     return eng::Sequence::create(
         {eng::DelayTime::create(6.0f), eng::CallFunc::create(this, &HeroSprite::changeStateToRun)});
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The heroine: she runs on the spot at MainLayer::heroPosition while the world scrolls past, jumps and
+// The heroine: she runs on the spot at RunGeometry::heroPosition while the world scrolls past, jumps and
 // double-jumps on command, rides a beetle or a deer in her super forms and dies with an animation. All her
 // animations are built once at creation; each stored action is run again and again (every run restarts it).
 

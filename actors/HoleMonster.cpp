@@ -1,9 +1,9 @@
 #include "actors/HoleMonster.h"
 
 #include "actors/FrameAnimation.h"
+#include "actors/RunGeometry.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
-#include "run/MainLayer.h"
 
 HoleMonster* HoleMonster::create() { return eng::createAndInit<HoleMonster>(); }
 
@@ -35,6 +35,6 @@ void HoleMonster::showSize(const char* frameName, bool isBig, bool isGreen) {
 
 eng::Rect HoleMonster::boundingBox() {
     const eng::Size& size = getContentSize();
-    setBoundRect({getPositionX() - size.width / 3, 0, size.width * 2 / 3 - 18, MainLayer::leftDown.y - 30});
+    setBoundRect({getPositionX() - size.width / 3, 0, size.width * 2 / 3 - 18, RunGeometry::leftDown.y - 30});
     return _boundRect;
 }

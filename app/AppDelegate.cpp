@@ -2,24 +2,19 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "run/GameScene.h"
+#include "frontend/CoverScene.h"
+#include "frontend/ShopScene.h"
+#include "run/NewGameSession.h"
+#include "run/RunExits.h"
 
 namespace {
-
-eng::Scene* createGameSession() {
-    GameScene* session = GameScene::create();
-    if (session != nullptr) {
-        session->initGameBackground();
-    }
-    return session;
-}
 
 eng::Scene* createFirstScene(StartScene start) {
     switch (start) {
     case StartScene::COVER:
-        // The front end is not in the game yet: the cover's place is taken by a run until it is.
+        return CoverScene::create();
     case StartScene::RUN:
-        return createGameSession();
+        return newGameSession();
     }
     return nullptr;
 }
@@ -31,6 +26,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Fixed height: 540 design units always fill the surface's height; the visible width follows its shape.
     director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     director->setAnimationInterval(FRAME_INTERVAL);
+    // The run's dialogs lead back to the front end through these.
+    RunExits::setCoverMaker([] { return CoverScene::create(); });
+    RunExits::setShopMaker([] { return ShopScene::create(); });
     eng::Scene* first = createFirstScene(_start);
     if (first == nullptr) {
         eng::logError("app: the first scene could not be made");

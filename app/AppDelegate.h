@@ -3,7 +3,7 @@
 // the design resolution and the frame rate and runs the first scene; the background only stops the
 // director's frame loop, so a run carries on where it stopped when the app comes back.
 
-#include "run/MainLayer.h"
+#include "actors/RunGeometry.h"
 
 // Which scene the app opens with.
 enum class StartScene {
@@ -16,8 +16,8 @@ enum class StartScene {
 class AppDelegate {
 public:
     // The run world is laid out for this design size; every other screen follows it.
-    static constexpr float DESIGN_WIDTH = MainLayer::DESIGN_WIDTH;
-    static constexpr float DESIGN_HEIGHT = MainLayer::DESIGN_HEIGHT;
+    static constexpr float DESIGN_WIDTH = RunGeometry::DESIGN_WIDTH;
+    static constexpr float DESIGN_HEIGHT = RunGeometry::DESIGN_HEIGHT;
     static constexpr double FRAME_INTERVAL = 1.0 / 60.0;
 
     explicit AppDelegate(StartScene start = StartScene::COVER) : _start(start) {}

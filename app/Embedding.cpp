@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/KeyFocus.h"
 
 #include <optional>
 
@@ -118,6 +119,27 @@ void tavoline_back_key(void) {
         input().queueKeyReleased(eng::KeyCode::Back);
     }
 }
+
+int tavoline_focus_move(int direction) {
+    if (!isRunning()) {
+        return 0;
+    }
+    switch (direction) {
+    case TAVOLINE_FOCUS_LEFT:
+        return eng::KeyFocus::move(eng::FocusDirection::Left) ? 1 : 0;
+    case TAVOLINE_FOCUS_RIGHT:
+        return eng::KeyFocus::move(eng::FocusDirection::Right) ? 1 : 0;
+    case TAVOLINE_FOCUS_UP:
+        return eng::KeyFocus::move(eng::FocusDirection::Up) ? 1 : 0;
+    case TAVOLINE_FOCUS_DOWN:
+        return eng::KeyFocus::move(eng::FocusDirection::Down) ? 1 : 0;
+    default:
+        eng::logWarning("embedding: tavoline_focus_move with unknown direction %d", direction);
+        return 0;
+    }
+}
+
+int tavoline_focus_press(void) { return isRunning() && eng::KeyFocus::press() ? 1 : 0; }
 
 void tavoline_frame_loop_stopped(void) {
     if (isRunning()) {

@@ -5,11 +5,70 @@
 #include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "engine/ui/KeyFocus.h"
+#include "engine/ui/TransitionTiledFade.h"
+#include "frontend/CoverScene.h"
+#include "frontend/HelpUI.h"
+#include "frontend/LoadLayer.h"
+#include "frontend/QZNLayer.h"
+#include "frontend/RankListUI.h"
+#include "frontend/ShopScene.h"
 #include "hud/ControlLayer.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
 namespace {
+
+template <class Layer> bool holds(const eng::Scene& scene) {
+    for (const eng::RefPtr<eng::Node>& child : scene.getChildren()) {
+        if (dynamic_cast<const Layer*>(child.get()) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The screens of the front end: a scene of their own, or a plain scene holding their layer.
+const char* frontEndName(const eng::Scene& scene) {
+    if (dynamic_cast<const CoverScene*>(&scene) != nullptr) {
+        return "cover";
+    }
+    if (dynamic_cast<const ShopScene*>(&scene) != nullptr) {
+        return "shop";
+    }
+    if (dynamic_cast<const HelpUI*>(&scene) != nullptr) {
+        return "help";
+    }
+    if (dynamic_cast<const RankListUI*>(&scene) != nullptr) {
+        return "rank";
+    }
+    if (holds<LoadLayer>(scene)) {
+        return "loading";
+    }
+    if (holds<QZNLayer>(scene)) {
+        return "intro";
+    }
+    return nullptr;
+}
+
+// The tag of the button with the keyboard and pad focus; null when none has it.
+void describeFocus(TraceLine& line) {
+    if (eng::Node* focused = eng::KeyFocus::focused()) {
+        line.integer("focus", focused->getTag());
+    } else {
+        line.null("focus");
+    }
+}
+
+// What the front end shows of the saved data: the balance, the three item counts and the start count.
+void describeSavedData(TraceLine& line) {
+    SpriteData* saved = SpriteData::sharedSpriteData();
+    line.integer("coins", saved->getCoin())
+        .integer("shields", saved->getShellNumber())
+        .integer("callBooks", saved->getCallBookNumber())
+        .integer("feathers", saved->getResurgenceNumber())
+        .integer("starts", saved->getGameTimes());
+}
 
 void describeHero(TraceLine& line, HeroSprite* hero) {
     line.beginObject("hero");
@@ -79,13 +138,23 @@ std::string describeFrame(std::uint64_t frame) {
     line.integer("frame", static_cast<long long>(frame));
     eng::Director* director = eng::Director::existing();
     eng::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
+    auto* session = dynamic_cast<GameScene*>(scene);
+    const char* frontEnd = scene != nullptr ? frontEndName(*scene) : nullptr;
     if (scene == nullptr) {
         line.text("scene", "none");
-    } else if (auto* session = dynamic_cast<GameScene*>(scene)) {
+    } else if (session != nullptr) {
         line.text("scene", "run");
-        describeRun(line, *session);
+    } else if (frontEnd != nullptr) {
+        line.text("scene", frontEnd);
     } else {
-        line.text("scene", "other");
+        line.text("scene",
+                  dynamic_cast<eng::TransitionTiledFade*>(scene) != nullptr ? "transition" : "other");
+    }
+    describeFocus(line);
+    if (session != nullptr) {
+        describeRun(line, *session);
+    } else if (frontEnd != nullptr) {
+        describeSavedData(line);
     }
     return line.str();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The per-frame trace of a headless run: one JSON object a line, for the frame just run. Every line has
-// "frame" and "scene" (a short name of the running scene: "run", "none" before the first scene, "other"
-// for a scene the trace does not know); a run adds its world's state:
+// "frame", "scene" (a short name of the running scene: "cover", "intro", "loading", "run", "shop",
+// "help", "rank", "transition" for the fade into a run, "none" before the first scene, "other" for a scene
+// the trace does not know) and "focus" (the tag of the button with the keyboard and pad focus, or null).
+// A front-end scene adds the saved data it shows: coins, shields, callBooks, feathers, starts (the start
+// count). A run adds its world's state:
 //   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, monsters [{kind, x, y}],
 //   shells (how many are in flight), bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the
 //   one on show, or ""), progress (the HUD's percent), bossHp (the boss bar's fill, null while hidden).

@@ -1,8 +1,11 @@
-// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land, and the testing entry point's fatal hurt: they act on
+// whatever scene runs at that moment.
 
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
+#include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
+#include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
@@ -14,14 +17,25 @@ eng::Scene* runningScene() {
     return director != nullptr ? director->getRunningScene() : nullptr;
 }
 
+// The running session while its run is in play, else null: paused, dead or over, the run's dialogs own
+// the screen and the keys do not reach the run.
+GameScene* sessionInPlay() {
+    auto* session = dynamic_cast<GameScene*>(runningScene());
+    return session != nullptr && session->_isPlaying ? session : nullptr;
+}
+
 } // namespace
 
 namespace platform {
 
 void routePadKey(int key) {
-    // Keys reach a run only while it is in play: paused, dead or over, the run's dialogs own the screen.
-    auto* session = dynamic_cast<GameScene*>(runningScene());
-    if (session == nullptr || !session->_isPlaying) {
+    // On the cover any key closes the pad help.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->closeHelp();
+        return;
+    }
+    GameScene* session = sessionInPlay();
+    if (session == nullptr) {
         return;
     }
     switch (key) {
@@ -37,8 +51,17 @@ void routePadKey(int key) {
     }
 }
 
-void routeShowHelp(int /*value*/) {
-    // Only the cover shows the pad help, and the game has no cover yet: no scene answers this call.
+void routeShowHelp(int value) {
+    // Only the cover shows the pad help; on any other scene the call does nothing.
+    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+        cover->showHelp(value);
+    }
 }
 
 } // namespace platform
+
+extern "C" void tavoline_testing_hero_dies(void) {
+    if (GameScene* session = sessionInPlay()) {
+        session->getMainLayer()->startDying();
+    }
+}

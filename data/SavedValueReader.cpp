@@ -6,19 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
 
-namespace {
-
-// The stored value when it has type T; otherwise null, with `kind` saying what the key holds.
-template <class T> const T* valueOfType(const eng::SettingsValue* stored, std::string& kind) {
-    const T* value = stored ? std::get_if<T>(stored) : nullptr;
-    if (stored && !value) {
-        kind = eng::settingsValueKind(*stored);
-    }
-    return value;
-}
-
-} // namespace
-
 void SavedValueReader::doubt(const char* key, const std::string& what, const std::string& instead) {
     _hadDoubts = true;
     const std::string copy = _store.keepLoadedCopy();
@@ -26,40 +13,37 @@ void SavedValueReader::doubt(const char* key, const std::string& what, const std
                   instead.c_str(), copy.empty() ? "nothing" : copy.c_str());
 }
 
+template <class T>
+const T* SavedValueReader::typed(const char* key, const char* expected, const std::string& instead) {
+    const eng::SettingsValue* stored = _store.findValue(key);
+    const T* value = stored ? std::get_if<T>(stored) : nullptr;
+    if (stored && !value) {
+        doubt(key, std::string("holds ") + eng::settingsValueKind(*stored) + ", not " + expected, instead);
+    }
+    return value;
+}
+
+int SavedValueReader::notNegative(const char* key, int value, int otherwise) {
+    if (value >= 0) {
+        return value;
+    }
+    doubt(key, "is negative (" + std::to_string(value) + ")", std::to_string(otherwise) + " is used");
+    return otherwise;
+}
+
 bool SavedValueReader::flag(const char* key, bool absent) {
-    std::string kind;
-    if (const bool* value = valueOfType<bool>(_store.findValue(key), kind)) {
-        return *value;
-    }
-    if (!kind.empty()) {
-        doubt(key, "holds " + kind + ", not a boolean", absent ? "true is used" : "false is used");
-    }
-    return absent;
+    const bool* value = typed<bool>(key, "a boolean", absent ? "true is used" : "false is used");
+    return value ? *value : absent;
 }
 
 int SavedValueReader::count(const char* key, int otherwise) {
-    std::string kind;
-    const int* value = valueOfType<int>(_store.findValue(key), kind);
-    if (!value) {
-        if (!kind.empty()) {
-            doubt(key, "holds " + kind + ", not an integer", std::to_string(otherwise) + " is used");
-        }
-        return otherwise;
-    }
-    if (*value < 0) {
-        doubt(key, "is negative (" + std::to_string(*value) + ")", std::to_string(otherwise) + " is used");
-        return otherwise;
-    }
-    return *value;
+    const int* value = typed<int>(key, "an integer", std::to_string(otherwise) + " is used");
+    return value ? notNegative(key, *value, otherwise) : otherwise;
 }
 
 int SavedValueReader::scrambledCount(const char* key) {
-    std::string kind;
-    const std::string* text = valueOfType<std::string>(_store.findValue(key), kind);
+    const std::string* text = typed<std::string>(key, "scrambled text", "0 is used");
     if (!text) {
-        if (!kind.empty()) {
-            doubt(key, "holds " + kind + ", not scrambled text", "0 is used");
-        }
         return 0;
     }
     const std::optional<int> value = EncrytionUtil::decrytIntExactly(*text);
@@ -70,36 +54,21 @@ int SavedValueReader::scrambledCount(const char* key) {
               "0 is used");
         return 0;
     }
-    if (*value < 0) {
-        doubt(key, "is negative (" + std::to_string(*value) + ")", "0 is used");
-        return 0;
-    }
-    return *value;
+    return notNegative(key, *value, 0);
 }
 
 std::string SavedValueReader::date(const char* key) {
-    std::string kind;
-    const std::string* text = valueOfType<std::string>(_store.findValue(key), kind);
-    if (!text) {
-        if (!kind.empty()) {
-            doubt(key, "holds " + kind + ", not a date", "no date is used");
-        }
-        return {};
+    const std::string* text = typed<std::string>(key, "a date", "no date is used");
+    if (!text || text->empty() || isSavedDate(*text)) {
+        return text ? *text : std::string();
     }
-    if (!text->empty() && !isSavedDate(*text)) {
-        doubt(key, "is not a date of the form YYYY_MM_DD", "no date is used");
-        return {};
-    }
-    return *text;
+    doubt(key, "is not a date of the form YYYY_MM_DD", "no date is used");
+    return {};
 }
 
 std::string SavedValueReader::scoreList(const char* key) {
-    std::string kind;
-    const std::string* text = valueOfType<std::string>(_store.findValue(key), kind);
+    const std::string* text = typed<std::string>(key, "a score list", "the empty list is used");
     if (!text) {
-        if (!kind.empty()) {
-            doubt(key, "holds " + kind + ", not a score list", "the empty list is used");
-        }
         return {};
     }
     std::string problem;

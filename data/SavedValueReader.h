@@ -31,6 +31,11 @@ public:
     bool hadDoubts() const { return _hadDoubts; }
 
 private:
+    // The stored value when it has type T; a value of another type is a doubt (`instead` says what is
+    // used), and then null comes back, as for an absent key.
+    template <class T> const T* typed(const char* key, const char* expected, const std::string& instead);
+    int notNegative(const char* key, int value, int otherwise);
+
     eng::SettingsStore& _store;
     bool _hadDoubts = false;
 };

@@ -57,10 +57,7 @@ SpriteData* SpriteData::sharedSpriteData() {
     if (!slot) {
         // Not autoreleased: purge() must destroy the instance at once, so that an old instance can never
         // flush over the values of its successor.
-        SpriteData* created = new SpriteData();
-        slot = created;
-        created->release();
-        created->init();
+        slot = eng::createAndInitOwned<SpriteData>();
     }
     return slot.get();
 }

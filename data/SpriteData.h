@@ -97,7 +97,6 @@ public:
     static constexpr const char* SCRAMBLE_KEY_SETTING = "scrambleKey";
 
 protected:
-    SpriteData() = default;
     ~SpriteData() override;
 
 private:

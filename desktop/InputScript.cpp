@@ -2,12 +2,11 @@
 
 #include "app/AppDelegate.h"
 #include "app/PadKeys.h"
+#include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
-#include "run/GameScene.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,8 +25,9 @@ struct KeyName {
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK},
-    {"back", ScriptedKey::BACK}, {"help", ScriptedKey::HELP},
+    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK}, {"back", ScriptedKey::BACK},
+    {"help", ScriptedKey::HELP}, {"left", ScriptedKey::LEFT},          {"right", ScriptedKey::RIGHT},
+    {"up", ScriptedKey::UP},     {"down", ScriptedKey::DOWN},          {"enter", ScriptedKey::ENTER},
     {"die", ScriptedKey::DIE},
 };
 
@@ -72,20 +72,11 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
                 }
             }
         }
-        why = "a key is one of jump, callbook, back, help, die";
+        why = "a key is one of jump, callbook, back, help, left, right, up, down, enter, die";
         return std::nullopt;
     }
     why = "unknown event '" + std::string(words[1]) + "' (tap or key)";
     return std::nullopt;
-}
-
-// The fatal hurt collisions will deal; like the pad keys it reaches only a run in play.
-void startDyingInPlay() {
-    eng::Director* director = eng::Director::existing();
-    auto* session = director != nullptr ? dynamic_cast<GameScene*>(director->getRunningScene()) : nullptr;
-    if (session != nullptr && session->_isPlaying) {
-        session->getMainLayer()->startDying();
-    }
 }
 
 } // namespace
@@ -151,8 +142,23 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
     case ScriptedKey::HELP:
         platform::routeShowHelp(0);
         break;
+    case ScriptedKey::LEFT:
+        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
+        break;
+    case ScriptedKey::RIGHT:
+        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
+        break;
+    case ScriptedKey::UP:
+        moveFocusOrJump(TAVOLINE_FOCUS_UP);
+        break;
+    case ScriptedKey::DOWN:
+        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
+        break;
+    case ScriptedKey::ENTER:
+        pressFocusOrJump();
+        break;
     case ScriptedKey::DIE:
-        startDyingInPlay();
+        tavoline_testing_hero_dies();
         break;
     }
 }

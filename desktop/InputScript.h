@@ -2,6 +2,7 @@
 // Scripted input for headless runs: one event a line, delivered before the frame it names is run.
 //   FRAME tap X Y                          a tap (touch began and ended) at X, Y in design units
 //   FRAME key jump|callbook|back|help      a pad key (97, 99), the back key, or the pad-help call
+//   FRAME key left|right|up|down|enter     the focus keys (desktop/FocusKeys.h)
 //   FRAME key die                          headless only: the heroine's fatal hurt, a testing aid
 // Frames count from 1. Empty lines and lines starting with '#' are skipped; a line that is none of these
 // logs one line naming the file and the line, and is skipped.
@@ -16,7 +17,7 @@
 
 namespace desktop {
 
-enum class ScriptedKey { JUMP, CALL_BOOK, BACK, HELP, DIE };
+enum class ScriptedKey { JUMP, CALL_BOOK, BACK, HELP, LEFT, RIGHT, UP, DOWN, ENTER, DIE };
 
 struct ScriptedEvent {
     enum class Kind { TAP, KEY };
@@ -36,8 +37,9 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path);
 
 // Hands one event to the game the way an embedder would: a tap through the touch calls, in window pixels
-// of a surface `surfaceHeight` pixels high, keys through the host's entry points and the back key. `die`
-// has no embedder's call: it starts the heroine's dying straight away, while the run is in play.
+// of a surface `surfaceHeight` pixels high, keys through the host's entry points, the back key and the
+// focus keys as the window's keys do, and `die` through the embedding's testing entry point
+// (tavoline_testing_hero_dies).
 void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight);
 // Where a tap at `design` (design units, origin bottom left) lands on a surface `surfaceHeight` pixels
 // high (window pixels, origin top left).

@@ -31,8 +31,7 @@ void fixClock(const RunnerOptions& options) {
     std::tm moment = headlessDefaultMoment();
     if (!options.headless) {
         // Only part of the moment given: the rest is today's.
-        const std::time_t now = std::time(nullptr);
-        localtime_r(&now, &moment);
+        moment = eng::Clock::localTime();
     }
     if (options.date) {
         moment.tm_year = options.date->tm_year;

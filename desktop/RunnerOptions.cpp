@@ -184,8 +184,9 @@ std::string runnerUsage() {
            "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
            "                        window, 960x540 headless)\n"
            "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
-           "                        'FRAME key jump|callbook|back|help|die' (die: headless only); in a\n"
-           "                        window taps and keys arrive as clicks and key presses\n"
+           "                        'FRAME key NAME', NAME one of jump, callbook, back, help, left, right,\n"
+           "                        up, down, enter, die (die: headless only); in a window taps and keys\n"
+           "                        arrive as clicks and key presses\n"
            "  --trace FILE          write the run's state, one JSON object a frame\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"
@@ -194,8 +195,10 @@ std::string runnerUsage() {
            "  --show-agreement=N    1: the host shows the agreement button\n"
            "  --help                this text\n"
            "\n"
-           "Window keys: Space, Up or W jump; C calls the book; F1 pad help; Escape or Backspace back;\n"
-           "F11 full screen; F12 screenshot into the data folder.\n";
+           "Window keys: Space or W jump; C calls the book; F1 pad help; Escape or Backspace back; the\n"
+           "arrows move the focus over a screen's buttons and Enter presses (in a run, Up and Enter jump);\n"
+           "F11 full screen; F12 screenshot into the data folder. A pad: A presses or jumps, the d-pad and\n"
+           "the stick move the focus, X or Y call the book, Start pad help, B or Back back.\n";
 }
 
 } // namespace desktop

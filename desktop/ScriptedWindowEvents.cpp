@@ -57,6 +57,16 @@ std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* w
         return keyStroke(SDLK_ESCAPE, window);
     case ScriptedKey::HELP:
         return keyStroke(SDLK_F1, window);
+    case ScriptedKey::LEFT:
+        return keyStroke(SDLK_LEFT, window);
+    case ScriptedKey::RIGHT:
+        return keyStroke(SDLK_RIGHT, window);
+    case ScriptedKey::UP:
+        return keyStroke(SDLK_UP, window);
+    case ScriptedKey::DOWN:
+        return keyStroke(SDLK_DOWN, window);
+    case ScriptedKey::ENTER:
+        return keyStroke(SDLK_RETURN, window);
     case ScriptedKey::DIE:
         break;
     }

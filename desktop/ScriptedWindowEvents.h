@@ -1,7 +1,7 @@
 #pragma once
 // A scripted event in a window run becomes what a player's hands would make: a tap is a left click, the
-// keys are the window's keys for them (Space, C, Escape, F1). The runner hands these to the window's own
-// event handling, so a scripted window run goes the way a played one does.
+// keys are the window's keys for them (Space, C, Escape, F1, the arrows, Enter). The runner hands these to
+// the window's own event handling, so a scripted window run goes the way a played one does.
 
 #include "desktop/InputScript.h"
 

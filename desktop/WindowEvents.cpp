@@ -2,6 +2,7 @@
 
 #include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
+#include "desktop/FocusKeys.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 // The mouse is touch 0; fingers count from 1.
 constexpr int MOUSE_TOUCH_ID = 0;
+// A stick pushed this far moves the focus once; it moves again only after coming back near the middle.
+constexpr int STICK_PUSHED = 16384;
+constexpr int STICK_RESTING = 8192;
 
 } // namespace
 
@@ -58,6 +62,9 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         handleControllerButton(event.cbutton);
         break;
+    case SDL_CONTROLLERAXISMOTION:
+        handleControllerAxis(event.caxis);
+        break;
     default:
         break;
     }
@@ -90,9 +97,24 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
     }
     switch (event.keysym.sym) {
     case SDLK_SPACE:
-    case SDLK_UP:
     case SDLK_w:
         platform::routePadKey(PAD_KEY_JUMP);
+        break;
+    case SDLK_UP:
+        moveFocusOrJump(TAVOLINE_FOCUS_UP);
+        break;
+    case SDLK_DOWN:
+        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
+        break;
+    case SDLK_LEFT:
+        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
+        break;
+    case SDLK_RIGHT:
+        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        pressFocusOrJump();
         break;
     case SDLK_c:
         platform::routePadKey(PAD_KEY_CALL_BOOK);
@@ -163,7 +185,15 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     switch (event.button) {
     case SDL_CONTROLLER_BUTTON_A:
         if (pressed) {
-            platform::routePadKey(PAD_KEY_JUMP);
+            pressFocusOrJump();
+        }
+        break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        if (pressed) {
+            moveFocusOrJump(dpadDirection(event.button));
         }
         break;
     case SDL_CONTROLLER_BUTTON_X:
@@ -188,6 +218,42 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     }
 }
 
+int WindowEvents::dpadDirection(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return TAVOLINE_FOCUS_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return TAVOLINE_FOCUS_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return TAVOLINE_FOCUS_LEFT;
+    default:
+        return TAVOLINE_FOCUS_RIGHT;
+    }
+}
+
+void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
+    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return;
+    }
+    const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    bool& pushed = horizontal ? _stickPushed[event.which].x : _stickPushed[event.which].y;
+    const int value = event.value;
+    if (pushed) {
+        pushed = value > STICK_RESTING || value < -STICK_RESTING;
+        return;
+    }
+    if (value < STICK_PUSHED && value > -STICK_PUSHED) {
+        return;
+    }
+    pushed = true;
+    // The stick's y grows downwards.
+    if (horizontal) {
+        moveFocusOrJump(value > 0 ? TAVOLINE_FOCUS_RIGHT : TAVOLINE_FOCUS_LEFT);
+    } else {
+        moveFocusOrJump(value > 0 ? TAVOLINE_FOCUS_DOWN : TAVOLINE_FOCUS_UP);
+    }
+}
+
 void WindowEvents::openController(int deviceIndex) {
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
         _controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
@@ -200,6 +266,7 @@ void WindowEvents::closeController(SDL_JoystickID instance) {
         SDL_GameControllerClose(controller->second);
         _controllers.erase(controller);
     }
+    _stickPushed.erase(instance);
 }
 
 } // namespace desktop

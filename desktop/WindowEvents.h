@@ -1,6 +1,7 @@
 #pragma once
 // Turns the window's SDL events into the calls an embedder makes: touches in window pixels, pad keys and
-// the pad-help call through the host's entry points, the back key, the frame loop stopping and starting.
+// the pad-help call through the host's entry points, the back key, the focus keys (desktop/FocusKeys.h),
+// the frame loop stopping and starting.
 // The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
 
 #include <map>
@@ -28,6 +29,8 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleControllerButton(const SDL_ControllerButtonEvent& event);
+    void handleControllerAxis(const SDL_ControllerAxisEvent& event);
+    static int dpadDirection(Uint8 button);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID instance);
 
@@ -38,6 +41,12 @@ private:
     std::map<SDL_FingerID, int> _fingers;
     int _nextFingerTouchId = 1;
     std::map<SDL_JoystickID, SDL_GameController*> _controllers; // owned
+    // Whether each pad's stick is pushed out along each axis, so one push moves the focus once.
+    struct StickPush {
+        bool x = false;
+        bool y = false;
+    };
+    std::map<SDL_JoystickID, StickPush> _stickPushed;
 };
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #include "hud/ControlLayer.h"
 
+#include "actors/RunGeometry.h"
 #include "data/SpriteData.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -9,8 +10,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
-#include "run/GameScene.h"
-#include "run/MainLayer.h"
+#include "hud/RunSession.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include <string>
 
 namespace {
-constexpr float DESIGN_WIDTH = MainLayer::DESIGN_WIDTH;
+constexpr float DESIGN_WIDTH = RunGeometry::DESIGN_WIDTH;
 constexpr int CALL_BOOK_REST_TAG = 1;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};
@@ -297,7 +297,7 @@ void ControlLayer::doKillAll() {
                                eng::CallFunc::create(this, &ControlLayer::callBookMenuValid)});
     rest->setTag(CALL_BOOK_REST_TAG);
     callBookMenu->runAction(rest);
-    if (auto* session = dynamic_cast<GameScene*>(getParent())) {
+    if (RunSession* session = RunSession::of(*this, "ControlLayer")) {
         session->killAll();
     }
 }
@@ -307,7 +307,7 @@ void ControlLayer::callBookMenuValid() { callBookMenu->setEnabled(true); }
 void ControlLayer::showCallBookCount(int count) { _callBookNum->setString(std::to_string(count)); }
 
 void ControlLayer::pause(eng::Node*) {
-    if (auto* session = dynamic_cast<GameScene*>(getParent())) {
+    if (RunSession* session = RunSession::of(*this, "ControlLayer")) {
         session->DoPause();
     }
 }

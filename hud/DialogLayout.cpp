@@ -7,6 +7,8 @@
 namespace DialogLayout {
 
 eng::ui::Widget* addTo(eng::Layer* dialog, const char* file) {
+    // A dialog over a run takes the keyboard and pad focus from what it covers.
+    dialog->setModal(true);
     eng::ui::Widget* root = eng::ui::LayoutReader::load(file);
     if (!root) {
         return nullptr;

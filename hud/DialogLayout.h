@@ -9,7 +9,7 @@
 namespace DialogLayout {
 
 // The file's widget tree, added to `dialog` and moved right by the extra visible width; null when the file
-// cannot be read (the reader has logged why).
+// cannot be read (the reader has logged why). The dialog becomes modal (eng::Node::setModal).
 eng::ui::Widget* addTo(eng::Layer* dialog, const char* file);
 
 // The widget of that tag and kind under `root`; null (with one log line) when there is none.

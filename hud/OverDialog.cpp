@@ -4,8 +4,7 @@
 #include "engine/ui/widgets/LoadingBar.h"
 #include "engine/ui/widgets/TextAtlas.h"
 #include "hud/DialogLayout.h"
-#include "hud/RunExits.h"
-#include "run/GameScene.h"
+#include "hud/RunSession.h"
 
 #include <cstdio>
 #include <string>
@@ -66,17 +65,19 @@ void OverDialog::overDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEv
     if (type != eng::ui::TouchEventType::Ended) {
         return;
     }
+    RunSession* session = RunSession::of(*this, "OverDialog");
+    if (!session) {
+        return;
+    }
     switch (sender->getTag()) {
     case SHOP_TAG:
-        RunExits::goToShop();
+        session->goToShop();
         break;
     case PLAY_AGAIN_TAG:
-        if (auto* session = dynamic_cast<GameScene*>(getParent())) {
-            session->restart();
-        }
+        session->restart();
         break;
     case HOME_TAG:
-        RunExits::goToCover();
+        session->goToCover();
         break;
     default:
         eng::logWarning("OverDialog::overDialogBtnCallback------unknowTag!");

@@ -1,12 +1,10 @@
 #include "hud/PadHelpLayer.h"
 
+#include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "hud/PadHelpOwner.h"
-#include "run/MainLayer.h"
-
-namespace {} // namespace
 
 PadHelpLayer* PadHelpLayer::create() { return eng::createAndInit<PadHelpLayer>(); }
 
@@ -14,8 +12,12 @@ bool PadHelpLayer::init() {
     if (!eng::ColorLayer::init(eng::Color4B{0, 0, 0, DIM_OPACITY})) {
         return false;
     }
+    // Modal without buttons: while it shows, the focus keys reach nothing beneath it.
+    setModal(true);
     if (eng::Sprite* help = eng::Sprite::create("padHelp.png")) {
-        help->setPosition(MainLayer::DESIGN_WIDTH / 2, MainLayer::DESIGN_HEIGHT / 2);
+        // The middle of the visible area, which is the design size's middle only on a 16:9 screen.
+        const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+        help->setPosition(visible.width / 2, visible.height / 2);
         addChild(help);
     }
     setTouchEnabled(true);

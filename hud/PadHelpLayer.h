@@ -8,7 +8,7 @@
 class PadHelpLayer : public eng::ColorLayer {
 public:
     static PadHelpLayer* create();
-    // A black layer at opacity 150 with "padHelp.png" at the centre of the design size.
+    // A black layer at opacity 150 with "padHelp.png" at the centre of the visible area.
     bool init() override;
 
     // Closes the overlay through its owner and claims the touch.

@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "hud/DialogLayout.h"
-#include "hud/RunExits.h"
-#include "run/GameScene.h"
+#include "hud/RunSession.h"
 
 PauseDialog* PauseDialog::create() { return eng::createAndInit<PauseDialog>(); }
 
@@ -26,20 +25,19 @@ void PauseDialog::pauseDialogBtnCallback(eng::ui::Widget* sender, eng::ui::Touch
     if (type != eng::ui::TouchEventType::Ended) {
         return;
     }
-    auto* session = dynamic_cast<GameScene*>(getParent());
+    RunSession* session = RunSession::of(*this, "PauseDialog");
+    if (!session) {
+        return;
+    }
     switch (sender->getTag()) {
     case CONTINUE_TAG:
-        if (session) {
-            session->DoResume();
-        }
+        session->DoResume();
         break;
     case RESTART_TAG:
-        if (session) {
-            session->restart();
-        }
+        session->restart();
         break;
     case HOME_TAG:
-        RunExits::goToCover();
+        session->goToCover();
         break;
     default:
         eng::logWarning("PauseDialog::pauseDialogBtnCallback------unknow tag!");

@@ -1,10 +1,9 @@
 #include "hud/ReviveDialog.h"
 
 #include "data/SpriteData.h"
-#include "engine/core/Director.h"
 #include "engine/services/Audio.h"
 #include "hud/DialogLayout.h"
-#include "run/GameScene.h"
+#include "hud/RunSession.h"
 
 #include <string>
 
@@ -61,7 +60,7 @@ void ReviveDialog::reviveDialogBtnCallback(eng::ui::Widget* sender, eng::ui::Tou
     if (type != eng::ui::TouchEventType::Ended) {
         return;
     }
-    auto* session = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    RunSession* session = RunSession::of(*this, "ReviveDialog");
     if (!session) {
         return;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The contract between an embedder (the desktop runner, a Java activity through platform/jni/) and the
+// The contract between an embedder (the desktop runner, a Java activity through app/jni/) and the
 // game. The embedder owns the window or surface and its frame loop and drives the game through these
 // calls, all on one thread; the game's app/ folder defines them.
 //
@@ -25,6 +25,19 @@ void tavoline_touch_cancelled(int id, float x, float y);
 // The system's back key (Android's back button, Escape on the desktop).
 void tavoline_back_key(void);
 
+// The keyboard and pad focus over the buttons of a screen or dialog (arrow keys, a pad's stick; Enter, a
+// pad's A button). Each returns 1 when a screen of buttons took the key, 0 when the key is the game's
+// own (a run in play): the embedder may then give the key its other meaning. The first key on a screen
+// only shows the focus; a press never reaches a button the player has not seen focused.
+enum TavolineFocusDirection {
+    TAVOLINE_FOCUS_LEFT = 0,
+    TAVOLINE_FOCUS_RIGHT = 1,
+    TAVOLINE_FOCUS_UP = 2,
+    TAVOLINE_FOCUS_DOWN = 3,
+};
+int tavoline_focus_move(int direction);
+int tavoline_focus_press(void);
+
 // The app went to the background: the game stops its frame loop, tavoline_frame draws nothing.
 void tavoline_frame_loop_stopped(void);
 // The app came back: the frame loop goes on where it stopped.
@@ -32,6 +45,11 @@ void tavoline_frame_loop_started(void);
 
 // Ends the game and releases everything it holds; saved data has been flushed when it returns.
 void tavoline_shutdown(void);
+
+// TESTING ONLY, for scripted runs until collisions deal it: the heroine's fatal hurt (her dying animation,
+// then the frozen run and the revive dialog). Like the pad keys it reaches a run only while it is in play.
+// No host application calls it, and the Java activity has no native method for it.
+void tavoline_testing_hero_dies(void);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Where the host's two calls into the game land. The exported entry points (platform/jni/) only forward
+// Where the host's two calls into the game land. The exported entry points (app/jni/) only forward
 // here; the game defines these two functions, since what they do depends on the running scene.
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "platform/AdvertCode.h"
 #include "platform/CommonUtils.h"
+#include "run/RunExits.h"
 
 namespace {
 constexpr const char* GAME_MUSIC = "music/sound_bggame.mp3";
@@ -111,6 +112,10 @@ void GameScene::showResult(int bestScore, int gameScore, int gameGold, int coins
 }
 
 void GameScene::killAll() { _mainLayer->clearMonster(); }
+
+void GameScene::goToCover() { RunExits::goToCover(); }
+
+void GameScene::goToShop() { RunExits::goToShop(); }
 
 void GameScene::showDialog(eng::Layer* dialog) { addChild(dialog, DIALOG_Z_ORDER); }
 

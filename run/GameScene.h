@@ -1,7 +1,8 @@
 #pragma once
 // The game session: the scene of one run. It owns the run world (z-order 0), the HUD (z-order 1) and one
 // pause, revive and result dialog for its whole life, adding a dialog (z-order 200) only while it shows.
-// It is the one place that pauses and resumes the run as a whole, shows the dialogs and restarts.
+// It is the one place that pauses and resumes the run as a whole, shows the dialogs and restarts; the HUD
+// and the dialogs ask it through RunSession.
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
@@ -9,10 +10,11 @@
 #include "hud/OverDialog.h"
 #include "hud/PauseDialog.h"
 #include "hud/ReviveDialog.h"
+#include "hud/RunSession.h"
 #include "run/GameTypes.h"
 #include "run/MainLayer.h"
 
-class GameScene : public eng::Scene {
+class GameScene : public eng::Scene, public RunSession {
 public:
     static GameScene* create();
     // Builds the run world, the HUD and the three dialogs; fails when the scene or the run world fails.
@@ -36,16 +38,19 @@ public:
     // Hands the scenery to the run world, puts the run in play and starts the music. Every creator of a
     // session calls it right after create().
     void initGameBackground();
-    void DoPause();
-    void DoResume();
+    void DoPause() override;
+    void DoResume() override;
     // Replaces the running scene with a brand-new session of the same scene type.
-    void restart();
+    void restart() override;
     void heroDead();
-    void heroRevive();
-    void gameOver();
+    void heroRevive() override;
+    void gameOver() override;
     void showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
                     bool isTaskFinished, int extra);
-    void killAll();
+    void killAll() override;
+    // The screens registered with RunExits.
+    void goToCover() override;
+    void goToShop() override;
     // Pauses or resumes the timers and actions of `node` and its whole subtree, the music and effects,
     // and the touch of the HUD's two menus.
     void operateSchedulerAndActions(eng::Node* node, OperateFlag flag);

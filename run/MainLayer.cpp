@@ -12,11 +12,6 @@
 
 #include <cmath>
 
-eng::Vec2 MainLayer::leftDown;
-eng::Vec2 MainLayer::rightDown;
-eng::Vec2 MainLayer::leftUp;
-eng::Vec2 MainLayer::rightUp;
-eng::Vec2 MainLayer::heroPosition;
 float MainLayer::downSpeed = 6.0f;
 
 namespace {

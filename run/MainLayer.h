@@ -19,6 +19,7 @@
 #include "actors/JumpOneAir.h"
 #include "actors/JumpTwoAir.h"
 #include "actors/MonsterSprite.h"
+#include "actors/RunGeometry.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
@@ -33,25 +34,15 @@
 
 struct SpawnTable;
 
-class MainLayer : public eng::Layer {
+class MainLayer : public eng::Layer, public RunGeometry {
 public:
     static MainLayer* create();
     // Builds the run world; fails when the engine layer or the heroine cannot be made.
     bool init() override;
 
-    // Reference points of a run, set when the background and the heroine are built: ground line (y of the
-    // *Down points) and sky line (y of the *Up points) at x = 192 and 768, and the heroine's run spot.
-    static eng::Vec2 leftDown;
-    static eng::Vec2 rightDown;
-    static eng::Vec2 leftUp;
-    static eng::Vec2 rightUp;
-    static eng::Vec2 heroPosition;
+    // The reference points and the design size come from RunGeometry; the run world sets the points.
     // Scroll speed in design units per frame: 6 while she runs, 10 during a beetle or deer ride.
     static float downSpeed;
-
-    // The design size a run is laid out in (W x H).
-    static constexpr float DESIGN_WIDTH = 960;
-    static constexpr float DESIGN_HEIGHT = 540;
 
     virtual HeroSprite* getHero() { return _hero.get(); }
     virtual void setHero(HeroSprite* hero) { _hero = hero; }

@@ -4,6 +4,7 @@
 #include "data/SpriteData.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
 #include "engine/services/Audio.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
@@ -14,6 +15,16 @@
 namespace {
 // One coin for every this many points, paid at game over on top of the achievements' coins.
 constexpr unsigned POINTS_PER_COIN = 20;
+
+// The session the run world belongs to (its parent), or null with one log line when it has none.
+GameScene* sessionOf(const MainLayer& world, const char* step) {
+    auto* session = dynamic_cast<GameScene*>(world.getParent());
+    if (session == nullptr) {
+        eng::logWarning("MainLayer::%s: the run world is not in a game session; the session is not told",
+                        step);
+    }
+    return session;
+}
 } // namespace
 
 void MainLayer::startDying() {
@@ -26,7 +37,7 @@ void MainLayer::startDying() {
 }
 
 void MainLayer::heroDead() {
-    auto* session = dynamic_cast<GameScene*>(getParent());
+    GameScene* session = sessionOf(*this, "heroDead");
     if (!session) {
         return;
     }
@@ -56,7 +67,7 @@ void MainLayer::gameOver() {
         result.highScore = score;
     }
     data->apply(result);
-    if (auto* session = dynamic_cast<GameScene*>(getParent())) {
+    if (GameScene* session = sessionOf(*this, "gameOver")) {
         session->showResult(data->getHighScore(), score, _runCoins, data->getCoin(), 0, false, 0);
     }
 }

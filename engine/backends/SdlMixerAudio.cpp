@@ -44,7 +44,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
         return nullptr;
     }
     Mix_AllocateChannels(EFFECT_CHANNELS);
-    return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio());
+    return std::make_unique<SdlMixerAudio>(OpenDevice{});
 }
 
 SdlMixerAudio::~SdlMixerAudio() {

@@ -15,12 +15,19 @@ struct Mix_Chunk;
 namespace eng {
 
 class SdlMixerAudio final : public AudioBackend {
+    // Only open() makes a backend, once the device is open: the constructor needs this key.
+    class OpenDevice {
+        friend class SdlMixerAudio;
+        OpenDevice() = default;
+    };
+
 public:
     // Effects that can sound at once; one more is dropped (playEffect gives -1).
     static constexpr int EFFECT_CHANNELS = 16;
 
     // Opens the audio device; null with one log line when there is none, so the caller runs silent.
     static std::unique_ptr<SdlMixerAudio> open();
+    explicit SdlMixerAudio(OpenDevice) {}
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -38,8 +45,6 @@ public:
     void resumeAllEffects() override;
 
 private:
-    SdlMixerAudio() = default;
-
     // Handle h names element h - 1; the sounds live until the backend closes.
     std::vector<_Mix_Music*> _music;
     std::vector<Mix_Chunk*> _effects;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
@@ -11,7 +12,7 @@
 namespace eng {
 
 namespace {
-Director* instance = nullptr;
+std::unique_ptr<Director> instance;
 
 constexpr Size DEFAULT_DESIGN_SIZE{960, 540};
 constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
@@ -37,18 +38,18 @@ struct Director::State {
     std::uint64_t frameCount = 0;
 };
 
-Director::Director() : _state(std::make_unique<State>()) {}
+Director::Director(Instance) : _state(std::make_unique<State>()) {}
 
 Director::~Director() = default;
 
 Director* Director::getInstance() {
     if (!instance) {
-        instance = new Director();
+        instance = std::make_unique<Director>(Instance{});
     }
-    return instance;
+    return instance.get();
 }
 
-Director* Director::existing() { return instance; }
+Director* Director::existing() { return instance.get(); }
 
 void Director::purge() {
     if (!instance) {
@@ -66,8 +67,9 @@ void Director::purge() {
     next.reset();
     s.actionManager.removeAllActionsFromAllTargets();
     AutoreleasePool::drain();
-    // Objects that outlive the purge find no director and leave the new one alone.
-    delete std::exchange(instance, nullptr);
+    // Objects that outlive the purge find no director and leave the new one alone: reset() empties the slot
+    // before the director is destroyed.
+    instance.reset();
 }
 
 void Director::setDesignResolutionSize(float width, float height) {
@@ -177,6 +179,15 @@ void Director::setRenderer(std::unique_ptr<Renderer> renderer) { _state->rendere
 
 Renderer* Director::getRenderer() const { return _state->renderer.get(); }
 
-void Director::setInputHook(FrameHook hook) { _state->inputHook = std::move(hook); }
+void Director::setInputHook(FrameHook hook) {
+    // The hook owns the input dispatcher (InputDispatcher::getInstance): replacing it would destroy the
+    // dispatcher with every listener bound to it.
+    assert(!_state->inputHook && "Director::setInputHook: the director already has an input hook");
+    if (_state->inputHook) {
+        logError("director: a second input hook is ignored; the first one stays");
+        return;
+    }
+    _state->inputHook = std::move(hook);
+}
 
 } // namespace eng

@@ -32,6 +32,12 @@ class Scene;
 class Renderer;
 
 class Director {
+    // Only getInstance() makes a director: the constructor needs this key.
+    class Instance {
+        friend class Director;
+        Instance() = default;
+    };
+
 public:
     static Director* getInstance();
     // Destroys the director with its scenes and services; the next getInstance() makes a fresh one.
@@ -79,14 +85,16 @@ public:
     void setRenderer(std::unique_ptr<Renderer> renderer);
     Renderer* getRenderer() const;
 
-    // Services registered by other engine modules (input, audio, caches) hook into the frame here.
+    // The input dispatcher hooks into the frame here, once per director; the hook owns it. A second hook is
+    // a programmer error: it asserts, and without asserts it is ignored with one log line.
     using FrameHook = std::function<void()>;
     void setInputHook(FrameHook hook);
 
-private:
-    Director();
+    explicit Director(Instance);
+    // Only purge() destroys the director.
     ~Director();
 
+private:
     void switchToNextScene();
     void drawScene(Renderer& renderer);
 

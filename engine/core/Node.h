@@ -80,6 +80,10 @@ public:
     int getLocalZOrder() const { return _localZOrder; }
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
+    // A modal node (a screen of buttons, a dialog) takes the keyboard and pad focus: the focus moves among
+    // the buttons under the topmost modal node of the running scene (engine/ui/KeyFocus.h).
+    void setModal(bool modal) { _modal = modal; }
+    bool isModal() const { return _modal; }
 
     // --- Tree ------------------------------------------------------------------------------------
     void addChild(Node* child);
@@ -190,6 +194,7 @@ private:
     bool _flippedY = false;
     int _localZOrder = 0;
     int _tag = INVALID_TAG;
+    bool _modal = false;
     bool _running = false;
     bool _paused = true;
 

@@ -2,10 +2,18 @@
 // Intrusive reference counting. Every engine and game object that lives in the scene graph derives from Ref.
 // A fresh object starts with one reference; create() hands it to the autorelease pool, which drops that
 // reference at the end of the frame unless someone (a parent, a RefPtr) has retained it meanwhile.
+//
+// Only the creation helpers below make a Ref object, and only release() destroys one: operator new is
+// private to Ref (so `new Node()` does not compile anywhere else, for every class derived from Ref, however
+// its constructors are declared) and destructors are protected (so no object lives on the stack or in a
+// container by value).
 
+#include <cstddef>
 #include <cstdint>
 
 namespace eng {
+
+template <class T> class RefPtr;
 
 class Ref {
 public:
@@ -25,7 +33,16 @@ protected:
     Ref();
     virtual ~Ref();
 
+    // What release() frees with; every derived class's destructor must reach it.
+    static void operator delete(void* object) { ::operator delete(object); }
+
 private:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    template <class T, class... Args> friend T* createAndInit(Args&&... args);
+    template <class T, class Base, class... Params, class... Args>
+    friend T* createAndInitWith(bool (Base::*initializer)(Params...), Args&&... args);
+    template <class T, class... Args> friend RefPtr<T> createAndInitOwned(Args&&... args);
+
     unsigned _referenceCount = 1;
 };
 

@@ -70,4 +70,15 @@ private:
     T* _object = nullptr;
 };
 
+// createAndInit for an object the caller alone owns from the start: never put in the autorelease pool, so
+// the object dies the moment its last RefPtr lets go of it. Null when init() fails.
+template <class T, class... Args> RefPtr<T> createAndInitOwned(Args&&... args) {
+    RefPtr<T> owned(new T());
+    owned->release(); // the RefPtr's reference is the only one
+    if (!owned->init(static_cast<Args&&>(args)...)) {
+        return nullptr;
+    }
+    return owned;
+}
+
 } // namespace eng

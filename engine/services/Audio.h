@@ -26,6 +26,8 @@ public:
 
     // Stops everything and forgets every loaded sound; null makes the audio silent.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // The backend in use (null while silent): a test reads what a recording backend kept.
+    const AudioBackend* getBackend() const { return _backend.get(); }
 
     // Replaces the music that plays; a name that cannot be loaded leaves the current music alone.
     void playBackgroundMusic(const std::string& name, bool loop = false);

@@ -1,5 +1,7 @@
 #include "engine/ui/MenuItem.h"
 
+#include "engine/ui/Menu.h"
+
 namespace eng {
 
 bool MenuItem::init(Callback callback) {
@@ -9,6 +11,11 @@ bool MenuItem::init(Callback callback) {
     setAnchorPoint({0.5f, 0.5f});
     _callback = std::move(callback);
     return true;
+}
+
+bool MenuItem::canTakeFocus() const {
+    const auto* menu = dynamic_cast<const Menu*>(getParent());
+    return _enabled && menu != nullptr && menu->isEnabled();
 }
 
 void MenuItem::activate() {

@@ -1,14 +1,16 @@
 #pragma once
 // Something a Menu can press: it is selected while a touch that began on it is held over it, and
-// activated (its call-back runs) when such a touch ends over it.
+// activated (its call-back runs) when such a touch ends over it. It takes the keyboard and pad focus while
+// it and its menu are enabled (engine/ui/KeyFocus.h).
 
 #include "engine/core/Node.h"
+#include "engine/ui/Focusable.h"
 
 #include <functional>
 
 namespace eng {
 
-class MenuItem : public Node {
+class MenuItem : public Node, public Focusable {
 public:
     using Callback = std::function<void(Node* sender)>;
 
@@ -21,6 +23,9 @@ public:
     virtual void unselected() { _selected = false; }
     // Runs the call-back (when enabled).
     virtual void activate();
+
+    bool canTakeFocus() const override;
+    void pressByKey() override { activate(); }
 
     MenuItem() = default;
 

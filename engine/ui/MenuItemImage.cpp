@@ -23,6 +23,7 @@ bool MenuItemImage::init(const std::string& normalFile, const std::string& press
 
 void MenuItemImage::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     (isSelected() ? _pressed : _normal).drawCentred(renderer, *this, nodeToWorld);
+    drawFocusFrame(renderer, *this, nodeToWorld);
 }
 
 } // namespace eng

@@ -53,6 +53,15 @@ protected:
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     }
     static HeroSprite* hero() { return session()->getMainLayer()->getHero(); }
+    // A fresh game two frames into its run, paused when asked.
+    void restartRun(bool paused) {
+        TearDown();
+        SetUp();
+        runFrames(2);
+        if (paused) {
+            session()->DoPause();
+        }
+    }
     static void runFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             tavoline_frame();
@@ -90,12 +99,7 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        runFrames(2);
-        if (c.paused) {
-            session()->DoPause();
-        }
+        restartRun(c.paused);
         platform::routePadKey(c.key);
         runFrames(1);
         EXPECT_EQ(hero()->getHeroState(), c.expected);
@@ -111,16 +115,40 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
     const Case cases[] = {{"in play", false, 1}, {"paused", true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restartRun(c.paused);
         SpriteData::sharedSpriteData()->setCallBookNumber(2);
-        runFrames(2);
-        if (c.paused) {
-            session()->DoPause();
-        }
         platform::routePadKey(PAD_KEY_CALL_BOOK);
         EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
     }
+}
+
+TEST_F(EmbeddingTest, TheTestingHurtReachesTheRunOnlyWhileItIsInPlay) {
+    struct Case {
+        const char* name;
+        bool paused;
+        const char* dialogAfter;
+    };
+    const Case cases[] = {{"in play", false, "revive"}, {"paused", true, "pause"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartRun(c.paused);
+        tavoline_testing_hero_dies();
+        runFrames(120); // her dying animation is over well before
+        EXPECT_STREQ(session()->getShownDialogName(), c.dialogAfter);
+    }
+}
+
+// The embedder gives the focus keys their other meaning (the desktop jumps) only when the game answers 0.
+TEST_F(EmbeddingTest, TheFocusKeysAreTheDialogsOnlyWhileOneShows) {
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "in play");
+        restartRun(paused);
+        EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_UP), paused ? 1 : 0);
+        EXPECT_EQ(tavoline_focus_press(), paused ? 1 : 0);
+        EXPECT_EQ(session()->getShownDialogName(), std::string(paused ? "pause" : ""))
+            << "the first keys show the focus and press nothing";
+    }
+    EXPECT_EQ(tavoline_focus_move(99), 0) << "an unknown direction";
 }
 
 TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
@@ -132,8 +160,8 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     }
     // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
     const std::vector<std::string> expectedKeys = {
-        "frame",  "scene",  "score", "stage",    "scenery", "speed",  "hero",     "invincible", "monsters",
-        "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
+        "frame",    "scene",  "focus",  "score", "stage",    "scenery", "speed",  "hero",     "invincible",
+        "monsters", "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
     EXPECT_EQ(keys.size(), expectedKeys.size());
     const std::string text = describeFrame(6);
     std::size_t previous = 0;

@@ -7,12 +7,12 @@
 #include "data/SpriteData.h"
 #include "engine/core/Clock.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/FixedDate.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedValues.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -64,11 +64,7 @@ void storeValues(SpriteData& data, const SavedValues& values) {
 class SavedDataDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::tm local{};
-        local.tm_year = 2024 - 1900;
-        local.tm_mon = 5;
-        local.tm_mday = 11;
-        eng::Clock::fixLocal(local);
+        testsupport::fixLocalDate(2024, 6, 11);
         EncrytionUtil::chooseKey("");
         // The good file, as the game writes it.
         store().open(_source.path());

@@ -3,11 +3,11 @@
 #include "data/EncrytionUtil.h"
 #include "engine/core/Clock.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/FixedDate.h"
 #include "tests/support/SettingsWrites.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <climits>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,11 +17,7 @@ namespace {
 class SpriteDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::tm local{};
-        local.tm_year = 2024 - 1900;
-        local.tm_mon = 5;
-        local.tm_mday = 11;
-        eng::Clock::fixLocal(local);
+        testsupport::fixLocalDate(2024, 6, 11);
         store().open(_folder.path());
     }
     void TearDown() override {

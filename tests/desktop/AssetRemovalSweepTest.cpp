@@ -1,6 +1,6 @@
-// Every baked file removed in turn, and every atlas given a picture too small for it: the game starts (or,
-// without the heroine's atlas, refuses with a line that says so) and plays a player's way through the
-// screens for 600 frames, through the same embedding calls as every embedder, in one process per shard.
+// Every baked file removed in turn, and every atlas given a picture too small for it: the game starts and
+// plays a player's way through the screens for 600 frames (without the heroine's atlas the run refuses with
+// a line that says so), through the same embedding calls as every embedder, in one process per shard.
 // An abort, a sanitizer report or a hang fails the shard; a file the way reads must, when it is gone, be
 // named by a log line.
 //
@@ -9,6 +9,8 @@
 
 #include "app/EmbeddingOptions.h"
 #include "desktop/InputScript.h"
+#include "desktop/RunConditions.h"
+#include "desktop/RunnerOptions.h"
 #include "platform/Embedding.h"
 #include "platform/RecordingHost.h"
 #include "tests/support/BakedLayout.h"
@@ -114,8 +116,10 @@ protected:
         delete _assets;
     }
 
-    // A player's way: jumps, the pause dialog, the call book, a death and a revive bought with coins, a
-    // second death and the give-up, the result dialog's play again, the back and help keys in the new run.
+    // A player's way through every screen there is: the cover, the shop (a shield, a call book and a
+    // feather bought), the loading screen, a run (jumps, the pause dialog, the call book, a death revived
+    // with the feather, a second death given up), the result dialog home to the cover, its pad help, and
+    // the intro from the big start button, left by the back key.
     static std::string journey() {
         const fs::path assets = TAVOLINE_BAKED_ASSETS_DIR;
         const std::optional<eng::Size> pause = testsupport::pictureSize(assets, "gameIcon/5_03.png");
@@ -127,15 +131,26 @@ protected:
                 script << frame << " tap " << at->x << " " << at->y << "\n";
             }
         };
-        script << "30 key jump\n45 key jump\n";
-        tap(60, pauseAt);
-        tap(90, testsupport::widgetCentre(assets, "PauseUI.json", 901));
-        script << "100 key callbook\n120 key die\n";
-        tap(220, testsupport::widgetCentre(assets, "reviveLayer.json", 921));
-        script << "300 key die\n";
-        tap(400, testsupport::widgetCentre(assets, "reviveLayer.json", 922));
-        tap(460, testsupport::widgetCentre(assets, "OverUI.json", 918));
-        script << "500 key back\n520 key help\n540 key die\n";
+        const auto widget = [&assets](const char* layout, int tag) {
+            return testsupport::widgetCentre(assets, layout, tag);
+        };
+        tap(10, widget("CoverUI.json", 202));
+        tap(20, widget("shopLayer.json", 304));
+        tap(25, widget("shopLayer.json", 308));
+        tap(30, widget("shopLayer.json", 312));
+        tap(40, widget("shopLayer.json", 315)); // the loading screen, then the run from frame 191
+        script << "200 key jump\n215 key jump\n";
+        tap(230, pauseAt);
+        tap(260, widget("PauseUI.json", 901));
+        script << "270 key callbook\n290 key die\n";
+        tap(370, widget("reviveLayer.json", 921));
+        script << "420 key die\n";
+        tap(500, widget("reviveLayer.json", 922));
+        tap(520, widget("OverUI.json", 203));
+        script << "540 key help\n";
+        tap(560, eng::Vec2{480, 270});
+        tap(570, eng::Vec2{480, 220}); // the big start button, which the cover places itself
+        script << "590 key back\n";
         return script.str();
     }
 
@@ -144,18 +159,25 @@ protected:
         const int width = fullSweep() ? 960 : 96;
         const int height = fullSweep() ? 540 : 54;
         TemporaryFolder data(TemporaryFolder::inMemory());
+        // The clock and the seed fixed as for any headless run, so that every way is the same way.
+        desktop::RunnerOptions runner;
+        runner.headless = true;
+        runner.assetsDir = _assets->path();
+        runner.dataDir = data.path();
+        const desktop::RunConditions conditions(runner);
         platform::RecordingHost host;
         host.provideEveryGameMethod();
         EmbeddingOptions options;
         options.renderer = RendererChoice::OFFSCREEN;
         options.audio = AudioChoice::MIXER;
         options.host = &host;
-        options.start = StartScene::RUN;
+        options.start = StartScene::COVER;
         configureEmbedding(options);
 
         testsupport::LogCapture log;
         Outcome outcome;
-        outcome.started = tavoline_start(_assets->path().c_str(), data.path().c_str(), width, height) == 1;
+        outcome.started = tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
+                                         width, height) == 1;
         if (outcome.started) {
             auto next = _journey->begin();
             for (int frame = 1; frame <= FRAMES; ++frame) {
@@ -180,11 +202,9 @@ protected:
                 outcome.logLines.begin(), outcome.logLines.end(),
                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
         };
+        EXPECT_TRUE(outcome.started) << ::testing::PrintToString(outcome.logLines);
         if (heroinesAtlas) {
-            EXPECT_FALSE(outcome.started) << "no run without the heroine";
-            EXPECT_TRUE(names("heroine")) << ::testing::PrintToString(outcome.logLines);
-        } else {
-            EXPECT_TRUE(outcome.started) << ::testing::PrintToString(outcome.logLines);
+            EXPECT_TRUE(names("no run without her")) << ::testing::PrintToString(outcome.logLines);
         }
         if (_opened.contains(file)) {
             EXPECT_TRUE(names(file)) << "the way reads it, so its loss must be told: "
@@ -224,7 +244,7 @@ TEST_P(AssetRemovalSweep, WithAnyOneFileGoneTheGameStartsOrRefusesAndPlaysOn) {
             SCOPED_TRACE("cut to half its length");
             const std::string whole = testsupport::readBytes(path);
             writeBytes(path, whole.substr(0, whole.size() / 2));
-            EXPECT_TRUE(play().started || file.starts_with("hero")) << "only the heroine's atlas may refuse";
+            EXPECT_TRUE(play().started);
             writeBytes(path, whole);
         }
     }
@@ -249,7 +269,7 @@ TEST_P(AssetRemovalSweep, AnAtlasPictureTooSmallForItsFramesIsTold) {
         fs::copy_file(pathOf(*smallest), pathOf(picture), fs::copy_options::overwrite_existing);
         const Outcome outcome = play();
         writeBytes(pathOf(picture), whole);
-        EXPECT_EQ(outcome.started, !sheet.starts_with("hero"));
+        EXPECT_TRUE(outcome.started);
         // Each session that loads the sheet says so once.
         if (_opened.contains(sheet)) {
             EXPECT_TRUE(std::any_of(outcome.logLines.begin(), outcome.logLines.end(),

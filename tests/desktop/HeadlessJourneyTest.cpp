@@ -1,6 +1,7 @@
 // Whole runs through the built runner on the assets the build baked: a long run through the change of
-// scenery, and a player's way through the dialogs (pause, death, revive, give up, play again) aimed at the
-// buttons where the baked layouts put them, checked in the trace and in the saved data afterwards.
+// scenery, a player's way through the dialogs (pause, death, revive, give up, play again), and the loop
+// from the cover through the shop and a run back to the cover, aimed at the buttons where the baked
+// layouts put them, checked in the trace and in the saved data afterwards.
 
 #include "data/EncrytionUtil.h"
 #include "data/SpriteData.h"
@@ -23,12 +24,14 @@ class HeadlessJourneyTest : public ::testing::Test {
 protected:
     static constexpr const char* ASSETS = TAVOLINE_BAKED_ASSETS_DIR;
 
-    // Runs `frames` frames of a run with a fixed seed and date and the script `input`; the trace read back.
-    std::vector<json> play(std::uint64_t frames, const std::string& input = "") {
+    // Runs `frames` frames from the first scene `start` with a fixed seed and date and the script `input`;
+    // the trace read back.
+    std::vector<json> play(std::uint64_t frames, const std::string& input = "",
+                           const std::string& start = "run") {
         _work.write("input.txt", input);
         std::filesystem::create_directories(_work.file("data"));
         const int status = testsupport::runRunner(
-            {"--headless", "--start", "run", "--frames", std::to_string(frames), "--seed", "3", "--date",
+            {"--headless", "--start", start, "--frames", std::to_string(frames), "--seed", "3", "--date",
              "2024-03-02", "--assets", ASSETS, "--data-dir", _work.file("data"), "--input",
              _work.file("input.txt"), "--trace", _work.file("trace.jsonl")},
             _work.file("log.txt"));
@@ -165,6 +168,111 @@ TEST_F(HeadlessJourneyTest, PauseDeathReviveGiveUpAndPlayAgainThroughTheDialogsB
     EXPECT_EQ(saved["highScore"], score);
     EXPECT_EQ(saved["scoreList"], std::to_string(score) + "_2024_03_02");
     EXPECT_EQ(saved["isFirstTime"], false);
+}
+
+TEST_F(HeadlessJourneyTest, FromTheCoverThroughTheShopAndARunBackToTheCover) {
+    constexpr int SHOP = 10, BUY = 20, ENTER = 30, DIE = 250, GIVE_UP = 340, HOME = 360, FRAMES = 380;
+    const std::filesystem::path assets = TAVOLINE_BAKED_ASSETS_DIR;
+    const auto shop = testsupport::widgetCentre(assets, "CoverUI.json", 202);
+    const auto buyShield = testsupport::widgetCentre(assets, "shopLayer.json", 304);
+    const auto enter = testsupport::widgetCentre(assets, "shopLayer.json", 315);
+    const auto giveUp = testsupport::widgetCentre(assets, "reviveLayer.json", 922);
+    const auto home = testsupport::widgetCentre(assets, "OverUI.json", 203);
+    ASSERT_TRUE(shop && buyShield && enter && giveUp && home) << "a baked layout lacks a button";
+    const std::vector<json> trace =
+        play(FRAMES,
+             tap(SHOP, *shop) + tap(BUY, *buyShield) + tap(ENTER, *enter) + std::to_string(DIE) +
+                 " key die\n" + tap(GIVE_UP, *giveUp) + tap(HOME, *home),
+             "cover");
+    ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
+    const auto at = [&](int frame) -> const json& { return trace.at(static_cast<std::size_t>(frame - 1)); };
+
+    // The screens in the order they ran, each with the frames it showed.
+    std::vector<std::pair<std::string, int>> screens;
+    for (const json& line : trace) {
+        if (screens.empty() || screens.back().first != line["scene"]) {
+            screens.emplace_back(line["scene"], 0);
+        }
+        ++screens.back().second;
+    }
+    ASSERT_EQ(screens.size(), 5u);
+    EXPECT_EQ(screens[0].first, "cover");
+    EXPECT_EQ(screens[1].first, "shop");
+    EXPECT_EQ(screens[2], std::make_pair(std::string("loading"), 150));
+    EXPECT_EQ(screens[3].first, "run");
+    EXPECT_EQ(screens[4].first, "cover");
+
+    const int coinsAfterPurchase = SpriteData::NEW_PLAYER_COINS - 300;
+    EXPECT_EQ(at(BUY - 1)["shields"], 0);
+    EXPECT_EQ(at(BUY)["shields"], 1);
+    EXPECT_EQ(at(BUY)["coins"], coinsAfterPurchase);
+    const int runStart = 1 + screens[0].second + screens[1].second + screens[2].second;
+    EXPECT_TRUE(at(runStart)["hero"]["protected"]) << "the bought shield is on her from the start";
+    EXPECT_EQ(at(runStart)["coins"], coinsAfterPurchase);
+
+    const json& over = at(GIVE_UP);
+    ASSERT_EQ(over["dialog"], "over");
+    const int coinsAfterRun = coinsAfterPurchase + over["runCoins"].get<int>();
+    EXPECT_EQ(over["coins"], coinsAfterRun);
+    const json& back = trace.back();
+    EXPECT_EQ(back["coins"], coinsAfterRun);
+    EXPECT_EQ(back["shields"], 0) << "the run used the shield";
+    EXPECT_EQ(back["starts"], 0) << "the shop's way into a run is not a start from the cover";
+
+    const json saved = savedData();
+    EXPECT_EQ(EncrytionUtil::decrytInt(saved["coin"]), coinsAfterRun);
+    EXPECT_EQ(EncrytionUtil::decrytInt(saved["shellNumber"]), 0);
+    EXPECT_EQ(saved["highScore"], over["score"]);
+    EXPECT_EQ(saved["gameTimes"], 0);
+}
+
+// The same way with the focus keys alone: no tap aims anywhere, and the trace names each button the focus
+// rests on as the keys move it.
+TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunBackToTheCover) {
+    struct Step {
+        int frame;
+        const char* key;
+        const char* sceneAfter;
+        int focusAfter; // the tag of the focused button, 0 for none
+    };
+    const Step steps[] = {
+        {5, "down", "cover", 2000},   // the first key shows the focus, on the big start button
+        {7, "down", "cover", 201},    // the small start button below it
+        {9, "left", "cover", 202},    // the shop button
+        {11, "enter", "shop", 0},     // a key acts before its frame, which brings the shop in
+        {14, "left", "shop", 308},    // the call book's buy button, nearest the middle
+        {16, "left", "shop", 304},    // the shield's
+        {18, "enter", "shop", 304},   // bought
+        {20, "right", "shop", 308},   // the call book's again
+        {22, "right", "shop", 312},   // the feather's
+        {24, "right", "shop", 315},   // the play button
+        {26, "enter", "loading", 0},  // the loading screen, as the press begins
+        {250, "die", "run", 0},       // in play, no button has the focus
+        {330, "down", "run", 921},    // the revive dialog: its revive button
+        {332, "down", "run", 922},    // give up
+        {334, "enter", "run", 0},     // the result dialog
+        {340, "right", "run", 918},   // play again, in the middle
+        {342, "right", "run", 203},   // home
+        {344, "enter", "cover", 0},   // a new cover
+        {350, "down", "cover", 2000}, // its focus shown anew
+    };
+    std::string script;
+    for (const Step& step : steps) {
+        script += std::to_string(step.frame) + " key " + step.key + "\n";
+    }
+    const std::vector<json> trace = play(352, script, "cover");
+    ASSERT_EQ(trace.size(), 352u);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.frame) + " key " + step.key);
+        const json& line = trace.at(static_cast<std::size_t>(step.frame - 1));
+        EXPECT_EQ(line["scene"], step.sceneAfter);
+        EXPECT_EQ(line["focus"], step.focusAfter == 0 ? json() : json(step.focusAfter));
+    }
+    EXPECT_EQ(trace.at(26)["scene"], "loading");
+    EXPECT_EQ(trace.at(26)["shields"], 1);
+    EXPECT_EQ(trace.at(334)["dialog"], "over");
+    EXPECT_EQ(trace.back()["scene"], "cover");
+    EXPECT_EQ(trace.back()["shields"], 0) << "the run put the bought shield on her";
 }
 
 } // namespace

@@ -5,14 +5,13 @@
 
 #include "data/ScoreList.h"
 #include "data/SpriteData.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/FixedDate.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,11 +85,7 @@ void removeFolder() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder(); // made before the exit handler is registered, so that it outlives it
     std::atexit(&removeFolder);
-    std::tm local{};
-    local.tm_year = 2024 - 1900;
-    local.tm_mon = 5;
-    local.tm_mday = 11;
-    eng::Clock::fixLocal(local);
+    testsupport::fixLocalDate(2024, 6, 11);
     eng::setLogSink(&countProblems);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
-#include "hud/RunExits.h"
+#include "run/RunExits.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
 

@@ -63,6 +63,7 @@ const Picture& Button::shownPicture() const {
 
 void Button::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     shownPicture().drawCentred(renderer, *this, nodeToWorld);
+    drawFocusFrame(renderer, *this, nodeToWorld);
 }
 
 } // namespace eng::ui

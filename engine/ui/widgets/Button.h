@@ -1,8 +1,10 @@
 #pragma once
 // A touch-enabled widget with a normal picture, a pressed one (shown while a touch that began on it is
 // over it) and a disabled one. Missing pressed or disabled pictures fall back to the normal one. Its size
-// follows the normal picture. Buttons swallow the touches they take.
+// follows the normal picture. Buttons swallow the touches they take, and take the keyboard and pad focus
+// while they take touches (engine/ui/KeyFocus.h).
 
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/widgets/Widget.h"
 
@@ -10,7 +12,7 @@
 
 namespace eng::ui {
 
-class Button : public Widget {
+class Button : public Widget, public Focusable {
 public:
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "",
@@ -26,6 +28,10 @@ public:
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+    bool canTakeFocus() const override { return isTouchEnabled() && isEnabled(); }
+    // A tap: Began, then Ended.
+    void pressByKey() override { reportTap(); }
 
     Button() = default;
 

@@ -70,6 +70,13 @@ void Widget::touchCancelled(Touch*) {
     report(TouchEventType::Canceled);
 }
 
+void Widget::reportTap() {
+    // The call-back of Began may remove the widget; keep it for Ended.
+    RefPtr<Widget> self(this);
+    report(TouchEventType::Began);
+    report(TouchEventType::Ended);
+}
+
 void Widget::onExit() {
     // A widget that leaves the scene mid-touch must not come back looking pressed.
     _tracking = false;

@@ -49,6 +49,9 @@ public:
 protected:
     ~Widget() override = default;
 
+    // Reports a whole tap (Began, then Ended) without a touch: a key pressing the widget.
+    void reportTap();
+
     // Touch steps; subclasses that follow the drag (page view) extend them.
     virtual bool touchBegan(Touch* touch);
     virtual void touchMoved(Touch* touch);

@@ -12,7 +12,8 @@ using namespace eng;
 
 namespace {
 
-// Writes its life events into a shared log.
+// Writes its life events into a shared log, each with what the engine had done to its parent by then: the
+// engine's order shows in whether the parent runs, not in where this override calls the base.
 class Witness : public Node {
 public:
     static Witness* create(std::string name, std::vector<std::string>* log) {
@@ -24,16 +25,21 @@ public:
         return Node::init();
     }
     void onEnter() override {
-        _log->push_back("enter " + _name);
+        _log->push_back("enter " + _name + parentState());
         Node::onEnter();
     }
     void onExit() override {
         Node::onExit();
-        _log->push_back("exit " + _name);
+        _log->push_back("exit " + _name + parentState());
     }
     void tick(float) { _log->push_back("tick " + _name); }
 
 private:
+    std::string parentState() const {
+        return getParent() != nullptr && getParent()->isRunning() ? " (parent runs)"
+                                                                  : " (parent does not run)";
+    }
+
     std::string _name;
     std::vector<std::string>* _log = nullptr;
 };
@@ -84,7 +90,9 @@ TEST_F(NodeTest, EnterGoesParentFirstAndExitChildrenFirst) {
     EXPECT_TRUE(parent->getChildren()[0]->isRunning());
     parent->removeFromParent();
     EXPECT_FALSE(parent->isRunning());
-    EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter child", "exit child", "exit parent"}));
+    // A child enters once its parent runs and exits while its parent still runs.
+    EXPECT_EQ(log, (std::vector<std::string>{"enter parent (parent runs)", "enter child (parent runs)",
+                                             "exit child (parent runs)", "exit parent (parent runs)"}));
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {

@@ -40,6 +40,13 @@ TEST_F(InputDispatcherTest, ASwallowedClaimNeverReachesTheNodeBelow) {
     EXPECT_THAT(heard, ElementsAre("above began", "above moved", "above ended"));
 }
 
+TEST_F(InputDispatcherTest, ASecondInputHookLeavesTheDispatcherAndItsListenersInPlace) {
+    addNode("bound", 0, true, false);
+    EXPECT_DEBUG_DEATH(director().setInputHook([] {}), "already has an input hook");
+    tap({100, 100});
+    EXPECT_THAT(heard, ElementsAre("bound began", "bound ended"));
+}
+
 TEST_F(InputDispatcherTest, ANonSwallowingClaimLetsTheNodeBelowClaimToo) {
     addNode("below", 0, true, false);
     addNode("above", 1, true, false);

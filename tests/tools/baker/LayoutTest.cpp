@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -196,16 +197,24 @@ TEST(LayoutTest, ButtonsLieOnTheDesignScreen) {
     }
 }
 
-// The front-end screens show the frame of bgLayer.json (with its settings strip open) over their own
-// layout; the cover adds its big start and exit buttons in code, where the layout keeps clear of them.
+// The front-end screens show the frame of bgLayer.json over their own layout; the cover adds its big start
+// and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens over
+// the screen's pictures, never over a button.
 TEST(LayoutTest, NothingCoversAnythingElse) {
     for (const char* dialog : {"PauseUI.json", "reviveLayer.json", "OverUI.json"}) {
         SCOPED_TRACE(dialog);
         expectNothingCovered(placed(dialog));
     }
+    const std::vector<Placed> frame = placed("bgLayer.json");
+    const auto strip =
+        std::find_if(frame.begin(), frame.end(), [](const Placed& p) { return p.name == "settings panel"; });
+    ASSERT_NE(strip, frame.end());
+    const auto inStrip = [&strip](const Placed& widget) { return isAncestor(*strip, widget); };
     for (const char* screen : {"CoverUI.json", "shopLayer.json", "HelpUI.json", "RankListUI.json"}) {
         SCOPED_TRACE(screen);
-        std::vector<Placed> widgets = placed("bgLayer.json");
+        std::vector<Placed> widgets;
+        std::copy_if(frame.begin(), frame.end(), std::back_inserter(widgets),
+                     [&inStrip](const Placed& widget) { return !inStrip(widget); });
         const std::vector<Placed> own = placed(screen);
         widgets.insert(widgets.end(), own.begin(), own.end());
         if (std::string(screen) == "CoverUI.json") {
@@ -232,6 +241,17 @@ TEST(LayoutTest, NothingCoversAnythingElse) {
                                nullptr});
         }
         expectNothingCovered(widgets);
+        for (const Placed& stripButton : frame) {
+            if (!inStrip(stripButton) || stripButton.kind != "button") {
+                continue;
+            }
+            for (const Placed& widget : widgets) {
+                if (widget.kind == "button") {
+                    EXPECT_FALSE(overlaps(stripButton, widget))
+                        << "\"" << stripButton.name << "\" covers \"" << widget.name << "\"";
+                }
+            }
+        }
     }
 }
 

@@ -35,26 +35,35 @@ Widget number(std::string name, int tag, float leftX, float y) {
     return std::move(Widget::text(std::move(name), tag, "0", DIALOG_DIGITS).anchor(0, 0.5f).at(leftX, y));
 }
 
-// Back, settings, and the settings strip with help, rank and the two sound switches.
+// Back, settings, and the settings strip with help, rank and the two sound switches. The strip drops
+// down from under the settings button, right-aligned with it, and opens over the screen's pictures: the
+// screens keep their own buttons out of its way. Both follow the screen's right edge, so the strip never
+// reaches the back button, even on a 4:3 screen, 720 units wide.
 Widget backgroundFrame() {
     const float strip = 58;
-    Widget settings =
-        Widget::panel("settings panel", 111, 530, strip).at(263, 468).fill(SETTINGS_STRIP).hidden();
+    const float width = 530;
+    const float settingsX = 878;
+    Widget settings = Widget::panel("settings panel", 111, width, strip)
+                          .at(settingsX + SETTINGS_BUTTON.width / 2.0f - width, 406)
+                          .fill(SETTINGS_STRIP)
+                          .hidden();
     settings.child(Widget::button("help", 103, HELP_BUTTON).at(70, strip / 2))
         .child(Widget::button("rank", 108, RANK_BUTTON).at(200, strip / 2))
         .child(Widget::button("sound off", 104, SOUND_OFF_BUTTON).at(330, strip / 2))
         .child(Widget::button("sound on", 105, SOUND_ON_BUTTON).at(460, strip / 2));
     return screenRoot()
         .child(Widget::button("back", 101, BACK_BUTTON).at(80, 497))
-        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(878, 497))
+        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(settingsX, 497))
         .child(std::move(settings));
 }
 
 // The big start button, the exit button and the host's buttons are placed by the cover's code; the layout
-// keeps clear of them: the middle of the screen, the bottom-left corner and the right edge.
+// keeps clear of them: the middle of the screen, the bottom-left corner and the right edge. The cover
+// centres the layout on the visible width, so on a 4:3 screen its outer 120 units on each side lie off
+// the screen: the shop button still keeps clear of the exit button there.
 Widget cover() {
     const float buttonRowY = 64;
-    const float shopX = 250;
+    const float shopX = 320;
     return screenRoot()
         .child(Widget::image("title", -1, COVER_TITLE).at(DESIGN_WIDTH / 2, 385))
         .child(Widget::button("shop", 202, COVER_SHOP_BUTTON).at(shopX, buttonRowY))
@@ -131,13 +140,17 @@ void addShopItem(Widget& panel, const char* item, const char* card, float x, int
         .child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
 }
 
+// The shop follows the screen's right edge (it is moved right by the extra visible width), so its panel
+// keeps to the right: narrow enough for a 4:3 screen, 720 units wide, and clear of the back button.
 Widget shop() {
-    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name).at(DESIGN_WIDTH / 2, 250);
-    panel.child(label(COINS_LABEL, 690, 314)).child(number("coins", 302, 700, 314));
-    addShopItem(panel, "shield", SHIELD_CARD, 125, 304, 305, 306);
-    addShopItem(panel, "call book", CALL_BOOK_CARD, 335, 308, 309, 310);
-    addShopItem(panel, "feather", FEATHER_CARD, 545, 312, 313, 314);
-    panel.child(Widget::button("enter game", 315, ENTER_GAME_BUTTON).at(740, 165));
+    const float rightMargin = 10;
+    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name)
+                       .at(DESIGN_WIDTH - rightMargin - SHOP_PANEL.width / 2.0f, 250);
+    panel.child(label(COINS_LABEL, 530, 314)).child(number("coins", 302, 540, 314));
+    addShopItem(panel, "shield", SHIELD_CARD, 100, 304, 305, 306);
+    addShopItem(panel, "call book", CALL_BOOK_CARD, 280, 308, 309, 310);
+    addShopItem(panel, "feather", FEATHER_CARD, 460, 312, 313, 314);
+    panel.child(Widget::button("enter game", 315, ENTER_GAME_BUTTON).at(620, 165));
     return screenRoot().child(std::move(panel));
 }
 

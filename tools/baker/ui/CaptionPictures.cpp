@@ -102,11 +102,11 @@ art::Picture drawStoryCaption(const char* words) {
 }
 
 // White words with a dark outline: the loading screen tints the picture, which colours the words and
-// leaves the outline dark.
+// leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
 art::Picture drawHint(const char* words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
-    return drawWords(words, style, 760);
+    return drawWords(words, style, 640);
 }
 
 art::Picture drawFixedWords(const char* words, const TextStyle& base, int width, int height) {

@@ -145,7 +145,7 @@ art::Picture drawShopCard(const ShopCard& card) {
     canvas.fill(circle(SHOP_CARD_WIDTH / 2.0f, 102, 52), solid({255, 214, 120, 120}));
     const art::Picture icon = card.icon != nullptr ? artPicture(card.icon) : drawFeather(96);
     canvas.drawFitted(icon, {SHOP_CARD_WIDTH / 2.0f - 50, 52, 100, 100});
-    canvas.drawCentered(drawTag(std::string(card.price) + " coins", Hue::Gold, 160, 40),
+    canvas.drawCentered(drawTag(std::string(card.price) + " coins", Hue::Gold, SHOP_CARD_WIDTH - 20, 40),
                         SHOP_CARD_WIDTH / 2.0f, SHOP_CARD_HEIGHT - 32.0f);
     return canvas.take();
 }

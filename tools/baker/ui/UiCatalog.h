@@ -127,16 +127,16 @@ inline constexpr LabelArt EARNED_LABEL{"ui/dialog/label_earned.png", "Coins earn
 inline constexpr LabelArt COINS_LABEL{"ui/dialog/label_coins.png", "Coins", 28};
 
 // Shop.
-inline constexpr PanelArt SHOP_PANEL{"ui/shop/shop_panel.png", "Shop", Hue::Green, 840, 400};
-inline constexpr int SHOP_CARD_WIDTH = 190;
+inline constexpr PanelArt SHOP_PANEL{"ui/shop/shop_panel.png", "Shop", Hue::Green, 700, 400};
+inline constexpr int SHOP_CARD_WIDTH = 170;
 inline constexpr int SHOP_CARD_HEIGHT = 210;
 inline constexpr const char* SHIELD_CARD = "ui/shop/card_shield.png";
 inline constexpr const char* CALL_BOOK_CARD = "ui/shop/card_call_book.png";
 inline constexpr const char* FEATHER_CARD = "ui/shop/card_feather.png";
 inline constexpr ButtonArt BUY_BUTTON{
-    "ui/shop/buy.png", "ui/shop/buy_pressed.png", "Buy", Hue::Green, 150, 54};
+    "ui/shop/buy.png", "ui/shop/buy_pressed.png", "Buy", Hue::Green, 140, 54};
 inline constexpr ButtonArt ENTER_GAME_BUTTON{
-    "ui/shop/play.png", "ui/shop/play_pressed.png", "Play!", Hue::Orange, 180, 120};
+    "ui/shop/play.png", "ui/shop/play_pressed.png", "Play!", Hue::Orange, 130, 110};
 inline constexpr int COUNT_BADGE_SIZE = 50;
 inline constexpr const char* COUNT_BADGE = "ui/shop/count_badge.png";
 

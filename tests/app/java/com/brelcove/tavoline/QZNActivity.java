@@ -1,11 +1,13 @@
 package com.brelcove.tavoline;
 
 // A stand-in for the host application's activity: it loads the game's library, starts it headless through
-// its native methods, steps frames, presses both pad entry points and prints every advert the game reports
-// through "info", one "info <code>" line each, for the test that runs it to read.
+// its native methods (the game opens on its cover), steps frames, presses both pad entry points and the
+// back key, and prints every call the game makes into it, one line each ("info <code>" for an advert,
+// "backButtonClicked" when the game asks to leave), for the test that runs it to read.
 public final class QZNActivity {
     static native int nativeStart(String assetsFolder, String dataFolder, int width, int height);
     static native void nativeFrame();
+    static native void nativeBackKey();
     static native void nativeShutdown();
     static native void padControl(int key);
     static native void showHelp(int value);
@@ -13,6 +15,10 @@ public final class QZNActivity {
     // Called by the game.
     public static void info(int code) {
         System.out.println("info " + code);
+    }
+
+    public static void backButtonClicked() {
+        System.out.println("backButtonClicked");
     }
 
     public static void main(String[] arguments) {
@@ -27,6 +33,7 @@ public final class QZNActivity {
         padControl(97);
         padControl(99);
         showHelp(0);
+        nativeBackKey();
         for (int frame = 0; frame < 30; ++frame) {
             nativeFrame();
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The screens a player leaves a run for from its dialogs: the cover and the shop. The front end registers
-// how each is built; the dialogs only ask to go there. Until a screen is registered, asking for it logs one
-// line and the run's scene stays.
+// how each is built; the dialogs ask their session to go there (RunSession::goToCover, goToShop). Until a
+// screen is registered, asking for it logs one line and the run's scene stays.
 
 #include "engine/core/Scene.h"
 

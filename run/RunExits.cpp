@@ -1,4 +1,4 @@
-#include "hud/RunExits.h"
+#include "run/RunExits.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"

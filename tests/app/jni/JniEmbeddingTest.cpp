@@ -1,5 +1,6 @@
 // The built library inside a Java VM, as the host application loads it: a small activity class starts the
-// game through its native methods and hears the game's host calls on its static methods.
+// game through its native methods and hears the game's host calls on its static methods: on the cover,
+// the back key asks the host to leave.
 
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
@@ -14,7 +15,7 @@ bool hasCommand(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-TEST(JniEmbeddingTest, AJavaActivityStartsTheGameAndHearsItsAdverts) {
+TEST(JniEmbeddingTest, AJavaActivityStartsTheGameOnTheCoverAndHearsItAskToLeave) {
 #ifdef TAVOLINE_SANITIZED_BUILD
     GTEST_SKIP() << "a sanitized library loads into a Java VM only with the sanitizer runtime preloaded";
 #endif
@@ -39,7 +40,7 @@ TEST(JniEmbeddingTest, AJavaActivityStartsTheGameAndHearsItsAdverts) {
     const int status = std::system(run.c_str());
     const std::string out = classes.read("out.txt");
     ASSERT_EQ(status, 0) << out << classes.read("err.txt");
-    EXPECT_NE(out.find("info 1001\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("backButtonClicked\n"), std::string::npos) << out;
     EXPECT_NE(out.find("done\n"), std::string::npos) << out;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// What the keyboard and pad focus (engine/ui/KeyFocus.h) can rest on: buttons and menu items. Each says
+// whether it takes a press now, presses itself the way a tap would, and draws the focus frame around its
+// content box while it has the focus.
+
+#include "engine/core/AffineTransform.h"
+#include "engine/ui/SolidFill.h"
+
+namespace eng {
+
+class Node;
+class Renderer;
+
+class Focusable {
+public:
+    Focusable() = default;
+    Focusable(const Focusable&) = delete;
+    Focusable& operator=(const Focusable&) = delete;
+
+    // Enabled and taking touches, as far as the node itself can tell; KeyFocus checks the rest (shown,
+    // running, not paused, under the topmost modal node).
+    virtual bool canTakeFocus() const = 0;
+    // What a tap on it would do.
+    virtual void pressByKey() = 0;
+
+    bool hasFocus() const { return _focused; }
+    void setFocus(bool focused) { _focused = focused; }
+
+protected:
+    ~Focusable() = default;
+
+    // While it has the focus: a bright band with a dark edge just outside `node`'s content box, the same
+    // width in design units whatever the node's scale.
+    void drawFocusFrame(Renderer& renderer, const Node& node, const AffineTransform& nodeToWorld) const;
+
+private:
+    bool _focused = false;
+    SolidFill _fill;
+};
+
+} // namespace eng

@@ -1,0 +1,113 @@
+#include "frontend/BaseUIScene.h"
+
+#include "data/SpriteData.h"
+#include "engine/ui/widgets/LayoutReader.h"
+#include "frontend/CoverScene.h"
+#include "frontend/HelpUI.h"
+#include "frontend/RankListUI.h"
+#include "frontend/SceneSwitch.h"
+#include "frontend/ScreenBackground.h"
+#include "hud/DialogLayout.h"
+
+namespace {
+
+bool isTouchEnded(eng::ui::TouchEventType type) { return type == eng::ui::TouchEventType::Ended; }
+
+} // namespace
+
+bool BaseUIScene::init() {
+    if (!eng::Scene::init()) {
+        return false;
+    }
+    setModal(true);
+    ScreenBackground::addTo(this, BACKGROUND_PICTURE);
+    bgWidget = eng::ui::LayoutReader::load(LAYOUT_FILE);
+    if (bgWidget) {
+        addChild(bgWidget.get(), FRAME_Z_ORDER);
+        wireFrame();
+    }
+    return true;
+}
+
+eng::ui::Widget* BaseUIScene::addScreenLayout(const char* file, int zOrder) {
+    eng::ui::Widget* layout = eng::ui::LayoutReader::load(file);
+    if (layout) {
+        addChild(layout, zOrder);
+    }
+    return layout;
+}
+
+void BaseUIScene::wireFrame() {
+    using namespace std::placeholders;
+    eng::Node* frame = bgWidget.get();
+    backBtn = DialogLayout::attach(frame, BACK_TAG, LAYOUT_FILE,
+                                   std::bind(&BaseUIScene::backBtnCallback, this, _1, _2));
+    eng::ui::Widget* settingsButton = DialogLayout::attach(
+        frame, SETTINGS_TAG, LAYOUT_FILE, std::bind(&BaseUIScene::setBtnCallback, this, _1, _2));
+    if (settingsButton) {
+        SpriteData::AddNodeX(settingsButton, 1.0f);
+    }
+    settingPanel = DialogLayout::findTagged(frame, SETTINGS_PANEL_TAG, LAYOUT_FILE);
+    if (settingPanel) {
+        settingPanel->setVisible(false);
+        SpriteData::AddNodeX(settingPanel.get(), 1.0f);
+        wireSettingsPanel();
+    }
+}
+
+void BaseUIScene::wireSettingsPanel() {
+    using namespace std::placeholders;
+    eng::Node* panel = settingPanel.get();
+    DialogLayout::attach(panel, HELP_TAG, LAYOUT_FILE,
+                         std::bind(&BaseUIScene::helpBtnCallback, this, _1, _2));
+    rankBtn = DialogLayout::attach(panel, RANK_TAG, LAYOUT_FILE,
+                                   std::bind(&BaseUIScene::rangeBtnCallback, this, _1, _2));
+    const auto music = std::bind(&BaseUIScene::musicBtnCallback, this, _1, _2);
+    soundOffBtn =
+        dynamic_cast<eng::ui::Button*>(DialogLayout::attach(panel, SOUND_OFF_TAG, LAYOUT_FILE, music));
+    soundOnBtn =
+        dynamic_cast<eng::ui::Button*>(DialogLayout::attach(panel, SOUND_ON_TAG, LAYOUT_FILE, music));
+    if (soundOffBtn && !SpriteData::sharedSpriteData()->getSound()) {
+        soundOffBtn->setEnabled(false);
+    }
+}
+
+void BaseUIScene::backBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
+    if (isTouchEnded(type)) {
+        SceneSwitch::runNext(CoverScene::create(), "cover");
+    }
+}
+
+void BaseUIScene::setBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
+    if (!isTouchEnded(type) || !settingPanel) {
+        return;
+    }
+    const bool show = !settingPanel->isVisible();
+    settingPanel->setVisible(show);
+    settingPanel->setTouchEnabled(show);
+}
+
+void BaseUIScene::helpBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
+    if (isTouchEnded(type)) {
+        SceneSwitch::runNext(HelpUI::create(), "help screen");
+    }
+}
+
+void BaseUIScene::rangeBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
+    if (isTouchEnded(type)) {
+        SceneSwitch::runNext(RankListUI::create(), "rank list");
+    }
+}
+
+void BaseUIScene::musicBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (!isTouchEnded(type)) {
+        return;
+    }
+    SpriteData* saved = SpriteData::sharedSpriteData();
+    const bool soundOn = sender->getTag() == SOUND_ON_TAG;
+    if (soundOffBtn) {
+        soundOffBtn->setEnabled(soundOn);
+    }
+    saved->setSound(soundOn);
+    saved->flush();
+}

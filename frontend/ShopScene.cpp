@@ -1,0 +1,131 @@
+#include "frontend/ShopScene.h"
+
+#include "engine/services/Audio.h"
+#include "frontend/KeyBackLayer.h"
+#include "frontend/LoadLayer.h"
+#include "frontend/SceneSwitch.h"
+#include "hud/DialogLayout.h"
+#include "platform/AdvertCode.h"
+#include "platform/CommonUtils.h"
+
+#include <array>
+#include <string>
+
+std::span<const ShopScene::Item> ShopScene::items() {
+    static const std::array<Item, 3> table = {{
+        {SHIELD_BUY_TAG, SHIELD_PRICE, &SpriteData::getShellNumber, &SpriteData::Change::shellNumber,
+         &ShopScene::shieldCount, &ShopScene::shieldCountBg, &ShopScene::shieldCountLabel, 305, 306},
+        {CALL_BOOK_BUY_TAG, CALL_BOOK_PRICE, &SpriteData::getCallBookNumber,
+         &SpriteData::Change::callBookNumber, &ShopScene::callBookCount, &ShopScene::callBookCountBg,
+         &ShopScene::callBookCountLabel, 309, 310},
+        {FEATHER_BUY_TAG, FEATHER_PRICE, &SpriteData::getResurgenceNumber,
+         &SpriteData::Change::resurgenceNumber, &ShopScene::featherCount, &ShopScene::featherCountBg,
+         &ShopScene::featherCountLabel, 313, 314},
+    }};
+    return table;
+}
+
+ShopScene* ShopScene::create() { return eng::createAndInit<ShopScene>(); }
+
+bool ShopScene::init() {
+    CommonUtils::showAd(platform::ADVERT_RUN_INTERRUPTED);
+    if (!BaseUIScene::init()) {
+        return false;
+    }
+    addChild(KeyBackLayer::create(UI_SCENE_SHOP));
+    shopWidget = addScreenLayout(LAYOUT_FILE);
+    if (shopWidget) {
+        SpriteData::AddNodeX(shopWidget.get(), 1.0f);
+        wireShop(DialogLayout::findTagged(shopWidget.get(), PANEL_TAG, LAYOUT_FILE));
+    }
+    initBySpriteData();
+    return true;
+}
+
+void ShopScene::wireShop(eng::Node* panel) {
+    for (const Item& item : items()) {
+        DialogLayout::attach(
+            panel, item.buyTag, LAYOUT_FILE,
+            [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { buyBtnCallback(sender, type); });
+        this->*item.badge = DialogLayout::find<eng::ui::ImageView>(panel, item.badgeTag, LAYOUT_FILE);
+        this->*item.number =
+            DialogLayout::find<eng::ui::TextAtlas>((this->*item.badge).get(), item.numberTag, LAYOUT_FILE);
+    }
+    enterGameBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(
+        panel, ENTER_GAME_TAG, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+            // Every touch on it begins with Began: the first event starts the run.
+            if (type == eng::ui::TouchEventType::Began) {
+                enterGameBtnCallback(sender);
+            }
+        }));
+    coinLabel = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_LABEL_TAG, LAYOUT_FILE);
+}
+
+void ShopScene::initBySpriteData() {
+    SpriteData* saved = SpriteData::sharedSpriteData();
+    coin = saved->getCoin();
+    showCoin();
+    for (const Item& item : items()) {
+        this->*item.count = (saved->*item.stored)();
+        if (this->*item.count != 0) {
+            showCount(item);
+        }
+    }
+}
+
+void ShopScene::buyBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type != eng::ui::TouchEventType::Ended) {
+        return;
+    }
+    for (const Item& item : items()) {
+        if (item.buyTag != sender->getTag()) {
+            continue;
+        }
+        if (!checkGoldIsEnough(coin, item.price)) {
+            return;
+        }
+        // The count and the balance change in one flush: a purchase is kept whole or not at all. A count
+        // at the largest int stays there.
+        SpriteData::Change purchase{.coin = -static_cast<int>(item.price)};
+        purchase.*item.bought = 1;
+        SpriteData* saved = SpriteData::sharedSpriteData();
+        if (!saved->apply(purchase)) {
+            return;
+        }
+        this->*item.count = (saved->*item.stored)();
+        coin = saved->getCoin();
+        showCount(item);
+        showCoin();
+        return;
+    }
+}
+
+bool ShopScene::checkGoldIsEnough(int balance, unsigned price) {
+    // Signed: a balance below zero never pays.
+    if (static_cast<long long>(balance) >= static_cast<long long>(price)) {
+        return true;
+    }
+    eng::Audio& audio = eng::Audio::getInstance();
+    audio.stopAllEffects();
+    audio.playEffect(NO_COIN_SOUND);
+    return false;
+}
+
+void ShopScene::enterGameBtnCallback(eng::ui::Widget*) {
+    SceneSwitch::runNext(newLoadingScreen(), "loading screen");
+}
+
+void ShopScene::showCount(const Item& item) {
+    if (eng::ui::ImageView* badge = (this->*item.badge).get()) {
+        badge->setVisible(true);
+    }
+    if (eng::ui::TextAtlas* number = (this->*item.number).get()) {
+        number->setString(std::to_string(this->*item.count));
+    }
+}
+
+void ShopScene::showCoin() {
+    if (coinLabel) {
+        coinLabel->setString(std::to_string(coin));
+    }
+}

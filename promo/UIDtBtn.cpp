@@ -1,0 +1,3 @@
+#include "promo/UIDtBtn.h"
+
+void UIDtBtn::PopDating(eng::Scene*) {}

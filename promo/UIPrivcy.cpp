@@ -1,0 +1,3 @@
+#include "promo/UIPrivcy.h"
+
+void UIPrivcy::PopPriv(eng::Scene*, int) {}

@@ -1,0 +1,166 @@
+// The cover and the frame every front-end screen shares, played through the embedding on the baked
+// assets: the start count and where each start leads, the back key, the pad-help overlay and the sound
+// switch.
+
+#include "frontend/CoverScene.h"
+
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/widgets/Button.h"
+#include "platform/HostEntryPoints.h"
+#include "tests/frontend/FrontEndTest.h"
+
+#include <functional>
+
+namespace {
+
+using testsupport::FrontEndTest;
+
+class CoverSceneTest : public FrontEndTest {
+protected:
+    static CoverScene* cover() { return running<CoverScene>(); }
+
+    // Opens the settings panel and presses one of its buttons.
+    static void pressInSettings(int tag) {
+        press(BaseUIScene::SETTINGS_TAG);
+        press(tag, widget(BaseUIScene::SETTINGS_PANEL_TAG));
+    }
+
+    int storedStartCount() const {
+        eng::SettingsStore disk;
+        disk.open(data().path());
+        return disk.getIntegerForKey("gameTimes", -1);
+    }
+};
+
+TEST_F(CoverSceneTest, TheBigStartButtonPlaysTheIntroForFiveStartsThenGoesStraightToTheLoadingScreen) {
+    const char* const leadsTo[] = {"intro", "intro", "intro", "intro", "intro", "loading", "loading"};
+    for (int start = 1; start <= 7; ++start) {
+        SCOPED_TRACE(start);
+        // Every start in a game of its own: the count lives in the saved data.
+        if (start > 1) {
+            restartGame();
+        }
+        ASSERT_NE(cover(), nullptr);
+        press(CoverScene::BIG_START_TAG);
+        EXPECT_EQ(sceneName(), leadsTo[start - 1]);
+        EXPECT_EQ(storedStartCount(), start) << "stored and flushed at each press";
+    }
+}
+
+TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {
+    saved().setGameTimes(9);
+    press(CoverScene::SMALL_START_TAG);
+    EXPECT_EQ(sceneName(), "intro");
+    EXPECT_EQ(storedStartCount(), 10);
+}
+
+TEST_F(CoverSceneTest, TheShopButtonOpensTheShopAndTheExitButtonAsksTheHostToLeave) {
+    tap(scene()->getChildByTag(CoverScene::EXIT_TAG));
+    EXPECT_EQ(exitRequests(), 1);
+    EXPECT_EQ(sceneName(), "cover") << "leaving is the host's business";
+    press(CoverScene::SHOP_TAG);
+    EXPECT_EQ(sceneName(), "shop");
+}
+
+TEST_F(CoverSceneTest, TheBackKeyAsksTheHostToLeaveOnlyOnTheCover) {
+    backKey();
+    EXPECT_EQ(exitRequests(), 1) << "at once, with no question of the game's own";
+    EXPECT_EQ(sceneName(), "cover");
+
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"shop", [] { press(CoverScene::SHOP_TAG); }},
+        {"help", [] { pressInSettings(BaseUIScene::HELP_TAG); }},
+        {"rank", [] { pressInSettings(BaseUIScene::RANK_TAG); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        restartGame();
+        c.open();
+        ASSERT_EQ(sceneName(), c.screen);
+        backKey();
+        EXPECT_EQ(sceneName(), c.screen);
+        EXPECT_EQ(exitRequests(), 1) << "no request beyond the cover's";
+        press(BaseUIScene::BACK_TAG);
+        EXPECT_EQ(sceneName(), "cover") << "its back button leads to a new cover";
+    }
+}
+
+TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {
+    CoverScene* first = cover();
+    const std::size_t children = first->getChildrenCount();
+    first->closeHelp();
+    EXPECT_EQ(first->getChildrenCount(), children) << "closing when none shows changes nothing";
+
+    platform::routeShowHelp(0);
+    eng::Layer* overlay = first->getPadHelpLayer();
+    ASSERT_NE(overlay, nullptr);
+    platform::routeShowHelp(0);
+    EXPECT_EQ(first->getPadHelpLayer(), overlay) << "a second call opens no second overlay";
+    EXPECT_EQ(first->getChildrenCount(), children + 1);
+
+    // The first touch anywhere closes it, even on the start button, which it covers.
+    press(CoverScene::BIG_START_TAG);
+    EXPECT_EQ(first->getPadHelpLayer(), nullptr);
+    EXPECT_EQ(sceneName(), "cover");
+    EXPECT_EQ(saved().getGameTimes(), 0);
+
+    platform::routeShowHelp(0);
+    platform::routePadKey(42);
+    EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "any pad key closes it";
+    EXPECT_EQ(first->getChildrenCount(), children);
+}
+
+TEST_F(CoverSceneTest, SoundStoredOffDisablesTheSoundOffButtonOnEveryFrontEndScreen) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"cover", [] {}},
+        {"shop", [] { press(CoverScene::SHOP_TAG); }},
+        {"help", [] { pressInSettings(BaseUIScene::HELP_TAG); }},
+        {"rank", [] { pressInSettings(BaseUIScene::RANK_TAG); }},
+    };
+    const auto soundOff = [] { return widget<eng::ui::Button>(BaseUIScene::SOUND_OFF_TAG); };
+    const auto storedSound = [this] {
+        eng::SettingsStore disk;
+        disk.open(data().path());
+        return disk.getBoolForKey("sound", false);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        startOver();
+        c.open();
+        ASSERT_EQ(sceneName(), c.screen);
+        ASSERT_NE(soundOff(), nullptr);
+        EXPECT_TRUE(soundOff()->isEnabled()) << "a new player's sound is on";
+        pressInSettings(BaseUIScene::SOUND_OFF_TAG);
+        EXPECT_FALSE(soundOff()->isEnabled());
+        EXPECT_FALSE(storedSound()) << "flushed at once";
+
+        restartGame();
+        c.open();
+        EXPECT_FALSE(soundOff()->isEnabled()) << "stored off, it starts disabled";
+        pressInSettings(BaseUIScene::SOUND_ON_TAG);
+        EXPECT_TRUE(soundOff()->isEnabled());
+        EXPECT_TRUE(storedSound());
+    }
+}
+
+TEST_F(CoverSceneTest, TheSettingsButtonShowsAndHidesItsPanel) {
+    eng::ui::Widget* panel = widget(BaseUIScene::SETTINGS_PANEL_TAG);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    press(BaseUIScene::SETTINGS_TAG);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isTouchEnabled());
+    press(BaseUIScene::SETTINGS_TAG);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->isTouchEnabled());
+}
+
+} // namespace

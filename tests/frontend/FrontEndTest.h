@@ -1,0 +1,154 @@
+#pragma once
+// The fixture of the front end's tests: the game started through the embedding on the assets the build
+// baked, opening on its cover, with a recording host and recording audio, a fixed seed, clock and date,
+// and a fresh data folder that outlives restarts of the game within a case. Taps aim at a widget's centre
+// wherever the running screen put it, so the cases hold at every surface size.
+
+#include "app/EmbeddingOptions.h"
+#include "app/FrameTrace.h"
+#include "data/SpriteData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/services/Audio.h"
+#include "engine/services/RecordingAudioBackend.h"
+#include "engine/ui/widgets/Widget.h"
+#include "platform/Embedding.h"
+#include "platform/HostMethods.h"
+#include "platform/RecordingHost.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace testsupport {
+
+struct Surface {
+    int width = 960;
+    int height = 540;
+};
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t NOW = 1718100000; // 2024-06-11 10:00 UTC
+
+    void SetUp() override {
+        _host.provideEveryGameMethod();
+        startGame();
+    }
+    void TearDown() override { stopGame(); }
+
+    // Starts the game on the cover; a case may stop and start it again on the same saved data.
+    void startGame(Surface surface = {}, std::uint32_t seed = 7) {
+        EmbeddingOptions options;
+        options.audio = AudioChoice::RECORDING;
+        options.host = &_host;
+        options.start = StartScene::COVER;
+        configureEmbedding(options);
+        eng::Random::fixSeed(seed);
+        eng::Clock::fix(NOW);
+        std::tm local{};
+        local.tm_year = 2024 - 1900;
+        local.tm_mon = 5;
+        local.tm_mday = 11;
+        local.tm_hour = 12;
+        eng::Clock::fixLocal(local);
+        ASSERT_EQ(
+            tavoline_start(TAVOLINE_BAKED_ASSETS_DIR, data().path().c_str(), surface.width, surface.height),
+            1);
+        frames(1);
+    }
+    void stopGame() {
+        tavoline_shutdown();
+        configureEmbedding({});
+        eng::Random::unfix();
+        eng::Clock::unfix();
+    }
+    void restartGame(Surface surface = {}, std::uint32_t seed = 7) {
+        stopGame();
+        startGame(surface, seed);
+    }
+    // A new player: the game started again on a data folder of its own.
+    void startOver(Surface surface = {}, std::uint32_t seed = 7) {
+        stopGame();
+        _dataFolder = std::make_unique<TemporaryFolder>();
+        startGame(surface, seed);
+    }
+
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            tavoline_frame();
+        }
+    }
+
+    static eng::Scene* scene() { return eng::Director::getInstance()->getRunningScene(); }
+    template <class T> static T* running() { return dynamic_cast<T*>(scene()); }
+    // The trace's line for the running scene, as the headless runner writes it.
+    static nlohmann::json trace() { return nlohmann::json::parse(describeFrame(0)); }
+    static std::string sceneName() { return trace()["scene"]; }
+
+    // The first widget with that tag under `root` (the running scene unless given).
+    template <class T = eng::ui::Widget> static T* widget(int tag, eng::Node* root = nullptr) {
+        return dynamic_cast<T*>(eng::ui::findWidgetByTag(root != nullptr ? root : scene(), tag));
+    }
+
+    static eng::Vec2 centreOf(const eng::Node& node) {
+        const eng::Size& size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // A touch that begins and ends at `design`, then one frame.
+    static void tap(eng::Vec2 design) {
+        const eng::Vec2 pixels = toWindowPixels(design);
+        tavoline_touch_began(1, pixels.x, pixels.y);
+        tavoline_touch_ended(1, pixels.x, pixels.y);
+        frames(1);
+    }
+    static void tap(const eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(centreOf(*node));
+    }
+    // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
+    static void press(int tag, eng::Node* root = nullptr) {
+        tap(widget(tag, root));
+        frames(1);
+    }
+
+    static void backKey() {
+        tavoline_back_key();
+        frames(1);
+    }
+
+    static const eng::RecordingAudioBackend& audio() {
+        return dynamic_cast<const eng::RecordingAudioBackend&>(*eng::Audio::getInstance().getBackend());
+    }
+
+    int exitRequests() const {
+        const platform::HostCall exit{platform::methods::ACTIVITY_CLASS, "backButtonClicked", {}};
+        return static_cast<int>(std::count(_host.calls().begin(), _host.calls().end(), exit));
+    }
+    int adverts(int code) const {
+        const platform::HostCall advert{platform::methods::ACTIVITY_CLASS, "info", code};
+        return static_cast<int>(std::count(_host.calls().begin(), _host.calls().end(), advert));
+    }
+
+    static SpriteData& saved() { return *SpriteData::sharedSpriteData(); }
+
+    const TemporaryFolder& data() const { return *_dataFolder; }
+
+    platform::RecordingHost _host;
+
+private:
+    std::unique_ptr<TemporaryFolder> _dataFolder = std::make_unique<TemporaryFolder>();
+
+    static eng::Vec2 toWindowPixels(eng::Vec2 design) {
+        eng::Director* director = eng::Director::getInstance();
+        const float scale = director->getContentScale();
+        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+    }
+};
+
+} // namespace testsupport

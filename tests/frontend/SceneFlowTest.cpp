@@ -1,0 +1,159 @@
+// The scene map played through the embedding on the baked assets: the loading screen and the intro into a
+// run, the run's dialogs back to a new cover or the shop, and the whole cycle leaving nothing behind.
+
+#include "engine/core/Ref.h"
+#include "engine/render/TextureCache.h"
+#include "frontend/CoverScene.h"
+#include "frontend/LoadLayer.h"
+#include "frontend/QZNLayer.h"
+#include "hud/OverDialog.h"
+#include "hud/PauseDialog.h"
+#include "hud/ReviveDialog.h"
+#include "platform/AdvertCode.h"
+#include "run/GameScene.h"
+#include "tests/frontend/FrontEndTest.h"
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using testsupport::FrontEndTest;
+
+class SceneFlowTest : public FrontEndTest {
+protected:
+    // From the cover into a run through the loading screen; the number of frames the loading screen showed.
+    static int startRunThroughTheLoadingScreen() {
+        saved().setGameTimes(CoverScene::INTRO_STARTS);
+        press(CoverScene::BIG_START_TAG);
+        int shown = 0;
+        while (sceneName() == "loading" && shown < 1000) {
+            ++shown;
+            frames(1);
+        }
+        return shown;
+    }
+    static GameScene* session() { return running<GameScene>(); }
+
+    // Her fatal hurt, her dying, and the revive dialog over the frozen run.
+    static void die() {
+        session()->getMainLayer()->startDying();
+        frames(90);
+        ASSERT_STREQ(session()->getShownDialogName(), "revive");
+    }
+
+    // The number of the hint the loading screen shows: its blue picture is one of the 14.
+    static int shownHint() {
+        for (const eng::RefPtr<eng::Node>& child : scene()->getChildren()) {
+            if (dynamic_cast<LoadLayer*>(child.get()) == nullptr) {
+                continue;
+            }
+            for (const eng::RefPtr<eng::Node>& node : child->getChildren()) {
+                auto* picture = dynamic_cast<eng::Sprite*>(node.get());
+                if (picture == nullptr || !(picture->getColor() == eng::Color3B{0, 0, 255})) {
+                    continue;
+                }
+                for (int hint = 1; hint <= LoadLayer::HINT_COUNT; ++hint) {
+                    char file[32];
+                    std::snprintf(file, sizeof file, LoadLayer::HINT_FORMAT, hint);
+                    if (eng::TextureCache::getInstance()->addImage(file) == picture->getTexture()) {
+                        return hint;
+                    }
+                }
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(SceneFlowTest, TheLoadingScreenShowsAHintChosenByTheSeedAndRuns150FramesLater) {
+    std::set<int> hints;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        startOver({}, seed);
+        saved().setGameTimes(CoverScene::INTRO_STARTS);
+        press(CoverScene::BIG_START_TAG);
+        ASSERT_EQ(sceneName(), "loading");
+        const int hint = shownHint();
+        EXPECT_GE(hint, 1);
+        EXPECT_LE(hint, LoadLayer::HINT_COUNT);
+        hints.insert(hint);
+        int shown = 1;
+        while (sceneName() == "loading" && shown < 1000) {
+            frames(1);
+            shown += sceneName() == "loading" ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 150) << "2.5 s at 60 frames a second";
+        EXPECT_EQ(sceneName(), "run");
+        EXPECT_TRUE(session()->_isPlaying);
+    }
+    EXPECT_GT(hints.size(), 1u) << "the hint changes with the seed";
+}
+
+TEST_F(SceneFlowTest, TheIntroHandsOverToARunWhenSkippedOrAtItsEnd) {
+    for (bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped" : "played to its end");
+        startOver();
+        press(CoverScene::SMALL_START_TAG);
+        ASSERT_EQ(sceneName(), "intro");
+        backKey();
+        EXPECT_EQ(sceneName(), "intro") << "the back key does nothing in the intro";
+        EXPECT_EQ(exitRequests(), 0);
+        const int advertsBefore = adverts(platform::ADVERT_RUN_STARTS);
+        if (skip) {
+            press(QZNLayer::SKIP_TAG);
+        } else {
+            frames(static_cast<int>(QZNLayer::SECONDS_SHOWN * 60) + 1);
+        }
+        EXPECT_EQ(sceneName(), "transition") << "the intro fades out in tiles";
+        EXPECT_EQ(adverts(platform::ADVERT_RUN_STARTS), advertsBefore + 2) << "the hand-over and the session";
+        frames(static_cast<int>(QZNLayer::FADE_SECONDS * 60) + 2);
+        EXPECT_EQ(sceneName(), "run");
+    }
+}
+
+TEST_F(SceneFlowTest, TheRunsDialogsLeadToANewCoverAndToTheShop) {
+    ASSERT_EQ(startRunThroughTheLoadingScreen(), 150);
+    session()->DoPause();
+    press(PauseDialog::HOME_TAG);
+    EXPECT_EQ(sceneName(), "cover");
+
+    startRunThroughTheLoadingScreen();
+    die();
+    press(ReviveDialog::GIVE_UP_TAG);
+    ASSERT_STREQ(session()->getShownDialogName(), "over");
+    press(OverDialog::SHOP_TAG);
+    EXPECT_EQ(sceneName(), "shop");
+
+    press(BaseUIScene::BACK_TAG);
+    startRunThroughTheLoadingScreen();
+    die();
+    press(ReviveDialog::GIVE_UP_TAG);
+    press(OverDialog::HOME_TAG);
+    EXPECT_EQ(sceneName(), "cover");
+}
+
+TEST_F(SceneFlowTest, TwoHundredCyclesFromTheCoverThroughARunBackToTheCoverLeaveNothingBehind) {
+    const auto cycle = [] {
+        // Every cycle plays the same run, so the pictures one run caches are the next one's too.
+        eng::Random::fixSeed(7);
+        startRunThroughTheLoadingScreen();
+        die();
+        press(ReviveDialog::GIVE_UP_TAG);
+        press(OverDialog::HOME_TAG);
+        ASSERT_EQ(sceneName(), "cover");
+        // Nodes the last frame let go of are dropped by the next input step.
+        frames(2);
+    };
+    // The first two runs of a new player show their one-time achievements (the first game, the day's
+    // login); after them every run caches nothing new.
+    cycle();
+    cycle();
+    const std::int64_t live = eng::Ref::liveObjectCount();
+    for (int round = 0; round < 200; ++round) {
+        cycle();
+    }
+    EXPECT_EQ(eng::Ref::liveObjectCount(), live);
+}
+
+} // namespace
