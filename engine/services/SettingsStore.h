@@ -51,7 +51,7 @@ public:
     // Whether anything was saved: open() found a settings file (readable or not), or values were set since.
     bool holdsSavedData() const { return _foundFile || !_values.empty(); }
     // Keeps the file as open() read it under a new numbered name, once per open; later calls give the same
-    // name. Empty, with one log line, when no file was read or the copy cannot be written.
+    // name. Empty when open() read no file, and (with one log line) when the copy cannot be written.
     std::string keepLoadedCopy();
 
     bool hasKey(const std::string& key) const { return _values.contains(key); }
