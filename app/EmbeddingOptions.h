@@ -40,6 +40,8 @@ struct EmbeddingOptions {
     // Borrowed, installed for the game's life; null keeps the host already installed.
     platform::Host* host = nullptr;
     StartScene start = StartScene::COVER;
+    // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
+    bool invulnerable = false;
 };
 
 // Applies to the next tavoline_start.

@@ -1,13 +1,13 @@
 // Ten minutes of a run (36,000 frames at 1/60 s), headless and without drawing: how many frames a second
 // the run world sustains on one core, and how many heap allocations a frame costs once the run has
-// started (AllocationCounter.cpp counts them).
+// started (AllocationCounter.cpp counts them). The heroine cannot be hurt, so the ten minutes are played
+// with the collision step judging every contact as in play.
 //
-// The run uses the baked assets when a folder is given (`run_benchmark <assets folder>`), else the test
-// fixture's stand-ins written to a temporary folder.
+// The run is the shared scenario's (desktop/SharedScenario.h): its seed, its day and the assets this build
+// baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which assets.
 
 #include "benchmarks/AllocationCounter.h"
 #include "engine/core/Log.h"
-#include "tests/support/RunAssets.h"
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -16,21 +16,21 @@
 
 int main(int argc, char** argv) {
     constexpr int TOTAL_FRAMES = 36000;
-    // The start of the run builds and loads what it shows (the scenery change included); after that the
-    // run is in its steady state.
-    constexpr int WARM_UP_FRAMES = 1200;
+    // The start of the run and the scenery change (frames 6025 to 6265 on the baked assets) build and load
+    // what they show; after them the run is in its steady state.
+    constexpr int WARM_UP_FRAMES = 7200;
 
     testsupport::TemporaryFolder settings;
-    testsupport::TemporaryFolder fixture;
-    std::string assets = argc > 1 ? argv[1] : fixture.path();
-    if (argc <= 1) {
-        testsupport::writeRunAssets(assets);
+    testsupport::RunScenarioOptions options;
+    if (argc > 1) {
+        options.assetsFolder = argv[1];
     }
+    options.settingsFolder = settings.path();
+    const std::string& assets = options.assetsFolder;
+    std::printf("assets: %s%s\n", assets.c_str(), argc > 1 ? "" : " (baked by this build)");
     eng::setLogLevel(eng::LogLevel::Error);
 
-    testsupport::RunScenarioOptions options;
-    options.assetsFolder = assets;
-    options.settingsFolder = settings.path();
+    options.invulnerable = true;
     testsupport::RunScenario run(options);
     if (!run.session()) {
         std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n", assets.c_str());

@@ -1,5 +1,6 @@
 #include "desktop/RunConditions.h"
 
+#include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,23 +13,12 @@ namespace desktop {
 
 namespace {
 
-constexpr std::uint32_t HEADLESS_SEED = 1;
-
-// 2024-01-01 12:00:00: a headless run without --date or --time always plays on the same day.
-std::tm headlessDefaultMoment() {
-    std::tm moment{};
-    moment.tm_year = 2024 - 1900;
-    moment.tm_mon = 0;
-    moment.tm_mday = 1;
-    moment.tm_hour = 12;
-    return moment;
-}
-
 void fixClock(const RunnerOptions& options) {
     if (!options.headless && !options.date && !options.time) {
         return;
     }
-    std::tm moment = headlessDefaultMoment();
+    // A headless run without --date or --time plays on the shared scenario's day.
+    std::tm moment = scenarioMoment();
     if (!options.headless) {
         // Only part of the moment given: the rest is today's.
         moment = eng::Clock::localTime();
@@ -43,11 +33,7 @@ void fixClock(const RunnerOptions& options) {
         moment.tm_min = options.time->tm_min;
         moment.tm_sec = options.time->tm_sec;
     }
-    moment.tm_isdst = 0;
-    // The fixed moment reads the same in every time zone: local date and seconds both come from it.
-    std::tm forSeconds = moment;
-    eng::Clock::fix(static_cast<std::int64_t>(timegm(&forSeconds)));
-    eng::Clock::fixLocal(forSeconds);
+    fixClockAt(moment);
 }
 
 std::string playerDataFolder() {
@@ -74,10 +60,10 @@ std::string makeTemporaryFolder() {
 } // namespace
 
 RunConditions::RunConditions(const RunnerOptions& options)
-    : _assetsFolder(options.assetsDir.empty() ? TAVOLINE_BAKED_ASSETS_DIR : options.assetsDir),
+    : _assetsFolder(options.assetsDir.empty() ? SCENARIO_ASSETS : options.assetsDir),
       _dataFolder(options.dataDir) {
     if (options.seed || options.headless) {
-        eng::Random::fixSeed(options.seed.value_or(HEADLESS_SEED));
+        eng::Random::fixSeed(options.seed.value_or(SCENARIO_SEED));
     }
     fixClock(options);
     if (!_dataFolder.empty()) {

@@ -138,6 +138,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--invulnerable") {
+            options.invulnerable = true;
         } else if (takesValue(argument)) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";
@@ -181,6 +183,7 @@ std::string runnerUsage() {
            "                        temporary folder, removed at the end)\n"
            "  --assets DIR          assets folder (default: the baked assets of this build)\n"
            "  --start run|cover     the first scene (default: cover)\n"
+           "  --invulnerable        nothing can hurt the heroine; everything else plays as usual\n"
            "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
            "                        window, 960x540 headless)\n"
            "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"

@@ -156,6 +156,7 @@ int runInWindow(const RunnerOptions& options) {
         embedding.audio = AudioChoice::MIXER;
         embedding.host = &host;
         embedding.start = options.start;
+        embedding.invulnerable = options.invulnerable;
         configureEmbedding(embedding);
 
         int width = 0;

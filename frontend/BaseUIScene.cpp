@@ -1,5 +1,6 @@
 #include "frontend/BaseUIScene.h"
 
+#include "data/SoundSetting.h"
 #include "data/SpriteData.h"
 #include "engine/ui/widgets/LayoutReader.h"
 #include "frontend/CoverScene.h"
@@ -20,6 +21,7 @@ bool BaseUIScene::init() {
         return false;
     }
     setModal(true);
+    SoundSetting::applyToEffects();
     ScreenBackground::addTo(this, BACKGROUND_PICTURE);
     bgWidget = eng::ui::LayoutReader::load(LAYOUT_FILE);
     if (bgWidget) {
@@ -74,7 +76,7 @@ void BaseUIScene::wireSettingsPanel() {
 
 void BaseUIScene::backBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
     if (isTouchEnded(type)) {
-        SceneSwitch::runNext(CoverScene::create(), "cover");
+        SceneSwitch::runNext([] { return CoverScene::create(); }, "cover");
     }
 }
 
@@ -89,13 +91,13 @@ void BaseUIScene::setBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type)
 
 void BaseUIScene::helpBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
     if (isTouchEnded(type)) {
-        SceneSwitch::runNext(HelpUI::create(), "help screen");
+        SceneSwitch::runNext([] { return HelpUI::create(); }, "help screen");
     }
 }
 
 void BaseUIScene::rangeBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
     if (isTouchEnded(type)) {
-        SceneSwitch::runNext(RankListUI::create(), "rank list");
+        SceneSwitch::runNext([] { return RankListUI::create(); }, "rank list");
     }
 }
 
@@ -110,4 +112,5 @@ void BaseUIScene::musicBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventT
     }
     saved->setSound(soundOn);
     saved->flush();
+    SoundSetting::applyToEffects();
 }

@@ -117,7 +117,7 @@ void CoverScene::coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventTy
         start(sender->getTag());
         break;
     case SHOP_TAG:
-        SceneSwitch::runNext(ShopScene::create(), "shop");
+        SceneSwitch::runNext([] { return ShopScene::create(); }, "shop");
         break;
     case EXIT_TAG:
         CommonUtils::exitGame();
@@ -133,10 +133,10 @@ void CoverScene::start(int tag) {
     saved->setGameTimes(starts);
     saved->flush();
     if (starts > INTRO_STARTS && tag == BIG_START_TAG) {
-        SceneSwitch::runNext(newLoadingScreen(), "loading screen");
+        SceneSwitch::runNext([] { return newLoadingScreen(); }, "loading screen");
         return;
     }
-    SceneSwitch::runNext(QZNLayer::createScene(0), "intro");
+    SceneSwitch::runNext([] { return QZNLayer::createScene(0); }, "intro");
 }
 
 void CoverScene::showHelp(int) {

@@ -5,12 +5,14 @@
 
 namespace SceneSwitch {
 
-void runNext(eng::Scene* next, const char* what) {
-    if (next == nullptr) {
-        eng::logError("front end: the %s could not be made; the screen stays", what);
-        return;
-    }
-    eng::Director::getInstance()->replaceScene(next);
+void runNext(const std::function<eng::Scene*()>& makeNext, const char* what) {
+    eng::Director::getInstance()->replaceScene([&]() -> eng::Scene* {
+        eng::Scene* next = makeNext();
+        if (next == nullptr) {
+            eng::logError("front end: the %s could not be made; the screen stays", what);
+        }
+        return next;
+    });
 }
 
 } // namespace SceneSwitch

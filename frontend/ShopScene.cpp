@@ -112,7 +112,7 @@ bool ShopScene::checkGoldIsEnough(int balance, unsigned price) {
 }
 
 void ShopScene::enterGameBtnCallback(eng::ui::Widget*) {
-    SceneSwitch::runNext(newLoadingScreen(), "loading screen");
+    SceneSwitch::runNext([] { return newLoadingScreen(); }, "loading screen");
 }
 
 void ShopScene::showCount(const Item& item) {

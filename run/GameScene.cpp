@@ -1,5 +1,6 @@
 #include "run/GameScene.h"
 
+#include "data/SoundSetting.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
@@ -22,6 +23,7 @@ bool GameScene::init() {
         return false;
     }
     _sceneType = GAME_SCENE_FIRST;
+    SoundSetting::applyToEffects();
     MainLayer* mainLayer = MainLayer::create();
     ControlLayer* controlLayer = ControlLayer::create();
     if (!mainLayer || !controlLayer) {
@@ -70,14 +72,17 @@ void GameScene::DoResume() {
 }
 
 void GameScene::restart() {
-    CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
-    GameScene* next = GameScene::create();
-    if (!next) {
-        return;
-    }
-    next->setSceneType(_sceneType);
-    next->initGameBackground();
-    eng::Director::getInstance()->replaceScene(next);
+    // Built only when no other screen was asked for in this frame: a second tap must not make a second
+    // session, which would spend a second saved shield.
+    eng::Director::getInstance()->replaceScene([sceneType = _sceneType]() -> eng::Scene* {
+        CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
+        GameScene* next = GameScene::create();
+        if (next) {
+            next->setSceneType(sceneType);
+            next->initGameBackground();
+        }
+        return next;
+    });
 }
 
 void GameScene::heroDead() {

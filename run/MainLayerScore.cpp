@@ -7,6 +7,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Fade.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
 #include "run/MainLayer.h"
 
 namespace {
@@ -14,8 +15,16 @@ constexpr unsigned GRACE_FRAMES = 90;
 constexpr unsigned FRAMES_PER_POINT = 6;
 // Score marks are only tested for players whose best is not beyond the highest mark.
 constexpr int HIGHEST_MARKED_BEST = 10000;
-// Where every achievement icon shows: two achievements of one frame show on top of each other.
-const eng::Vec2 ARCHIVE_ICON_POSITION(MainLayer::DESIGN_WIDTH / 2, MainLayer::DESIGN_HEIGHT * 2 / 3);
+
+// Where every achievement icon shows: centred on the visible field, two thirds of the way up, like the rest
+// of the HUD on screens wider or narrower than the design. Two achievements of one frame show on top of
+// each other.
+eng::Vec2 archiveIconPosition() {
+    const eng::Director* director = eng::Director::getInstance();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    const eng::Size visible = director->getVisibleSize();
+    return {origin.x + visible.width / 2, origin.y + visible.height * 2 / 3};
+}
 } // namespace
 
 void MainLayer::scoreCount() {
@@ -61,16 +70,19 @@ void MainLayer::scoreCount() {
 
 void MainLayer::showStartArchive() {
     SpriteData* data = SpriteData::sharedSpriteData();
-    if (data->getIsFirstTime()) {
-        showArchive(30, "gameIcon/archiveStartGame.png");
+    const std::string today = data->getDate();
+    const bool firstGame = data->getIsFirstTime();
+    if (!firstGame && today == data->getLastLoadDate()) {
         return;
     }
-    const std::string today = data->getDate();
-    if (today != data->getLastLoadDate()) {
+    if (firstGame) {
+        showArchive(30, "gameIcon/archiveStartGame.png");
+    } else {
         showArchive(20, "gameIcon/archiveLogin.png");
-        data->setLastLoadDate(today);
-        data->flush();
     }
+    // The first game stands for the day's award too: a second run on a new player's first day pays none.
+    data->setLastLoadDate(today);
+    data->flush();
 }
 
 void MainLayer::showArchive(int amount, const char* icon) {
@@ -80,7 +92,7 @@ void MainLayer::showArchive(int amount, const char* icon) {
     _archiveIcon = sprite ? sprite : eng::Sprite::create();
     addChild(_archiveIcon.get());
     _archiveIcon->setOpacity(0);
-    _archiveIcon->setPosition(ARCHIVE_ICON_POSITION);
+    _archiveIcon->setPosition(archiveIconPosition());
     _archiveIcon->runAction(eng::Sequence::create(
         {eng::FadeIn::create(0.3f), eng::DelayTime::create(1.0f), eng::FadeOut::create(0.5f),
          eng::CallFuncN::create(this, &MainLayer::othersMoveDone)}));

@@ -15,6 +15,9 @@ constexpr float GROUND_STRIDE = 790;
 constexpr float DEER_EXTRA_SPEED = 1.5f;
 constexpr const char* FIRST_GROUND = "dimian1.png";
 constexpr const char* SECOND_GROUND = "dimian2.png";
+constexpr const char* JOIN_PICTURE = "middlebackground.png";
+// The join picture starts this far into the screen from its right edge, over the first background.
+constexpr float JOIN_OVERLAP = 150;
 
 float rightEdge(const eng::Node& node) { return node.getPositionX() + node.getContentSize().width; }
 
@@ -100,6 +103,10 @@ void MainLayer::moveBackGround() {
 
 void MainLayer::moveBg() {
     if (_isSceneChanging) {
+        // The change is over once the old background and the join picture have both gone. The frame
+        // the old background goes, the ground still has to switch, so that frame never ends the change;
+        // a join picture that failed to load, or one gone before the old background, waits for it.
+        const bool backgroundWasGone = !_background;
         if (_background) {
             moveLeft(*_background, downSpeed);
             if (rightEdge(*_background) <= 0) {
@@ -113,12 +120,14 @@ void MainLayer::moveBg() {
             if (rightEdge(*_middleBackground) <= 0) {
                 removeChild(_middleBackground.get(), true);
                 _middleBackground = nullptr;
-                _isGroundSwitchPending = false;
-                _isSceneChanging = false;
             }
         }
         if (_background1) {
             moveLeft(*_background1, downSpeed);
+        }
+        if (backgroundWasGone && !_middleBackground) {
+            _isGroundSwitchPending = false;
+            _isSceneChanging = false;
         }
         showProgress(0);
         return;
@@ -133,12 +142,18 @@ void MainLayer::moveBg() {
         if (rightEdge(*_background) <= W && !_middleBackground) {
             _isSceneChanging = true;
             _gameScene = GAME_SCENE_SECOND;
-            _middleBackground = eng::Sprite::create("middlebackground.png");
+            _middleBackground = eng::Sprite::create(JOIN_PICTURE);
+            const float joinLeft = W - JOIN_OVERLAP;
+            const float joinRight =
+                _middleBackground ? joinLeft + _middleBackground->getContentSize().width : joinLeft;
+            _background1 = addPicture("background1.jpg", {joinRight - 30, 0}, -4);
             if (_middleBackground) {
                 _middleBackground->setAnchorPoint({0, 0});
-                _middleBackground->setPosition(W - 150, 0);
-                _background1 = addPicture("background1.jpg", {rightEdge(*_middleBackground) - 30, 0}, -4);
-                addChild(_middleBackground.get(), -3);
+                _middleBackground->setPosition(joinLeft, 0);
+                // Under the ground, so that where the moving ground has not come yet the first ground
+                // shows and she never runs over the sky; over the 30 units it shares with the second
+                // background, being added after it.
+                addChild(_middleBackground.get(), -4);
             }
             showProgress(100);
         }

@@ -14,13 +14,15 @@ RunExits::SceneMaker& shopMaker() {
     return maker;
 }
 
+// The screen is built only when no other screen was asked for in this frame.
 void replaceWith(const RunExits::SceneMaker& maker, const char* screen) {
-    eng::Scene* next = maker ? maker() : nullptr;
-    if (!next) {
-        eng::logWarning("RunExits: no %s screen to go to", screen);
-        return;
-    }
-    eng::Director::getInstance()->replaceScene(next);
+    eng::Director::getInstance()->replaceScene([&]() -> eng::Scene* {
+        eng::Scene* next = maker ? maker() : nullptr;
+        if (!next) {
+            eng::logWarning("RunExits: no %s screen to go to", screen);
+        }
+        return next;
+    });
 }
 } // namespace
 

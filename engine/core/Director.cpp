@@ -112,8 +112,21 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     assert(scene && "replaceScene() with a null scene");
-    _state->nextScene = scene;
+    if (!isSceneChangePending()) {
+        _state->nextScene = scene;
+    }
 }
+
+void Director::replaceScene(const std::function<Scene*()>& makeScene) {
+    if (isSceneChangePending()) {
+        return;
+    }
+    if (Scene* scene = makeScene()) {
+        replaceScene(scene);
+    }
+}
+
+bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 

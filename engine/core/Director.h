@@ -65,8 +65,15 @@ public:
 
     // The first scene enters at once; with a scene already running this is replaceScene().
     void runWithScene(Scene* scene);
-    // Takes effect at the start of the next frame; the old scene exits and is cleaned up then.
+    // Takes effect at the start of the next frame; the old scene exits and is cleaned up then. Only the
+    // first request until then counts: later ones do nothing, so two taps that each ask for a new screen
+    // in one frame get one.
     void replaceScene(Scene* scene);
+    // The same, building the scene only when the request counts: a request that does nothing builds
+    // nothing, and a maker that gives null changes nothing.
+    void replaceScene(const std::function<Scene*()>& makeScene);
+    // From a request that counted until the frame that switches to its scene.
+    bool isSceneChangePending() const;
     Scene* getRunningScene() const;
 
     void stopAnimation();

@@ -76,7 +76,17 @@ void Audio::resumeBackgroundMusic() {
 
 bool Audio::isBackgroundMusicPlaying() const { return _backend->isMusicPlaying(); }
 
+void Audio::setEffectsEnabled(bool enabled) {
+    if (!enabled && _effectsEnabled) {
+        stopAllEffects();
+    }
+    _effectsEnabled = enabled;
+}
+
 int Audio::playEffect(const std::string& name) {
+    if (!_effectsEnabled) {
+        return -1;
+    }
     SoundHandle effect = soundFor(_loadedEffects, name, &AudioBackend::loadEffect);
     return effect == NO_SOUND ? -1 : _backend->playEffect(effect);
 }

@@ -5,6 +5,9 @@
 //
 // Pause and resume act only on what they can: pausing music that is not playing, or resuming music (or
 // effects) that were stopped rather than paused, does nothing. Without a backend the audio is silent.
+//
+// Effects can be switched off as a whole (the player's sound setting): while they are off no effect is
+// loaded or played, whoever asks for it. The music is the caller's to start or not.
 
 #include "engine/services/AudioBackend.h"
 
@@ -36,7 +39,10 @@ public:
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
 
-    // Returns the backend's id for this playing, or -1 when nothing plays.
+    // Off stops the effects that sound and silences every later one until they are on again; on by default.
+    void setEffectsEnabled(bool enabled);
+    bool areEffectsEnabled() const { return _effectsEnabled; }
+    // Returns the backend's id for this playing, or -1 when nothing plays (effects off included).
     int playEffect(const std::string& name);
     void stopAllEffects();
     void pauseAllEffects();
@@ -53,6 +59,7 @@ private:
     std::map<std::string, SoundHandle> _loadedEffects;
     MusicState _musicState = MusicState::Stopped;
     bool _effectsPaused = false;
+    bool _effectsEnabled = true;
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "actors/HeroSprite.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/RunTest.h"
 
@@ -7,6 +8,9 @@ namespace {
 
 class HeroSpriteTest : public testsupport::RunTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    HeroSpriteTest() { keepHeroUnhurt(); }
+
     // A heroine of her own on the run layer, at her run spot.
     HeroSprite& makeHero() {
         HeroSprite* hero = HeroSprite::create();
@@ -41,6 +45,40 @@ TEST_F(HeroSpriteTest, HitBoxIsTheFrontHalfFromHerFeetWhateverHerScaleOrState) {
         const eng::Rect expected(c.position.x, c.position.y - 50, 40, 100 * 2.0f / 3);
         EXPECT_EQ(hero.boundingBox(), expected);
         EXPECT_EQ(hero.collisionRect, expected);
+    }
+}
+
+TEST_F(HeroSpriteTest, EachJumpStartsOnlyFromItsOwnStateAndAnIgnoredOneChangesNothing) {
+    start();
+    HeroSprite& hero = makeHero();
+    struct Case {
+        const char* name;
+        _HeroState from;
+        void (HeroSprite::*jump)();
+        _HeroState to;
+    };
+    const Case cases[] = {
+        {"jump from the run", HERO_RUN, &HeroSprite::jump, HERO_JUMP_ONE},
+        {"jump in the first jump", HERO_JUMP_ONE, &HeroSprite::jump, HERO_JUMP_ONE},
+        {"jump in the double jump", HERO_JUMP_TWO, &HeroSprite::jump, HERO_JUMP_TWO},
+        {"jump in a super form", HERO_CRAZY, &HeroSprite::jump, HERO_CRAZY},
+        {"double jump from the run", HERO_RUN, &HeroSprite::jumpTwo, HERO_RUN},
+        {"double jump in the first jump", HERO_JUMP_ONE, &HeroSprite::jumpTwo, HERO_JUMP_TWO},
+        {"double jump in the double jump", HERO_JUMP_TWO, &HeroSprite::jumpTwo, HERO_JUMP_TWO},
+        {"double jump in a super form", HERO_CRAZY, &HeroSprite::jumpTwo, HERO_CRAZY},
+    };
+    constexpr int WHAT_SHE_DOES = 7; // the tag of an action standing for her ride or her jump
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.stopAllActions();
+        hero.setHeroState(c.from);
+        hero.runAction(eng::DelayTime::create(10))->setTag(WHAT_SHE_DOES);
+        const int sounds = scenario().audio().timesCalled("playEffect music/jump.ogg");
+        (hero.*c.jump)();
+        EXPECT_EQ(hero.getHeroState(), c.to);
+        const bool jumped = c.from != c.to;
+        EXPECT_EQ(scenario().audio().timesCalled("playEffect music/jump.ogg") - sounds, jumped ? 1 : 0);
+        EXPECT_EQ(hero.getActionByTag(WHAT_SHE_DOES) == nullptr, jumped) << "a jump stops what she did";
     }
 }
 

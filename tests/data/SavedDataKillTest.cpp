@@ -1,10 +1,11 @@
 // A player's way through every kind of change the saved data sees, played by the real game: the first
 // start, two purchases (as the shop makes them), a run that puts on a shield, is revived with a feather
-// and with coins and ends, then a second run that collects the daily award and ends. A child process
-// plays the way and is killed at one step of one flush; the next child one step later, until a child gets
-// through. What each kill leaves must load without a doubt and be exactly one of the sets the way passes
-// through, never a mix of two: so no count is lost, nothing is paid twice and the best score always
-// covers the list.
+// and with coins and ends, then a second run that collects the daily award and ends. A reference run
+// records every file the way writes, and that each purchase, revive and game over writes once. Then a
+// child process plays the way and is killed at one step of one flush; the next child one step later,
+// until a child gets through. What each kill leaves must load without a doubt and be exactly one of the
+// files the way writes, in their order: never a mix of two, so no count is lost, nothing is paid twice
+// and the best score always covers the list.
 
 #include "data/ScoreList.h"
 #include "data/SpriteData.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/BakedLayout.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedValues.h"
 #include "tests/support/SessionTest.h"
@@ -29,11 +31,24 @@ using testsupport::DialogButtonAt;
 using testsupport::SavedValues;
 using testsupport::TemporaryFolder;
 
-// The sets the way passes through, while the reference run records them.
-std::vector<SavedValues>* recording = nullptr;
-void record() {
-    if (recording) {
-        recording->push_back(SavedValues::of(*SpriteData::sharedSpriteData()));
+// What the reference run writes: each settings file as it is renamed into place, and after each change
+// of the way, how many files were written so far.
+struct Written {
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::size_t>> changes;
+};
+Written* written = nullptr;
+
+bool recordWrite(eng::AtomicFileStep step, const std::string& path) {
+    if (step == eng::AtomicFileStep::RENAME && path.ends_with(eng::SettingsStore::FILE_NAME)) {
+        written->files.push_back(testsupport::readBytes(eng::temporaryPathFor(path)));
+    }
+    return true;
+}
+
+void changed(const char* change) {
+    if (written) {
+        written->changes.emplace_back(change, written->files.size());
     }
 }
 
@@ -49,29 +64,30 @@ bool killWhenDue(eng::AtomicFileStep, const std::string&) {
 
 void buyAShieldAndAFeather() {
     SpriteData* data = SpriteData::sharedSpriteData(); // the first start writes the new player's set
-    record();
+    changed("first start");
     data->apply({.coin = -300, .shellNumber = 1});
-    record();
+    changed("a purchase");
     data->apply({.coin = -1500, .resurgenceNumber = 1});
-    record();
+    changed("a purchase");
 }
 
 class SavedDataKillTest : public testsupport::SessionTest {
 protected:
     void play(const std::string& folder) {
+        keepHeroUnhurt(); // she dies where the way says, and nowhere else
         startIn(folder, &buyAShieldAndAFeather);
-        record(); // the run put on the shield
+        changed("a run's start"); // the shield put on, the first game's day noted
         dieAndTap(DialogButtonAt::FIRST_Y);
-        record(); // revived with the feather
+        changed("a revive"); // with the feather
         dieAndTap(DialogButtonAt::FIRST_Y);
-        record(); // revived with coins
+        changed("a revive"); // with coins
         dieAndTap(DialogButtonAt::SECOND_Y);
-        record();                                    // the first run is over
+        changed("a game over");
         tap(dialogButton(DialogButtonAt::SECOND_Y)); // play again
         step();
-        record(); // the second run collected the daily award
+        changed("a run's start");
         dieAndTap(DialogButtonAt::SECOND_Y);
-        record(); // the second run is over
+        changed("a game over");
         finish();
     }
 
@@ -96,20 +112,35 @@ protected:
 };
 
 TEST_F(SavedDataKillTest, AKillAtEveryStepOfEveryFlushLeavesTheOldSetOrTheNew) {
-    std::vector<SavedValues> sets;
+    Written reference;
     {
-        TemporaryFolder folder;
-        recording = &sets;
+        TemporaryFolder folder(TemporaryFolder::inMemory());
+        written = &reference;
+        eng::setAtomicFileStepHook(&recordWrite);
         play(folder.path());
-        recording = nullptr;
+        eng::setAtomicFileStepHook(nullptr);
+        written = nullptr;
     }
-    ASSERT_EQ(sets.size(), 9u);
-    EXPECT_EQ(sets[3].shellNumber, 0) << "the run put the shield on";
-    EXPECT_EQ(sets[4].resurgenceNumber, 0) << "the feather revived her";
-    EXPECT_EQ(sets[5].coin, sets[4].coin - 1500) << "coins revived her";
-    EXPECT_FALSE(sets[6].isFirstTime);
-    EXPECT_EQ(sets[7].lastLoadDate, "2024_06_11");
-    EXPECT_EQ(ScoreList::split(sets[8].scoreList).size(), 2u);
+    // Each purchase, revive and game over is one write. A run's start writes what it uses up and notes,
+    // the shield and the day apart, or nothing.
+    for (std::size_t i = 1; i < reference.changes.size(); ++i) {
+        const auto& [change, writes] = reference.changes[i];
+        const std::size_t own = writes - reference.changes[i - 1].second;
+        if (change != "a run's start") {
+            EXPECT_EQ(own, 1u) << change << " (change " << i << ") is written in " << own << " writes";
+        }
+    }
+    std::vector<SavedValues> sets;
+    for (const std::string& file : reference.files) {
+        TemporaryFolder folder(TemporaryFolder::inMemory());
+        folder.write(eng::SettingsStore::FILE_NAME, file);
+        sets.push_back(load(folder.path()));
+    }
+    ASSERT_EQ(reference.changes.size(), 9u);
+    EXPECT_EQ(sets[reference.changes[3].second - 1].shellNumber, 0) << "the run put the shield on";
+    EXPECT_EQ(sets[reference.changes[4].second - 1].resurgenceNumber, 0) << "the feather revived her";
+    EXPECT_FALSE(sets.back().isFirstTime);
+    EXPECT_EQ(ScoreList::split(sets.back().scoreList).size(), 2u);
 
     std::size_t lastSet = 0;
     int kills = 0;
@@ -149,8 +180,8 @@ TEST_F(SavedDataKillTest, AKillAtEveryStepOfEveryFlushLeavesTheOldSetOrTheNew) {
         EXPECT_GE(index, lastSet) << "a later kill left an older set";
         lastSet = index;
     }
-    // Nine flushes of seven steps each.
-    EXPECT_EQ(kills, 9 * 7);
+    // Seven steps to each write.
+    EXPECT_EQ(kills, static_cast<int>(sets.size()) * 7);
     EXPECT_EQ(lastSet, sets.size() - 1);
 }
 

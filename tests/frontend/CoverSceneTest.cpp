@@ -4,8 +4,10 @@
 
 #include "frontend/CoverScene.h"
 
+#include "engine/services/Audio.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/widgets/Button.h"
+#include "platform/AdvertCode.h"
 #include "platform/HostEntryPoints.h"
 #include "tests/frontend/FrontEndTest.h"
 
@@ -45,6 +47,15 @@ TEST_F(CoverSceneTest, TheBigStartButtonPlaysTheIntroForFiveStartsThenGoesStraig
         EXPECT_EQ(sceneName(), leadsTo[start - 1]);
         EXPECT_EQ(storedStartCount(), start) << "stored and flushed at each press";
     }
+}
+
+// Two taps that reach the game in one frame each ask for the shop: one shop is built (its advert shows once).
+TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheShopButtonBuildOneShop) {
+    const int shopAdverts = adverts(platform::ADVERT_RUN_INTERRUPTED);
+    tapTwiceInOneFrame(centreOf(*widget(CoverScene::SHOP_TAG)));
+    frames(1);
+    EXPECT_EQ(sceneName(), "shop");
+    EXPECT_EQ(adverts(platform::ADVERT_RUN_INTERRUPTED) - shopAdverts, 1);
 }
 
 TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {
@@ -126,6 +137,7 @@ TEST_F(CoverSceneTest, SoundStoredOffDisablesTheSoundOffButtonOnEveryFrontEndScr
         {"rank", [] { pressInSettings(BaseUIScene::RANK_TAG); }},
     };
     const auto soundOff = [] { return widget<eng::ui::Button>(BaseUIScene::SOUND_OFF_TAG); };
+    const auto effectsOn = [] { return eng::Audio::getInstance().areEffectsEnabled(); };
     const auto storedSound = [this] {
         eng::SettingsStore disk;
         disk.open(data().path());
@@ -141,13 +153,16 @@ TEST_F(CoverSceneTest, SoundStoredOffDisablesTheSoundOffButtonOnEveryFrontEndScr
         pressInSettings(BaseUIScene::SOUND_OFF_TAG);
         EXPECT_FALSE(soundOff()->isEnabled());
         EXPECT_FALSE(storedSound()) << "flushed at once";
+        EXPECT_FALSE(effectsOn()) << "the effects fall silent at once";
 
         restartGame();
         c.open();
         EXPECT_FALSE(soundOff()->isEnabled()) << "stored off, it starts disabled";
+        EXPECT_FALSE(effectsOn()) << "and the effects silent";
         pressInSettings(BaseUIScene::SOUND_ON_TAG);
         EXPECT_TRUE(soundOff()->isEnabled());
         EXPECT_TRUE(storedSound());
+        EXPECT_TRUE(effectsOn());
     }
 }
 

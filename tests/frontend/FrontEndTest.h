@@ -1,12 +1,14 @@
 #pragma once
-// The fixture of the front end's tests: the game started through the embedding on the assets the build
-// baked, opening on its cover, with a recording host and recording audio, a fixed seed, clock and date,
-// and a fresh data folder that outlives restarts of the game within a case. Taps aim at a widget's centre
+// The fixture of the front end's tests: the game started through the embedding in the shared scenario (its
+// seed, day and baked assets: desktop/SharedScenario.h, the headless runner's defaults), opening on its
+// cover, with a recording host and recording audio, and a fresh data folder that outlives restarts of the
+// game within a case. Taps aim at a widget's centre
 // wherever the running screen put it, so the cases hold at every surface size.
 
 #include "app/EmbeddingOptions.h"
 #include "app/FrameTrace.h"
 #include "data/SpriteData.h"
+#include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -33,8 +35,6 @@ struct Surface {
 
 class FrontEndTest : public ::testing::Test {
 protected:
-    static constexpr std::int64_t NOW = 1718100000; // 2024-06-11 10:00 UTC
-
     void SetUp() override {
         _host.provideEveryGameMethod();
         startGame();
@@ -42,22 +42,16 @@ protected:
     void TearDown() override { stopGame(); }
 
     // Starts the game on the cover; a case may stop and start it again on the same saved data.
-    void startGame(Surface surface = {}, std::uint32_t seed = 7) {
+    void startGame(Surface surface = {}, std::uint32_t seed = desktop::SCENARIO_SEED) {
         EmbeddingOptions options;
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::COVER;
         configureEmbedding(options);
         eng::Random::fixSeed(seed);
-        eng::Clock::fix(NOW);
-        std::tm local{};
-        local.tm_year = 2024 - 1900;
-        local.tm_mon = 5;
-        local.tm_mday = 11;
-        local.tm_hour = 12;
-        eng::Clock::fixLocal(local);
+        desktop::fixClockAt(desktop::scenarioMoment());
         ASSERT_EQ(
-            tavoline_start(TAVOLINE_BAKED_ASSETS_DIR, data().path().c_str(), surface.width, surface.height),
+            tavoline_start(desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width, surface.height),
             1);
         frames(1);
     }
@@ -67,12 +61,12 @@ protected:
         eng::Random::unfix();
         eng::Clock::unfix();
     }
-    void restartGame(Surface surface = {}, std::uint32_t seed = 7) {
+    void restartGame(Surface surface = {}, std::uint32_t seed = desktop::SCENARIO_SEED) {
         stopGame();
         startGame(surface, seed);
     }
     // A new player: the game started again on a data folder of its own.
-    void startOver(Surface surface = {}, std::uint32_t seed = 7) {
+    void startOver(Surface surface = {}, std::uint32_t seed = desktop::SCENARIO_SEED) {
         stopGame();
         _dataFolder = std::make_unique<TemporaryFolder>();
         startGame(surface, seed);
@@ -110,6 +104,15 @@ protected:
     static void tap(const eng::Node* node) {
         ASSERT_NE(node, nullptr);
         tap(centreOf(*node));
+    }
+    // Two taps at `design` that both reach the game in one frame, then one frame.
+    static void tapTwiceInOneFrame(eng::Vec2 design) {
+        const eng::Vec2 pixels = toWindowPixels(design);
+        for (int finger : {1, 2}) {
+            tavoline_touch_began(finger, pixels.x, pixels.y);
+            tavoline_touch_ended(finger, pixels.x, pixels.y);
+        }
+        frames(1);
     }
     // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
     static void press(int tag, eng::Node* root = nullptr) {

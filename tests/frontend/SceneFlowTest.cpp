@@ -133,10 +133,24 @@ TEST_F(SceneFlowTest, TheRunsDialogsLeadToANewCoverAndToTheShop) {
     EXPECT_EQ(sceneName(), "cover");
 }
 
+// A quick double tap on Give up: the second tap, 0.15 s later, lands on the result dialog where no button
+// lies under the finger, so the result stays for the player to read.
+TEST_F(SceneFlowTest, ADoubleTapOnGiveUpLeavesTheResultShowing) {
+    startRunThroughTheLoadingScreen();
+    die();
+    const eng::Vec2 giveUp = centreOf(*widget(ReviveDialog::GIVE_UP_TAG));
+    tap(giveUp);
+    frames(8);
+    tap(giveUp);
+    frames(30);
+    ASSERT_NE(session(), nullptr) << "still the run's scene";
+    EXPECT_STREQ(session()->getShownDialogName(), "over");
+}
+
 TEST_F(SceneFlowTest, TwoHundredCyclesFromTheCoverThroughARunBackToTheCoverLeaveNothingBehind) {
     const auto cycle = [] {
         // Every cycle plays the same run, so the pictures one run caches are the next one's too.
-        eng::Random::fixSeed(7);
+        eng::Random::fixSeed(desktop::SCENARIO_SEED);
         startRunThroughTheLoadingScreen();
         die();
         press(ReviveDialog::GIVE_UP_TAG);

@@ -78,6 +78,31 @@ TEST_F(DialogsTest, PauseDialogRestartsWithANewSessionAndGoesHomeToTheCover) {
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), cover.get());
 }
 
+// However many taps reach it in a frame, a restart builds one session, which spends one saved shield.
+TEST_F(DialogsTest, TwoTapsInOneFrameOnRestartOrPlayAgainStartOneNewRun) {
+    struct Case {
+        const char* name;
+        bool fromResult; // play again on the result dialog, else restart on the pause dialog
+    };
+    for (const Case c : {Case{"restart", false}, Case{"play again", true}}) {
+        SCOPED_TRACE(c.name);
+        start({.isFirstTime = false, .shellNumber = 3});
+        if (c.fromResult) {
+            die();
+            tap(giveUpButton());
+        } else {
+            session().DoPause();
+        }
+        tapTwiceInOneFrame(dialogButton(DialogButtonAt::SECOND_Y));
+        step();
+        auto* next = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, &session());
+        SpriteData::purge(); // what was written, not what is held
+        EXPECT_EQ(saved().getShellNumber(), 1) << "one for the first run, one for the new one";
+    }
+}
+
 TEST_F(DialogsTest, ACancelledTouchOnAButtonDoesNothing) {
     start();
     session().DoPause();
@@ -140,7 +165,8 @@ TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
 
 TEST_F(DialogsTest, GivingUpShowsTheResultDialogOverTheFrozenRun) {
     // No achievement: not a first game, already seen today, no best score to beat.
-    start({.isFirstTime = false, .coin = 50, .highScore = 0, .lastLoadDate = "2024_06_11"});
+    keepHeroUnhurt();
+    start({.isFirstTime = false, .coin = 50, .highScore = 0, .lastLoadDate = testsupport::scenarioDay()});
     step(60 * 10);
     die();
     const unsigned score = world().getScore();

@@ -1,16 +1,23 @@
 // The score step and the achievements, through a real session stepped frame by frame.
 
 #include "engine/render/TextureCache.h"
+#include "tests/run/MainLayerProbe.h"
 #include "tests/support/SessionTest.h"
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
 
+using Probe = MainLayerProbe;
+
 class AchievementTest : public testsupport::SessionTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    AchievementTest() { keepHeroUnhurt(); }
+
     // Runs the session and counts, per icon, the distinct icon sprites that showed on the run layer.
     std::map<std::string, int> runAndCountIcons(int frames) {
         static const char* const ICONS[] = {
@@ -40,7 +47,8 @@ protected:
         return shown;
     }
 
-    static constexpr const char* TODAY = "2024_06_11";
+    static inline const std::string TODAY = testsupport::scenarioDay();
+    static inline const std::string YESTERDAY = testsupport::scenarioDay(-1);
 };
 
 TEST_F(AchievementTest, ScoreGrowsTenASecondAndTheHudFollows) {
@@ -77,7 +85,7 @@ TEST_F(AchievementTest, StartOfRunShowsTheFirstGameOrTheFirstGameOfTheDay) {
     const Case cases[] = {
         {"first game ever", {}, "gameIcon/archiveStartGame.png", 30},
         {"first game today",
-         {.isFirstTime = false, .lastLoadDate = "2024_06_10"},
+         {.isFirstTime = false, .lastLoadDate = YESTERDAY},
          "gameIcon/archiveLogin.png",
          20},
         {"played today already", {.isFirstTime = false, .lastLoadDate = TODAY}, nullptr, 0},
@@ -90,7 +98,39 @@ TEST_F(AchievementTest, StartOfRunShowsTheFirstGameOrTheFirstGameOfTheDay) {
         const Shown expected = c.icon ? Shown{{c.icon, 1}} : Shown{};
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(world().getRunCoins(), c.coins);
-        EXPECT_EQ(saved().getLastLoadDate(), c.saved.isFirstTime ? TODAY : c.saved.lastLoadDate.value_or(""));
+        EXPECT_EQ(saved().getLastLoadDate(), TODAY) << "whichever the award, today's is paid";
+    }
+}
+
+// A new player's first day pays the first game's 30 coins, and no daily 20 for a second run that day.
+TEST_F(AchievementTest, TheDaysAwardIsPaidOnceOnTheFirstDayToo) {
+    start();
+    EXPECT_EQ(world().getRunCoins(), 30);
+    die();
+    tap(dialogButton(testsupport::DialogButtonAt::SECOND_Y)); // give up: the first run is over
+    session().restart();
+    step();
+    auto* second = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, &session());
+    EXPECT_EQ(second->getMainLayer()->getRunCoins(), 0);
+}
+
+// Centred on the visible field, two thirds up, whatever the screen's shape (the height is fixed at 540).
+TEST_F(AchievementTest, AnIconShowsInTheMiddleOfTheVisibleField) {
+    struct Case {
+        const char* name;
+        eng::Size pixels;
+        eng::Vec2 at;
+    };
+    const Case cases[] = {
+        {"16:9", {960, 540}, {480, 360}}, {"2:1", {1080, 540}, {540, 360}}, {"4:3", {1024, 768}, {360, 360}}};
+    start({.isFirstTime = false, .lastLoadDate = TODAY});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Director::getInstance()->setFrameSize(c.pixels);
+        world().showArchive(10, "gameIcon/archive500.png");
+        EXPECT_EQ(Probe::archiveIcon(world())->getPosition(), c.at);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "tests/run/MainLayerProbe.h"
 #include "tests/support/RunTest.h"
@@ -65,16 +66,6 @@ protected:
                 w.getHero()->getTextureRect(),
                 {Probe::shield(w)->getScaleX(), Probe::shield(w)->getRotation()},
                 session().getControlLayer()->getProcessNum()->getString()};
-    }
-
-    std::vector<int> adverts() {
-        std::vector<int> codes;
-        for (const platform::HostCall& call : scenario().host().calls()) {
-            if (call.method == "info") {
-                codes.push_back(std::get<int>(call.argument));
-            }
-        }
-        return codes;
     }
 
     eng::RefPtr<MonsterSprite> _groundMonster;
@@ -148,7 +139,8 @@ TEST_F(GameSceneTest, PauseAndResumeSwitchTheDialogTouchMenusAndSound) {
     EXPECT_EQ(adverts(), (std::vector<int>{1001, 1, 1001}));
 }
 
-TEST_F(GameSceneTest, WithTheSoundOffNothingPlaysOrResumes) {
+// The saved sound flag means the music and every effect: a jump and its landing make no sound either.
+TEST_F(GameSceneTest, WithTheSoundOffNoMusicOrEffectPlays) {
     start([] {
         SpriteData::sharedSpriteData()->setSound(false);
         SpriteData::sharedSpriteData()->setIsFirstTime(false);
@@ -156,8 +148,13 @@ TEST_F(GameSceneTest, WithTheSoundOffNothingPlaysOrResumes) {
     });
     session().DoPause();
     session().DoResume();
+    eng::InputDispatcher::getInstance()->queueTouchBegan(1, {480, 270});
+    eng::InputDispatcher::getInstance()->queueTouchEnded(1, {480, 270});
+    scenario().step(60);
+    EXPECT_EQ(world().getHero()->getHeroState(), HERO_RUN) << "she jumped and landed";
     for (const std::string& call : scenario().audio().calls()) {
         EXPECT_EQ(call.find("Music"), std::string::npos) << call;
+        EXPECT_NE(call.rfind("playEffect", 0), 0u) << call;
     }
 }
 

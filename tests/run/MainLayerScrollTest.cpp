@@ -1,7 +1,11 @@
+#include "engine/backends/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/run/MainLayerProbe.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RunTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -12,6 +16,9 @@ constexpr float W = MainLayer::DESIGN_WIDTH;
 
 class MainLayerScrollTest : public testsupport::RunTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    MainLayerScrollTest() { keepHeroUnhurt(); }
+
     MainLayer& world() { return *scenario().world(); }
     std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
 
@@ -92,7 +99,7 @@ TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
 TEST_F(MainLayerScrollTest, ABossStopsTheFarBackgroundButNotTheGround) {
     start();
     scenario().step(10);
-    Probe::setCabriteBoss(world(), MonsterSprite::create());
+    Probe::setCabriteBoss(world(), CabriteBoss::create());
     const float background = Probe::background(world())->getPositionX();
     const std::string shown = progress();
     const float ground = Probe::ground1(world())->getPositionX();
@@ -156,6 +163,76 @@ TEST_F(MainLayerScrollTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
     EXPECT_EQ(Probe::middleBackground(w), nullptr);
     EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
     EXPECT_EQ(scenario().session()->getSceneType(), GAME_SCENE_FIRST);
+}
+
+// She never runs over the sky: in screenshots all through the change, every column of the ground strip shows
+// a ground picture, the moving tiles or the first ground left underneath where they have not come yet.
+TEST_F(MainLayerScrollTest, TheGroundStaysUnderHerThroughTheSceneryChange) {
+    start();
+    MainLayer& w = world();
+    stepUntil([&] { return Probe::isSceneChanging(w); });
+    scenario().session()->getControlLayer()->setVisible(false); // the HUD's buttons are not the scenery
+    eng::Director::getInstance()->setRenderer(eng::SdlRenderer::createOffscreen(960, 540));
+    constexpr int ROW = 540 - 5; // a row of the ground strip, below her feet
+    int frames = 0;
+    while (Probe::isSceneChanging(w)) {
+        scenario().step();
+        if (++frames % 15 != 0) {
+            continue;
+        }
+        SCOPED_TRACE("frame " + std::to_string(frames) + " of the change");
+        const auto* renderer = static_cast<eng::SdlRenderer*>(eng::Director::getInstance()->getRenderer());
+        const eng::Image shot = renderer->readPixels();
+        int skyColumns = 0;
+        for (int x = 0; x < shot.width; ++x) {
+            skyColumns += shot.pixelAt(x, ROW) != Sizes::GROUND_COLOUR;
+        }
+        EXPECT_EQ(skyColumns, 0);
+    }
+    EXPECT_GT(frames, 100);
+}
+
+// A join picture that fails to load, or one so narrow that it is gone before the old background, still
+// lets the change end once, when both have gone: the ground has switched and wraps again, and no second
+// change starts. A missing picture is logged once.
+TEST_F(MainLayerScrollTest, AMissingOrNarrowJoinPictureStillEndsTheChangeOnce) {
+    struct Case {
+        const char* name;
+        int joinWidth; // 0: no picture at all
+    };
+    const Case cases[] = {{"missing", 0}, {"150 wide", 150}, {"100 wide", 100}};
+    const std::filesystem::path joinPicture = assetsFolder()->file("middlebackground.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(joinPicture);
+        if (c.joinWidth > 0) {
+            testsupport::writePictures(assetsFolder()->path(), {{"middlebackground.png", c.joinWidth, 540}});
+        }
+        testsupport::LogCapture log;
+        start();
+        MainLayer& w = world();
+        stepUntil([&] { return Probe::isSceneChanging(w); });
+        ASSERT_NE(Probe::background1(w), nullptr) << "the second scenery comes all the same";
+        stepUntil([&] { return !Probe::isSceneChanging(w); }, 400);
+        EXPECT_EQ(Probe::background(w), nullptr);
+        EXPECT_EQ(Probe::ground1(w)->getTexture(), eng::TextureCache::getInstance()->addImage("dimian2.png"));
+        for (int frame = 0; frame < 600; ++frame) {
+            scenario().step();
+            ASSERT_FALSE(Probe::isSceneChanging(w)) << "a second change at frame " << frame;
+        }
+        EXPECT_GT(std::max(Probe::ground1(w)->getPositionX(), Probe::ground2(w)->getPositionX()), 0)
+            << "the ground wraps again";
+        std::vector<std::string> aboutTheJoin;
+        for (const std::string& line : log.problems()) {
+            if (line.find("middlebackground.png") != std::string::npos) {
+                aboutTheJoin.push_back(line);
+            }
+        }
+        EXPECT_EQ(aboutTheJoin.size(), c.joinWidth == 0 ? 1u : 0u);
+    }
+    testsupport::writePictures(
+        assetsFolder()->path(),
+        {{"middlebackground.png", Sizes::MIDDLE_BACKGROUND_WIDTH, 540, Sizes::MIDDLE_BACKGROUND_COLOUR}});
 }
 
 TEST_F(MainLayerScrollTest, TheFirstBackgroundSetStaysUnmovedUnderneath) {

@@ -6,12 +6,17 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SettingsWrites.h"
 
+#include <string>
+
 namespace {
 
 using testsupport::DialogButtonAt;
 
 class RunEndTest : public testsupport::SessionTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    RunEndTest() { keepHeroUnhurt(); }
+
     void runUntilScore(unsigned score) {
         while (world().getScore() < score) {
             step();
@@ -25,7 +30,8 @@ protected:
     void giveUp() { tap(dialogButton(DialogButtonAt::SECOND_Y)); }
     void revive() { tap(dialogButton(DialogButtonAt::FIRST_Y)); }
 
-    static constexpr const char* TODAY = "2024_06_11";
+    static inline const std::string TODAY = testsupport::scenarioDay();
+    static inline const std::string YESTERDAY = testsupport::scenarioDay(-1);
 };
 
 TEST_F(RunEndTest, GameOverPaysTheAchievementsAndOneCoinPerTwentyPoints) {
@@ -88,7 +94,7 @@ TEST_F(RunEndTest, AGameOverWritesTheSavedDataOnce) {
 
 TEST_F(RunEndTest, ARunLeftThroughThePauseDialogPaysNothing) {
     // The first game of the day: its icon credits 20 coins to the run, and the score mark 10 more.
-    start({.isFirstTime = false, .coin = 0, .lastLoadDate = "2024_06_10"});
+    start({.isFirstTime = false, .coin = 0, .lastLoadDate = YESTERDAY});
     runUntilScore(520);
     EXPECT_EQ(world().getRunCoins(), 30);
     session().DoPause();

@@ -2,6 +2,8 @@
 #include "engine/core/Ref.h"
 #include "tests/run/SpawnTestFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
 // Flights end by taking their sprite off the layer and out of its list; the seconds are those of the
 // flights (at 60 frames a second), give or take a frame.
 TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
-    MainLayerProbe::setDragonBoss(world(), MonsterSprite::create());
+    MainLayerProbe::setDragonBoss(world(), DragonBoss::create());
     struct Case {
         const char* name;
         std::vector<int> rolls;
@@ -98,6 +100,76 @@ TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
     }
 }
 
+// Where a flight puts its sprite when a share `t` (0 to 1) of its time has passed.
+using FlightPath = std::function<eng::Vec2(float t)>;
+
+// A cubic curve from (W, y) by way of two control points to (-10, y): across the screen to just past its
+// left edge.
+FlightPath crossing(float y, eng::Vec2 control1, eng::Vec2 control2) {
+    const eng::Vec2 start{MainLayer::DESIGN_WIDTH, y};
+    const eng::Vec2 end{-10, y};
+    return [=](float t) {
+        const float u = 1 - t;
+        return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+               end * (t * t * t);
+    };
+}
+
+FlightPath line(eng::Vec2 start, eng::Vec2 end) {
+    return [=](float t) { return start + (end - start) * std::clamp(t, 0.0f, 1.0f); };
+}
+
+TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
+    constexpr float W = MainLayer::DESIGN_WIDTH;
+    constexpr float H = MainLayer::DESIGN_HEIGHT;
+    constexpr float BEETLE_Y = H / 2 + 30;
+    constexpr float SHELL_Y = H / 2 + 80;
+    constexpr float FLOWER_WIDTH = 80; // its stand-in frames
+    // A straight beetle at the lowest height a draw gives, 30 above the ground line: 50 units in 60 frames,
+    // 12 frames of rest, then the width of the screen in 120 frames.
+    const float low = std::floor(MainLayer::leftDown.y) + 30;
+    const FlightPath straightBeetle = [=](float t) {
+        const float frame = t * 192;
+        return frame <= 72 ? line({W, low}, {W - 50, low})(frame / 60)
+                           : line({W - 50, low}, {-50, low})((frame - 72) / 120);
+    };
+    const FlightPath flower = line({W + FLOWER_WIDTH, H}, {W / 2 + 70, MainLayer::leftUp.y + 100});
+    struct Case {
+        const char* name;
+        std::vector<int> rolls;
+        void (MainLayer::*spawn)();
+        int frames;
+        FlightPath path;
+    };
+    const Case cases[] = {
+        {"straight beetle", {1, 1}, &MainLayer::addBeetle, 192, straightBeetle},
+        {"beetle down first", {7}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 130}, {200, 330})},
+        {"beetle up first", {10}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 330}, {200, 130})},
+        {"shell down first", {5}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 80}, {200, 480})},
+        {"shell up first", {6}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 480}, {200, 80})},
+        {"flower", {}, &MainLayer::addFlower, 120, flower},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int roll : c.rolls) {
+            rolls({roll});
+        }
+        const std::vector<eng::Node*> before = children();
+        (world().*c.spawn)();
+        eng::RefPtr<eng::Node> sprite(newChild(before));
+        ASSERT_NE(sprite, nullptr);
+        int flown = 0;
+        for (int frame : {0, c.frames / 4, c.frames / 2, 3 * c.frames / 4, c.frames - 1}) {
+            scenario().step(frame - flown);
+            flown = frame;
+            const eng::Vec2 expected = c.path(static_cast<float>(frame) / static_cast<float>(c.frames));
+            EXPECT_NEAR(sprite->getPositionX(), expected.x, 0.01f) << "frame " << frame;
+            EXPECT_NEAR(sprite->getPositionY(), expected.y, 0.01f) << "frame " << frame;
+        }
+        clearField();
+    }
+}
+
 TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
     world().addFlower();
     Flower* flower = dynamic_cast<Flower*>(world().getBarrierMonsters().back().get());
@@ -117,7 +189,7 @@ TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
 }
 
 TEST_F(SpawnTest, AFirePillarJoinsTheMonstersOnlyWhenItStartsToBurn) {
-    MonsterSprite* dragon = MonsterSprite::create();
+    DragonBoss* dragon = DragonBoss::create();
     dragon->setPosition({480, 400});
     MainLayerProbe::setDragonBoss(world(), dragon);
     const std::vector<eng::Node*> before = children();

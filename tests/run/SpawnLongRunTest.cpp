@@ -1,16 +1,14 @@
-#include "engine/core/Random.h"
 #include "tests/run/SpawnTestFixture.h"
 
 namespace {
 
-// Ten minutes of a run with the real spawner on a fixed seed, a quarter in each stage, the boss stages
-// with a show on for half their time (the dragon attacking): nothing stays listed once it has left the
-// screen, and the number of live objects does not grow.
+// Ten minutes of a run with the real spawner on the shared scenario's seed, a quarter in each stage, the
+// boss stages with a show on for half their time (the dragon attacking): nothing stays listed once it has
+// left the screen, and the number of live objects does not grow.
 TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
-    eng::Random::fixSeed(20240611);
     world().setSpawnRandom(nullptr);
     world().schedule(&MainLayer::addMonster, 1.0f);
-    MonsterSprite* dragon = MonsterSprite::create();
+    DragonBoss* dragon = DragonBoss::create();
     dragon->setPosition({480, 420});
     MainLayerProbe::setDragonBoss(world(), dragon);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The few pictures and atlases a run needs, written into a folder: plain-coloured stand-ins with the names
 // and the sizes the run depends on. Sizes matter: the ground is 800 wide (so its 790 stride shows), the far
-// backgrounds are short so that the scenery change comes after a few seconds of running.
+// backgrounds are short so that the scenery change comes after a few seconds of running. The ground and the
+// join picture have colours of their own, so a screenshot tells them apart.
 
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/support/StandInPictures.h"
@@ -21,13 +22,16 @@ struct RunAssetSizes {
     static constexpr int BACKGROUND1_WIDTH = 1100;
     static constexpr int HERO_WIDTH = 80;
     static constexpr int HERO_HEIGHT = 100;
+    // Opaque, so a screenshot shows which of them is on top.
+    static constexpr eng::Color4B GROUND_COLOUR{90, 60, 30, 255};
+    static constexpr eng::Color4B MIDDLE_BACKGROUND_COLOUR{250, 250, 250, 255};
 };
 
 inline void writePictures(const std::filesystem::path& folder, const std::vector<StandInPicture>& pictures) {
     for (const StandInPicture& picture : pictures) {
         const std::filesystem::path path = folder / picture.name;
         std::filesystem::create_directories(path.parent_path());
-        eng::savePng(solidPicture(picture.width, picture.height), path.string());
+        eng::savePng(solidPicture(picture.width, picture.height, picture.colour), path.string());
     }
 }
 
@@ -80,16 +84,18 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     const std::vector<StandInPicture> pictures = {
         {"background.jpg", S::BACKGROUND_WIDTH, 540},
         {"background1.jpg", S::BACKGROUND1_WIDTH, 540},
-        {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540},
-        {"dimian1.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
-        {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT},
+        {"middlebackground.png", S::MIDDLE_BACKGROUND_WIDTH, 540, S::MIDDLE_BACKGROUND_COLOUR},
+        {"dimian1.png", S::GROUND_WIDTH, S::GROUND_HEIGHT, S::GROUND_COLOUR},
+        {"dimian2.png", S::GROUND_WIDTH, S::GROUND_HEIGHT, S::GROUND_COLOUR},
         {"gameIcon/01234567890_03.png", 154, 22},
         {"gameIcon/jiahao.png", 13, 14},
         {"gameIcon/score.png", 140, 22},
         {"gameIcon/progress_digit.png", 140, 22},
     };
     writePictures(folder, pictures);
-    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg"});
+    writePictures(folder, {{"lightCircle.png", 120, 120}});
+    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg", "shell_off.ogg",
+                         "die.ogg", "hit_enemy.ogg", "trans_fireman.ogg"});
 
     std::vector<StandInPicture> hero;
     const int w = S::HERO_WIDTH;
@@ -113,6 +119,19 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     appendFrames(sprite, "collectcoin%02d.png", 1, 11, 40, 40);
     sprite.push_back({"sheld.png", 100, 100});
     sprite.push_back({"smallstone.png", 50, 40});
+    // The streak icons, the super-form banners and the light of the light-ball form.
+    for (const char* icon : {"jiachong.png", "guangming.png", "smallFire.png", "guang.png"}) {
+        sprite.push_back({icon, 32, 32});
+    }
+    for (const char* band : {"lanse.png", "lvse.png", "heise.png", "jinse.png"}) {
+        sprite.push_back({band, 480, 120});
+    }
+    for (const char* portrait :
+         {"jiachongSuper.png", "deerSuper.png", "fireballSuper.png", "guardSuper.png"}) {
+        sprite.push_back({portrait, 200, 160});
+    }
+    sprite.push_back({"baidi.png", 300, 20});
+    sprite.push_back({"princessLisghtCircle.png", 100, 100});
     writeSheet(folder, "sprite.plist", sprite);
 
     writeSheet(folder, "boss.plist", {{"flight01.png", 100, 100}});

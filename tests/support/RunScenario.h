@@ -1,12 +1,15 @@
 #pragma once
-// A run as tests, the headless runner and the benchmarks drive it: a fresh director at 960 x 540 and
-// 1/60 s, a fixed random seed, clock and local date, the assets and settings folders given, sounds
-// recorded instead of played, a recording host that provides every host method, and a GameScene running
-// with its background handed over. Frames are driven one by one with step().
+// A run as tests and the benchmarks drive it: a fresh director at 960 x 540 and 1/60 s, the shared
+// scenario's random seed, clock and local date (those of the headless runner, desktop/SharedScenario.h)
+// unless the options say otherwise, the assets and settings folders given, sounds recorded instead of
+// played, a recording host that provides every host method, and a GameScene running with its background
+// handed over (a heroine who can be hurt unless the options say otherwise). Frames are driven one by one
+// with step().
 //
 // The scenario owns the process-wide state it changes and puts it back when it ends.
 
 #include "data/SpriteData.h"
+#include "desktop/SharedScenario.h"
 #include "engine/backends/SdlImageLoader.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -30,15 +33,14 @@
 namespace testsupport {
 
 struct RunScenarioOptions {
-    std::string assetsFolder;
+    std::string assetsFolder = desktop::SCENARIO_ASSETS;
     std::string settingsFolder;
-    std::uint32_t seed = 20240611;
-    std::int64_t now = 1718100000; // seconds since the epoch
-    int year = 2024;               // the local date and time of `now`
-    int month = 6;
-    int day = 11;
+    std::uint32_t seed = desktop::SCENARIO_SEED;
+    std::tm moment = desktop::scenarioMoment();
     // Called once the engine is fixed and before the session is made: e.g. to store saved data.
     void (*beforeSession)() = nullptr;
+    // Nothing can hurt the heroine; everything else plays as usual.
+    bool invulnerable = false;
 };
 
 class RunScenario {
@@ -49,13 +51,7 @@ public:
         director.setDesignResolutionSize(960, 540);
         director.setAnimationInterval(1.0 / 60);
         eng::Random::fixSeed(options.seed);
-        eng::Clock::fix(options.now);
-        std::tm local{};
-        local.tm_year = options.year - 1900;
-        local.tm_mon = options.month - 1;
-        local.tm_mday = options.day;
-        local.tm_hour = 12;
-        eng::Clock::fixLocal(local);
+        desktop::fixClockAt(options.moment);
         eng::FileUtils::setAssetsRoot(options.assetsFolder);
         eng::SdlImageLoader::install();
         _host.provideEveryGameMethod();
@@ -65,6 +61,7 @@ public:
         eng::Audio::getInstance().setBackend(std::move(audio));
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
+        MainLayer::setInvulnerable(options.invulnerable);
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -86,6 +83,7 @@ public:
         eng::Audio::getInstance().setBackend(nullptr);
         eng::SettingsStore::getInstance().purge();
         platform::setHost(nullptr);
+        MainLayer::setInvulnerable(false);
         eng::Random::unfix();
         eng::Clock::unfix();
     }
@@ -110,5 +108,15 @@ private:
     eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
     eng::RefPtr<GameScene> _session;
 };
+
+// The shared scenario's day `daysAfter` days on, written as the saved data writes dates ("2024_01_01").
+inline std::string scenarioDay(int daysAfter = 0) {
+    std::tm day = desktop::scenarioMoment();
+    day.tm_mday += daysAfter;
+    timegm(&day); // normalises the fields
+    char text[16];
+    std::strftime(text, sizeof text, "%Y_%m_%d", &day);
+    return text;
+}
 
 } // namespace testsupport

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +38,7 @@ protected:
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = settingsFolder;
         options.beforeSession = beforeSession;
+        options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
@@ -44,6 +47,21 @@ protected:
 
     RunScenario& scenario() { return *_scenario; }
 
+    // The advert codes the run asked the host for, in order.
+    std::vector<int> adverts() {
+        std::vector<int> codes;
+        for (const platform::HostCall& call : _scenario->host().calls()) {
+            if (call.method == "info") {
+                codes.push_back(std::get<int>(call.argument));
+            }
+        }
+        return codes;
+    }
+
+    // Sessions started from now on cannot hurt the heroine, and play on as usual: for cases about
+    // something else that run long enough for the field to reach her.
+    void keepHeroUnhurt() { _invulnerable = true; }
+
     // The folder the suite's assets are written into; fixtures that need more assets add theirs to it.
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
         static std::unique_ptr<TemporaryFolder> folder;
@@ -51,6 +69,7 @@ protected:
     }
 
 private:
+    bool _invulnerable = false;
     std::unique_ptr<TemporaryFolder> _settings;
     std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };

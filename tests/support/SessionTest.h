@@ -19,6 +19,7 @@ namespace testsupport {
 struct SavedData {
     std::optional<bool> isFirstTime = std::nullopt;
     std::optional<int> coin = std::nullopt;
+    std::optional<int> shellNumber = std::nullopt;
     std::optional<int> callBookNumber = std::nullopt;
     std::optional<int> resurgenceNumber = std::nullopt;
     std::optional<int> highScore = std::nullopt;
@@ -63,6 +64,15 @@ protected:
         eng::InputDispatcher::getInstance()->queueTouchEnded(1, toWindowPixels(at));
         step();
     }
+    // Two quick taps that both come in one frame, each touching and leaving.
+    void tapTwiceInOneFrame(eng::Vec2 at) {
+        eng::InputDispatcher* input = eng::InputDispatcher::getInstance();
+        for (int finger : {1, 2}) {
+            input->queueTouchBegan(finger, toWindowPixels(at));
+            input->queueTouchEnded(finger, toWindowPixels(at));
+        }
+        step();
+    }
     void touchCancel(eng::Vec2 at) {
         eng::InputDispatcher::getInstance()->queueTouchCancelled(1, toWindowPixels(at));
         step();
@@ -104,6 +114,8 @@ private:
             data.setIsFirstTime(*wanted.isFirstTime);
         if (wanted.coin)
             data.setCoin(*wanted.coin);
+        if (wanted.shellNumber)
+            data.setShellNumber(*wanted.shellNumber);
         if (wanted.callBookNumber)
             data.setCallBookNumber(*wanted.callBookNumber);
         if (wanted.resurgenceNumber)

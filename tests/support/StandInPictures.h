@@ -2,6 +2,7 @@
 // Plain-coloured pictures standing in for the game's art in tests: a name with a size, and frames named
 // by a printf format over a range of numbers ("supermanrun%02d.png", 1 to 10).
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
 #include <cstdio>
@@ -10,18 +11,25 @@
 
 namespace testsupport {
 
-// A plain picture (a file, or a frame of a sheet) of that name and size.
+// Light grey, a little see-through: overlapping stand-ins show where they lie.
+inline constexpr eng::Color4B STAND_IN_GREY{200, 200, 200, 200};
+
+// A plain picture (a file, or a frame of a sheet) of that name and size, all of one colour.
 struct StandInPicture {
     std::string name;
     int width;
     int height;
+    eng::Color4B colour = STAND_IN_GREY;
 };
 
-inline eng::Image solidPicture(int width, int height) {
+inline eng::Image solidPicture(int width, int height, eng::Color4B colour = STAND_IN_GREY) {
     eng::Image image;
     image.width = width;
     image.height = height;
-    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 200);
+    image.rgba.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    }
     return image;
 }
 

@@ -109,6 +109,29 @@ TEST_F(ActionTimingTest, SequenceHandsOverOnTheExactFrame) {
     EXPECT_EQ(node->getPosition(), Vec2(30, 60));
 }
 
+TEST_F(ActionTimingTest, PartsThatEndBetweenFramesHandTheirRestToTheNext) {
+    struct Case {
+        const char* name;
+        int parts;
+        float partFrames;
+        std::uint64_t frame;
+    };
+    const Case cases[] = {
+        {"two parts of a frame and a half", 2, 1.5f, 3},
+        {"four parts of a frame and a quarter", 4, 1.25f, 5},
+        {"six thirds of a frame", 6, 1.0f / 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FiniteTimeAction*> parts;
+        for (int i = 0; i < c.parts; ++i) {
+            parts.push_back(MoveBy::create(c.partFrames / 60, {1, 0}));
+        }
+        const std::uint64_t start = frame();
+        EXPECT_EQ(endFrame(Sequence::create(parts)) - start, c.frame);
+    }
+}
+
 TEST_F(ActionTimingTest, RepeatOfAQuarterSecondEndsOnFrameFifteenTimesN) {
     for (unsigned times : {1u, 4u, 100u, 2400u}) {
         SCOPED_TRACE(times);

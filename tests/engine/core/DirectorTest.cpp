@@ -139,6 +139,40 @@ TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
     EXPECT_EQ(oldWatch->referenceCount(), 1u);
 }
 
+// Two taps in one frame that each ask for a new screen get the first; a scene is built for a request only
+// when it counts, and a maker's null asks for nothing.
+TEST_F(DirectorTest, OnlyTheFirstSceneChangeAskedForBeforeTheSwitchCounts) {
+    Probe* firstProbe = nullptr;
+    Probe* secondProbe = nullptr;
+    director().runWithScene(Scene::create());
+    runFrames(1);
+    director().replaceScene([] { return static_cast<Scene*>(nullptr); });
+    EXPECT_FALSE(director().isSceneChangePending());
+
+    Scene* first = probeScene(&firstProbe);
+    director().replaceScene(first);
+    director().replaceScene(probeScene(&secondProbe));
+    int built = 0;
+    director().replaceScene([&] {
+        ++built;
+        return Scene::create();
+    });
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(director().isSceneChangePending());
+    runFrames(1);
+    EXPECT_EQ(director().getRunningScene(), first);
+    EXPECT_FALSE(director().isSceneChangePending());
+
+    // The next frame asks afresh.
+    director().replaceScene([&] {
+        ++built;
+        return Scene::create();
+    });
+    EXPECT_EQ(built, 1);
+    runFrames(1);
+    EXPECT_NE(director().getRunningScene(), first);
+}
+
 TEST_F(DirectorTest, AStoppedLoopRunsNothing) {
     Probe* probe = nullptr;
     director().runWithScene(probeScene(&probe));

@@ -150,6 +150,24 @@ TEST_F(AudioTest, MissingSoundLogsOnceAndPlaysNothing) {
     EXPECT_NE(problems[1].find("music/absent.mp3"), std::string::npos) << problems[1];
 }
 
+TEST_F(AudioTest, EffectsSwitchedOffAreNeitherLoadedNorPlayed) {
+    audio.playBackgroundMusic("music/sound_bg.mp3", true);
+    audio.playEffect("music/jump.ogg");
+    recorded->clear();
+
+    audio.setEffectsEnabled(false);
+    EXPECT_EQ(audio.playEffect("music/jump.ogg"), -1);
+    EXPECT_EQ(audio.playEffect("music/land.ogg"), -1);
+    audio.setEffectsEnabled(false);
+    EXPECT_EQ(recorded->calls(), Calls{"stopAllEffects"}) << "what sounded stops, once";
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << "the music is its caller's";
+
+    recorded->clear();
+    audio.setEffectsEnabled(true);
+    EXPECT_GE(audio.playEffect("music/land.ogg"), 0);
+    EXPECT_EQ(recorded->calls(), (Calls{"loadEffect music/land.ogg", "playEffect music/land.ogg"}));
+}
+
 TEST_F(AudioTest, WithoutBackendIsSilent) {
     LogCapture log;
     audio.setBackend(nullptr);

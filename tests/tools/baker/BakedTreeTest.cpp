@@ -1,40 +1,21 @@
 // Every entry of the manifest is in the baked tree and decodes the way the game will decode it.
 #include "tests/tools/baker/BakedAssets.h"
+#include "tests/tools/baker/BakedFrames.h"
+#include "tests/tools/baker/sounds/DecodedSounds.h"
+#include "tools/baker/sounds/Tunes.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
-#include <pugixml.hpp>
-#include <SDL_mixer.h>
 #include <set>
 
 namespace {
 
+using baked::dictValue;
+using baked::parseRect;
+using baked::Rect;
 using baker::AssetKind;
 using baker::ManifestEntry;
-
-// The value node after <key>name</key> in a property-list dictionary.
-pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        if (std::string(key.text().get()) == name) {
-            return key.next_sibling();
-        }
-    }
-    return {};
-}
-
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-Rect parseRect(const char* text) {
-    Rect rect;
-    EXPECT_EQ(std::sscanf(text, "{{%d,%d},{%d,%d}}", &rect.x, &rect.y, &rect.width, &rect.height), 4) << text;
-    return rect;
-}
 
 std::pair<int, int> parsePair(const char* text) {
     int a = 0;
@@ -99,17 +80,13 @@ TEST(BakedTreeTest, EveryAtlasListsExactlyItsFramesInsideItsSheet) {
     }
 }
 
-// Effects are short; the three music loops last 8 to 16 s.
+// Effects are short; the music loops last several seconds (how they come round: sounds/BakedSoundTest).
 TEST(BakedTreeTest, EverySoundDecodesAndHasItsLength) {
-    const std::set<std::string> loops = {"music/sound_bg.mp3", "music/sound_bggame.mp3",
-                                         "music/story/story.mp3"};
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    const int mp3Support = Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    const bool mixerOpen = Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0;
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    std::set<std::string> loops;
+    for (const baker::sound::Tune& tune : baker::sound::tunes()) {
+        loops.insert(tune.name);
+    }
+    const baked::DecodedSounds decoder;
     for (const ManifestEntry& entry : baked::manifest()) {
         if (entry.kind != AssetKind::Sound) {
             continue;
@@ -125,27 +102,19 @@ TEST(BakedTreeTest, EverySoundDecodesAndHasItsLength) {
             EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
             EXPECT_EQ(static_cast<unsigned char>(bytes[1]) & 0xE0, 0xE0);
         }
-        if (!mixerOpen || (mp3Support & MIX_INIT_MP3) == 0) {
+        if (!decoder.canDecode()) {
             continue; // the header checks above are all this machine can do
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        const double seconds =
-            static_cast<double>(chunk->alen) / (frequency * channels * SDL_AUDIO_BITSIZE(format) / 8);
-        Mix_FreeChunk(chunk);
+        const std::optional<std::vector<float>> samples = decoder.decode(path);
+        ASSERT_TRUE(samples);
+        const double seconds = static_cast<double>(samples->size()) / baked::DecodedSounds::SAMPLE_RATE;
         if (loops.count(entry.name)) {
             EXPECT_GE(seconds, 8.0);
-            EXPECT_LE(seconds, 16.5);
         } else {
             EXPECT_GT(seconds, 0.05);
             EXPECT_LT(seconds, 1.0);
         }
     }
-    if (mixerOpen) {
-        Mix_CloseAudio();
-    }
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace

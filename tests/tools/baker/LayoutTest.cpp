@@ -197,6 +197,39 @@ TEST(LayoutTest, ButtonsLieOnTheDesignScreen) {
     }
 }
 
+// A quick second tap on a button that opens the next dialog lands on that dialog: it must not find a
+// button there that leaves the run. Giving up opens the result dialog, all of whose buttons leave it.
+TEST(LayoutTest, NoButtonOfTheNextDialogLiesUnderTheOneThatOpenedIt) {
+    // How far a second tap may land from the first: about a fingertip.
+    const float slip = 20;
+    struct Case {
+        const char* dialog;
+        const char* button;
+        const char* nextDialog;
+    };
+    const Case cases[] = {{"reviveLayer.json", "give up", "OverUI.json"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.button);
+        const std::vector<Placed> widgets = placed(c.dialog);
+        const auto opener =
+            std::find_if(widgets.begin(), widgets.end(), [&](const Placed& p) { return p.name == c.button; });
+        ASSERT_NE(opener, widgets.end());
+        Placed reach = *opener;
+        reach.left -= slip;
+        reach.bottom -= slip;
+        reach.right += slip;
+        reach.top += slip;
+        for (const Placed& next : placed(c.nextDialog)) {
+            if (next.kind == "button") {
+                EXPECT_FALSE(overlaps(reach, next))
+                    << "\"" << next.name << "\" at " << next.left << ".." << next.right << " x "
+                    << next.bottom << ".." << next.top << ", under " << opener->left << ".." << opener->right
+                    << " x " << opener->bottom << ".." << opener->top;
+            }
+        }
+    }
+}
+
 // The front-end screens show the frame of bgLayer.json over their own layout; the cover adds its big start
 // and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens over
 // the screen's pictures, never over a button.

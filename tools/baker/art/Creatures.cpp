@@ -10,23 +10,34 @@ namespace {
 
 struct DeerColours {
     Color body, shade, belly, antler, antlerShade, eye, hoof;
+    Color sock, farSock; // the lower legs, near and far
+    bool moonlit;        // a pale rim of light along the back and a glow on the antlers
 };
 
 DeerColours deerColours(DeerCoat coat) {
+    // A dark coat under the moon: its pale belly, socks, mane and glowing antlers carry it against the
+    // night forest.
     if (coat == DeerCoat::DUSK)
-        return {Color::hex(0x4b3a70), Color::hex(0x2e2150), Color::hex(0x8a74b8), Color::hex(0xb48cff),
-                Color::hex(0x6b4fc4), Color::hex(0xffd84a), Color::hex(0x1c1430)};
-    return {Color::hex(0xd08a4e), Color::hex(0xa05e2e), Color::hex(0xf8e2c0), Color::hex(0xf4e6c8),
-            Color::hex(0xbfa27a), Color::hex(0x2a1b33), Color::hex(0x5a3420)};
+        return {Color::hex(0x4b3a70), Color::hex(0x2e2150),
+                Color::hex(0xe4dcff), Color::hex(0xf6f0ff),
+                Color::hex(0xc8b4ff), Color::hex(0xffd84a),
+                Color::hex(0x1c1430), Color::hex(0xe4dcff),
+                Color::hex(0xb8a8e8), true};
+    return {Color::hex(0xd08a4e), Color::hex(0xa05e2e),
+            Color::hex(0xf8e2c0), Color::hex(0xf4e6c8),
+            Color::hex(0xbfa27a), Color::hex(0x2a1b33),
+            Color::hex(0x5a3420), Color::hex(0xd08a4e),
+            Color::hex(0xa05e2e), false};
 }
 
 // One leg from the hip to the hoof, swung by `swing` radians (positive forwards, to the left).
-void deerLeg(Canvas& canvas, Vec2 hip, float swing, float bend, float length, Color fill, Color hoof) {
+void deerLeg(Canvas& canvas, Vec2 hip, float swing, float bend, float length, Color fill, Color sock,
+             Color hoof) {
     const Vec2 knee = hip + Vec2{-std::sin(swing), std::cos(swing)} * (length * 0.5f);
     const float lower = swing - bend;
     const Vec2 foot = knee + Vec2{-std::sin(lower), std::cos(lower)} * (length * 0.5f);
     inkedParts(canvas, {{Path::taper({hip, knee}, 8, 5), fill},
-                        {Path::taper({knee, foot}, 5, 4), fill},
+                        {Path::taper({knee, foot}, 5, 4), sock},
                         {Path::ellipse(foot + Vec2{-0.5f, -1}, 3.2f, 2.6f), hoof}});
 }
 
@@ -51,35 +62,46 @@ void drawDeer(Canvas& canvas, float phase, DeerCoat coat) {
     canvas.translate(0, bob);
     // Far legs, darker, half a stride behind.
     deerLeg(canvas, {-15, -40}, 0.45f * std::sin(t + PI), 0.3f + 0.4f * std::max(0.f, std::sin(t)), 40,
-            c.shade, c.hoof);
+            c.shade, c.farSock, c.hoof);
     deerLeg(canvas, {17, -40}, 0.45f * std::sin(t), 0.2f - 0.5f * std::max(0.f, std::sin(t + PI)), 40,
-            c.shade, c.hoof);
+            c.shade, c.farSock, c.hoof);
     // Tail, body, belly, spots.
     inked(canvas, Path::smoothClosed({{25, -52}, {33, -58}, {32, -50}}), c.belly);
     Path body = Path::smoothClosed(
         {{-24, -54}, {-8, -60}, {14, -60}, {28, -54}, {28, -44}, {14, -37}, {-10, -37}, {-24, -43}});
     inked(canvas, body, Paint::linear({0, -60}, {0, -37}, c.body, c.shade));
-    canvas.fill(Path::ellipse({0, -41}, 18, 4), c.belly.withAlpha(0.9f));
+    if (c.moonlit) {
+        canvas.fill(Path::smoothClosed({{-22, -44}, {-8, -47}, {12, -47}, {26, -45}, {14, -38}, {-10, -38}}),
+                    c.belly);
+        canvas.stroke(Path::smoothOpen({{-20, -55}, {-8, -58}, {14, -58}, {26, -53}}), 4, c.belly);
+    } else {
+        canvas.fill(Path::ellipse({0, -41}, 18, 4), c.belly.withAlpha(0.9f));
+    }
     for (int i = 0; i < 5; ++i)
-        canvas.fill(Path::circle({-8 + static_cast<float>(i) * 7.5f, -53 + (i % 2) * 4.f}, 1.7f),
-                    c.belly.withAlpha(0.85f));
+        canvas.fill(
+            Path::circle({-8 + static_cast<float>(i) * 7.5f, -53 + (i % 2) * 4.f}, c.moonlit ? 2.6f : 1.7f),
+            c.belly.withAlpha(0.85f));
     // Near legs.
     deerLeg(canvas, {-17, -42}, 0.45f * std::sin(t), 0.3f + 0.4f * std::max(0.f, std::sin(t + PI)), 42,
-            c.body, c.hoof);
+            c.body, c.sock, c.hoof);
     deerLeg(canvas, {15, -42}, 0.45f * std::sin(t + PI), 0.2f - 0.5f * std::max(0.f, std::sin(t)), 42, c.body,
-            c.hoof);
+            c.sock, c.hoof);
     // Neck and head, nodding with the stride.
     canvas.save();
     canvas.translate(-20, -54);
     canvas.rotate(0.06f * std::sin(t * 2));
     inked(canvas, Path::smoothClosed({{-2, 4}, {8, -2}, {-4, -18}, {-14, -16}}),
           Paint::linear({0, 4}, {-10, -18}, c.shade, c.body));
+    if (c.moonlit) // a pale throat
+        canvas.fill(Path::smoothClosed({{-1, 3}, {-6, -4}, {-12, -15}, {-7, -12}, {0, -2}}), c.belly);
     antler(canvas, {-9, -24}, 1, c);
     antler(canvas, {-15, -24}, -1, c);
     inked(canvas, Path::smoothClosed({{-2, -16}, {-6, -26}, {-16, -27}, {-28, -20}, {-26, -15}, {-12, -13}}),
           Paint::linear({0, -27}, {0, -13}, c.body, c.shade));
     inked(canvas, Path::ellipse({-4, -26}, 3.6f, 5.5f), c.body); // ear
     canvas.fill(Path::ellipse({-4, -26}, 1.6f, 3.5f), c.belly);
+    if (c.moonlit) // a pale muzzle
+        canvas.fill(Path::smoothClosed({{-17, -16}, {-22, -22}, {-28, -20}, {-26, -15}}), c.belly);
     canvas.fill(Path::circle({-27, -18}, 2.1f), INK); // nose
     canvas.fill(Path::ellipse({-14, -21}, 2.1f, 2.6f), c.eye);
     if (coat == DeerCoat::DUSK)
@@ -92,7 +114,7 @@ void drawDeer(Canvas& canvas, float phase, DeerCoat coat) {
 
 void drawBeetle(Canvas& canvas, float phase) {
     const float flap = std::sin(phase * TAU);
-    const Color shell = Color::hex(0x2fb58c), shellShade = Color::hex(0x17725e),
+    const Color shell = Color::hex(0x40d4a4), shellShade = Color::hex(0x1c8068),
                 wing = Color::hex(0xd8f4ff, 0.55f);
     // Far wing behind, legs dangling, the shell, the head and horn, the near wing over it.
     auto wingPath = [&](float angle, float scale) {

@@ -39,8 +39,8 @@ void drawFlame(Canvas& canvas, Vec2 base, float width, float height, float phase
     glow(canvas, {0, 0}, height * 0.6f, Color::hex(0xff8a2a, 0.35f));
     canvas.restore();
     canvas.outlined(tongue(base, width, height, phase, seed),
-                    Paint::linear(base, base - Vec2{0, height}, Color::hex(0xe8321e), Color::hex(0xff6a1e)),
-                    1.6f, Color::hex(0x7a1410));
+                    Paint::linear(base, base - Vec2{0, height}, Color::hex(0xa8180e), Color::hex(0xd83a1a)),
+                    2.2f, Color::hex(0x5a0e0a));
     canvas.fill(
         tongue(base - Vec2{0, height * 0.02f}, width * 0.72f, height * 0.78f, phase + 0.3f, seed + 5),
         Paint::linear(base, base - Vec2{0, height * 0.8f}, Color::hex(0xff9a1e), Color::hex(0xffc43a)));

@@ -43,7 +43,7 @@ void drawFlower(Canvas& canvas, const Frame& frame) {
     const float open = n <= 2 ? 0.1f : (n == 3 ? 1.0f : 0.75f);
     const float sway = (n % 2 ? 1.f : -1.f) * 0.12f;
     const Vec2 centre{45, 42};
-    const Color petal = Color::hex(0xd255e8), shade = Color::hex(0x7a2ab4);
+    const Color petal = Color::hex(0xf08aff), shade = Color::hex(0xc062ee);
     // Leaf wings beat below the head.
     for (int side = -1; side <= 1; side += 2) {
         canvas.save();
@@ -51,7 +51,7 @@ void drawFlower(Canvas& canvas, const Frame& frame) {
         canvas.scale(static_cast<float>(side), 1);
         canvas.rotate(0.25f * sway * static_cast<float>(side) + (n % 2 ? 0.2f : -0.15f));
         inked(canvas, Path::smoothClosed({{0, 0}, {14, -8}, {30, -6}, {22, 6}, {8, 6}}),
-              Paint::linear({0, 0}, {30, 0}, Color::hex(0x5fcf4a), Color::hex(0x2f8a34)));
+              Paint::linear({0, 0}, {30, 0}, Color::hex(0x86ec62), Color::hex(0x3fa040)));
         canvas.stroke(Path::polyline({{2, 0}, {24, -3}}), 1, Color::hex(0x1e5e24));
         canvas.restore();
     }
@@ -110,9 +110,12 @@ void drawDart(Canvas& canvas) {
 }
 
 void drawLightBall(Canvas& canvas) {
-    // A ball of light to catch: a bright orb in a crown of golden rays.
+    // A ball of light to catch: a bright orb in a crown of golden rays, held in a dark violet aura that
+    // sets it off against a daylight sky.
     const Vec2 c{40, 40};
-    glow(canvas, c, 40, Color::hex(0xfff0a0, 0.9f));
+    const Color aura = Color::hex(0x34105e);
+    canvas.fill(Path::circle(c, 34),
+                Paint::radial(c, 34, {{0, aura}, {0.75f, aura.withAlpha(0.95f)}, {1, aura.withAlpha(0)}}));
     for (int i = 0; i < 10; ++i) {
         const float a = static_cast<float>(i) * TAU / 10;
         const float len = i % 2 ? 30 : 38;

@@ -9,8 +9,8 @@ namespace art {
 
 namespace {
 
-constexpr Color ROCK = Color::hex(0x9aa3b8);
-constexpr Color ROCK_SHADE = Color::hex(0x5d6580);
+constexpr Color ROCK = Color::hex(0xaab2c6);
+constexpr Color ROCK_SHADE = Color::hex(0x363c58);
 constexpr Color MOSS = Color::hex(0x6fc64a);
 constexpr int HOLE_H = 150;
 
@@ -27,7 +27,9 @@ void drawBoulder(Canvas& canvas, Vec2 base, float w, float h, int seed) {
     pts.push_back({base.x - w / 2 * 0.9f, base.y});
     canvas.fill(Path::ellipse({base.x, base.y}, w * 0.55f, 4), Color{0, 0, 0, 0.25f});
     inked(canvas, Path::smoothClosed(pts),
-          Paint::radial({base.x - w * 0.2f, base.y - h * 0.75f}, h * 1.1f, ROCK.shade(0.35f), ROCK_SHADE), 2);
+          Paint::radial({base.x - w * 0.2f, base.y - h * 0.75f}, h * 1.1f,
+                        {{0, ROCK.shade(0.4f)}, {0.35f, ROCK}, {0.75f, ROCK_SHADE}, {1, ROCK_SHADE}}),
+          2);
     // Cracks, a few facets of light and a cap of moss.
     canvas.stroke(Path::polyline({{base.x + w * 0.1f, base.y - h * 0.85f},
                                   {base.x + w * 0.02f, base.y - h * 0.6f},
@@ -74,7 +76,7 @@ void drawStoneBreak(Canvas& canvas, const Frame& frame) {
                              {size, -size * 0.1f},
                              {size * 0.4f, size * 0.8f},
                              {-size * 0.7f, size * 0.6f}}),
-              Paint::linear({0, -size}, {0, size}, ROCK.shade(0.2f), ROCK_SHADE), 1.5f);
+              Paint::linear({0, -size}, {0, size}, ROCK.shade(0.4f), ROCK), 1.5f);
         canvas.restore();
     }
 }

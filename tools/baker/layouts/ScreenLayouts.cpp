@@ -82,21 +82,24 @@ Widget pauseDialog() {
     return dialogRoot().child(centered(std::move(panel)));
 }
 
+// Give up opens the result dialog, whose buttons all leave the run along its bottom: the panel stands a
+// little above the middle and give up high enough in it that a quick second tap on it finds no button.
 Widget reviveDialog() {
     Widget panel = Widget::image("panel", 38, REVIVE_PANEL.name);
     const float x = REVIVE_PANEL.width / 2.0f;
-    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(398, 140).hidden();
+    const float reviveY = 142;
+    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(398, reviveY).hidden();
     badge.child(Widget::text("feathers", 314, "0", DIALOG_DIGITS)
                     .anchor(0, 0.5f)
                     .at(FEATHER_BADGE_HEIGHT, FEATHER_BADGE_HEIGHT / 2.0f)
                     .scale(0.8f));
-    panel.child(label(COINS_LABEL, x - 10, 275))
-        .child(number("coins", 302, x + 10, 275))
-        .child(Widget::image("revive caption", 923, "ui/buy_feather.png").at(x, 218))
-        .child(Widget::button("revive", 921, REVIVE_BUTTON).at(215, 140))
+    panel.child(label(COINS_LABEL, x - 10, 267))
+        .child(number("coins", 302, x + 10, 267))
+        .child(Widget::image("revive caption", 923, "ui/buy_feather.png").at(x, 213))
+        .child(Widget::button("revive", 921, REVIVE_BUTTON).at(215, reviveY))
         .child(std::move(badge))
-        .child(Widget::button("give up", 922, GIVE_UP_BUTTON).at(x, 55));
-    return dialogRoot().child(centered(std::move(panel)));
+        .child(Widget::button("give up", 922, GIVE_UP_BUTTON).at(x, 65));
+    return dialogRoot().child(std::move(panel.at(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2 + 30)));
 }
 
 Widget resultDialog() {

@@ -96,7 +96,9 @@ std::string encodeMp3(const Sound& sound) {
     lame_set_brate(lame, MP3_KILOBITS);
     lame_set_quality(lame, 5);
     lame_set_write_id3tag_automatic(lame, 0);
-    lame_set_bWriteVbrTag(lame, 0);
+    // The first frame is kept for the Info tag: it tells the decoder how many samples of encoder delay
+    // and padding to cut, so a loop starts and ends on its own samples.
+    lame_set_bWriteVbrTag(lame, 1);
     if (lame_init_params(lame) < 0) {
         lame_close(lame);
         throw std::runtime_error("the MP3 encoder refuses its settings");
@@ -119,7 +121,12 @@ std::string encodeMp3(const Sound& sound) {
     if (flushed > 0) {
         out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(flushed));
     }
+    const std::size_t tag = lame_get_lametag_frame(lame, buffer.data(), buffer.size());
     lame_close(lame);
+    if (tag == 0 || tag > out.size()) {
+        throw std::runtime_error("the MP3 encoder wrote no Info tag");
+    }
+    out.replace(0, tag, reinterpret_cast<const char*>(buffer.data()), tag);
     return out;
 }
 

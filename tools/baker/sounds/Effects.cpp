@@ -1,13 +1,20 @@
 #include "tools/baker/sounds/Effects.h"
 
+#include "tools/baker/sounds/Loudness.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace baker::sound {
 
 namespace {
 
-const float PEAK = 0.8f;
+// The loudest sample stays below full scale whatever gain the loudness takes.
+const float PEAK_CEILING = 0.9f;
 
 Sound finished(Sound sound) {
-    normalize(sound, PEAK);
+    const float gain = std::pow(10.0f, (EFFECT_LOUDNESS_DB - loudnessDb(sound.samples, SAMPLE_RATE)) / 20);
+    normalize(sound, std::min(peakOf(sound) * gain, PEAK_CEILING));
     return sound;
 }
 

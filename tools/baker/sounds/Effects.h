@@ -8,6 +8,10 @@
 
 namespace baker::sound {
 
+// Every effect is baked to this loudness (see Loudness.h), so that none drowns another out or goes
+// unheard beside it.
+inline constexpr float EFFECT_LOUDNESS_DB = -14;
+
 struct Effect {
     std::string name; // path under the assets folder
     Sound (*make)();

@@ -1,8 +1,14 @@
 #include "tools/baker/sounds/Music.h"
 
+#include <cmath>
+
 namespace baker::sound {
 
 namespace {
+
+// Each note sounds a little past its length and fades, so that one runs into the next.
+constexpr float NOTE_RING = 1.3f;
+constexpr float NOTE_FADE = 0.6f; // share of the note spent fading out
 
 int lengthInEighths(const std::vector<Note>& notes) {
     int total = 0;
@@ -12,7 +18,7 @@ int lengthInEighths(const std::vector<Note>& notes) {
     return total;
 }
 
-// Plays the notes in a loop until `totalEighths`, each note fading out before the next begins.
+// Plays the notes in a loop until `totalEighths`.
 void playLine(Sound& sound, const std::vector<Note>& notes, int totalEighths, float eighthSeconds, Wave wave,
               float gain, float lowPass) {
     int at = 0;
@@ -22,7 +28,7 @@ void playLine(Sound& sound, const std::vector<Note>& notes, int totalEighths, fl
                 break;
             }
             if (note.midi != REST) {
-                const float seconds = note.eighths * eighthSeconds * 0.92f;
+                const float seconds = note.eighths * eighthSeconds * NOTE_RING;
                 addVoice(sound,
                          {.wave = wave,
                           .startHz = noteHz(note.midi),
@@ -30,7 +36,7 @@ void playLine(Sound& sound, const std::vector<Note>& notes, int totalEighths, fl
                           .seconds = seconds,
                           .gain = gain,
                           .attack = 0.01f,
-                          .release = seconds * 0.6f,
+                          .release = seconds * NOTE_FADE,
                           .vibratoHz = 5,
                           .vibratoDepth = 0.004f,
                           .lowPass = lowPass},
@@ -67,56 +73,19 @@ void playBeat(Sound& sound, int totalEighths, float eighthSeconds) {
     }
 }
 
+// Folds whatever rings past `length` samples back onto the start, and cuts the sound to that length.
+void wrapAround(Sound& sound, std::size_t length) {
+    for (std::size_t i = length; i < sound.samples.size(); ++i) {
+        sound.samples[i % length] += sound.samples[i];
+    }
+    sound.samples.resize(length);
+}
+
 } // namespace
 
-const std::vector<Tune>& tunes() {
-    // C major, a skipping tune for the cover: 6 bars at 120 beats per minute, 12 s.
-    static const std::vector<Tune> all = {
-        {"music/sound_bg.mp3",
-         120,
-         Wave::Square,
-         {{72, 2}, {76, 1}, {79, 1}, {76, 2}, {72, 2}, {74, 2}, {77, 1}, {81, 1}, {79, 4},
-          {76, 2}, {79, 1}, {84, 1}, {83, 2}, {79, 2}, {77, 2}, {76, 2}, {74, 4}, {72, 2},
-          {74, 1}, {76, 1}, {79, 2}, {76, 2}, {74, 2}, {71, 2}, {72, 4}},
-         {{48, 2}, {55, 2}, {52, 2}, {55, 2}, {53, 2}, {57, 2}, {55, 2}, {50, 2}},
-         true},
-        // G major, a quicker run for the game: 8 bars at 150 beats per minute, 12.8 s.
-        {"music/sound_bggame.mp3",
-         150,
-         Wave::Square,
-         {{79, 1}, {81, 1}, {83, 2}, {86, 2}, {83, 1}, {81, 1},  {79, 2}, {76, 2}, {78, 2},
-          {79, 2}, {81, 1}, {83, 1}, {84, 2}, {88, 2}, {86, 2},  {83, 2}, {81, 4}, {REST, 2},
-          {79, 1}, {81, 1}, {83, 2}, {86, 2}, {88, 2}, {86, 1},  {84, 1}, {83, 2}, {81, 2},
-          {79, 2}, {81, 2}, {83, 2}, {78, 2}, {79, 6}, {REST, 4}},
-         {{43, 2}, {50, 2}, {47, 2}, {50, 2}, {48, 2}, {52, 2}, {50, 2}, {45, 2}},
-         true},
-        // A minor, a gentle sea song for the intro: 6 bars at 90 beats per minute, 16 s.
-        {"music/story/story.mp3",
-         90,
-         Wave::Triangle,
-         {{69, 2},
-          {72, 2},
-          {76, 4},
-          {74, 2},
-          {72, 2},
-          {71, 4},
-          {69, 2},
-          {71, 2},
-          {72, 2},
-          {74, 2},
-          {76, 4},
-          {77, 2},
-          {76, 2},
-          {74, 2},
-          {72, 2},
-          {71, 2},
-          {72, 2},
-          {69, 4},
-          {REST, 2}},
-         {{45, 4}, {52, 4}, {41, 4}, {48, 4}, {43, 4}, {50, 4}},
-         false},
-    };
-    return all;
+std::size_t loopLength(const Tune& tune) {
+    const double eighthSeconds = 30.0 / tune.beatsPerMinute;
+    return static_cast<std::size_t>(std::lround(lengthInEighths(tune.melody) * eighthSeconds * SAMPLE_RATE));
 }
 
 Sound playTune(const Tune& tune) {
@@ -128,8 +97,7 @@ Sound playTune(const Tune& tune) {
     if (tune.drums) {
         playBeat(sound, total, eighthSeconds);
     }
-    // A voice that rings past the loop's end is cut: the sound keeps exactly the loop's length.
-    sound.samples.resize(static_cast<std::size_t>(total * eighthSeconds * SAMPLE_RATE));
+    wrapAround(sound, loopLength(tune));
     normalize(sound, 0.7f);
     return sound;
 }

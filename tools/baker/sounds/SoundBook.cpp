@@ -2,7 +2,7 @@
 
 #include "tools/baker/sounds/AudioEncoders.h"
 #include "tools/baker/sounds/Effects.h"
-#include "tools/baker/sounds/Music.h"
+#include "tools/baker/sounds/Tunes.h"
 
 #include <stdexcept>
 

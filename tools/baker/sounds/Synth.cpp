@@ -71,11 +71,16 @@ void addVoice(Sound& sound, const Voice& voice, float atSeconds) {
     }
 }
 
-void normalize(Sound& sound, float peak) {
+float peakOf(const Sound& sound) {
     float loudest = 0;
     for (float sample : sound.samples) {
         loudest = std::max(loudest, std::abs(sample));
     }
+    return loudest;
+}
+
+void normalize(Sound& sound, float peak) {
+    const float loudest = peakOf(sound);
     if (loudest <= 0) {
         return;
     }

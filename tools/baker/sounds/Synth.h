@@ -34,6 +34,8 @@ struct Voice {
 Sound silence(float seconds);
 // Adds the voice into the sound starting at `atSeconds`, growing the sound if it must.
 void addVoice(Sound& sound, const Voice& voice, float atSeconds);
+// The magnitude of the loudest sample.
+float peakOf(const Sound& sound);
 // Scales the sound so its loudest sample reaches `peak`.
 void normalize(Sound& sound, float peak);
 

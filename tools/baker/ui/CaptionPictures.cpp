@@ -5,6 +5,10 @@
 #include "tools/baker/ui/Widgets.h"
 
 #include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace baker::ui {
 
@@ -13,17 +17,17 @@ namespace {
 // The intro: she swims, reaches a beach as a mermaid, a boss carries her off, she returns running. The
 // captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims through the waves.",
-    "She swims on and on, past reefs and sleeping whales.",
-    "The tide carries her towards a quiet shore.",
+    "Far out at sea, a girl swims the waves.",
+    "On she swims, past reefs and whales.",
+    "The tide carries her to a quiet shore.",
     "She reaches a sunny beach...",
-    "...and rests on the warm sand, a mermaid.",
+    "...and rests on the sand, a mermaid.",
     "But a dark shadow sweeps over the sea!",
     "A boss swoops down and carries her off!",
-    "Far from home, she is held in the boss's claws.",
+    "The boss holds her, far from home.",
     "She cries out for help...",
-    "She is back: a running heroine on her own two feet!",
-    "Run, jump and beat every boss in your way!",
+    "She is back, on her own two feet!",
+    "Run, jump and beat every boss!",
     "Tap to jump, tap again to jump higher. Go!",
 };
 
@@ -38,30 +42,18 @@ const std::array<const char*, 14> HINTS = {
     "After a lost shield you cannot be hurt for a moment.",
     "The call book sends an eagle that clears the screen.",
     "A feather brings you back to life where you fell.",
-    "No feather? 1500 coins revive you as well.",
+    "No feather? With more than 1500 coins, buy one for 1500.",
     "Bosses come back until you beat them: keep jumping!",
     "Fire balls and light balls fill your super power.",
     "Every 20 points you run earn you one coin.",
 };
 
-const std::array<const char*, 16> TASKS = {
-    "Task: run 500 points in one run",
-    "Task: beat 10 beetles",
-    "Task: beat 10 deer",
-    "Task: break 5 stones with a shield",
-    "Task: ride a beetle",
-    "Task: ride a deer",
-    "Task: run 1000 points in one run",
-    "Task: beat the cabrite boss",
-    "Task: catch 3 shells in one run",
-    "Task: send the eagle once",
-    "Task: run 2500 points in one run",
-    "Task: beat the dragon",
-    "Task: become the super princess",
-    "Task: run 5000 points in one run",
-    "Task: beat the princess boss",
-    "Task: run 10000 points in one run",
-};
+// The result dialog's bar shows the share of all tasks done; its message says so in numbers.
+constexpr int TASK_COUNT = 15;
+
+std::string taskWords(int done) {
+    return "Tasks done: " + std::to_string(done) + " of " + std::to_string(TASK_COUNT);
+}
 
 struct Achievement {
     const char* name;
@@ -82,18 +74,22 @@ const std::array<Achievement, 9> ACHIEVEMENTS = {{
 
 const int CAPTION_WIDTH = 920;
 const int CAPTION_HEIGHT = 54;
-const int FEATHER_CAPTION_WIDTH = 380;
-const int FEATHER_CAPTION_HEIGHT = 40;
+const int FEATHER_CAPTION_WIDTH = 440;
+const int FEATHER_CAPTION_HEIGHT = 56;
+const char* USE_FEATHER_WORDS = "Use a feather";
+// A feather costs 1500 coins, but only a player with more than that may buy one.
+const char* BUY_FEATHER_WORDS = "Buy a feather: 1500 coins\nwith more than 1500";
 
-// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike.
-art::Picture drawStoryCaption(const char* words) {
+// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
+// captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
+art::Picture drawStoryCaption(const std::string& words) {
     TextRenderer& text = TextRenderer::shared();
-    TextStyle style = captionTextStyle(32);
+    TextStyle style = captionTextStyle(36);
     style.shadowOffset = 2;
-    style.size = text.fittingSize(words, style, CAPTION_WIDTH - 60, CAPTION_HEIGHT - 6);
+    style.size = text.fittingSize(words, style, CAPTION_WIDTH - 40, CAPTION_HEIGHT - 4);
     const art::Picture line = text.render(words, style);
     Canvas canvas(CAPTION_WIDTH, CAPTION_HEIGHT);
-    const float bandWidth = line.width + 60.0f;
+    const float bandWidth = line.width + 40.0f;
     canvas.fill(roundedBox({(CAPTION_WIDTH - bandWidth) / 2, 2, bandWidth, CAPTION_HEIGHT - 4.0f},
                            CAPTION_HEIGHT / 2.0f),
                 solid(withAlpha(OUTLINE, 120)));
@@ -103,13 +99,13 @@ art::Picture drawStoryCaption(const char* words) {
 
 // White words with a dark outline: the loading screen tints the picture, which colours the words and
 // leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
-art::Picture drawHint(const char* words) {
+art::Picture drawHint(const std::string& words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
     return drawWords(words, style, 640);
 }
 
-art::Picture drawFixedWords(const char* words, const TextStyle& base, int width, int height) {
+art::Picture drawFixedWords(const std::string& words, const TextStyle& base, int width, int height) {
     TextRenderer& text = TextRenderer::shared();
     TextStyle style = base;
     style.size = text.fittingSize(words, style, width, height);
@@ -120,32 +116,62 @@ art::Picture drawFixedWords(const char* words, const TextStyle& base, int width,
 
 } // namespace
 
+namespace {
+
+struct Caption {
+    std::string name;
+    std::string words;
+    std::function<art::Picture(const std::string& words)> draw;
+};
+
+const std::vector<Caption>& captions() {
+    static const std::vector<Caption> all = [] {
+        std::vector<Caption> list;
+        for (int i = 0; i < static_cast<int>(STORY_CAPTIONS.size()); ++i) {
+            list.push_back(
+                {numberedName("ui/story/tips/t%i.png", i + 1), STORY_CAPTIONS[i], drawStoryCaption});
+        }
+        for (int i = 0; i < static_cast<int>(HINTS.size()); ++i) {
+            list.push_back({numberedName("gameIcon/hint%02d.png", i + 1), HINTS[i], drawHint});
+        }
+        for (int done = 0; done <= TASK_COUNT; ++done) {
+            list.push_back(
+                {numberedName("ui/task_%d.png", done), taskWords(done),
+                 [](const std::string& words) { return drawFixedWords(words, inkTextStyle(24), 380, 36); }});
+        }
+        for (const Achievement& achievement : ACHIEVEMENTS) {
+            list.push_back(
+                {achievement.name, achievement.words, [hue = achievement.hue](const std::string& words) {
+                     return drawTag(words, hue, 300, 100);
+                 }});
+        }
+        const auto drawFeatherCaption = [](const std::string& words) {
+            return drawFixedWords(words, inkTextStyle(28), FEATHER_CAPTION_WIDTH, FEATHER_CAPTION_HEIGHT);
+        };
+        list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
+        list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
+        return list;
+    }();
+    return all;
+}
+
+} // namespace
+
+const std::map<std::string, std::string>& captionWords() {
+    static const std::map<std::string, std::string> words = [] {
+        std::map<std::string, std::string> all;
+        for (const Caption& caption : captions()) {
+            all[caption.name] = caption.words;
+        }
+        return all;
+    }();
+    return words;
+}
+
 void addCaptionPictures(PictureBook& book) {
-    for (int i = 0; i < static_cast<int>(STORY_CAPTIONS.size()); ++i) {
-        const char* words = STORY_CAPTIONS[i];
-        book.add(numberedName("ui/story/tips/t%i.png", i + 1), [words] { return drawStoryCaption(words); });
+    for (const Caption& caption : captions()) {
+        book.add(caption.name, [&caption] { return caption.draw(caption.words); });
     }
-    for (int i = 0; i < static_cast<int>(HINTS.size()); ++i) {
-        const char* words = HINTS[i];
-        book.add(numberedName("gameIcon/hint%02d.png", i + 1), [words] { return drawHint(words); });
-    }
-    for (int i = 0; i < static_cast<int>(TASKS.size()); ++i) {
-        const char* words = TASKS[i];
-        book.add(numberedName("ui/task_%d.png", i),
-                 [words] { return drawFixedWords(words, inkTextStyle(24), 380, 36); });
-    }
-    for (const Achievement& achievement : ACHIEVEMENTS) {
-        book.add(achievement.name,
-                 [achievement] { return drawTag(achievement.words, achievement.hue, 300, 100); });
-    }
-    book.add("ui/use_feather.png", [] {
-        return drawFixedWords("Use a feather", inkTextStyle(28), FEATHER_CAPTION_WIDTH,
-                              FEATHER_CAPTION_HEIGHT);
-    });
-    book.add("ui/buy_feather.png", [] {
-        return drawFixedWords("Buy a feather: 1500 coins", inkTextStyle(28), FEATHER_CAPTION_WIDTH,
-                              FEATHER_CAPTION_HEIGHT);
-    });
 }
 
 } // namespace baker::ui

@@ -27,6 +27,8 @@ private:
 
 void addCatalogPictures(PictureBook& book); // buttons, panels, labels, bars and glyph strips of UiCatalog
 void addCaptionPictures(PictureBook& book); // the story's captions, hints, tasks, achievements
-void addPagePictures(PictureBook& book);    // help pages, cover title, shop cards, badges, dots
+// The words each of those caption pictures shows, by picture name.
+const std::map<std::string, std::string>& captionWords();
+void addPagePictures(PictureBook& book); // help pages, cover title, shop cards, badges, dots
 
 } // namespace baker::ui

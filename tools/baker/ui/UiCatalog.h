@@ -101,7 +101,7 @@ inline constexpr ButtonArt RESTART_BUTTON{
 inline constexpr ButtonArt HOME_BUTTON{
     "ui/dialog/home.png", "ui/dialog/home_pressed.png", "Home", Hue::Blue, 260, 62};
 
-inline constexpr PanelArt REVIVE_PANEL{"ui/dialog/revive_panel.png", "Revive?", Hue::Pink, 480, 380};
+inline constexpr PanelArt REVIVE_PANEL{"ui/dialog/revive_panel.png", "Revive?", Hue::Pink, 480, 360};
 inline constexpr ButtonArt REVIVE_BUTTON{
     "ui/dialog/revive.png", "ui/dialog/revive_pressed.png", "Revive", Hue::Green, 240, 70};
 inline constexpr ButtonArt GIVE_UP_BUTTON{

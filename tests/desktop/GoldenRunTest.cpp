@@ -1,0 +1,105 @@
+// Golden runs: the built runner replays recorded headless runs of the shared scenario (its default seed,
+// day and baked assets) on their input scripts, and every key of every frame must be what was recorded.
+// A changed number anywhere in the run fails with the first frame and key that differ and both values.
+//
+// A run is golden/<name>.input (its script) and golden/<name>.jsonl (its trace, kept as GoldenTrace.h
+// says). scripts/record-golden re-records them; a re-recording is a change of the game's numbers and its
+// commit says which rule changed and why.
+
+#include "tests/desktop/GoldenTrace.h"
+#include "tests/desktop/RunnerProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GoldenRun {
+    const char* name;
+    int frames;
+    // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
+    bool invulnerable = false;
+};
+
+void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
+
+// One line a run.
+const GoldenRun GOLDEN_RUNS[] = {
+    {"plainRun", 1200},            // no input at all: the first contact kills her
+    {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
+    {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
+};
+
+std::string goldenFile(const GoldenRun& run, const char* extension) {
+    return std::string(TAVOLINE_GOLDEN_DIR) + "/" + run.name + extension;
+}
+
+// The runner's options for the run, on the shared scenario's defaults.
+std::vector<std::string> runnerArguments(const GoldenRun& run) {
+    const std::string frames = std::to_string(run.frames);
+    std::vector<std::string> arguments = {
+        "--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+    if (run.invulnerable) {
+        arguments.emplace_back("--invulnerable");
+    }
+    return arguments;
+}
+
+// How to watch the run: the same options.
+std::string watchCommand(const GoldenRun& run) {
+    std::string command = "tavoline";
+    for (const std::string& argument : runnerArguments(run)) {
+        command += " " + argument;
+    }
+    return command;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class GoldenRunTest : public ::testing::TestWithParam<GoldenRun> {
+protected:
+    testsupport::TemporaryFolder _work;
+};
+
+TEST_P(GoldenRunTest, ReplaysAsRecorded) {
+    const GoldenRun& run = GetParam();
+    const std::string traceFile = _work.file("trace.jsonl");
+    std::vector<std::string> arguments = runnerArguments(run);
+    arguments.insert(arguments.end(), {"--trace", traceFile});
+    ASSERT_EQ(testsupport::runRunner(arguments, _work.file("log.txt")), 0) << _work.read("log.txt");
+    std::string error;
+    const auto replayed = testsupport::parseTrace(_work.read("trace.jsonl"), error);
+    ASSERT_TRUE(replayed) << traceFile << ": " << error;
+    ASSERT_EQ(replayed->size(), static_cast<std::size_t>(run.frames));
+
+    const std::string kept = goldenFile(run, ".jsonl");
+    if (std::getenv("TAVOLINE_RECORD_GOLDEN") != nullptr) {
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << testsupport::keepTrace(*replayed);
+        GTEST_SKIP() << "recorded " << kept;
+    }
+    ASSERT_TRUE(std::filesystem::exists(kept)) << "no recording yet: scripts/record-golden " << run.name;
+    const auto recorded = testsupport::expandTrace(readFile(kept), error);
+    ASSERT_TRUE(recorded) << kept << ": " << error;
+    const std::string difference = testsupport::firstDifference(*recorded, *replayed);
+    EXPECT_TRUE(difference.empty()) << difference << "\nwatch it with: " << watchCommand(run)
+                                    << "\nre-record it, if the change is meant: scripts/record-golden "
+                                    << run.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenRunTest, ::testing::ValuesIn(GOLDEN_RUNS),
+                         [](const ::testing::TestParamInfo<GoldenRun>& info) { return info.param.name; });
+
+} // namespace
