@@ -5,10 +5,9 @@
 #include "data/EncrytionUtil.h"
 #include "data/ScoreList.h"
 #include "data/SpriteData.h"
-#include "engine/core/Clock.h"
 #include "engine/services/SettingsStore.h"
-#include "tests/support/FixedDate.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedDataTest.h"
 #include "tests/support/SavedValues.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -61,11 +60,10 @@ void storeValues(SpriteData& data, const SavedValues& values) {
     data.flush();
 }
 
-class SavedDataDamageTest : public ::testing::Test {
+class SavedDataDamageTest : public testsupport::SavedDataTest {
 protected:
     void SetUp() override {
-        testsupport::fixLocalDate(2024, 6, 11);
-        EncrytionUtil::chooseKey("");
+        SavedDataTest::SetUp();
         // The good file, as the game writes it.
         store().open(_source.path());
         storeValues(*SpriteData::sharedSpriteData(), goodValues());
@@ -73,14 +71,6 @@ protected:
         store().purge();
         _goodFile = _source.read(eng::SettingsStore::FILE_NAME);
     }
-    void TearDown() override {
-        SpriteData::purge();
-        store().purge();
-        eng::Clock::unfix();
-        EncrytionUtil::chooseKey("");
-    }
-
-    static eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
     // An app start on a folder holding `file` (and `folderSettings` as settings.conf when not empty).
     static SavedValues startOn(const TemporaryFolder& folder, const std::string& file,

@@ -1,9 +1,8 @@
 #include "data/SpriteData.h"
 
 #include "data/EncrytionUtil.h"
-#include "engine/core/Clock.h"
 #include "engine/services/SettingsStore.h"
-#include "tests/support/FixedDate.h"
+#include "tests/support/SavedDataTest.h"
 #include "tests/support/SettingsWrites.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -13,21 +12,13 @@
 
 namespace {
 
-// Each case opens its own settings folder on a fixed local date, 2024-06-11.
-class SpriteDataTest : public ::testing::Test {
+// Each case opens its own settings folder.
+class SpriteDataTest : public testsupport::SavedDataTest {
 protected:
     void SetUp() override {
-        testsupport::fixLocalDate(2024, 6, 11);
+        SavedDataTest::SetUp();
         store().open(_folder.path());
     }
-    void TearDown() override {
-        SpriteData::purge();
-        store().purge();
-        eng::Clock::unfix();
-        EncrytionUtil::chooseKey("");
-    }
-
-    static eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
     // The next app start: the instance goes and the store reloads from disk.
     SpriteData* restart() {
