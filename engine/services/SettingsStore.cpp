@@ -173,8 +173,8 @@ bool SettingsStore::flush() {
         return false;
     }
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& entry : _values) {
-        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
+    for (const auto& [key, value] : _values) {
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     std::string whyFailed;
     std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -183,6 +183,9 @@ bool SettingsStore::flush() {
         return false;
     }
     _dirty = false;
+    if (_flushObserver) {
+        _flushObserver();
+    }
     return true;
 }
 
