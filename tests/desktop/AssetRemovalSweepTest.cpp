@@ -118,8 +118,9 @@ protected:
 
     // A player's way through every screen there is: the cover, the shop (a shield, a call book and a
     // feather bought), the loading screen, a run (jumps, the pause dialog, the call book, a death revived
-    // with the feather, a second death given up), the result dialog home to the cover, its pad help, and
-    // the intro from the big start button, left by the back key.
+    // with the feather, a second death given up), the result dialog home to the cover, the rank list and
+    // the help screen through the settings strip, the pad help, and the intro from the big start button,
+    // left by the back key.
     static std::string journey() {
         const fs::path assets = TAVOLINE_BAKED_ASSETS_DIR;
         const std::optional<eng::Size> pause = testsupport::pictureSize(assets, "gameIcon/5_03.png");
@@ -147,10 +148,15 @@ protected:
         script << "420 key die\n";
         tap(500, widget("reviveLayer.json", 922));
         tap(520, widget("OverUI.json", 203));
-        script << "540 key help\n";
-        tap(560, eng::Vec2{480, 270});
-        tap(570, eng::Vec2{480, 220}); // the big start button, which the cover places itself
-        script << "590 key back\n";
+        for (const auto& [frame, screen] : {std::pair{525, 108}, std::pair{550, 103}}) {
+            tap(frame, widget("bgLayer.json", 102)); // the settings strip
+            tap(frame + 5, widget("bgLayer.json", screen));
+            tap(frame + 20, widget("bgLayer.json", 101)); // back to the cover
+        }
+        script << "575 key help\n";
+        tap(580, eng::Vec2{480, 270});
+        tap(585, eng::Vec2{480, 220}); // the big start button, which the cover places itself
+        script << "595 key back\n";
         return script.str();
     }
 
