@@ -45,6 +45,13 @@ void resizeEmbeddingSurface(int width, int height) {
     eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
+eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
+    if (!isRunning()) {
+        return {design.x, AppDelegate::DESIGN_HEIGHT - design.y};
+    }
+    return eng::Director::getInstance()->getScreenShape().toWindow(design);
+}
+
 bool saveEmbeddingScreenshot(const std::string& path) {
     auto* renderer =
         isRunning() ? dynamic_cast<eng::SdlRenderer*>(eng::Director::getInstance()->getRenderer()) : nullptr;

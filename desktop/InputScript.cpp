@@ -1,6 +1,6 @@
 #include "desktop/InputScript.h"
 
-#include "app/AppDelegate.h"
+#include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
@@ -117,14 +117,9 @@ std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& pat
     return parseInputScript(text.str(), path);
 }
 
-eng::Vec2 designToSurface(eng::Vec2 design, float surfaceHeight) {
-    const float scale = surfaceHeight / AppDelegate::DESIGN_HEIGHT;
-    return {design.x * scale, surfaceHeight - design.y * scale};
-}
-
-void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
+void deliverScriptedEvent(const ScriptedEvent& event) {
     if (event.kind == ScriptedEvent::Kind::TAP) {
-        const eng::Vec2 at = designToSurface(event.position, surfaceHeight);
+        const eng::Vec2 at = designToSurfacePixels(event.position);
         tavoline_touch_began(SCRIPTED_TOUCH_ID, at.x, at.y);
         tavoline_touch_ended(SCRIPTED_TOUCH_ID, at.x, at.y);
         return;

@@ -36,13 +36,10 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
 // Reads and parses the file; nothing, with one log line, when it cannot be read.
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path);
 
-// Hands one event to the game the way an embedder would: a tap through the touch calls, in window pixels
-// of a surface `surfaceHeight` pixels high, keys through the host's entry points, the back key and the
-// focus keys as the window's keys do, and `die` through the embedding's testing entry point
-// (tavoline_testing_hero_dies).
-void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight);
-// Where a tap at `design` (design units, origin bottom left) lands on a surface `surfaceHeight` pixels
-// high (window pixels, origin top left).
-eng::Vec2 designToSurface(eng::Vec2 design, float surfaceHeight);
+// Hands one event to the game the way an embedder would: a tap through the touch calls, at the surface
+// pixels that show that point of the running screen (designToSurfacePixels), keys through the host's entry
+// points, the back key and the focus keys as the window's keys do, and `die` through the embedding's
+// testing entry point (tavoline_testing_hero_dies).
+void deliverScriptedEvent(const ScriptedEvent& event);
 
 } // namespace desktop

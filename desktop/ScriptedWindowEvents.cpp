@@ -1,5 +1,6 @@
 #include "desktop/ScriptedWindowEvents.h"
 
+#include "app/EmbeddingOptions.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -7,10 +8,7 @@ namespace desktop {
 namespace {
 
 std::vector<SDL_Event> click(eng::Vec2 design, SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const eng::Vec2 at = designToSurface(design, static_cast<float>(height));
+    const eng::Vec2 at = designToSurfacePixels(design);
     std::vector<SDL_Event> events(2);
     for (SDL_Event& event : events) {
         event.button = SDL_MouseButtonEvent{};

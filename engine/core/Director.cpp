@@ -34,6 +34,10 @@ struct Director::State {
     FrameHook inputHook;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    // The visible size the running scene was built with.
+    Size sceneVisibleSize;
+    // replaceScene()'s makers at work.
+    int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
 };
@@ -88,10 +92,18 @@ Size Director::getFrameSize() const { return _state->frameSize; }
 
 Size Director::getVisibleSize() const {
     const State& s = *_state;
-    return {s.designSize.height * s.frameSize.width / s.frameSize.height, s.designSize.height};
+    if (!s.runningScene || s.scenesBeingBuilt > 0) {
+        return ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
+    }
+    return s.sceneVisibleSize;
 }
 
-float Director::getContentScale() const { return _state->frameSize.height / _state->designSize.height; }
+ScreenShape Director::getScreenShape() const {
+    const State& s = *_state;
+    const Size visible =
+        s.runningScene ? s.sceneVisibleSize : ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
+    return ScreenShape(visible, s.frameSize);
+}
 
 void Director::setAnimationInterval(double seconds) {
     assert(seconds > 0 && "the animation interval must be positive");
@@ -106,7 +118,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
-    _state->runningScene = scene;
+    adopt(scene);
     scene->onEnter();
 }
 
@@ -121,7 +133,10 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
     if (isSceneChangePending()) {
         return;
     }
-    if (Scene* scene = makeScene()) {
+    ++_state->scenesBeingBuilt;
+    Scene* scene = makeScene();
+    --_state->scenesBeingBuilt;
+    if (scene) {
         replaceScene(scene);
     }
 }
@@ -142,11 +157,20 @@ void Director::switchToNextScene() {
     if (!next || next == s.runningScene) {
         return;
     }
-    RefPtr<Scene> old = std::exchange(s.runningScene, next);
+    RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
     }
     next->onEnter();
+}
+
+RefPtr<Scene> Director::adopt(Scene* scene) {
+    State& s = *_state;
+    // A scene covers the visible area it was built for; that stays its shape while it runs.
+    const Size built = scene->getContentSize();
+    s.sceneVisibleSize =
+        built.width > 0 && built.height > 0 ? built : ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
+    return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 
 void Director::drawFrame() {
@@ -171,9 +195,7 @@ void Director::drawFrame() {
 
 void Director::drawScene(Renderer& renderer) {
     State& s = *_state;
-    // Design units to output pixels, y flipped: the design origin is bottom left, the pixels' top left.
-    const float scale = getContentScale();
-    const AffineTransform root{scale, 0, 0, -scale, 0, s.frameSize.height};
+    const AffineTransform root = getScreenShape().designToWindow();
     renderer.beginFrame();
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {

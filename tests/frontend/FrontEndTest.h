@@ -148,9 +148,7 @@ private:
     std::unique_ptr<TemporaryFolder> _dataFolder = std::make_unique<TemporaryFolder>();
 
     static eng::Vec2 toWindowPixels(eng::Vec2 design) {
-        eng::Director* director = eng::Director::getInstance();
-        const float scale = director->getContentScale();
-        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+        return eng::Director::getInstance()->getScreenShape().toWindow(design);
     }
 };
 

@@ -39,10 +39,11 @@ protected:
         RunExits::setShopMaker(nullptr);
     }
 
-    // A fresh session on a fresh settings folder; a case may start several in turn.
-    RunScenario& start(const SavedData& saved = {}) {
+    // A fresh session on a fresh settings folder, built for a screen of `framePixels`; a case may start
+    // several in turn.
+    RunScenario& start(const SavedData& saved = {}, eng::Size framePixels = {960, 540}) {
         pendingSavedData() = saved;
-        return RunTest::start(&storePendingSavedData);
+        return RunTest::start(&storePendingSavedData, framePixels);
     }
 
     GameScene& session() { return *scenario().session(); }
@@ -98,9 +99,7 @@ protected:
 
 private:
     static eng::Vec2 toWindowPixels(eng::Vec2 design) {
-        eng::Director* director = eng::Director::getInstance();
-        const float scale = director->getContentScale();
-        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+        return eng::Director::getInstance()->getScreenShape().toWindow(design);
     }
 
     static SavedData& pendingSavedData() {

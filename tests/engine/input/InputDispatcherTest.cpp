@@ -108,20 +108,32 @@ TEST_F(InputDispatcherTest, AClaimerThatLeavesTheSceneIsCancelled) {
     EXPECT_THAT(heard, ElementsAre("node began", "node cancelled"));
 }
 
-TEST_F(InputDispatcherTest, WindowPixelsBecomeDesignUnitsWithTheFixedHeightScale) {
-    director().setFrameSize({1920, 1080});
-    Node* node = Node::create();
-    scene->addChild(node);
-    Vec2 location;
-    eng::TouchListener* listener = eng::TouchListener::create();
-    listener->onBegan = [&location](eng::Touch* touch) {
-        location = touch->getLocation();
-        return false;
-    };
-    input().addTouchListener(listener, node);
-    input().queueTouchBegan(1, {200, 80});
+TEST_F(InputDispatcherTest,
+       WindowPixelsBecomeDesignUnitsOfThePictureAndTouchesBeginningInTheBarsReachNothing) {
+    // 2400 x 1080 shows the 960 x 540 scene twice as large, with bars 240 pixels wide beside it.
+    director().setFrameSize({2400, 1080});
+    director().replaceScene([] { return static_cast<eng::Scene*>(eng::Scene::create()); });
     runFrames(1);
-    EXPECT_EQ(location, Vec2(100, 500));
+    Node* node = Node::create();
+    director().getRunningScene()->addChild(node);
+    std::vector<Vec2> began;
+    std::vector<Vec2> ended;
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->onBegan = [&began](eng::Touch* touch) {
+        began.push_back(touch->getLocation());
+        return true;
+    };
+    listener->onEnded = [&ended](eng::Touch* touch) { ended.push_back(touch->getLocation()); };
+    input().addTouchListener(listener, node);
+
+    input().queueTouchBegan(1, {440, 80});
+    input().queueTouchEnded(1, {2300, 80}); // a touch that began on the picture ends in a bar
+    input().queueTouchBegan(2, {100, 500}); // left bar
+    input().queueTouchEnded(2, {500, 500});
+    input().queueTouchBegan(3, {2200, 500}); // right bar
+    runFrames(1);
+    EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 500)});
+    EXPECT_EQ(ended, std::vector<Vec2>{Vec2(1030, 500)});
 }
 
 TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {
