@@ -3,6 +3,7 @@
 #include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
+#include "desktop/WindowChanges.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 
@@ -76,14 +77,17 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         resizeEmbeddingSurface(event.data1, event.data2);
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        windowLostFocus();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         _minimised = true;
-        tavoline_frame_loop_stopped();
+        windowMinimised();
         break;
     case SDL_WINDOWEVENT_RESTORED:
         if (_minimised) {
             _minimised = false;
-            tavoline_frame_loop_started();
+            windowRestored();
         }
         break;
     default:
@@ -118,6 +122,12 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
         break;
     case SDLK_c:
         platform::routePadKey(PAD_KEY_CALL_BOOK);
+        break;
+    case SDLK_p:
+        tavoline_pause_key();
+        break;
+    case SDLK_m:
+        tavoline_sound_key();
         break;
     case SDLK_F1:
         platform::routeShowHelp(0);
@@ -203,7 +213,8 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
         }
         break;
     case SDL_CONTROLLER_BUTTON_START:
-        if (pressed) {
+        // Start pauses and resumes a run; elsewhere it is the host's pad-help key.
+        if (pressed && tavoline_pause_key() == 0) {
             platform::routeShowHelp(0);
         }
         break;

@@ -15,7 +15,7 @@ KeyListener* KeyListener::create() { return createAndInit<KeyListener>(); }
 namespace {
 
 bool canTakeNewTouch(Node& node, const TouchListener& listener) {
-    if (!listener.isEnabled() || !node.isRunning() || node.isPaused()) {
+    if (!listener.isEnabled() || !node.isRunning() || node.isPaused() || node.isSettling()) {
         return false;
     }
     const auto* layer = dynamic_cast<const Layer*>(&node);

@@ -53,15 +53,17 @@ protected:
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     }
     static HeroSprite* hero() { return session()->getMainLayer()->getHero(); }
-    // A fresh game two frames into its run, paused when asked.
+    // A fresh game two frames into its run, paused when asked (the dialog settled: it takes keys).
     void restartRun(bool paused) {
         TearDown();
         SetUp();
         runFrames(2);
         if (paused) {
             session()->DoPause();
+            runFrames(DIALOG_SETTLING_FRAMES);
         }
     }
+    static constexpr int DIALOG_SETTLING_FRAMES = 18;
     static void runFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             tavoline_frame();

@@ -114,8 +114,13 @@ protected:
         }
         frames(1);
     }
-    // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
+    // Taps the widget of that tag as a player would, once it takes touches (a dialog that has just shown
+    // settles first), and runs the frame in which the next scene, if any, comes in.
     static void press(int tag, eng::Node* root = nullptr) {
+        for (int waited = 0; widget(tag, root) != nullptr && widget(tag, root)->isSettling() && waited < 60;
+             ++waited) {
+            frames(1);
+        }
         tap(widget(tag, root));
         frames(1);
     }
