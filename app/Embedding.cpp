@@ -20,6 +20,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
+#include "run/MainLayer.h"
 
 #include <optional>
 
@@ -79,6 +80,7 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
     }
     started = true;
     runningOptions = chosenOptions;
+    MainLayer::setInvulnerable(runningOptions.invulnerable);
     eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
     // A folder that cannot be used is logged by the store; the game still plays, it only cannot save.
     eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
@@ -200,6 +202,7 @@ void tavoline_shutdown(void) {
     store.flush();
     store.purge();
     removeEmbeddingBackends(runningOptions);
+    MainLayer::setInvulnerable(false);
     delegate.reset();
     started = false;
 }

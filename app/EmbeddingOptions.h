@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "engine/core/Geometry.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -41,6 +42,11 @@ struct EmbeddingOptions {
     // Borrowed, installed for the game's life; null keeps the host already installed.
     platform::Host* host = nullptr;
     StartScene start = StartScene::COVER;
+    // Called after every flush that wrote the saved data into the data folder, for the game's life (the
+    // browser copies the folder to its lasting storage then); empty: nothing is called.
+    std::function<void()> savedDataWritten;
+    // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
+    bool invulnerable = false;
 };
 
 // Applies to the next tavoline_start.

@@ -1,7 +1,10 @@
 #include "app/FrameTrace.h"
 
+#include "actors/CabriteBoss.h"
+#include "actors/DragonBoss.h"
 #include "actors/HeroSprite.h"
 #include "actors/MonsterSprite.h"
+#include "actors/PrincessBoss.h"
 #include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
@@ -14,8 +17,12 @@
 #include "frontend/RankListUI.h"
 #include "frontend/ShopScene.h"
 #include "hud/ControlLayer.h"
+#include "run/CombatRecord.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
+
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -94,6 +101,86 @@ void describeMonsters(TraceLine& line, const MainLayer& world) {
     line.endArray();
 }
 
+const char* killCauseName(_KillCause cause) {
+    switch (cause) {
+    case KILL_BY_JUMP:
+        return "jump";
+    case KILL_BY_SUPER:
+        return "super";
+    case KILL_BY_EAGLE:
+        return "eagle";
+    case KILL_BY_CLEAR:
+        return "clear";
+    }
+    return "";
+}
+
+const char* hurtResultName(_HurtResult result) {
+    switch (result) {
+    case HURT_IGNORED:
+        return "ignored";
+    case HURT_SHIELD:
+        return "shield";
+    case HURT_DEATH:
+        return "death";
+    }
+    return "";
+}
+
+// The streak with its icons, what died this frame and the hurt of this frame (the key only on such a frame).
+void describeFights(TraceLine& line, const MainLayer& world) {
+    line.integer("killCount", world.getKillSameCount()).integer("killKind", world.getLastKillType());
+    const std::array<const eng::Sprite*, 3> icons = world.getKillIcons();
+    line.beginObject("killIcons")
+        .boolean("first", icons[0]->isVisible())
+        .boolean("second", icons[1]->isVisible())
+        .boolean("third", icons[2]->isVisible())
+        .endObject();
+    const CombatRecord& record = world.getCombatRecord();
+    line.beginArray("kills");
+    for (const CombatRecord::Kill& kill : record.kills()) {
+        line.beginElement().integer("kind", kill.kind).text("by", killCauseName(kill.by)).endElement();
+    }
+    line.endArray();
+    if (const std::optional<CombatRecord::Hurt> hurt = record.hurt()) {
+        line.beginObject("hurt").text("result", hurtResultName(hurt->result));
+        switch (hurt->source) {
+        case HURT_BY_MONSTER:
+            line.integer("kind", hurt->kind);
+            break;
+        case HURT_BY_BOSS:
+            line.text("kind", "boss");
+            break;
+        case HURT_BY_SWORD:
+            line.text("kind", "sword");
+            break;
+        }
+        line.endObject();
+    }
+}
+
+void describeBoss(TraceLine& line, const eng::Node& boss, int hp) {
+    line.beginElement()
+        .integer("hp", hp)
+        .decimal("x", boss.getPositionX())
+        .decimal("y", boss.getPositionY())
+        .endElement();
+}
+
+void describeBosses(TraceLine& line, const MainLayer& world) {
+    line.beginArray("bosses");
+    if (CabriteBoss* cabrite = world.getCabriteBoss()) {
+        describeBoss(line, *cabrite, cabrite->getCabriteBossHp());
+    }
+    if (DragonBoss* dragon = world.getDragonBoss()) {
+        describeBoss(line, *dragon, dragon->getDragonBossHp());
+    }
+    if (PrincessBoss* princess = world.getPrincessBoss()) {
+        describeBoss(line, *princess, princess->getPrincessBossHp());
+    }
+    line.endArray();
+}
+
 // What the HUD shows of the run's progress and of a boss on screen; null while no HUD exists.
 void describeHud(TraceLine& line, ControlLayer* hud) {
     if (hud == nullptr) {
@@ -120,10 +207,10 @@ void describeRun(TraceLine& line, GameScene& session) {
         .decimal("speed", MainLayer::downSpeed);
     describeHero(line, world->getHero());
     line.boolean("invincible", world->getIsInvincible());
+    describeFights(line, *world);
     describeMonsters(line, *world);
     line.integer("shells", static_cast<long long>(world->getShells().size()));
-    // No boss is in the game yet.
-    line.beginArray("bosses").endArray();
+    describeBosses(line, *world);
     line.integer("coins", SpriteData::sharedSpriteData()->getCoin())
         .integer("runCoins", world->getRunCoins())
         .boolean("paused", session.getOperateFlag() == OPERATE_PAUSE)

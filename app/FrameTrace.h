@@ -5,11 +5,12 @@
 // the trace does not know) and "focus" (the tag of the button with the keyboard and pad focus, or null).
 // A front-end scene adds the saved data it shows: coins, shields, callBooks, feathers, starts (the start
 // count). A run adds its world's state:
-//   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, monsters [{kind, x, y}],
-//   shells (how many are in flight), bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the
-//   one on show, or ""), progress (the HUD's percent), bossHp (the boss bar's fill, null while hidden).
-// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals; a list the
-// run world does not have yet is empty.
+//   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, killCount, killKind,
+//   killIcons {first, second, third} (shown), kills [{kind, by}] (what died this frame), hurt {result,
+//   kind} (only on the frame of a hurt), monsters [{kind, x, y}], shells (how many are in flight),
+//   bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the one on show, or ""), progress (the
+//   HUD's percent), bossHp (the boss bar's fill, null while hidden).
+// Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals.
 
 #include <cstdint>
 #include <string>

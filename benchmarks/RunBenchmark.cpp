@@ -1,6 +1,7 @@
 // Ten minutes of a run (36,000 frames at 1/60 s), headless and without drawing: how many frames a second
 // the run world sustains on one core, and how many heap allocations a frame costs once the run has
-// started (AllocationCounter.cpp counts them).
+// started (AllocationCounter.cpp counts them). The heroine cannot be hurt, so the ten minutes are played
+// with the collision step judging every contact as in play.
 //
 // The run is the shared scenario's (desktop/SharedScenario.h): its seed, its day and the assets this build
 // baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which assets.
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::printf("assets: %s%s\n", assets.c_str(), argc > 1 ? "" : " (baked by this build)");
     eng::setLogLevel(eng::LogLevel::Error);
 
+    options.invulnerable = true;
     testsupport::RunScenario run(options);
     if (!run.session()) {
         std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n", assets.c_str());

@@ -40,6 +40,7 @@ int runHeadless(const RunnerOptions& options) {
     embedding.audio = AudioChoice::NONE;
     embedding.host = &host;
     embedding.start = options.start;
+    embedding.invulnerable = options.invulnerable;
     configureEmbedding(embedding);
     GameSession session;
     const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);

@@ -4,7 +4,16 @@
 #include "app/FrameTrace.h"
 #include "engine/core/Log.h"
 
+#include <iostream>
+#include <string_view>
+
 namespace desktop {
+
+namespace {
+
+constexpr std::string_view STANDARD_OUTPUT = "-";
+
+} // namespace
 
 bool RunRecorder::open(const RunnerOptions& options) {
     if (!options.inputFile.empty()) {
@@ -15,12 +24,15 @@ bool RunRecorder::open(const RunnerOptions& options) {
         _script = std::move(*loaded);
     }
     _traceFile = options.traceFile;
-    if (!_traceFile.empty()) {
-        _trace.open(_traceFile, std::ios::binary | std::ios::trunc);
-        if (!_trace) {
+    if (_traceFile == STANDARD_OUTPUT) {
+        _trace = &std::cout;
+    } else if (!_traceFile.empty()) {
+        _traceToFile.open(_traceFile, std::ios::binary | std::ios::trunc);
+        if (!_traceToFile) {
             eng::logError("runner: cannot write the trace %s", _traceFile.c_str());
             return false;
         }
+        _trace = &_traceToFile;
     }
     _screenshots = options.screenshots;
     return true;
@@ -35,8 +47,12 @@ std::span<const ScriptedEvent> RunRecorder::eventsBefore(std::uint64_t frame) {
 }
 
 bool RunRecorder::recordFrame(std::uint64_t frame) {
-    if (_trace.is_open()) {
-        _trace << describeFrame(frame) << '\n';
+    if (_trace != nullptr) {
+        *_trace << describeFrame(frame) << '\n';
+        if (_trace == &std::cout) {
+            // Whoever reads standard output (a terminal, the browser's console) sees each frame as it ends.
+            std::cout.flush();
+        }
     }
     bool saved = true;
     for (const ScreenshotRequest& screenshot : _screenshots) {
@@ -48,7 +64,7 @@ bool RunRecorder::recordFrame(std::uint64_t frame) {
 }
 
 bool RunRecorder::finish() {
-    if (_trace.is_open() && !_trace.flush()) {
+    if (_trace != nullptr && !_trace->flush()) {
         eng::logError("runner: the trace %s could not be written whole", _traceFile.c_str());
         return false;
     }

@@ -14,7 +14,8 @@ namespace desktop {
 
 class RunRecorder {
 public:
-    // Loads the script and opens the trace the options name; false, with one log line, when either fails.
+    // Loads the script and opens the trace the options name ("-": standard output, a line written whole as
+    // its frame ends); false, with one log line, when either fails.
     bool open(const RunnerOptions& options);
 
     // The events not yet handed out whose frame is at most `frame` (frames count from 1), in order.
@@ -28,7 +29,9 @@ public:
 private:
     std::vector<ScriptedEvent> _script;
     std::size_t _nextEvent = 0;
-    std::ofstream _trace;
+    std::ofstream _traceToFile;
+    // The file's stream, standard output, or null without a trace.
+    std::ostream* _trace = nullptr;
     std::string _traceFile;
     std::vector<ScreenshotRequest> _screenshots;
 };

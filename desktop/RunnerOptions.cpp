@@ -138,6 +138,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--invulnerable") {
+            options.invulnerable = true;
         } else if (takesValue(argument)) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";
@@ -181,13 +183,15 @@ std::string runnerUsage() {
            "                        temporary folder, removed at the end)\n"
            "  --assets DIR          assets folder (default: the baked assets of this build)\n"
            "  --start run|cover     the first scene (default: cover)\n"
+           "  --invulnerable        nothing can hurt the heroine; everything else plays as usual\n"
            "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
            "                        window, 960x540 headless)\n"
            "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
            "                        'FRAME key NAME', NAME one of jump, callbook, back, help, left, right,\n"
            "                        up, down, enter, die (die: headless only); in a window taps and keys\n"
            "                        arrive as clicks and key presses\n"
-           "  --trace FILE          write the run's state, one JSON object a frame\n"
+           "  --trace FILE          write the run's state, one JSON object a frame (FILE -: standard\n"
+           "                        output)\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"
            "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"

@@ -40,6 +40,8 @@ struct RunnerOptions {
     std::string dataDir;
     std::string assetsDir;
     StartScene start = StartScene::COVER;
+    // Nothing can hurt the heroine; the rest plays as usual (long scripted runs, benchmarks).
+    bool invulnerable = false;
     std::string inputFile;
     std::string traceFile;
     std::vector<ScreenshotRequest> screenshots;

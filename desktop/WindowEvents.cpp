@@ -81,10 +81,21 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
         windowLostFocus();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        _minimised = true;
-        windowMinimised();
+        if (!_minimised) {
+            _minimised = true;
+            windowMinimised();
+        }
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        // A browser reports a hidden tab as a hidden window: the app went to the background. Only the loop
+        // stops: an X window is hidden and shown again once as it first maps, before the player saw it.
+        if (!_minimised) {
+            _minimised = true;
+            tavoline_frame_loop_stopped();
+        }
         break;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
         if (_minimised) {
             _minimised = false;
             windowRestored();

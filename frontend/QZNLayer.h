@@ -24,6 +24,8 @@ public:
     static constexpr float FADE_SECONDS = 0.8f;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using eng::Layer::init;
     ~QZNLayer() override = default;
 
 private:

@@ -12,10 +12,9 @@
 
 #include <cmath>
 
-float MainLayer::downSpeed = 6.0f;
+float MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
 
 namespace {
-constexpr float RUNNING_SCROLL_SPEED = 6.0f;
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
 } // namespace
 

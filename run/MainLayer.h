@@ -13,12 +13,18 @@
 // and her shield), MainLayerSpawner.cpp (the spawner's rolls), MainLayerSpawn.cpp (ordinary monsters and
 // shells), MainLayerFireAttacks.cpp (the dragon's attacks), MainLayerScore.cpp (the score step and the
 // achievements), MainLayerRunEnd.cpp (death, revive and game over), MainLayerRemoval.cpp (the end
-// call-backs of flights and effects), MainLayerPending.cpp (the steps that do nothing yet).
+// call-backs of flights and effects), MainLayerCollision.cpp (the collision step, its judgements and the
+// hit flash), MainLayerHurt.cpp (hurts), MainLayerKills.cpp (kills, points and the streak),
+// MainLayerSuperForms.cpp (the super forms and their banner), MainLayerPending.cpp (the steps that do
+// nothing yet).
 
+#include "actors/CabriteBoss.h"
+#include "actors/DragonBoss.h"
 #include "actors/HeroSprite.h"
 #include "actors/JumpOneAir.h"
 #include "actors/JumpTwoAir.h"
 #include "actors/MonsterSprite.h"
+#include "actors/PrincessBoss.h"
 #include "actors/RunGeometry.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
@@ -26,8 +32,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
 #include "hud/ControlLayer.h"
+#include "run/CombatRecord.h"
 #include "run/GameTypes.h"
+#include "run/KillTable.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,6 +52,12 @@ public:
     // The reference points and the design size come from RunGeometry; the run world sets the points.
     // Scroll speed in design units per frame: 6 while she runs, 10 during a beetle or deer ride.
     static float downSpeed;
+    static constexpr float RUNNING_SCROLL_SPEED = 6;
+    static constexpr float RIDING_SCROLL_SPEED = 10;
+    // A testing aid for every run of the process (the runner's --invulnerable): hurts do nothing, and the
+    // rest of the game plays as it would. Off unless an embedder turns it on.
+    static void setInvulnerable(bool invulnerable) { _isInvulnerable = invulnerable; }
+    static bool isInvulnerable() { return _isInvulnerable; }
 
     virtual HeroSprite* getHero() { return _hero.get(); }
     virtual void setHero(HeroSprite* hero) { _hero = hero; }
@@ -134,12 +149,72 @@ public:
     int getRunCoins() const { return _runCoins; }
     bool getIsInvincible() const { return _isInvincible; }
 
-    // --- Combat and bosses ----------------------------------------------------------------------------
+    // --- Collisions and hurt --------------------------------------------------------------------------
+    // The last step of a frame: the heroine against the boss of the stage and the princess's sword while
+    // a boss shows, the shells and every live monster; the call book's eagle against every monster while
+    // it flies.
     void collisionDetect();
+    // Tests the heroine (isHero) or the eagle against every live monster, judges each contact and then
+    // removes what was touched, stones and holes apart.
+    void monstersCollision(eng::Sprite* sprite, bool isHero);
+    // The heroine touched a monster that is not a light ball: kill or hurt, by her state and its kind.
+    void killMonsterJudge(MonsterSprite* monster);
+    // A stone or a hole touched by the heroine or the eagle: broken, shaken or a hurt.
+    void killHSJudge(MonsterSprite* monster, bool isHero);
+    // One hurt by a monster (null: by nothing on the field): nothing in the grace period, else the shield
+    // pays, else she dies.
+    void hurt(MonsterSprite* monster);
+    // The same, by the boss of the stage or the princess's sword.
+    void hurt(_HurtSource source);
+    // The hit flash on a struck boss: red for 0.2 s.
+    void changeColor(eng::Node* node);
+    void reverseColor(eng::Node* node);
+
+    // --- Kills and super forms ------------------------------------------------------------------------
+    // One kill: coin burst, sound, the kind's points; a counted kill (isCombo) carries the streak on and
+    // the third of a kind starts its super form. It leaves the monster where it is: callers remove it.
+    void killMonster(MonsterSprite* monster, bool isCombo, _KillCause by);
+    // The coin burst at a killed monster.
+    void addMonsterDieAction(MonsterSprite* monster);
+    // Adds the points to the score and pops them up at `at`.
+    void killBossAward(int points, eng::Sprite* at);
+    // The streak icons for a streak of `count` kills of `kind`.
+    void showKillMonster(int count, _MonsterType kind);
+    // The banner that announces the super form of `kind`: band, portrait and two white strips.
+    void showPreSuper(_MonsterType kind);
+    // The end of a white strip's run: it hides.
+    void preSuperDone(eng::Node* node);
+    // Steps of the super princess forms.
+    void superPrincessAction();
+    void changeHeroPosition2();
+    void princessLightBall();
+    // The end of every super form: she runs again at the running speed, the streak is over, the shield
+    // shows again and a grace period follows.
+    void changeHeroToRun();
+    // The screen clear that ends a super princess form and follows a call book.
+    void doClear();
+
+    // --- Bosses ---------------------------------------------------------------------------------------
     // The boss timer, every frame after the update; the argument is not used.
     void gameLogic(float dt);
+    // A boss's hit points fell below 1: its death and the next stage.
+    void cabriteBossDead();
+    void dragonBossDead();
+    void princessBossDead();
     // The call book: clears the field and hurts a boss on show.
     void clearMonster();
+
+    // What the fights have reached, for the headless trace.
+    int getKillSameCount() const { return _killSameCount; }
+    _MonsterType getLastKillType() const { return _lastKillType; }
+    // The three streak icons, first to third.
+    std::array<const eng::Sprite*, 3> getKillIcons() const {
+        return {_killIcon1.get(), _killIcon2.get(), _killIcon3.get()};
+    }
+    const CombatRecord& getCombatRecord() const { return _combatRecord; }
+    CabriteBoss* getCabriteBoss() const { return _cabriteBoss.get(); }
+    DragonBoss* getDragonBoss() const { return _dragonBoss.get(); }
+    PrincessBoss* getPrincessBoss() const { return _princessBoss.get(); }
 
     // Every run starts at the running scroll speed.
     MainLayer();
@@ -160,6 +235,24 @@ private:
     int spawnRoll(int n);
     // Adds a spawned monster to the layer and to _barrierMonsters.
     void addBarrierMonster(MonsterSprite* monster, int zOrder = 0);
+
+    // The collision step's parts.
+    void testStageBoss(const eng::Rect& heroBox);
+    void testCabriteBoss(const eng::Rect& heroBox);
+    void testDragonBoss(const eng::Rect& heroBox);
+    void testPrincessBoss(const eng::Rect& heroBox);
+    // Updates the boss-contact latch; true on the first tested frame of an overlap.
+    bool touchesBossAnew(const eng::Rect& bossRect, const eng::Rect& heroBox);
+    void runHitFlash(eng::Node* boss);
+    void showBossHp(int hp, int totalHp);
+    void collectShells(const eng::Rect& heroBox);
+    void removeTouchedMonsters();
+    void receiveHurt(_HurtSource source, _MonsterType kind);
+    // The super form of the third counted kill of `kind`.
+    void startSuperForm(_MonsterType kind);
+    void startRide(_MonsterType kind);
+    void startSuperPrincess(_MonsterType kind);
+    void hideKillIcons();
 
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
@@ -193,11 +286,11 @@ private:
     eng::RefPtr<eng::Sprite> _preSuperStrip2;
     _GameStage _gameStage = STAGE_CABRITE;
     eng::RefPtr<eng::Sprite> _shield;
-    // The bosses derive from MonsterSprite; each lives here while it exists.
-    eng::RefPtr<MonsterSprite> _cabriteBoss;
+    // Each boss lives here while it exists; the tail boss is never made.
+    eng::RefPtr<CabriteBoss> _cabriteBoss;
     eng::RefPtr<MonsterSprite> _tailBoss;
-    eng::RefPtr<MonsterSprite> _dragonBoss;
-    eng::RefPtr<MonsterSprite> _princessBoss;
+    eng::RefPtr<DragonBoss> _dragonBoss;
+    eng::RefPtr<PrincessBoss> _princessBoss;
     std::vector<eng::RefPtr<eng::Sprite>> _shells;
     std::vector<eng::RefPtr<MonsterSprite>> _barrierMonsters;
     int _killSameCount = 0;
@@ -234,4 +327,10 @@ private:
     bool _isArchive7500 = false;
     bool _isArchive10000 = false;
     std::function<std::int32_t()> _spawnRandom;
+    // What the collision step touched in its current walk; kept to reuse their storage.
+    std::vector<eng::RefPtr<eng::Sprite>> _touchedShells;
+    std::vector<eng::RefPtr<MonsterSprite>> _touchedMonsters;
+    CombatRecord _combatRecord;
+
+    static bool _isInvulnerable;
 };

@@ -1,10 +1,16 @@
-// Steps of the run that the frame loop, the session and the HUD already call but that do nothing yet:
-// collisions, the boss stages and the call book.
+// Steps of the run that the frame loop, the session, the HUD and the fights already call but that do
+// nothing yet: the boss stages with the bosses' deaths, the call book and the screen clear.
 
 #include "run/MainLayer.h"
 
-void MainLayer::collisionDetect() {}
-
 void MainLayer::gameLogic(float) {}
 
+void MainLayer::cabriteBossDead() {}
+
+void MainLayer::dragonBossDead() {}
+
+void MainLayer::princessBossDead() {}
+
 void MainLayer::clearMonster() {}
+
+void MainLayer::doClear() {}

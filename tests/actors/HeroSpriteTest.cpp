@@ -8,6 +8,9 @@ namespace {
 
 class HeroSpriteTest : public testsupport::RunTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    HeroSpriteTest() { keepHeroUnhurt(); }
+
     // A heroine of her own on the run layer, at her run spot.
     HeroSprite& makeHero() {
         HeroSprite* hero = HeroSprite::create();

@@ -162,8 +162,9 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     }
     // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
     const std::vector<std::string> expectedKeys = {
-        "frame",    "scene",  "focus",  "score", "stage",    "scenery", "speed",  "hero",     "invincible",
-        "monsters", "shells", "bosses", "coins", "runCoins", "paused",  "dialog", "progress", "bossHp"};
+        "frame",      "scene",     "focus",    "score",     "stage",    "scenery",  "speed",  "hero",
+        "invincible", "killCount", "killKind", "killIcons", "kills",    "monsters", "shells", "bosses",
+        "coins",      "runCoins",  "paused",   "dialog",    "progress", "bossHp"};
     EXPECT_EQ(keys.size(), expectedKeys.size());
     const std::string text = describeFrame(6);
     std::size_t previous = 0;
@@ -186,6 +187,23 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     EXPECT_EQ(paused["dialog"], "pause");
     EXPECT_EQ(paused["paused"], true);
     EXPECT_DOUBLE_EQ(paused["bossHp"].get<double>(), 0.5);
+}
+
+TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
+    EXPECT_FALSE(MainLayer::isInvulnerable()) << "a player's game";
+    TearDown();
+    _host.provideEveryGameMethod();
+    EmbeddingOptions options;
+    options.audio = AudioChoice::RECORDING;
+    options.host = &_host;
+    options.start = StartScene::RUN;
+    options.invulnerable = true;
+    configureEmbedding(options);
+    ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
+    EXPECT_TRUE(MainLayer::isInvulnerable());
+    tavoline_shutdown();
+    EXPECT_FALSE(MainLayer::isInvulnerable());
+    SetUp();
 }
 
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {

@@ -24,15 +24,18 @@ namespace {
 struct GoldenRun {
     const char* name;
     int frames;
+    // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
+    bool invulnerable = false;
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
 
 // One line a run.
 const GoldenRun GOLDEN_RUNS[] = {
-    {"plainRun", 1200},      // no input at all
-    {"jumpsAndDeath", 1000}, // jumps, the pause, two deaths, a revive, giving up, playing again
-    {"sceneryChange", 6400}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"plainRun", 1200},            // no input at all: the first contact kills her
+    {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
+    {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
+    {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -42,7 +45,12 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 // The runner's options for the run, on the shared scenario's defaults.
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
-    return {"--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+    std::vector<std::string> arguments = {
+        "--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+    if (run.invulnerable) {
+        arguments.emplace_back("--invulnerable");
+    }
+    return arguments;
 }
 
 // How to watch the run: the same options.

@@ -23,16 +23,19 @@ using nlohmann::json;
 
 class HeadlessJourneyTest : public ::testing::Test {
 protected:
-    // Runs `frames` frames from the first scene `start` in the shared scenario with the script `input`; the
-    // trace read back.
+    // Runs `frames` frames of a run in the shared scenario with the script `input`; the trace read back.
+    // `rules` are further options, such as --invulnerable, another --seed or --start cover.
     std::vector<json> play(std::uint64_t frames, const std::string& input = "",
-                           const std::string& start = "run") {
+                           const std::vector<std::string>& rules = {}) {
         _work.write("input.txt", input);
         std::filesystem::create_directories(_work.file("data"));
-        const int status = testsupport::runRunner(
-            {"--headless", "--start", start, "--frames", std::to_string(frames), "--data-dir",
-             _work.file("data"), "--input", _work.file("input.txt"), "--trace", _work.file("trace.jsonl")},
-            _work.file("log.txt"));
+        std::vector<std::string> arguments = {"--headless", "--start", "run", "--frames",
+                                              std::to_string(frames)};
+        arguments.insert(arguments.end(),
+                         {"--data-dir", _work.file("data"), "--input", _work.file("input.txt")});
+        arguments.insert(arguments.end(), {"--trace", _work.file("trace.jsonl")});
+        arguments.insert(arguments.end(), rules.begin(), rules.end());
+        const int status = testsupport::runRunner(arguments, _work.file("log.txt"));
         EXPECT_EQ(status, 0) << _work.read("log.txt");
         return testsupport::readTrace(_work.file("trace.jsonl"));
     }
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_F(HeadlessJourneyTest, TheSceneryChangesOnceWithNoProgressShownDuringTheChange) {
-    const std::vector<json> trace = play(7000);
+    const std::vector<json> trace = play(7000, "", {"--invulnerable"});
     ASSERT_EQ(trace.size(), 7000u);
 
     std::optional<std::size_t> change;
@@ -69,6 +72,69 @@ TEST_F(HeadlessJourneyTest, TheSceneryChangesOnceWithNoProgressShownDuringTheCha
     EXPECT_GT(end - *change, 60u) << "the change slides the join picture past at ground speed";
     ASSERT_LT(end, trace.size()) << "the second stretch shows its progress";
     EXPECT_LT(trace[end]["progress"].get<int>(), 100);
+}
+
+// The first frame whose trace has a hurt, or 0.
+int firstHurt(const std::vector<json>& trace) {
+    for (const json& line : trace) {
+        if (line.contains("hurt")) {
+            return line["frame"];
+        }
+    }
+    return 0;
+}
+
+TEST_F(HeadlessJourneyTest, ARunWithNoInputEndsInTheReviveDialogAtTheFirstContact) {
+    const std::vector<json> trace = play(400);
+    const int contact = firstHurt(trace);
+    ASSERT_GT(contact, 0) << "nothing reached her";
+    const json& hurt = trace[static_cast<std::size_t>(contact - 1)]["hurt"];
+    EXPECT_EQ(hurt["result"], "death");
+    EXPECT_TRUE(hurt["kind"].is_number()) << "a monster killed her: " << hurt;
+    // Her dying animation plays with the run going on, then the run freezes in the revive dialog.
+    const json& dead = trace[static_cast<std::size_t>(contact + 30)];
+    EXPECT_TRUE(dead["paused"]);
+    EXPECT_EQ(dead["dialog"], "revive");
+    EXPECT_EQ(trace.back()["score"], dead["score"]);
+
+    const std::vector<json> unhurt = play(400, "", {"--invulnerable"});
+    EXPECT_EQ(firstHurt(unhurt), contact);
+    EXPECT_EQ(unhurt[static_cast<std::size_t>(contact - 1)]["hurt"]["result"], "ignored");
+    EXPECT_EQ(unhurt.back()["dialog"], "");
+    EXPECT_FALSE(unhurt.back()["paused"]);
+}
+
+TEST_F(HeadlessJourneyTest, JumpingOntoThreeBeetlesMakesASixSecondRide) {
+    // On seed 4 these jumps take a dart, a beetle, a deer and then three beetles in a row.
+    const std::vector<json> trace =
+        play(1300, "230 key jump\n329 key jump\n538 key jump\n730 key jump\n", {"--seed", "4"});
+    std::size_t ride = 0;
+    int beetles = 0;
+    for (std::size_t i = 0; i < trace.size() && ride == 0; ++i) {
+        for (const json& kill : trace[i]["kills"]) {
+            if (kill["kind"] == 0 && kill["by"] == "jump") {
+                ++beetles;
+            }
+        }
+        if (trace[i]["hero"]["state"] == 4) {
+            ride = i;
+        }
+    }
+    ASSERT_GT(ride, 0u) << "no super form";
+    EXPECT_EQ(trace[ride - 1]["killCount"], 2);
+    EXPECT_EQ(trace[ride - 1]["killKind"], 0);
+    EXPECT_EQ(trace[ride]["killCount"], 0);
+    EXPECT_GE(beetles, 3);
+    std::size_t end = ride;
+    while (end < trace.size() && trace[end]["hero"]["state"] == 4) {
+        EXPECT_EQ(trace[end]["speed"], 10.0) << "frame " << trace[end]["frame"];
+        ++end;
+    }
+    ASSERT_LT(end, trace.size());
+    EXPECT_NEAR(static_cast<double>(end - ride), 360, 1) << "six seconds";
+    EXPECT_EQ(trace[end]["speed"], 6.0);
+    EXPECT_EQ(trace[end]["hero"]["state"], 0);
+    EXPECT_TRUE(trace[end]["invincible"]);
 }
 
 // The buttons of the way through, aimed at their centres.
@@ -103,9 +169,11 @@ TEST_F(HeadlessJourneyTest, PauseDeathReviveGiveUpAndPlayAgainThroughTheDialogsB
     const std::optional<Buttons> buttons = bakedButtons();
     ASSERT_TRUE(buttons) << "a baked layout or picture is missing";
     const std::vector<json> trace =
-        play(FRAMES, tap(PAUSE, buttons->pause) + tap(RESUME, buttons->resume) + std::to_string(DIE) +
-                         " key die\n" + tap(REVIVE, buttons->revive) + std::to_string(DIE_AGAIN) +
-                         " key die\n" + tap(GIVE_UP, buttons->giveUp) + tap(PLAY_AGAIN, buttons->playAgain));
+        play(FRAMES,
+             tap(PAUSE, buttons->pause) + tap(RESUME, buttons->resume) + std::to_string(DIE) + " key die\n" +
+                 tap(REVIVE, buttons->revive) + std::to_string(DIE_AGAIN) + " key die\n" +
+                 tap(GIVE_UP, buttons->giveUp) + tap(PLAY_AGAIN, buttons->playAgain),
+             {"--invulnerable"}); // only the die key kills her
     ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
     const auto at = [&](int frame) -> const json& { return trace.at(static_cast<std::size_t>(frame - 1)); };
     const auto expectFrozen = [&](int first, int last) {
@@ -181,7 +249,7 @@ TEST_F(HeadlessJourneyTest, FromTheCoverThroughTheShopAndARunBackToTheCover) {
         play(FRAMES,
              tap(SHOP, *shop) + tap(BUY, *buyShield) + tap(ENTER, *enter) + std::to_string(DIE) +
                  " key die\n" + tap(GIVE_UP, *giveUp) + tap(HOME, *home),
-             "cover");
+             {"--start", "cover", "--invulnerable"}); // only the die key kills her
     ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
     const auto at = [&](int frame) -> const json& { return trace.at(static_cast<std::size_t>(frame - 1)); };
 
@@ -258,7 +326,7 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
     for (const Step& step : steps) {
         script += std::to_string(step.frame) + " key " + step.key + "\n";
     }
-    const std::vector<json> trace = play(365, script, "cover");
+    const std::vector<json> trace = play(365, script, {"--start", "cover", "--invulnerable"});
     ASSERT_EQ(trace.size(), 365u);
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.frame) + " key " + step.key);

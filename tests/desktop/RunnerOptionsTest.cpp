@@ -12,10 +12,11 @@ std::optional<desktop::RunnerOptions> parse(std::vector<const char*> arguments, 
 
 TEST(RunnerOptionsTest, ReadsAHeadlessRun) {
     std::string error;
-    const auto options = parse({"--headless",   "--frames",     "90",     "--seed",   "7",
-                                "--date",       "2023-05-17",   "--time", "08:30:05", "--start",
-                                "run",          "--screenshot", "a.png",  "--at",     "10",
-                                "--screenshot", "b.png",        "--at",   "20",       "--open-day=20240101"},
+    const auto options = parse({"--headless",    "--frames",     "90",     "--seed",   "7",
+                                "--date",        "2023-05-17",   "--time", "08:30:05", "--start",
+                                "run",           "--screenshot", "a.png",  "--at",     "10",
+                                "--screenshot",  "b.png",        "--at",   "20",       "--open-day=20240101",
+                                "--invulnerable"},
                                error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -29,6 +30,7 @@ TEST(RunnerOptionsTest, ReadsAHeadlessRun) {
     EXPECT_EQ(options->screenshots[1].file, "b.png");
     EXPECT_EQ(options->screenshots[1].frame, 20u);
     EXPECT_EQ(options->host.openDay, 20240101);
+    EXPECT_TRUE(options->invulnerable);
 }
 
 TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {

@@ -204,6 +204,7 @@ TEST_F(ScreenShapesTest, WhatComesAtTheHeroineEntersFromTheRightEdgeOfTheVisible
     for (Surface shape : SHAPES) {
         SCOPED_TRACE(nameOf(shape));
         startOver(shape);
+        MainLayer::setInvulnerable(true); // until the next start: she meets all that comes
         intoARun();
         const float rightEdge = eng::Director::getInstance()->getVisibleSize().width;
         std::set<const MonsterSprite*> seen;

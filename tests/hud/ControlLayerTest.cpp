@@ -113,6 +113,7 @@ TEST_F(ControlLayerTest, ThePadKeyRestsWithTheButton) {
 }
 
 TEST_F(ControlLayerTest, ClockCountsTenthsWhileTheRunGoesOnAndStaysHidden) {
+    keepHeroUnhurt();
     start();
     // The clock ticks every 6 frames; the session was built one frame before the first step.
     step(600 * 6);

@@ -226,6 +226,7 @@ TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
 
 TEST_F(DialogsTest, GivingUpShowsTheResultDialogOverTheFrozenRun) {
     // No achievement: not a first game, already seen today, no best score to beat.
+    keepHeroUnhurt();
     start({.isFirstTime = false, .coin = 50, .highScore = 0, .lastLoadDate = testsupport::scenarioDay()});
     step(60 * 10);
     die();

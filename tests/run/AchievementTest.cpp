@@ -15,6 +15,9 @@ using Probe = MainLayerProbe;
 
 class AchievementTest : public testsupport::SessionTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    AchievementTest() { keepHeroUnhurt(); }
+
     // Runs the session and counts, per icon, the distinct icon sprites that showed on the run layer.
     std::map<std::string, int> runAndCountIcons(int frames) {
         static const char* const ICONS[] = {

@@ -68,16 +68,6 @@ protected:
                 session().getControlLayer()->getProcessNum()->getString()};
     }
 
-    std::vector<int> adverts() {
-        std::vector<int> codes;
-        for (const platform::HostCall& call : scenario().host().calls()) {
-            if (call.method == "info") {
-                codes.push_back(std::get<int>(call.argument));
-            }
-        }
-        return codes;
-    }
-
     eng::RefPtr<MonsterSprite> _groundMonster;
     eng::RefPtr<MonsterSprite> _flyingMonster;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The run tests' access to the run world's state: reading what the frame loop left, and putting the world
-// into the states its spawner reads (the stage's boss show, the scenery change, the boss timer and the
-// big-obstacle mark). MainLayer names this struct its friend.
+// into the states its spawner and its collision step read (the stage's boss show and bosses, the sword,
+// the call book's eagle, the scenery change, the boss timer and the big-obstacle mark). MainLayer names
+// this struct its friend.
 
 #include "actors/MonsterSprite.h"
 #include "run/MainLayer.h"
@@ -22,9 +23,24 @@ struct MainLayerProbe {
     static std::vector<eng::RefPtr<MonsterSprite>>& monsters(MainLayer& world) {
         return world._barrierMonsters;
     }
-    static void setCabriteBoss(MainLayer& world, MonsterSprite* boss) { world._cabriteBoss = boss; }
+    static void setCabriteBoss(MainLayer& world, CabriteBoss* boss) { world._cabriteBoss = boss; }
+    static void setPrincessBoss(MainLayer& world, PrincessBoss* boss) { world._princessBoss = boss; }
+    static void setBossSword(MainLayer& world, eng::Sprite* sword) { world._bossSword = sword; }
+    // The call book's eagle in flight (null: none).
+    static void setCallBook(MainLayer& world, eng::Sprite* eagle) {
+        world._callBook = eagle;
+        world._isCallBookFlying = eagle != nullptr;
+    }
+    static bool isBossTouched(const MainLayer& world) { return world._isBossTouched; }
+    static eng::Sprite* preSuperBand(MainLayer& world) { return world._preSuperBand.get(); }
+    static eng::Sprite* preSuperHead(MainLayer& world) { return world._preSuperHead.get(); }
+    static eng::Sprite* preSuperStrip(MainLayer& world, int which) {
+        return (which == 1 ? world._preSuperStrip1 : world._preSuperStrip2).get();
+    }
+    static eng::Sprite* lightCircle(MainLayer& world) { return world._lightCircle.get(); }
+    static eng::Node* awardNode(MainLayer& world) { return world._awardNode.get(); }
     // A stand-in dragon: the fire attacks start at its position.
-    static void setDragonBoss(MainLayer& world, MonsterSprite* dragon) { world._dragonBoss = dragon; }
+    static void setDragonBoss(MainLayer& world, DragonBoss* dragon) { world._dragonBoss = dragon; }
 
     static bool isSceneChanging(const MainLayer& world) { return world._isSceneChanging; }
     static bool isGroundSwitchPending(const MainLayer& world) { return world._isGroundSwitchPending; }

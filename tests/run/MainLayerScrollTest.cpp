@@ -16,6 +16,9 @@ constexpr float W = MainLayer::DESIGN_WIDTH;
 
 class MainLayerScrollTest : public testsupport::RunTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    MainLayerScrollTest() { keepHeroUnhurt(); }
+
     MainLayer& world() { return *scenario().world(); }
     std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
 
@@ -96,7 +99,7 @@ TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
 TEST_F(MainLayerScrollTest, ABossStopsTheFarBackgroundButNotTheGround) {
     start();
     scenario().step(10);
-    Probe::setCabriteBoss(world(), MonsterSprite::create());
+    Probe::setCabriteBoss(world(), CabriteBoss::create());
     const float background = Probe::background(world())->getPositionX();
     const std::string shown = progress();
     const float ground = Probe::ground1(world())->getPositionX();

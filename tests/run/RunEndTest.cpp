@@ -13,6 +13,9 @@ using testsupport::DialogButtonAt;
 
 class RunEndTest : public testsupport::SessionTest {
 protected:
+    // The runs are long enough for the field to reach her; what they test is not the fights.
+    RunEndTest() { keepHeroUnhurt(); }
+
     void runUntilScore(unsigned score) {
         while (world().getScore() < score) {
             step();

@@ -63,7 +63,7 @@ TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
 // Flights end by taking their sprite off the layer and out of its list; the seconds are those of the
 // flights (at 60 frames a second), give or take a frame.
 TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
-    MainLayerProbe::setDragonBoss(world(), MonsterSprite::create());
+    MainLayerProbe::setDragonBoss(world(), DragonBoss::create());
     struct Case {
         const char* name;
         std::vector<int> rolls;
@@ -189,7 +189,7 @@ TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
 }
 
 TEST_F(SpawnTest, AFirePillarJoinsTheMonstersOnlyWhenItStartsToBurn) {
-    MonsterSprite* dragon = MonsterSprite::create();
+    DragonBoss* dragon = DragonBoss::create();
     dragon->setPosition({480, 400});
     MainLayerProbe::setDragonBoss(world(), dragon);
     const std::vector<eng::Node*> before = children();

@@ -8,7 +8,7 @@ namespace {
 TEST_F(SpawnTest, TenMinutesLeaveNoMonsterBehindAndNoObjectsPilingUp) {
     world().setSpawnRandom(nullptr);
     world().schedule(&MainLayer::addMonster, 1.0f);
-    MonsterSprite* dragon = MonsterSprite::create();
+    DragonBoss* dragon = DragonBoss::create();
     dragon->setPosition({480, 420});
     MainLayerProbe::setDragonBoss(world(), dragon);
 

@@ -14,9 +14,9 @@
 #include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
 #include "tests/support/RunTest.h"
+#include "tests/support/ScriptedDraws.h"
 
 #include <algorithm>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,25 +30,14 @@ protected:
         testsupport::addMonsterFrames();
         _world->unschedule(&MainLayer::addMonster);
         _world->getHero()->setPosition({MainLayer::heroPosition.x, 5000});
-        _world->setSpawnRandom([this] {
-            if (_draws.empty()) {
-                return 0;
-            }
-            const int draw = _draws.front();
-            _draws.pop_front();
-            return draw;
-        });
+        _world->setSpawnRandom(_draws.source());
     }
 
     MainLayer& world() { return *_world; }
 
     // The next draws give these rolls (each 1..n); when they run out every draw is 0 (roll 1).
-    void rolls(std::initializer_list<int> rolls) {
-        for (int roll : rolls) {
-            _draws.push_back(roll - 1);
-        }
-    }
-    std::size_t drawsLeft() const { return _draws.size(); }
+    void rolls(std::initializer_list<int> rolls) { _draws.rolls(rolls); }
+    std::size_t drawsLeft() const { return _draws.left(); }
 
     // What the layer shows that `before` did not: monsters and shells by name.
     std::vector<std::string> spawnedSince(const std::vector<eng::Node*>& before) const {
@@ -141,5 +130,5 @@ protected:
 
 private:
     MainLayer* _world = nullptr;
-    std::deque<int> _draws;
+    testsupport::ScriptedDraws _draws;
 };

@@ -34,7 +34,7 @@ constexpr Stage END_WITH_SHOW_FLAG{STAGE_END, 0, true};
 constexpr Stage TAIL{STAGE_TAIL};
 
 TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
-    MainLayerProbe::setDragonBoss(world(), MonsterSprite::create());
+    MainLayerProbe::setDragonBoss(world(), DragonBoss::create());
     struct Case {
         const char* name;
         Stage stage;

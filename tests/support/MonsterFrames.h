@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for every atlas frame the monsters and their spawns show, registered straight into the
-// sprite-frame cache (no files): one shared picture, each frame with its own size. Sizes are chosen so
+// Stand-ins for every atlas frame the monsters, their spawns and the bosses show, registered straight into
+// the sprite-frame cache (no files): one shared picture, each frame with its own size. Sizes are chosen so
 // that every collision-rectangle formula gives a distinct, exact answer.
 
 #include "engine/render/SpriteFrame.h"
@@ -31,6 +31,12 @@ inline std::vector<StandInPicture> monsterFrames() {
     frames.push_back({"dart.png", 30, 20});
     frames.push_back({"lightBall.png", 60, 60});
     frames.push_back({"sheld.png", 100, 100});
+    appendFrames(frames, "flight%02d.png", 1, 4, 160, 120);
+    appendFrames(frames, "die%02d.png", 1, 4, 160, 120);
+    appendFrames(frames, "dragonfly%d.png", 1, 9, 240, 180);
+    appendFrames(frames, "dragonDie%d.png", 1, 3, 240, 180);
+    appendFrames(frames, "princess%02d.png", 1, 9, 90, 150);
+    frames.push_back({"princessDie1.png", 90, 150});
     return frames;
 }
 

@@ -93,7 +93,9 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
         {"gameIcon/progress_digit.png", 140, 22},
     };
     writePictures(folder, pictures);
-    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg"});
+    writePictures(folder, {{"lightCircle.png", 120, 120}});
+    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg", "shell_off.ogg",
+                         "die.ogg", "hit_enemy.ogg", "trans_fireman.ogg"});
 
     std::vector<StandInPicture> hero;
     const int w = S::HERO_WIDTH;
@@ -117,6 +119,19 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     appendFrames(sprite, "collectcoin%02d.png", 1, 11, 40, 40);
     sprite.push_back({"sheld.png", 100, 100});
     sprite.push_back({"smallstone.png", 50, 40});
+    // The streak icons, the super-form banners and the light of the light-ball form.
+    for (const char* icon : {"jiachong.png", "guangming.png", "smallFire.png", "guang.png"}) {
+        sprite.push_back({icon, 32, 32});
+    }
+    for (const char* band : {"lanse.png", "lvse.png", "heise.png", "jinse.png"}) {
+        sprite.push_back({band, 480, 120});
+    }
+    for (const char* portrait :
+         {"jiachongSuper.png", "deerSuper.png", "fireballSuper.png", "guardSuper.png"}) {
+        sprite.push_back({portrait, 200, 160});
+    }
+    sprite.push_back({"baidi.png", 300, 20});
+    sprite.push_back({"princessLisghtCircle.png", 100, 100});
     writeSheet(folder, "sprite.plist", sprite);
 
     writeSheet(folder, "boss.plist", {{"flight01.png", 100, 100}});

@@ -3,7 +3,8 @@
 // scenario's random seed, clock and local date (those of the headless runner, desktop/SharedScenario.h)
 // unless the options say otherwise, the assets and settings folders given, sounds recorded instead of
 // played, a recording host that provides every host method, and a GameScene running with its background
-// handed over. Frames are driven one by one with step().
+// handed over (a heroine who can be hurt unless the options say otherwise). Frames are driven one by one
+// with step().
 //
 // The scenario owns the process-wide state it changes and puts it back when it ends.
 
@@ -40,6 +41,8 @@ struct RunScenarioOptions {
     void (*beforeSession)() = nullptr;
     // The screen the session is built for.
     eng::Size framePixels{960, 540};
+    // Nothing can hurt the heroine; everything else plays as usual.
+    bool invulnerable = false;
 };
 
 class RunScenario {
@@ -61,6 +64,7 @@ public:
         eng::Audio::getInstance().setBackend(std::move(audio));
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
+        MainLayer::setInvulnerable(options.invulnerable);
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -82,6 +86,7 @@ public:
         eng::Audio::getInstance().setBackend(nullptr);
         eng::SettingsStore::getInstance().purge();
         platform::setHost(nullptr);
+        MainLayer::setInvulnerable(false);
         eng::Random::unfix();
         eng::Clock::unfix();
     }

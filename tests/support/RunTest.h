@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <variant>
+#include <vector>
 
 namespace testsupport {
 
@@ -31,11 +33,27 @@ protected:
         options.settingsFolder = _settings->path();
         options.beforeSession = beforeSession;
         options.framePixels = framePixels;
+        options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
 
     RunScenario& scenario() { return *_scenario; }
+
+    // The advert codes the run asked the host for, in order.
+    std::vector<int> adverts() {
+        std::vector<int> codes;
+        for (const platform::HostCall& call : _scenario->host().calls()) {
+            if (call.method == "info") {
+                codes.push_back(std::get<int>(call.argument));
+            }
+        }
+        return codes;
+    }
+
+    // Sessions started from now on cannot hurt the heroine, and play on as usual: for cases about
+    // something else that run long enough for the field to reach her.
+    void keepHeroUnhurt() { _invulnerable = true; }
 
     // The folder the suite's assets are written into; fixtures that need more assets add theirs to it.
     static std::unique_ptr<TemporaryFolder>& assetsFolder() {
@@ -44,6 +62,7 @@ protected:
     }
 
 private:
+    bool _invulnerable = false;
     std::unique_ptr<TemporaryFolder> _settings;
     std::unique_ptr<RunScenario> _scenario; // declared last: it ends before its settings folder goes
 };

@@ -1,0 +1,34 @@
+#include "run/CombatRecord.h"
+
+#include "engine/core/Director.h"
+
+void CombatRecord::addKill(const Kill& kill) {
+    startCurrentFrame();
+    _kills.push_back(kill);
+}
+
+void CombatRecord::setHurt(const Hurt& hurt) {
+    startCurrentFrame();
+    _hurt = hurt;
+}
+
+std::span<const CombatRecord::Kill> CombatRecord::kills() const {
+    return isCurrent() ? std::span<const Kill>(_kills) : std::span<const Kill>();
+}
+
+std::optional<CombatRecord::Hurt> CombatRecord::hurt() const { return isCurrent() ? _hurt : std::nullopt; }
+
+bool CombatRecord::isCurrent() const {
+    const eng::Director* director = eng::Director::existing();
+    return director != nullptr && director->getFrameCount() == _frame;
+}
+
+void CombatRecord::startCurrentFrame() {
+    if (isCurrent()) {
+        return;
+    }
+    const eng::Director* director = eng::Director::existing();
+    _frame = director != nullptr ? director->getFrameCount() : 0;
+    _kills.clear();
+    _hurt.reset();
+}

@@ -1,0 +1,196 @@
+// Kill streaks and the super forms three counted kills of a kind start, frame by frame.
+
+#include "tests/run/CombatTestFixture.h"
+
+#include <functional>
+
+namespace {
+
+class SuperFormTest : public CombatTest {
+protected:
+    // A kill from the air at her run spot (a light ball is taken running, as it never hurts).
+    void jumpOnto(MonsterSprite* monster) {
+        holdState(monster->getMonsterType() == MONSTER_LIGHT_BALL ? HERO_RUN : HERO_JUMP_ONE);
+        putOnHer(monster);
+        step();
+    }
+    const eng::Sprite* icon(int which) { return world().getKillIcons()[static_cast<std::size_t>(which - 1)]; }
+    std::vector<bool> iconsShown() {
+        return {icon(1)->isVisible(), icon(2)->isVisible(), icon(3)->isVisible()};
+    }
+    // Frames until she runs again, at most `limit`.
+    int framesUntilSheRuns(int limit) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            step();
+            if (hero().getHeroState() != HERO_CRAZY) {
+                return frames;
+            }
+        }
+        return -1;
+    }
+};
+
+Deer* darkDeer() {
+    Deer* deer = Deer::create();
+    deer->blackWalk();
+    return deer;
+}
+
+TEST_F(SuperFormTest, AStreakCountsCountedKillsOfOneKindAndAnotherKindStartsItAgain) {
+    jumpOnto(Beetle::create());
+    EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(shows(icon(1), "jiachong.png"));
+    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, 75)) << "the pop-up";
+    jumpOnto(Beetle::create());
+    EXPECT_EQ(iconsShown(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(world().getKillSameCount(), 2);
+
+    jumpOnto(Deer::create());
+    EXPECT_EQ(world().getKillSameCount(), 1);
+    EXPECT_EQ(world().getLastKillType(), MONSTER_DEER);
+    EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(shows(icon(1), "guangming.png"));
+    EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
+    EXPECT_EQ(killPoints(), 25 + 25 + 20);
+
+    // Kills that do not count leave the streak alone: a dart, a flower taken in a super form.
+    jumpOnto(plainMonster("dart.png", MONSTER_TOOTH));
+    holdState(HERO_CRAZY);
+    putOnHer(Flower::create());
+    step();
+    EXPECT_EQ(world().getKillSameCount(), 1);
+    EXPECT_EQ(world().getLastKillType(), MONSTER_DEER);
+}
+
+TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
+    struct Case {
+        const char* name;
+        std::function<MonsterSprite*(int)> make; // the n-th kill of the streak
+        int points;                              // the kills' and the form's bonus
+        float speed;
+        int frames;      // how long the form lasts
+        int checkFrame;  // a frame of the form at which she is at
+        eng::Vec2 where; // this place
+        const char* band;
+    };
+    const Case cases[] = {
+        // Up to the sky, across to the right ground point by 4 s, back by 6 s.
+        {"beetle ride",
+         [](int) { return Beetle::create(); },
+         3 * 25 + 15,
+         10,
+         360,
+         255,
+         {768, 60},
+         "lanse.png"},
+        {"deer ride of a normal and two dark deer",
+         [](int n) { return n == 1 ? Deer::create() : darkDeer(); }, 3 * 20 + 20, 10, 360, 180,
+         MainLayer::heroPosition + eng::Vec2(0, 20), "lvse.png"},
+        // Her pre-super action (5 frames at 1/9 s), 0.2 s, the light circle, 1.4 s, the clear, 0.4 s.
+        {"fire-ball super princess",
+         [](int) { return FireBall::create(); },
+         0,
+         6,
+         153,
+         100,
+         {480, 270},
+         "heise.png"},
+        // Disappearing (12 frames at 1/12 s), showing again (12), the light (7 at 1/6 s), the clear.
+        {"light-ball super princess",
+         [](int) { return plainMonster("lightBall.png", MONSTER_LIGHT_BALL); },
+         0,
+         6,
+         190,
+         150,
+         {480, 270},
+         "jinse.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startRun();
+        for (int n = 1; n <= 3; ++n) {
+            jumpOnto(c.make(n));
+        }
+        EXPECT_EQ(hero().getHeroState(), HERO_CRAZY);
+        EXPECT_EQ(MainLayer::downSpeed, c.speed);
+        EXPECT_EQ(killPoints(), c.points);
+        EXPECT_EQ(timesPlayed("trans_fireman.ogg"), 1);
+        EXPECT_EQ(world().getKillSameCount(), 0);
+        EXPECT_EQ(world().getLastKillType(), MONSTER_NONE);
+        ASSERT_NE(MainLayerProbe::preSuperBand(world()), nullptr);
+        EXPECT_TRUE(shows(MainLayerProbe::preSuperBand(world()), c.band));
+        EXPECT_TRUE(MainLayerProbe::preSuperStrip(world(), 1)->isVisible());
+
+        step(c.checkFrame);
+        EXPECT_EQ(hero().getHeroState(), HERO_CRAZY);
+        EXPECT_EQ(MainLayer::downSpeed, c.speed);
+        EXPECT_EQ(hero().getPosition(), c.where);
+        EXPECT_FALSE(MainLayerProbe::preSuperStrip(world(), 1)->isVisible()) << "the banner is gone";
+        EXPECT_EQ(MainLayerProbe::preSuperBand(world())->getParent(), nullptr);
+
+        const int rest = framesUntilSheRuns(c.frames);
+        EXPECT_NEAR(c.checkFrame + rest, c.frames, 1);
+        EXPECT_EQ(hero().getHeroState(), HERO_RUN);
+        EXPECT_EQ(hero().getPosition(), MainLayer::heroPosition);
+        EXPECT_EQ(MainLayer::downSpeed, 6);
+        EXPECT_EQ(iconsShown(), (std::vector<bool>{false, false, false}));
+        EXPECT_TRUE(world().getIsInvincible()) << "a grace period follows every super form";
+    }
+}
+
+TEST_F(SuperFormTest, TheFireBallPrincessShowsHerLightCircleAtTheMiddleOfTheScreen) {
+    for (int n = 0; n < 3; ++n) {
+        jumpOnto(FireBall::create());
+    }
+    step(47); // 5/9 s and 0.2 s
+    ASSERT_NE(MainLayerProbe::lightCircle(world()), nullptr);
+    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getParent(), &world());
+    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getPosition(), eng::Vec2(480, 270));
+    step(90); // rotate 1.2 s, grow 0.2 s, fade 0.1 s
+    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getParent(), nullptr);
+}
+
+TEST_F(SuperFormTest, AProtectedHeroineRidesWithoutHerShieldAndGetsItBackAtHerCentre) {
+    protect();
+    for (int n = 0; n < 3; ++n) {
+        jumpOnto(Beetle::create());
+    }
+    eng::Sprite* shield = MainLayerProbe::shield(world());
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FALSE(shield->isVisible());
+    EXPECT_TRUE(hero().getIsProtected());
+
+    // A kill on the way counts its points but no streak.
+    step(30);
+    put(Beetle::create(), hero().getPosition());
+    step();
+    EXPECT_EQ(killPoints(), 3 * 25 + 15 + 25);
+    EXPECT_EQ(world().getKillSameCount(), 0);
+
+    framesUntilSheRuns(400);
+    EXPECT_TRUE(shield->isVisible());
+    const eng::Size size = hero().getContentSize();
+    EXPECT_EQ(shield->getPosition(), eng::Vec2(size.width / 2, size.height / 2));
+    // The score step of the frame she lands in counts the grace period's first frame.
+    for (int frame = 2; frame <= 89; ++frame) {
+        step();
+        ASSERT_TRUE(world().getIsInvincible()) << frame;
+    }
+    step();
+    EXPECT_FALSE(world().getIsInvincible());
+}
+
+TEST_F(SuperFormTest, ADyingHeroineEndsHerStreakWithoutASuperFormAndStillDies) {
+    jumpOnto(Beetle::create());
+    jumpOnto(Beetle::create());
+    world().startDying();
+    putOnHer(Beetle::create());
+    step();
+    EXPECT_EQ(world().getKillSameCount(), 0);
+    EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
+    EXPECT_EQ(MainLayer::downSpeed, 6);
+    step(30);
+    EXPECT_STREQ(session().getShownDialogName(), "revive");
+}
+
+} // namespace
