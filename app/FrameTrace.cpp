@@ -26,14 +26,16 @@
 
 namespace {
 
-template <class Layer> bool holds(const eng::Scene& scene) {
+template <class Layer> Layer* layerOf(const eng::Scene& scene) {
     for (const eng::RefPtr<eng::Node>& child : scene.getChildren()) {
-        if (dynamic_cast<const Layer*>(child.get()) != nullptr) {
-            return true;
+        if (auto* layer = dynamic_cast<Layer*>(child.get())) {
+            return layer;
         }
     }
-    return false;
+    return nullptr;
 }
+
+template <class Layer> bool holds(const eng::Scene& scene) { return layerOf<Layer>(scene) != nullptr; }
 
 // The screens of the front end: a scene of their own, or a plain scene holding their layer.
 const char* frontEndName(const eng::Scene& scene) {
@@ -75,6 +77,22 @@ void describeSavedData(TraceLine& line) {
         .integer("callBooks", saved->getCallBookNumber())
         .integer("feathers", saved->getResurgenceNumber())
         .integer("starts", saved->getGameTimes());
+}
+
+bool shows(eng::Node* node) { return node != nullptr && node->isVisible(); }
+
+// Where the intro is: the number of the top caption (0 before the first shows) and its figures on show.
+void describeIntro(TraceLine& line, QZNLayer& intro) {
+    eng::Sprite* topRow = intro.getTipSprite(0);
+    const bool captioned = topRow != nullptr && topRow->getTexture() != nullptr;
+    line.beginObject("intro")
+        .integer("caption", captioned ? intro.getTipIndex() + 1 : 0)
+        .boolean("swimmer", shows(intro.getSwimmer()))
+        .boolean("beach", shows(intro.getBeachBg()))
+        .boolean("mermaid", shows(intro.getMermaid()))
+        .boolean("boss", shows(intro.getBoss()))
+        .boolean("heroine", shows(intro.getHeroine()))
+        .endObject();
 }
 
 void describeHero(TraceLine& line, HeroSprite* hero) {
@@ -242,6 +260,9 @@ std::string describeFrame(std::uint64_t frame) {
         describeRun(line, *session);
     } else if (frontEnd != nullptr) {
         describeSavedData(line);
+        if (QZNLayer* intro = layerOf<QZNLayer>(*scene)) {
+            describeIntro(line, *intro);
+        }
     }
     return line.str();
 }
