@@ -90,19 +90,18 @@ void Director::setFrameSize(const Size& pixels) {
 
 Size Director::getFrameSize() const { return _state->frameSize; }
 
+Size Director::visibleSizeForTheWindow() const {
+    return ScreenShape::visibleSizeFor(_state->designSize, _state->frameSize);
+}
+
 Size Director::getVisibleSize() const {
     const State& s = *_state;
-    if (!s.runningScene || s.scenesBeingBuilt > 0) {
-        return ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
-    }
-    return s.sceneVisibleSize;
+    return s.runningScene && s.scenesBeingBuilt == 0 ? s.sceneVisibleSize : visibleSizeForTheWindow();
 }
 
 ScreenShape Director::getScreenShape() const {
     const State& s = *_state;
-    const Size visible =
-        s.runningScene ? s.sceneVisibleSize : ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
-    return ScreenShape(visible, s.frameSize);
+    return ScreenShape(s.runningScene ? s.sceneVisibleSize : visibleSizeForTheWindow(), s.frameSize);
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -168,8 +167,7 @@ RefPtr<Scene> Director::adopt(Scene* scene) {
     State& s = *_state;
     // A scene covers the visible area it was built for; that stays its shape while it runs.
     const Size built = scene->getContentSize();
-    s.sceneVisibleSize =
-        built.width > 0 && built.height > 0 ? built : ScreenShape::visibleSizeFor(s.designSize, s.frameSize);
+    s.sceneVisibleSize = built.width > 0 && built.height > 0 ? built : visibleSizeForTheWindow();
     return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 

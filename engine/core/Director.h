@@ -111,6 +111,8 @@ private:
     void switchToNextScene();
     // Makes `scene` the running one with the shape it was built for; hands back the one it replaces.
     RefPtr<Scene> adopt(Scene* scene);
+    // What a scene built now gets.
+    Size visibleSizeForTheWindow() const;
     void drawScene(Renderer& renderer);
 
     struct State;

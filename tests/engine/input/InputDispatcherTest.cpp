@@ -40,6 +40,23 @@ TEST_F(InputDispatcherTest, ASwallowedClaimNeverReachesTheNodeBelow) {
     EXPECT_THAT(heard, ElementsAre("above began", "above moved", "above ended"));
 }
 
+// A settling node (a dialog that has just shown) lets new touches through to what is below it until its
+// time is over, counted from each time it enters; its children settle with it.
+TEST_F(InputDispatcherTest, ASettlingNodeAndItsChildrenTakeNoNewTouchUntilItsTimeIsOver) {
+    addNode("below", 0, true, false);
+    Node* dialog = addNode("dialog", 1, true, true);
+    addNode("button", 0, true, true, dialog);
+    dialog->setSettlingTime(5.0f / 60);
+    dialog->removeFromParentAndCleanup(false);
+    scene->addChild(dialog, 1); // shown again: it settles from now
+    tap({100, 100});            // the frames of its two steps: 1 and 2 of the 5
+    runFrames(2);
+    EXPECT_THAT(heard, ElementsAre("below began", "below ended"));
+    heard.clear();
+    tap({100, 100}); // 5 frames on: it takes touches again
+    EXPECT_THAT(heard, ElementsAre("button began", "button ended"));
+}
+
 TEST_F(InputDispatcherTest, ASecondInputHookLeavesTheDispatcherAndItsListenersInPlace) {
     addNode("bound", 0, true, false);
     EXPECT_DEBUG_DEATH(director().setInputHook([] {}), "already has an input hook");
