@@ -35,8 +35,10 @@ int runHeadless(const RunnerOptions& options) {
     hostOptions.headless = true;
     platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
 
+    // Frames are drawn only for the screenshots asked for.
+    const bool drawing = !options.screenshots.empty();
     EmbeddingOptions embedding;
-    embedding.renderer = options.screenshots.empty() ? RendererChoice::NONE : RendererChoice::OFFSCREEN;
+    embedding.renderer = drawing ? RendererChoice::OFFSCREEN : RendererChoice::NONE;
     embedding.audio = AudioChoice::NONE;
     embedding.host = &host;
     embedding.start = options.start;
@@ -49,6 +51,7 @@ int runHeadless(const RunnerOptions& options) {
         eng::logError("headless: the game did not start");
         return 1;
     }
+    recorder.notePhase("started");
 
     int status = 0;
     const std::uint64_t frames = options.frames.value_or(DEFAULT_FRAMES);
@@ -57,7 +60,7 @@ int runHeadless(const RunnerOptions& options) {
             deliverScriptedEvent(event);
         }
         tavoline_frame();
-        if (!recorder.recordFrame(frame)) {
+        if (!recorder.recordFrame(frame, drawing)) {
             status = 1;
         }
     }

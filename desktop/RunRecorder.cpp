@@ -4,6 +4,7 @@
 #include "app/FrameTrace.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -16,6 +17,8 @@ constexpr std::string_view STANDARD_OUTPUT = "-";
 } // namespace
 
 bool RunRecorder::open(const RunnerOptions& options) {
+    _timingsFile = options.timingsFile;
+    notePhase("runner");
     if (!options.inputFile.empty()) {
         std::optional<std::vector<ScriptedEvent>> loaded = loadInputScript(options.inputFile);
         if (!loaded) {
@@ -46,7 +49,21 @@ std::span<const ScriptedEvent> RunRecorder::eventsBefore(std::uint64_t frame) {
     return std::span<const ScriptedEvent>(_script).subspan(first, _nextEvent - first);
 }
 
-bool RunRecorder::recordFrame(std::uint64_t frame) {
+bool RunRecorder::needsDrawing(std::uint64_t frame) const {
+    return std::any_of(_screenshots.begin(), _screenshots.end(),
+                       [frame](const ScreenshotRequest& screenshot) { return screenshot.frame == frame; });
+}
+
+void RunRecorder::notePhase(const char* phase) {
+    if (!_timingsFile.empty()) {
+        _moments.push_back({phase, std::chrono::steady_clock::now()});
+    }
+}
+
+bool RunRecorder::recordFrame(std::uint64_t frame, bool drawn) {
+    if (drawn && !_timingsFile.empty()) {
+        _moments.push_back({"drawn " + std::to_string(frame), std::chrono::steady_clock::now()});
+    }
     if (_trace != nullptr) {
         *_trace << describeFrame(frame) << '\n';
         if (_trace == &std::cout) {
@@ -66,6 +83,23 @@ bool RunRecorder::recordFrame(std::uint64_t frame) {
 bool RunRecorder::finish() {
     if (_trace != nullptr && !_trace->flush()) {
         eng::logError("runner: the trace %s could not be written whole", _traceFile.c_str());
+        return false;
+    }
+    return writeTimings();
+}
+
+bool RunRecorder::writeTimings() const {
+    if (_timingsFile.empty()) {
+        return true;
+    }
+    std::ofstream timings(_timingsFile, std::ios::binary | std::ios::trunc);
+    for (const Moment& moment : _moments) {
+        const auto nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(moment.when.time_since_epoch()).count();
+        timings << moment.what << ' ' << nanoseconds << '\n';
+    }
+    if (!timings.flush()) {
+        eng::logError("runner: cannot write the timings %s", _timingsFile.c_str());
         return false;
     }
     return true;

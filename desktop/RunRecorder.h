@@ -1,13 +1,19 @@
 #pragma once
 // What a scripted, recorded run adds to the frame loop, in a window or headless: the input script's
 // events due before each frame, and after it the trace line and the screenshots asked for that frame.
+// With --timings it also notes, on the steady clock, when the start-up's phases ended and when each
+// frame was drawn, and writes them at the end as "what nanoseconds" lines: "runner" (the runner began,
+// once the process was loaded), "window" (the window is open), "started" (the game's first scene is
+// built), and "drawn N" for frame N. Noting costs a clock read; nothing is written during the run.
 
 #include "desktop/InputScript.h"
 #include "desktop/RunnerOptions.h"
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace desktop {
@@ -20,13 +26,20 @@ public:
 
     // The events not yet handed out whose frame is at most `frame` (frames count from 1), in order.
     std::span<const ScriptedEvent> eventsBefore(std::uint64_t frame);
-    // After `frame` has run and been drawn: its trace line and its screenshots. False when a screenshot
-    // could not be saved.
-    bool recordFrame(std::uint64_t frame);
-    // Flushes the trace; false, with one log line, when it could not be written whole.
+    // Whether `frame` must be drawn for its screenshots, even as a frame the window catches up on.
+    bool needsDrawing(std::uint64_t frame) const;
+    // After `frame` has run (and been drawn, when `drawn`): its trace line and its screenshots. False when
+    // a screenshot could not be saved.
+    bool recordFrame(std::uint64_t frame, bool drawn);
+    // Notes that a start-up phase ended now (with --timings).
+    void notePhase(const char* phase);
+    // Flushes the trace and writes the timings; false, with one log line, when either could not be
+    // written whole.
     bool finish();
 
 private:
+    bool writeTimings() const;
+
     std::vector<ScriptedEvent> _script;
     std::size_t _nextEvent = 0;
     std::ofstream _traceToFile;
@@ -34,6 +47,13 @@ private:
     std::ostream* _trace = nullptr;
     std::string _traceFile;
     std::vector<ScreenshotRequest> _screenshots;
+
+    struct Moment {
+        std::string what;
+        std::chrono::steady_clock::time_point when;
+    };
+    std::string _timingsFile;
+    std::vector<Moment> _moments;
 };
 
 } // namespace desktop

@@ -104,6 +104,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.traceFile = value;
         return !value.empty();
     }
+    if (name == "--timings") {
+        options.timingsFile = value;
+        return !value.empty();
+    }
     if (name == "--screenshot") {
         options.screenshots.push_back({std::string(value), 0});
         return !value.empty();
@@ -115,9 +119,9 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     return false;
 }
 
-constexpr std::string_view VALUE_OPTIONS[] = {"--frames",   "--seed",       "--date",  "--time",
-                                              "--data-dir", "--assets",     "--start", "--input",
-                                              "--trace",    "--screenshot", "--at",    "--size"};
+constexpr std::string_view VALUE_OPTIONS[] = {"--frames", "--seed",  "--date",   "--time",  "--data-dir",
+                                              "--assets", "--start", "--input",  "--trace", "--screenshot",
+                                              "--at",     "--size",  "--timings"};
 
 bool takesValue(std::string_view name) {
     for (std::string_view option : VALUE_OPTIONS) {
@@ -194,6 +198,8 @@ std::string runnerUsage() {
            "                        output)\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"
+           "  --timings FILE        write when the start-up's phases ended and each frame was drawn\n"
+           "                        (steady clock, nanoseconds), for the benchmarks\n"
            "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"
            "  --package-type=N      the host's promotion button picture (1 or 2)\n"
            "  --show-agreement=N    1: the host shows the agreement button\n"

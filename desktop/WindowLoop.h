@@ -49,7 +49,7 @@ public:
 
 private:
     bool obey(RunnerCommand command);
-    bool tick();
+    bool tick(bool catchingUp);
 
     SDL_Window* _window;
     FullScreenSwitch& _fullScreen;

@@ -75,6 +75,10 @@ void rememberPlacement(const FullScreenSwitch& fullScreen, const RunConditions& 
 } // namespace
 
 int runInWindow(const RunnerOptions& options) {
+    RunRecorder recorder;
+    if (!recorder.open(options)) {
+        return 1;
+    }
     if (!driverAskedFor() && !displayNamed()) {
         eng::logError("%s", NO_DISPLAY);
         return 1;
@@ -91,22 +95,18 @@ int runInWindow(const RunnerOptions& options) {
     // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     int status = 0;
-    RunRecorder recorder;
-    if (!recorder.open(options)) {
-        SDL_Quit();
-        return 1;
-    }
-    RunConditions conditions(options);
-    const WindowPlacement placement = placementFor(options, conditions);
-    SDL_Window* window = openWindow(placement);
-    if (window == nullptr) {
-        eng::logError("desktop: cannot open the window: %s", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    eng::logInfo("desktop: saved data, window settings and screenshots (F12) go to %s",
-                 conditions.dataFolder().c_str());
     {
+        RunConditions conditions(options);
+        const WindowPlacement placement = placementFor(options, conditions);
+        SDL_Window* window = openWindow(placement);
+        if (window == nullptr) {
+            eng::logError("desktop: cannot open the window: %s", SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        recorder.notePhase("window");
+        eng::logInfo("desktop: saved data, window settings and screenshots (F12) go to %s",
+                     conditions.dataFolder().c_str());
         FullScreenSwitch fullScreen(window);
         if (placement.fullScreen) {
             fullScreen.enter();
@@ -118,6 +118,7 @@ int runInWindow(const RunnerOptions& options) {
         if (!startGameInWindow(window, host, options, conditions)) {
             status = 1;
         } else {
+            recorder.notePhase("started");
             WindowLoop loop(window, fullScreen, recorder, quitAsked, conditions.dataFolder(), options.frames);
             if (!runLoop(loop) || !recorder.finish()) {
                 status = 1;
@@ -126,8 +127,8 @@ int runInWindow(const RunnerOptions& options) {
         rememberPlacement(fullScreen, conditions);
         // The saved data is flushed here, and the renderer goes before its window.
         tavoline_shutdown();
+        SDL_DestroyWindow(window);
     }
-    SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
 }

@@ -17,6 +17,9 @@ extern "C" {
 int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height);
 // Runs one frame: timers and actions step, the running scene is drawn.
 void tavoline_frame(void);
+// Runs one frame without drawing it: an embedder that owes several frames after a stall catches up on
+// all but the last this way, and shows only the last with tavoline_frame.
+void tavoline_catch_up_frame(void);
 
 void tavoline_touch_began(int id, float x, float y);
 void tavoline_touch_moved(int id, float x, float y);
@@ -59,9 +62,9 @@ void tavoline_frame_loop_started(void);
 // Ends the game and releases everything it holds; saved data has been flushed when it returns.
 void tavoline_shutdown(void);
 
-// TESTING ONLY, for scripted runs until collisions deal it: the heroine's fatal hurt (her dying animation,
-// then the frozen run and the revive dialog). Like the pad keys it reaches a run only while it is in play.
-// No host application calls it, and the Java activity has no native method for it.
+// TESTING ONLY, for scripted runs that want a death at a chosen frame: the heroine's fatal hurt (her
+// dying animation, then the frozen run and the revive dialog). Like the pad keys it reaches a run only while
+// it is in play. No host application calls it, and the Java activity has no native method for it.
 void tavoline_testing_hero_dies(void);
 
 #ifdef __cplusplus

@@ -171,7 +171,11 @@ RefPtr<Scene> Director::adopt(Scene* scene) {
     return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 
-void Director::drawFrame() {
+void Director::drawFrame() { runFrame(true); }
+
+void Director::updateFrame() { runFrame(false); }
+
+void Director::runFrame(bool draw) {
     State& s = *_state;
     if (!s.animating) {
         return;
@@ -185,7 +189,7 @@ void Director::drawFrame() {
     s.actionManager.step(dt);
     s.scheduler.stepUpdates();
     s.scheduler.stepTimers();
-    if (s.renderer) {
+    if (draw && s.renderer) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
@@ -193,8 +197,8 @@ void Director::drawFrame() {
 
 void Director::drawScene(Renderer& renderer) {
     State& s = *_state;
-    const AffineTransform root = getScreenShape().designToWindow();
-    renderer.beginFrame();
+    // The renderer draws the picture where the screen shape puts it, and the bars around it.
+    const AffineTransform root = renderer.beginFrame(getScreenShape());
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);

@@ -12,7 +12,7 @@
 //   7. the autorelease pool drains.
 // Actions, updates and timers all get the animation interval as their time step: the frame time is never
 // measured, so a run plays the same on a slow machine as on a fast one.
-// While the frame loop is stopped (the app is in the background) drawFrame() does nothing.
+// While the frame loop is stopped (the app is in the background) drawFrame() and updateFrame() do nothing.
 //
 // The design resolution meets the window through the screen-shape policy (engine/core/ScreenShape.h): the
 // design height fills the picture, the visible width follows the window between 4:3 and the design width,
@@ -88,6 +88,8 @@ public:
 
     // One whole frame (see the order above).
     void drawFrame();
+    // One frame without its drawing: a frame an embedder catches up on after a stall, showing only the last.
+    void updateFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
 
@@ -108,6 +110,7 @@ public:
     ~Director();
 
 private:
+    void runFrame(bool draw);
     void switchToNextScene();
     // Makes `scene` the running one with the shape it was built for; hands back the one it replaces.
     RefPtr<Scene> adopt(Scene* scene);

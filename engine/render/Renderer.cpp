@@ -8,6 +8,8 @@ std::uint64_t nextRendererId = 1;
 
 Renderer::Renderer() : _id(nextRendererId++) {}
 
+AffineTransform Renderer::beginFrame(const ScreenShape& shape) { return shape.designToWindow(); }
+
 void Renderer::drawTexturedQuad(const TexturedQuad&) {}
 
 } // namespace eng

@@ -1,7 +1,11 @@
 #pragma once
 // What the scene graph draws through. The director brackets every frame with beginFrame()/endFrame()
-// and visits the running scene with the root transform from design units to output pixels.
+// and visits the running scene with the root transform beginFrame() hands back, from design units to the
+// pixels the renderer draws into.
 
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/ScreenShape.h"
 #include "engine/render/TexturedQuad.h"
 
 #include <cstdint>
@@ -15,8 +19,14 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    virtual void beginFrame() = 0;
-    virtual void endFrame() = 0;
+    // Starts a frame shown as `shape` places it: its picture somewhere in the output, scaled, with bars
+    // around it when the output's shape differs (engine/core/ScreenShape.h). Returns the transform from
+    // design units (origin bottom left, y up) to the pixels drawn into (origin top left, y down): by default
+    // the shape's own. A renderer that shows pixels draws nothing of the frame in the bars but the bars
+    // themselves; one that draws at another size and scales the whole frame once at the end hands back
+    // its own transform.
+    virtual AffineTransform beginFrame(const ScreenShape& shape);
+    virtual void endFrame() {}
     // Draws one picture; a renderer that shows nothing (headless runs) keeps this default, which ignores it.
     virtual void drawTexturedQuad(const TexturedQuad& quad);
 

@@ -2,7 +2,8 @@
 // server on 127.0.0.1 and reads the game's own trace lines from the console (the page's "trace=-"). It
 // checks that the page draws and plays what a headless desktop run of the same seed does, that keys, a
 // click and a pad play it from the cover through the shop and a run back to the cover, that sound waits
-// for the first click, that coins survive a reload and that the back key leaves the game.
+// for the first click, that coins survive a reload and that the back key leaves the game. It prints what
+// a frame costs in time and in CPU time.
 //
 //   TAVOLINE_WEB_DIR   the page's folder (build/web/web)
 //   TAVOLINE_ASSETS_DIR the assets baked into the page (build/web/assets), where the test finds buttons
@@ -11,7 +12,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -24,6 +25,8 @@ const RUNNER = process.env.TAVOLINE_RUNNER;
 const ASSETS = process.env.TAVOLINE_ASSETS_DIR;
 // The fixed moment a headless run plays on unless told otherwise; the page is told the same.
 const HEADLESS_MOMENT = 'date=2024-01-01&time=12:00:00';
+// The headless runner's default seed (desktop/SharedScenario.h): a failing page can be watched headless.
+const SCENARIO_SEED = 1;
 // Long enough for a slow machine to load the page and play a few seconds.
 const WAIT_MS = 60_000;
 // A run's dialog takes no tap and no key for 0.3 s after it shows, so a press meant for the run is not its.
@@ -142,19 +145,67 @@ function headlessReference({ seed, frames, width, height }, folder) {
   return { lines: readFileSync(trace, 'utf8').trimEnd().split('\n'), picture: PNG.sync.read(readFileSync(picture)) };
 }
 
-function differingShare(expected, actual) {
-  assert.equal(actual.width, expected.width, 'the page has the headless surface\'s width');
-  assert.equal(actual.height, expected.height, 'the page has the headless surface\'s height');
-  let differing = 0;
-  for (let i = 0; i < expected.data.length; i += 4) {
-    for (let channel = 0; channel < 3; channel++) {
-      if (Math.abs(expected.data[i + channel] - actual.data[i + channel]) > PIXEL_TOLERANCE) {
-        differing++;
+// The CPU seconds that the browser's process and all of its descendants have used, read from Linux's /proc.
+function browserCpuSeconds(rootPid) {
+  const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // the process ended meanwhile
+    }
+    // The fields after the command's name (which may hold spaces) start at the state; then the parent,
+    // and the user and system times are the 12th and 13th.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parents.set(Number(entry), Number(fields[1]));
+    ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, used] of ticks) {
+    for (let at = pid; at > 1; at = parents.get(at) ?? 0) {
+      if (at === rootPid) {
+        total += used;
         break;
       }
     }
   }
-  return differing / (expected.width * expected.height);
+  return total / ticksPerSecond;
+}
+
+// Whether `actual`'s pixel `i` is `expected`'s pixel `j` within PIXEL_TOLERANCE in every channel.
+function pixelsMatch(expected, j, actual, i) {
+  for (let channel = 0; channel < 3; channel++) {
+    if (Math.abs(expected.data[j + channel] - actual.data[i + channel]) > PIXEL_TOLERANCE) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The share of `actual`'s pixels that `expected` has nowhere within `reach` pixels of the same place.
+function differingShare(expected, actual, reach) {
+  assert.equal(actual.width, expected.width, 'the page has the headless surface\'s width');
+  assert.equal(actual.height, expected.height, 'the page has the headless surface\'s height');
+  const { width, height } = expected;
+  let differing = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      let found = false;
+      for (let dy = -reach; dy <= reach && !found; dy++) {
+        for (let dx = -reach; dx <= reach && !found; dx++) {
+          const ex = x + dx;
+          const ey = y + dy;
+          found = ex >= 0 && ey >= 0 && ex < width && ey < height &&
+            pixelsMatch(expected, (ey * width + ex) * 4, actual, (y * width + x) * 4);
+        }
+      }
+      differing += found ? 0 : 1;
+    }
+  }
+  return differing / (width * height);
 }
 
 // As a player's browser does before the first touch, click or key: headless chromium lets sound play at
@@ -234,9 +285,11 @@ describe('the game in a headless browser', () => {
     return { game, context };
   }
 
+  // reach: how far apart the two may place a pixel. At 4:3 the page's GPU scales each picture, while the
+  // headless run draws the frame at the design size and scales it once: edges may land a pixel apart.
   const shapes = [
-    { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540 },
-    { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768 },
+    { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540, reach: 0 },
+    { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768, reach: 1 },
   ];
   for (const shape of shapes) {
     test(`${shape.name} plays and draws what a headless run of the same seed does`, async () => {
@@ -247,7 +300,7 @@ describe('the game in a headless browser', () => {
       assert.deepEqual(game.trace.map((entry) => entry.line), reference.lines,
         'the page\'s trace is the headless trace, byte for byte');
       const picture = PNG.sync.read(await game.page.screenshot({ type: 'png' }));
-      const share = differingShare(reference.picture, picture);
+      const share = differingShare(reference.picture, picture, shape.reach);
       assert.ok(share <= DIFFERING_SHARE,
         `${(share * 100).toFixed(2)} % of the pixels differ from the headless frame ${shape.frames}`);
       if (shape.width === 960) {
@@ -261,10 +314,12 @@ describe('the game in a headless browser', () => {
     });
   }
 
-  // A player's way through the game: the mouse on the cover and in the shop, a key in the run, a pad and
-  // keys in the dialogs, then the same coins after a reload, and the back key leaving the game.
+  // A player's way through the game: the mouse on the cover and in the shop, a key and a pad in the run,
+  // a death by contact, a pad and keys in the dialogs, then the same coins after a reload, and the back key
+  // leaving the game.
   test('mouse, keys and a pad play from the cover through the shop and a run back to the cover', async () => {
-    const { game, context } = await openPage('trace=-', { beforeLoad: [holdSoundUntilAGesture, installPad] });
+    const { game, context } = await openPage(`seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`,
+      { beforeLoad: [holdSoundUntilAGesture, installPad] });
     const since = () => game.trace.length;
     // Holds a pad button until the game shows `what`, then lets go and waits a frame, so the next press
     // is a press of its own.
@@ -292,14 +347,21 @@ describe('the game in a headless browser', () => {
     await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 315));
     await game.untilState('the run after the loading screen', (state) => state.scene === 'run', from);
 
-    from = since();
+    const runStart = since();
     await game.page.keyboard.press('Space');
-    await game.untilState('a jump on Space', (state) => state.hero?.state === 2, from);
-    await game.untilState('the landing', (state) => state.hero?.state === 0, from);
+    const spaceJump = await game.untilState('a jump on Space', (state) => state.hero?.state === 2, runStart);
+    // The frames before the jump showed her on the ground too: she has landed once a later frame does.
+    await game.untilState('the landing', (state) => state.hero?.state === 0 && state.frame > spaceJump.frame,
+      runStart);
+    await pressPad(PAD_A, 'a jump on the pad\'s A button', (state) => state.hero?.state === 2);
 
-    // Until collisions deal it, the heroine's fatal hurt comes from the embedding's testing entry.
-    await game.page.evaluate(() => globalThis.Module._tavoline_testing_hero_dies());
-    const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
+    // No more jumps: the field reaches her. The bought shield pays for the first contact, a later one kills.
+    const hurts = () => game.trace.slice(runStart).map((entry) => entry.state).filter((state) => state.hurt);
+    const death = await game.untilState('a fatal contact', (state) => state.hurt?.result === 'death',
+      runStart);
+    assert.equal(hurts()[0].hurt.result, 'shield', `the shield paid first: ${JSON.stringify(hurts())}`);
+    assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
+    const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
     await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
     for (const focus of [921, 922]) {
       await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
@@ -328,6 +390,38 @@ describe('the game in a headless browser', () => {
     await game.untilState('the cover', (state) => state.frame >= 10, from);
     await game.page.keyboard.press('Escape');
     await game.page.waitForSelector('#left:not([hidden])', { timeout: WAIT_MS });
+    await context.close();
+  });
+
+  // What a frame costs in CPU time, for the figures: the page's main thread (the game's step, its WebGL
+  // calls and the browser's own work on that thread), the page's process, and the whole browser, whose GPU
+  // process draws WebGL in software here. No trace, whose lines cost their own; the frames counted are
+  // the page's main-loop steps (emscripten's counter), from a warmed-up run to its held frame.
+  test('a run without its trace plays to the frame asked, its CPU time a frame measured', async () => {
+    const WARM_UP_STEPS = 60;
+    const FRAMES = 300;
+    const { game, context } =
+      await openPage(`start=run&seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&frames=${FRAMES}`);
+    const session = await game.page.createCDPSession();
+    await session.send('Performance.enable');
+    const sample = async () => {
+      const steps = await game.page.evaluate(() => globalThis.Browser.mainLoop.currentFrameNumber);
+      const { metrics } = await session.send('Performance.getMetrics');
+      const metric = (name) => metrics.find((entry) => entry.name === name).value;
+      return { steps, thread: metric('ThreadTime'), process: metric('ProcessTime'),
+        browser: browserCpuSeconds(browser.process().pid) };
+    };
+    await game.page.waitForFunction((steps) => globalThis.Browser?.mainLoop?.currentFrameNumber >= steps,
+      { timeout: WAIT_MS, polling: 50 }, WARM_UP_STEPS);
+    const start = await sample();
+    await game.untilMessage(`[info] web: holding frame ${FRAMES}`);
+    const end = await sample();
+    assert.equal(game.trace.length, 0, 'no trace lines without trace=-');
+    const steps = end.steps - start.steps;
+    assert.ok(steps > 0, `the run went on after step ${start.steps}`);
+    const perStep = (what) => Number((((end[what] - start[what]) * 1000) / steps).toFixed(2));
+    figures.cpuMsPerFrame = { mainThread: perStep('thread'), pageProcess: perStep('process'),
+      browser: perStep('browser') };
     await context.close();
   });
 });
