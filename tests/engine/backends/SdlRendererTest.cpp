@@ -186,6 +186,49 @@ TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
     }
 }
 
+// On a surface of another shape the running scene's frame is scaled into the middle as large as it fits;
+// the bars around it stay the clear colour, though pictures cross the field's edges into them.
+TEST_F(SdlRendererTest, AFrameShownOnAnotherShapeIsScaledIntoTheMiddleBetweenBars) {
+    RefPtr<Texture> picture = Texture::create(redBlue());
+    place(Sprite::createWithTexture(picture.get()), -2);
+    place(Sprite::createWithTexture(picture.get()), 62)->setPositionY(30);
+    place(Sprite::createWithTexture(picture.get()), 20)->setScale(3);
+    place(Sprite::createWithTexture(picture.get()), 40)->setScale(30);
+    const Image design = drawFrame();
+
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        int pictureX, pictureY, pictureWidth, pictureHeight;
+    };
+    const Case cases[] = {
+        {"wider, at one pixel a unit: bars beside", 96, 32, 16, 0, 64, 32},
+        {"wider, twice: bars beside", 192, 64, 32, 0, 128, 64},
+        {"narrower, twice: bars above and below", 128, 128, 0, 32, 128, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawOn(c.width, c.height);
+        const Image shown = drawFrame();
+        ASSERT_EQ(shown.width, c.width);
+        int mismatches = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const int px = x - c.pictureX;
+                const int py = y - c.pictureY;
+                const bool inPicture = px >= 0 && py >= 0 && px < c.pictureWidth && py < c.pictureHeight;
+                const Color4B expected = inPicture
+                                             ? design.pixelAt((2 * px + 1) * WIDTH / (2 * c.pictureWidth),
+                                                              (2 * py + 1) * HEIGHT / (2 * c.pictureHeight))
+                                             : BLACK;
+                mismatches += shown.pixelAt(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
 // A picture file decodes ahead while a renderer is attached and is dropped once the renderer holds its
 // copy; asked for again, it decodes again.
 TEST_F(SdlRendererTest, APictureFileDrawsAndGivesItsPixelsAgainAfterTheUpload) {
