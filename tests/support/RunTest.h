@@ -25,8 +25,8 @@ protected:
 
     void TearDown() override { _scenario.reset(); }
 
-    // A fresh session; a case may start several in turn.
-    RunScenario& start(void (*beforeSession)() = nullptr) {
+    // A fresh session, built for a screen of `framePixels`; a case may start several in turn.
+    RunScenario& start(void (*beforeSession)() = nullptr, eng::Size framePixels = {960, 540}) {
         _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _settings = std::make_unique<TemporaryFolder>();
         return startIn(_settings->path(), beforeSession);
@@ -38,6 +38,7 @@ protected:
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = settingsFolder;
         options.beforeSession = beforeSession;
+        options.framePixels = framePixels;
         options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
