@@ -83,6 +83,7 @@ protected:
         changed("a revive"); // with coins
         dieAndTap(DialogButtonAt::SECOND_Y);
         changed("a game over");
+        settle();
         tap(dialogButton(DialogButtonAt::SECOND_Y)); // play again
         step();
         changed("a run's start");

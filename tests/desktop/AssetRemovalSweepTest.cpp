@@ -188,7 +188,7 @@ protected:
             auto next = _journey->begin();
             for (int frame = 1; frame <= FRAMES; ++frame) {
                 for (; next != _journey->end() && next->frame == static_cast<std::uint64_t>(frame); ++next) {
-                    desktop::deliverScriptedEvent(*next, static_cast<float>(height));
+                    desktop::deliverScriptedEvent(*next);
                 }
                 tavoline_frame();
             }

@@ -29,10 +29,11 @@ protected:
     RunScenario& start(void (*beforeSession)() = nullptr, eng::Size framePixels = {960, 540}) {
         _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _settings = std::make_unique<TemporaryFolder>();
-        return startIn(_settings->path(), beforeSession);
+        return startIn(_settings->path(), beforeSession, framePixels);
     }
     // A fresh session on a settings folder the case owns.
-    RunScenario& startIn(const std::string& settingsFolder, void (*beforeSession)() = nullptr) {
+    RunScenario& startIn(const std::string& settingsFolder, void (*beforeSession)() = nullptr,
+                         eng::Size framePixels = {960, 540}) {
         _scenario.reset();
         RunScenarioOptions options;
         options.assetsFolder = assetsFolder()->path();
