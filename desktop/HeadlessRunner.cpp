@@ -57,7 +57,7 @@ int runHeadless(const RunnerOptions& options) {
     const std::uint64_t frames = options.frames.value_or(DEFAULT_FRAMES);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         for (const ScriptedEvent& event : recorder.eventsBefore(frame)) {
-            deliverScriptedEvent(event, surface.height);
+            deliverScriptedEvent(event);
         }
         tavoline_frame();
         if (!recorder.recordFrame(frame, drawing)) {

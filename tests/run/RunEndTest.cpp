@@ -4,6 +4,7 @@
 #include "hud/OverDialog.h"
 #include "hud/ReviveDialog.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SettingsWrites.h"
 
 #include <string>
 
@@ -26,7 +27,10 @@ protected:
         world().heroDead();
         step();
     }
-    void giveUp() { tap(dialogButton(DialogButtonAt::SECOND_Y)); }
+    void giveUp() {
+        settle();
+        tap(dialogButton(DialogButtonAt::SECOND_Y));
+    }
     void revive() { tap(dialogButton(DialogButtonAt::FIRST_Y)); }
 
     static inline const std::string TODAY = testsupport::scenarioDay();
@@ -80,12 +84,23 @@ TEST_F(RunEndTest, GameOverPaysTheAchievementsAndOneCoinPerTwentyPoints) {
     }
 }
 
+TEST_F(RunEndTest, AGameOverWritesTheSavedDataOnce) {
+    // One write carries the coins, the best score, the list and the first-time flag: a kill can never
+    // leave the run paid while the first run still stands, and pay the first-run bonus again.
+    start({.coin = 0});
+    runUntilScore(40);
+    heroDiesNow();
+    testsupport::SettingsWrites writes;
+    giveUp();
+    EXPECT_EQ(writes.writes(), 1);
+}
+
 TEST_F(RunEndTest, ARunLeftThroughThePauseDialogPaysNothing) {
     // The first game of the day: its icon credits 20 coins to the run, and the score mark 10 more.
     start({.isFirstTime = false, .coin = 0, .lastLoadDate = YESTERDAY});
     runUntilScore(520);
     EXPECT_EQ(world().getRunCoins(), 30);
-    session().DoPause();
+    pauseRun();
     tap(dialogButton(DialogButtonAt::SECOND_Y)); // restart
     step();
     SpriteData::purge();
