@@ -9,6 +9,7 @@
 #include "platform/HostEntryPoints.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,13 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
     return std::nullopt;
 }
 
+// The shortest text that reads back as the same float.
+std::string shortestText(float value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 } // namespace
 
 std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::string& fileName) {
@@ -104,6 +112,22 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     return events;
+}
+
+std::string describeScriptedEvent(const ScriptedEvent& event) {
+    std::string line = std::to_string(event.frame);
+    if (event.kind == ScriptedEvent::Kind::TAP) {
+        return line.append(" tap ")
+            .append(shortestText(event.position.x))
+            .append(" ")
+            .append(shortestText(event.position.y));
+    }
+    for (const KeyName& name : KEY_NAMES) {
+        if (name.key == event.key) {
+            return line.append(" key ").append(name.name);
+        }
+    }
+    return line;
 }
 
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path) {

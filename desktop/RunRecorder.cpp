@@ -6,6 +6,30 @@
 
 namespace desktop {
 
+namespace {
+
+bool openOutput(std::ofstream& out, const std::string& file, const char* what) {
+    if (file.empty()) {
+        return true;
+    }
+    out.open(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        eng::logError("runner: cannot write the %s %s", what, file.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool flushOutput(std::ofstream& out, const std::string& file, const char* what) {
+    if (out.is_open() && !out.flush()) {
+        eng::logError("runner: the %s %s could not be written whole", what, file.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool RunRecorder::open(const RunnerOptions& options) {
     if (!options.inputFile.empty()) {
         std::optional<std::vector<ScriptedEvent>> loaded = loadInputScript(options.inputFile);
@@ -15,12 +39,14 @@ bool RunRecorder::open(const RunnerOptions& options) {
         _script = std::move(*loaded);
     }
     _traceFile = options.traceFile;
-    if (!_traceFile.empty()) {
-        _trace.open(_traceFile, std::ios::binary | std::ios::trunc);
-        if (!_trace) {
-            eng::logError("runner: cannot write the trace %s", _traceFile.c_str());
-            return false;
-        }
+    _eventsFile = options.eventsFile;
+    _inputRecordFile = options.recordInputFile;
+    if (!openOutput(_trace, _traceFile, "trace") || !openOutput(_events, _eventsFile, "event log") ||
+        !openOutput(_inputRecord, _inputRecordFile, "input record")) {
+        return false;
+    }
+    if (_events.is_open()) {
+        _events << _eventTrace.header() << '\n';
     }
     _screenshots = options.screenshots;
     return true;
@@ -34,9 +60,21 @@ std::span<const ScriptedEvent> RunRecorder::eventsBefore(std::uint64_t frame) {
     return std::span<const ScriptedEvent>(_script).subspan(first, _nextEvent - first);
 }
 
-bool RunRecorder::recordFrame(std::uint64_t frame) {
+void RunRecorder::recordDelivered(const ScriptedEvent& event) {
+    if (_inputRecord.is_open()) {
+        _inputRecord << describeScriptedEvent(event) << '\n';
+    }
+}
+
+bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
     if (_trace.is_open()) {
         _trace << describeFrame(frame) << '\n';
+    }
+    if (_events.is_open()) {
+        const std::string line = _eventTrace.describe(frame, last);
+        if (!line.empty()) {
+            _events << line << '\n';
+        }
     }
     bool saved = true;
     for (const ScreenshotRequest& screenshot : _screenshots) {
@@ -48,11 +86,10 @@ bool RunRecorder::recordFrame(std::uint64_t frame) {
 }
 
 bool RunRecorder::finish() {
-    if (_trace.is_open() && !_trace.flush()) {
-        eng::logError("runner: the trace %s could not be written whole", _traceFile.c_str());
-        return false;
-    }
-    return true;
+    const bool trace = flushOutput(_trace, _traceFile, "trace");
+    const bool events = flushOutput(_events, _eventsFile, "event log");
+    const bool input = flushOutput(_inputRecord, _inputRecordFile, "input record");
+    return trace && events && input;
 }
 
 } // namespace desktop

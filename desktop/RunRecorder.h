@@ -1,7 +1,9 @@
 #pragma once
 // What a scripted, recorded run adds to the frame loop, in a window or headless: the input script's
-// events due before each frame, and after it the trace line and the screenshots asked for that frame.
+// events due before each frame, and after it the trace line, the event log's line and the screenshots
+// asked for that frame; and the record of every event delivered, as an input script.
 
+#include "app/EventTrace.h"
 #include "desktop/InputScript.h"
 #include "desktop/RunnerOptions.h"
 
@@ -14,15 +16,17 @@ namespace desktop {
 
 class RunRecorder {
 public:
-    // Loads the script and opens the trace the options name; false, with one log line, when either fails.
+    // Loads the script and opens the files the options name; false, with one log line, when one fails.
     bool open(const RunnerOptions& options);
 
     // The events not yet handed out whose frame is at most `frame` (frames count from 1), in order.
     std::span<const ScriptedEvent> eventsBefore(std::uint64_t frame);
-    // After `frame` has run and been drawn: its trace line and its screenshots. False when a screenshot
-    // could not be saved.
-    bool recordFrame(std::uint64_t frame);
-    // Flushes the trace; false, with one log line, when it could not be written whole.
+    // An event about to be delivered before `frame` runs.
+    void recordDelivered(const ScriptedEvent& event);
+    // After `frame` has run and been drawn: its trace line, its event line (always on the `last` frame)
+    // and its screenshots. False when a screenshot could not be saved.
+    bool recordFrame(std::uint64_t frame, bool last);
+    // Flushes the files; false, with one log line, when one could not be written whole.
     bool finish();
 
 private:
@@ -30,6 +34,11 @@ private:
     std::size_t _nextEvent = 0;
     std::ofstream _trace;
     std::string _traceFile;
+    std::ofstream _events;
+    std::string _eventsFile;
+    EventTrace _eventTrace;
+    std::ofstream _inputRecord;
+    std::string _inputRecordFile;
     std::vector<ScreenshotRequest> _screenshots;
 };
 

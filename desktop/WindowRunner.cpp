@@ -71,6 +71,7 @@ bool obey(RunnerCommand command, const LoopContext& loop, std::uint64_t ticks) {
 bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole) {
     const std::uint64_t frame = ticks + 1;
     for (const ScriptedEvent& scripted : loop.recorder.eventsBefore(frame)) {
+        loop.recorder.recordDelivered(scripted);
         for (const SDL_Event& event : windowEventsFor(scripted, loop.window)) {
             if (!obey(loop.events.handle(event), loop, ticks)) {
                 return false;
@@ -79,7 +80,7 @@ bool tick(const LoopContext& loop, std::uint64_t& ticks, bool& recordedWhole) {
     }
     tavoline_frame();
     ticks = frame;
-    if (!loop.recorder.recordFrame(frame)) {
+    if (!loop.recorder.recordFrame(frame, loop.frames && frame == *loop.frames)) {
         recordedWhole = false;
     }
     return !loop.frames || ticks < *loop.frames;

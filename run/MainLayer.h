@@ -146,6 +146,8 @@ public:
     void gameOver();
     // What the run has reached so far, for the headless trace.
     unsigned getScore() const { return _score; }
+    // Frames the run has been in play (the score step counts them; a frozen run does not).
+    unsigned getFrameCount() const { return _frameCount; }
     int getRunCoins() const { return _runCoins; }
     bool getIsInvincible() const { return _isInvincible; }
 

@@ -1,0 +1,68 @@
+#pragma once
+// What the bot makes of the views it has seen: each thing on the field followed from one view to the next,
+// with how fast it moves and where the bot believes it is. A player tells things apart by their kind and
+// by where they were a frame ago; its eye errs by a little on each thing it sees, the same while it stays in
+// sight. The heroine is followed too: how far into its arc her jump is, which no single view shows.
+
+#include "app/FieldView.h"
+#include "desktop/BotRandom.h"
+#include "desktop/HeroCourse.h"
+
+#include <vector>
+
+namespace desktop {
+
+// A monster, obstacle, shell or boss as the bot believes it to be.
+struct TrackedThing {
+    int kind = 0;
+    // Where the bot believes it is: where it is, off by the eye's error.
+    eng::Rect box;
+    // Design units a frame, from the last two views (a first sighting guesses the ground's speed).
+    eng::Vec2 velocity;
+    // The eye's error on this thing.
+    eng::Vec2 error;
+};
+
+// Kinds the tracker gives to what is not a monster.
+inline constexpr int KIND_SHELL = -1;
+inline constexpr int KIND_BOSS = -2;
+
+class FieldTracker {
+public:
+    // `misjudgement` is the spread of the eye's error in design units.
+    explicit FieldTracker(float misjudgement) : _misjudgement(misjudgement) {}
+
+    // The view after a frame of a run in play; `random` gives the errors of things seen for the first time.
+    void see(const FieldView& view, BotRandom& random);
+    // Forgets the field (a new run, or one seen again after a dialog).
+    void forget();
+
+    const std::vector<TrackedThing>& things() const { return _things; }
+    // Her course as seen last.
+    HeroCourse heroCourse() const { return HeroCourse(_heroState, _heroLift, _arcFrames, _arcStartLift); }
+    // Her box as seen last, moved down to her run spot.
+    const eng::Rect& heroBoxOnTheGround() const { return _heroBox; }
+    const eng::Rect& heroHitBoxOnTheGround() const { return _heroHitBox; }
+    float heroLift() const { return _heroLift; }
+
+private:
+    struct Sighting {
+        int kind;
+        eng::Rect box;
+    };
+    void follow(const std::vector<Sighting>& seen, float groundSpeed, BotRandom& random);
+    void followHero(const FieldView& view);
+
+    float _misjudgement;
+    std::vector<TrackedThing> _things;
+    // The true boxes of the last view, in the order of _things.
+    std::vector<eng::Rect> _lastBoxes;
+    int _heroState = HERO_RUNNING;
+    float _heroLift = 0;
+    int _arcFrames = 0;
+    float _arcStartLift = 0;
+    eng::Rect _heroBox;
+    eng::Rect _heroHitBox;
+};
+
+} // namespace desktop
