@@ -2,8 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace desktop {
+
+namespace {
+
+std::int64_t liveOutsideTheCaches() {
+    return eng::Ref::liveObjectCount() - static_cast<std::int64_t>(eng::TextureCache::getInstance()->size()) -
+           static_cast<std::int64_t>(eng::SpriteFrameCache::getInstance()->size());
+}
+
+} // namespace
 
 bool LiveObjectWatch::check(std::uint64_t frame, SceneKind scene) {
     const bool arrived = scene == SceneKind::COVER && _lastScene != SceneKind::COVER;
@@ -11,18 +22,16 @@ bool LiveObjectWatch::check(std::uint64_t frame, SceneKind scene) {
     if (!arrived) {
         return true;
     }
-    const std::int64_t live = eng::Ref::liveObjectCount();
-    eng::logInfo("soak: frame %llu cover visit %d live %lld", static_cast<unsigned long long>(frame),
-                 _visits + 1, static_cast<long long>(live));
-    ++_visits;
-    if (_visits == 2) {
+    const std::int64_t live = liveOutsideTheCaches();
+    if (!_baseline) {
         _baseline = live;
         return true;
     }
-    if (_visits > 2 && live != _baseline) {
-        eng::logError("soak: frame %llu: %lld live objects on the cover, %lld at its second visit",
-                      static_cast<unsigned long long>(frame), static_cast<long long>(live),
-                      static_cast<long long>(_baseline));
+    if (live != *_baseline) {
+        eng::logError(
+            "soak: frame %llu: %lld live objects on the cover besides the caches', %lld at the first visit",
+            static_cast<unsigned long long>(frame), static_cast<long long>(live),
+            static_cast<long long>(*_baseline));
         return false;
     }
     return true;

@@ -1,11 +1,12 @@
 #pragma once
-// The soak's check on leaks: each time the game comes back to the cover, the engine's live objects must be
-// back at the count they had there before. The first visit is not a baseline: the first run loads and
-// keeps what later runs reuse (pictures, atlases); the second and every later visit must match it.
+// The soak's check on leaks: each time the game comes back to the cover, the engine's live objects, less
+// those its caches keep (pictures and sprite frames, loaded once and kept for later scenes), must be back
+// at their count of the first visit. A run that leaves anything behind shows at the next visit.
 
 #include "app/SceneKind.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace desktop {
 
@@ -16,8 +17,7 @@ public:
 
 private:
     SceneKind _lastScene = SceneKind::NONE;
-    int _visits = 0;
-    std::int64_t _baseline = 0;
+    std::optional<std::int64_t> _baseline;
 };
 
 } // namespace desktop

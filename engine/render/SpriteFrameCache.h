@@ -31,6 +31,8 @@ public:
     SpriteFrame* findSpriteFrame(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
     void removeSpriteFrames() { _frames.clear(); }
+    // How many frames it holds.
+    std::size_t size() const { return _frames.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;

@@ -27,6 +27,8 @@ public:
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name) { _textures.erase(name); }
     void removeAllTextures() { _textures.clear(); }
+    // How many pictures it holds.
+    std::size_t size() const { return _textures.size(); }
 
 private:
     std::unordered_map<std::string, RefPtr<Texture>> _textures;
