@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
+#include "promo/UIDtBtn.h"
 #include "run/MainLayer.h"
 
 #include <optional>
@@ -161,6 +162,7 @@ void tavoline_shutdown(void) {
     }
     // The saved data goes to disk first; it flushes as it is destroyed.
     SpriteData::purge();
+    UIDtBtn::forgetHostAnswers();
     eng::Director::purge();
     eng::SpriteFrameCache::purge();
     eng::TextureCache::purge();

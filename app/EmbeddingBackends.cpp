@@ -8,6 +8,7 @@
 #include "engine/services/Audio.h"
 #include "engine/services/NullAudioBackend.h"
 #include "engine/services/RecordingAudioBackend.h"
+#include "engine/services/SettingsStore.h"
 #include "platform/CurrentHost.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ bool installEmbeddingBackends(const EmbeddingOptions& options, int width, int he
     if (options.host != nullptr) {
         platform::setHost(options.host);
     }
+    eng::SettingsStore::getInstance().setFlushObserver(options.savedDataWritten);
     return true;
 }
 
@@ -65,6 +67,7 @@ void removeEmbeddingBackends(const EmbeddingOptions& options) {
     // The audio device closes here, before the process's statics go away in an order nobody chose.
     eng::Audio::getInstance().setBackend(nullptr);
     eng::ImageLoader::install(nullptr);
+    eng::SettingsStore::getInstance().setFlushObserver({});
     if (options.host != nullptr && platform::currentHost() == options.host) {
         platform::setHost(nullptr);
     }

@@ -3,8 +3,8 @@
 
 #include "app/EmbeddingOptions.h"
 
-// The picture decoder, the renderer, the audio and the host; false with one log line when the chosen
-// renderer cannot be made.
+// The picture decoder, the renderer, the audio, the host and the saved data's observer; false with one log
+// line when the chosen renderer cannot be made.
 bool installEmbeddingBackends(const EmbeddingOptions& options, int width, int height);
 // Everything installEmbeddingBackends put in place; the director's renderer goes with the director.
 void removeEmbeddingBackends(const EmbeddingOptions& options);

@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -40,6 +41,9 @@ struct EmbeddingOptions {
     // Borrowed, installed for the game's life; null keeps the host already installed.
     platform::Host* host = nullptr;
     StartScene start = StartScene::COVER;
+    // Called after every flush that wrote the saved data into the data folder, for the game's life (the
+    // browser copies the folder to its lasting storage then); empty: nothing is called.
+    std::function<void()> savedDataWritten;
     // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
     bool invulnerable = false;
 };

@@ -11,6 +11,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/ui/KeyFocus.h"
+#include "frontend/QZNLayer.h"
 #include "hud/ControlLayer.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
@@ -36,6 +37,22 @@ void describeSavedData(TraceLine& line) {
         .integer("callBooks", saved->getCallBookNumber())
         .integer("feathers", saved->getResurgenceNumber())
         .integer("starts", saved->getGameTimes());
+}
+
+bool shows(eng::Node* node) { return node != nullptr && node->isVisible(); }
+
+// Where the intro is: the number of the top caption (0 before the first shows) and its figures on show.
+void describeIntro(TraceLine& line, QZNLayer& intro) {
+    eng::Sprite* topRow = intro.getTipSprite(0);
+    const bool captioned = topRow != nullptr && topRow->getTexture() != nullptr;
+    line.beginObject("intro")
+        .integer("caption", captioned ? intro.getTipIndex() + 1 : 0)
+        .boolean("swimmer", shows(intro.getSwimmer()))
+        .boolean("beach", shows(intro.getBeachBg()))
+        .boolean("mermaid", shows(intro.getMermaid()))
+        .boolean("boss", shows(intro.getBoss()))
+        .boolean("heroine", shows(intro.getHeroine()))
+        .endObject();
 }
 
 void describeHero(TraceLine& line, HeroSprite* hero) {
@@ -146,6 +163,9 @@ std::string describeFrame(std::uint64_t frame) {
         describeRun(line, *static_cast<GameScene*>(eng::Director::getInstance()->getRunningScene()));
     } else if (isFrontEnd(kind)) {
         describeSavedData(line);
+        if (QZNLayer* intro = layerOf<QZNLayer>(*eng::Director::getInstance()->getRunningScene())) {
+            describeIntro(line, *intro);
+        }
     }
     return line.str();
 }

@@ -12,15 +12,6 @@
 
 namespace {
 
-template <class Layer> bool holds(const eng::Scene& scene) {
-    for (const eng::RefPtr<eng::Node>& child : scene.getChildren()) {
-        if (dynamic_cast<const Layer*>(child.get()) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The screens of the front end are a scene of their own, or a plain scene holding their layer.
 SceneKind kindOf(const eng::Scene& scene) {
     if (dynamic_cast<const GameScene*>(&scene) != nullptr) {
@@ -38,10 +29,10 @@ SceneKind kindOf(const eng::Scene& scene) {
     if (dynamic_cast<const RankListUI*>(&scene) != nullptr) {
         return SceneKind::RANK;
     }
-    if (holds<LoadLayer>(scene)) {
+    if (layerOf<LoadLayer>(scene) != nullptr) {
         return SceneKind::LOADING;
     }
-    if (holds<QZNLayer>(scene)) {
+    if (layerOf<QZNLayer>(scene) != nullptr) {
         return SceneKind::INTRO;
     }
     if (dynamic_cast<const eng::TransitionTiledFade*>(&scene) != nullptr) {

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-DesktopHost::DesktopHost(DesktopHostOptions options, std::function<void()> requestQuit)
-    : _options(options), _requestQuit(std::move(requestQuit)) {}
+DesktopHost::DesktopHost(DesktopHostOptions options, std::function<void()> requestQuit, PageViewer viewPage)
+    : _options(options), _requestQuit(std::move(requestQuit)), _viewPage(std::move(viewPage)) {}
 
 bool DesktopHost::call(const StaticMethod& method) {
     if (method == methods::EXIT_GAME.method) {
@@ -33,11 +33,11 @@ bool DesktopHost::callWithInt(const StaticMethod& method, int argument) {
         return true;
     }
     if (method == methods::SHOW_PRIVCY_DLG.method) {
-        showPage("Privacy policy", "Here the host application shows its privacy policy.");
+        showPage(HostPage::PRIVACY, {});
         return true;
     }
     if (method == methods::SHOW_COMM_AGENT.method) {
-        showPage("User agreement", "Here the host application shows its user agreement.");
+        showPage(HostPage::AGREEMENT, {});
         return true;
     }
     return false;
@@ -45,9 +45,7 @@ bool DesktopHost::callWithInt(const StaticMethod& method, int argument) {
 
 bool DesktopHost::callWithString(const StaticMethod& method, const char* argument) {
     if (method == methods::SHOW_APP.method) {
-        std::string text = std::string("Here the host application shows its promotion page \"") +
-                           (argument != nullptr ? argument : "") + "\".";
-        showPage("More games", text.c_str());
+        showPage(HostPage::PROMOTION, argument != nullptr ? argument : "");
         return true;
     }
     return false;
@@ -66,12 +64,29 @@ std::optional<int> DesktopHost::queryInt(const StaticMethod& method) {
     return std::nullopt;
 }
 
-void DesktopHost::showPage(const char* title, const char* text) const {
+void DesktopHost::showPage(HostPage page, const std::string& argument) const {
+    if (_viewPage) {
+        _viewPage(page, argument);
+    } else {
+        showMessageBox(page, argument);
+    }
+}
+
+void DesktopHost::showMessageBox(HostPage page, const std::string& argument) const {
+    const char* title = "More games";
+    std::string text = "Here the host application shows its promotion page \"" + argument + "\".";
+    if (page == HostPage::PRIVACY) {
+        title = "Privacy policy";
+        text = "Here the host application shows its privacy policy.";
+    } else if (page == HostPage::AGREEMENT) {
+        title = "User agreement";
+        text = "Here the host application shows its user agreement.";
+    }
     if (_options.headless) {
         eng::logInfo("desktop host: page \"%s\" not shown (headless)", title);
         return;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text, _options.window) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), _options.window) != 0) {
         eng::logWarning("desktop host: cannot show page \"%s\": %s", title, SDL_GetError());
     }
 }

@@ -1,14 +1,25 @@
 #pragma once
 // A whole command-line or script word as a number: nothing may come before or after it.
 
+#include "engine/core/FloatFromChars.h"
+
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 
 namespace desktop {
 
 template <class Number> bool parseNumber(std::string_view text, Number& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, error] = [&] {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return eng::floatFromChars(first, last, value);
+        } else {
+            return std::from_chars(first, last, value);
+        }
+    }();
+    return !text.empty() && error == std::errc{} && end == last;
 }
 
 } // namespace desktop

@@ -4,9 +4,14 @@
 #include "app/FrameTrace.h"
 #include "engine/core/Log.h"
 
+#include <iostream>
+#include <string_view>
+
 namespace desktop {
 
 namespace {
+
+constexpr std::string_view STANDARD_OUTPUT = "-";
 
 bool openOutput(std::ofstream& out, const std::string& file, const char* what) {
     if (file.empty()) {
@@ -20,13 +25,15 @@ bool openOutput(std::ofstream& out, const std::string& file, const char* what) {
     return true;
 }
 
-bool flushOutput(std::ofstream& out, const std::string& file, const char* what) {
-    if (out.is_open() && !out.flush()) {
+bool flushOutput(std::ostream* out, const std::string& file, const char* what) {
+    if (out != nullptr && !out->flush()) {
         eng::logError("runner: the %s %s could not be written whole", what, file.c_str());
         return false;
     }
     return true;
 }
+
+std::ostream* openedOrNull(std::ofstream& out) { return out.is_open() ? &out : nullptr; }
 
 } // namespace
 
@@ -41,7 +48,14 @@ bool RunRecorder::open(const RunnerOptions& options) {
     _traceFile = options.traceFile;
     _eventsFile = options.eventsFile;
     _inputRecordFile = options.recordInputFile;
-    if (!openOutput(_trace, _traceFile, "trace") || !openOutput(_events, _eventsFile, "event log") ||
+    if (_traceFile == STANDARD_OUTPUT) {
+        _trace = &std::cout;
+    } else if (!openOutput(_traceToFile, _traceFile, "trace")) {
+        return false;
+    } else {
+        _trace = openedOrNull(_traceToFile);
+    }
+    if (!openOutput(_events, _eventsFile, "event log") ||
         !openOutput(_inputRecord, _inputRecordFile, "input record")) {
         return false;
     }
@@ -67,8 +81,12 @@ void RunRecorder::recordDelivered(const ScriptedEvent& event) {
 }
 
 bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
-    if (_trace.is_open()) {
-        _trace << describeFrame(frame) << '\n';
+    if (_trace != nullptr) {
+        *_trace << describeFrame(frame) << '\n';
+        if (_trace == &std::cout) {
+            // Whoever reads standard output (a terminal, the browser's console) sees each frame as it ends.
+            std::cout.flush();
+        }
     }
     if (_events.is_open()) {
         const std::string line = _eventTrace.describe(frame, last);
@@ -87,8 +105,8 @@ bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
 
 bool RunRecorder::finish() {
     const bool trace = flushOutput(_trace, _traceFile, "trace");
-    const bool events = flushOutput(_events, _eventsFile, "event log");
-    const bool input = flushOutput(_inputRecord, _inputRecordFile, "input record");
+    const bool events = flushOutput(openedOrNull(_events), _eventsFile, "event log");
+    const bool input = flushOutput(openedOrNull(_inputRecord), _inputRecordFile, "input record");
     return trace && events && input;
 }
 

@@ -16,7 +16,8 @@ namespace desktop {
 
 class RunRecorder {
 public:
-    // Loads the script and opens the files the options name; false, with one log line, when one fails.
+    // Loads the script and opens the files the options name (a trace of "-": standard output, a line
+    // written whole as its frame ends); false, with one log line, when one fails.
     bool open(const RunnerOptions& options);
 
     // The events not yet handed out whose frame is at most `frame` (frames count from 1), in order.
@@ -32,7 +33,9 @@ public:
 private:
     std::vector<ScriptedEvent> _script;
     std::size_t _nextEvent = 0;
-    std::ofstream _trace;
+    std::ofstream _traceToFile;
+    // The file's stream, standard output, or null without a trace.
+    std::ostream* _trace = nullptr;
     std::string _traceFile;
     std::ofstream _events;
     std::string _eventsFile;

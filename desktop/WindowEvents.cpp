@@ -77,10 +77,15 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
         resizeEmbeddingSurface(event.data1, event.data2);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        _minimised = true;
-        tavoline_frame_loop_stopped();
+    case SDL_WINDOWEVENT_HIDDEN:
+        // A browser reports a hidden tab as a hidden window: the app went to the background either way.
+        if (!_minimised) {
+            _minimised = true;
+            tavoline_frame_loop_stopped();
+        }
         break;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
         if (_minimised) {
             _minimised = false;
             tavoline_frame_loop_started();

@@ -19,7 +19,7 @@ public:
     WindowEvents& operator=(const WindowEvents&) = delete;
 
     RunnerCommand handle(const SDL_Event& event);
-    // Minimised: the frame loop is stopped until the window comes back.
+    // Minimised or hidden: the frame loop is stopped until the window comes back.
     bool isMinimised() const { return _minimised; }
 
 private:

@@ -18,6 +18,8 @@ public:
     virtual void setUISceneType(_UI_SCENE_TYPE type) { UISceneType = type; }
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using eng::Layer::init;
     ~KeyBackLayer() override = default;
 
 private:

@@ -1,24 +1,28 @@
 #include "frontend/ScreenBackground.h"
 
 #include "engine/core/Director.h"
-#include "engine/render/Sprite.h"
 
 #include <algorithm>
 
 namespace ScreenBackground {
 
-void addTo(eng::Node* screen, const char* file) {
+eng::Sprite* addTo(eng::Node* screen, const char* file, int zOrder) {
     eng::Sprite* picture = eng::Sprite::create(file);
     if (picture == nullptr) {
-        return;
+        return nullptr;
     }
+    fill(*picture);
+    screen->addChild(picture, zOrder);
+    return picture;
+}
+
+void fill(eng::Sprite& picture) {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    picture->setPosition(visible.width / 2, visible.height / 2);
-    const float width = picture->getContentSize().width;
+    picture.setPosition(visible.width / 2, visible.height / 2);
+    const float width = picture.getContentSize().width;
     if (width > 0) {
-        picture->setScale(std::max(1.0f, visible.width / width));
+        picture.setScale(std::max(1.0f, visible.width / width));
     }
-    screen->addChild(picture, -1);
 }
 
 } // namespace ScreenBackground

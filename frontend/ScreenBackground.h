@@ -3,11 +3,15 @@
 // than the picture, enlarged until it reaches both edges (it is made for the 960-unit design width).
 
 #include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
 
 namespace ScreenBackground {
 
-// Adds the picture `file` to `screen` at z-order -1; nothing (the picture cache logs why) when it cannot
-// be read.
-void addTo(eng::Node* screen, const char* file);
+// Adds the picture `file` to `screen` at `zOrder` and returns it; null (the picture cache logs why) when
+// it cannot be read.
+eng::Sprite* addTo(eng::Node* screen, const char* file, int zOrder = -1);
+
+// Centres `picture` on the visible area, enlarged to reach both edges of a wider screen.
+void fill(eng::Sprite& picture);
 
 } // namespace ScreenBackground

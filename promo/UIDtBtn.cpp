@@ -1,3 +1,96 @@
 #include "promo/UIDtBtn.h"
 
-void UIDtBtn::PopDating(eng::Scene*) {}
+#include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/ui/widgets/Button.h"
+#include "platform/CommonUtils.h"
+
+#include <cstdlib>
+#include <string>
+
+int UIDtBtn::openDay = -1;
+int UIDtBtn::today = 0;
+int UIDtBtn::packageType = -1;
+
+namespace {
+
+const char* pictureFor(int packageType) {
+    switch (packageType) {
+    case 1:
+        return UIDtBtn::TYPE_1_PICTURE;
+    case 2:
+        return UIDtBtn::TYPE_2_PICTURE;
+    default:
+        return UIDtBtn::DEFAULT_PICTURE;
+    }
+}
+
+int todayAsNumber() {
+    const std::string date = eng::Clock::formatLocal("%Y%m%d");
+    return static_cast<int>(std::strtol(date.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+void UIDtBtn::PopDating(eng::Scene* scene) {
+    getShowTime();
+    getPkgType();
+    today = todayAsNumber();
+    if (today >= openDay) {
+        if (UIDtBtn* button = UIDtBtn::create()) {
+            scene->addChild(button, LAYER_Z_ORDER);
+        }
+    }
+}
+
+void UIDtBtn::getShowTime() {
+    if (openDay < 0) {
+        openDay = CommonUtils::getOpenday();
+    }
+}
+
+void UIDtBtn::getPkgType() {
+    if (packageType < 0) {
+        packageType = CommonUtils::getPkgType();
+    }
+}
+
+void UIDtBtn::disableExitDialog(int flag) { CommonUtils::disableExitDialog(flag); }
+
+void UIDtBtn::forgetHostAnswers() {
+    openDay = -1;
+    packageType = -1;
+}
+
+UIDtBtn* UIDtBtn::create() { return eng::createAndInit<UIDtBtn>(); }
+
+bool UIDtBtn::init() {
+    if (!eng::Layer::init()) {
+        return false;
+    }
+    if (today < openDay) {
+        return true;
+    }
+    const char* picture = pictureFor(packageType);
+    eng::ui::Button* button = eng::ui::Button::create(picture, picture);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    button->setPosition(visible.width - 60, visible.height / 2);
+    button->setTag(BUTTON_TAG);
+    button->addTouchEventListener(
+        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { BtnClickCallBack(sender, type); });
+    addChild(button, BUTTON_Z_ORDER);
+    button->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::RotateTo::create(1.4f, 30), eng::RotateTo::create(1.4f, -30)})));
+    return true;
+}
+
+void UIDtBtn::BtnClickCallBack(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type != eng::ui::TouchEventType::Ended || sender->getTag() != BUTTON_TAG) {
+        return;
+    }
+    disableExitDialog(1);
+    eng::Audio::getInstance().stopBackgroundMusic();
+    CommonUtils::showApp(PROMOTION_PAGE);
+}

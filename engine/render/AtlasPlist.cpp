@@ -1,5 +1,7 @@
 #include "engine/render/AtlasPlist.h"
 
+#include "engine/core/FloatFromChars.h"
+
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
@@ -40,7 +42,7 @@ bool readNumbers(const char* text, float* out, int count) {
         if (found == count) {
             return false;
         }
-        auto [next, status] = std::from_chars(p, end, out[found]);
+        auto [next, status] = floatFromChars(p, end, out[found]);
         if (status != std::errc()) {
             return false;
         }

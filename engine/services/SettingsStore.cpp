@@ -176,7 +176,7 @@ bool SettingsStore::flush() {
     }
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     std::string whyFailed;
     std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -185,6 +185,9 @@ bool SettingsStore::flush() {
         return false;
     }
     _dirty = false;
+    if (_flushObserver) {
+        _flushObserver();
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/services/FolderSettings.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ public:
     // Writes every value to the file when something changed since the last successful flush. Returns
     // false, with one log line, when the file could not be replaced; the old file is then left intact.
     bool flush();
+    // Called after every flush that wrote the file (the browser copies the folder to the page's lasting
+    // storage then); an empty function calls nothing. Kept across open() and purge().
+    void setFlushObserver(std::function<void()> observer) { _flushObserver = std::move(observer); }
 
     // A value of settings.conf in the opened folder; nothing (and one log line) when it is not there.
     std::optional<std::string> getFolderSetting(const std::string& name) const;
@@ -72,6 +76,7 @@ private:
     std::map<std::string, Value> _values;
     FolderSettings _folderSettings;
     bool _dirty = false;
+    std::function<void()> _flushObserver;
 };
 
 } // namespace eng

@@ -33,6 +33,8 @@ public:
     CharMapLabel() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Node::init;
     ~CharMapLabel() override = default;
 
 private:

@@ -17,6 +17,8 @@ public:
     ColorLayer() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Layer::init;
     ~ColorLayer() override = default;
 
 private:

@@ -28,6 +28,8 @@ public:
     Menu() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Layer::init;
     ~Menu() override = default;
 
 private:

@@ -30,6 +30,8 @@ public:
     MenuItem() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Node::init;
     ~MenuItem() override = default;
 
 private:

@@ -20,6 +20,8 @@ public:
     MenuItemImage() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using MenuItem::init;
     ~MenuItemImage() override = default;
 
 private:

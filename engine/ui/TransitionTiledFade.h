@@ -30,6 +30,8 @@ public:
     TransitionTiledFade() = default;
 
 protected:
+    // The plain init() would leave a half-made object: callers outside see only init(...) above.
+    using Scene::init;
     ~TransitionTiledFade() override = default;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,25 @@ TEST_F(DesktopHostTest, HeadlessPagesAreLoggedNotShown) {
                              "desktop host: page \"Privacy policy\" not shown (headless)",
                              "desktop host: page \"User agreement\" not shown (headless)",
                          }));
+}
+
+TEST_F(DesktopHostTest, AViewerGetsThePagesInsteadOfMessageBoxes) {
+    std::vector<std::pair<platform::HostPage, std::string>> viewed;
+    DesktopHost host(
+        DesktopHostOptions{}, [] {},
+        [&viewed](platform::HostPage page, const std::string& argument) {
+            viewed.emplace_back(page, argument);
+        });
+    platform::ScopedHost installed(host);
+    CommonUtils::showApp("VDX_APP");
+    CommonUtils::showPrivcyDlg(1);
+    CommonUtils::showCommAgent(0);
+    EXPECT_EQ(viewed, (std::vector<std::pair<platform::HostPage, std::string>>{
+                          {platform::HostPage::PROMOTION, "VDX_APP"},
+                          {platform::HostPage::PRIVACY, ""},
+                          {platform::HostPage::AGREEMENT, ""},
+                      }));
+    EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
 TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {

@@ -26,6 +26,8 @@ struct GoldenRun {
     int frames;
     // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
     bool invulnerable = false;
+    // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
+    const char* start = "run";
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
@@ -36,6 +38,10 @@ const GoldenRun GOLDEN_RUNS[] = {
     {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
     {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
     {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
+    // A first launch: the cover's start button, the intro watched to its end, the fade and the run.
+    {"introWatched", 3000, true, "cover"},
+    // The same launch with the intro skipped early, before its music would start.
+    {"introSkipped", 400, true, "cover"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -46,7 +52,7 @@ std::string goldenFile(const GoldenRun& run, const char* extension) {
 std::vector<std::string> runnerArguments(const GoldenRun& run) {
     const std::string frames = std::to_string(run.frames);
     std::vector<std::string> arguments = {
-        "--headless", "--start", "run", "--frames", frames, "--input", goldenFile(run, ".input")};
+        "--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
     if (run.invulnerable) {
         arguments.emplace_back("--invulnerable");
     }

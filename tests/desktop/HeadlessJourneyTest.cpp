@@ -313,6 +313,7 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         {22, "right", "shop", 312},   // the feather's
         {24, "right", "shop", 315},   // the play button
         {26, "enter", "loading", 0},  // the loading screen, as the press begins
+        {190, "enter", "run", 0},     // in play no button takes it: the jump key
         {250, "die", "run", 0},       // in play, no button has the focus
         {330, "down", "run", 921},    // the revive dialog: its revive button
         {332, "down", "run", 922},    // give up
@@ -334,6 +335,8 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         EXPECT_EQ(line["scene"], step.sceneAfter);
         EXPECT_EQ(line["focus"], step.focusAfter == 0 ? json() : json(step.focusAfter));
     }
+    EXPECT_EQ(trace.at(188)["hero"]["state"], 0);
+    EXPECT_EQ(trace.at(189)["hero"]["state"], 2) << "Enter jumps in a run reached through the shop";
     EXPECT_EQ(trace.at(26)["scene"], "loading");
     EXPECT_EQ(trace.at(26)["shields"], 1);
     EXPECT_EQ(trace.at(334)["dialog"], "over");

@@ -114,6 +114,21 @@ protected:
         }
         frames(1);
     }
+    // A finger put down at `from` and moved to `to` in `steps` frames, then lifted, each step a frame.
+    static void drag(eng::Vec2 from, eng::Vec2 to, int steps) {
+        const eng::Vec2 start = toWindowPixels(from);
+        tavoline_touch_began(1, start.x, start.y);
+        frames(1);
+        for (int step = 1; step <= steps; ++step) {
+            const float part = static_cast<float>(step) / static_cast<float>(steps);
+            const eng::Vec2 at = toWindowPixels(from + (to - from) * part);
+            tavoline_touch_moved(1, at.x, at.y);
+            frames(1);
+        }
+        const eng::Vec2 end = toWindowPixels(to);
+        tavoline_touch_ended(1, end.x, end.y);
+        frames(1);
+    }
     // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
     static void press(int tag, eng::Node* root = nullptr) {
         tap(widget(tag, root));

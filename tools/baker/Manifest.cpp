@@ -117,12 +117,12 @@ void addFrontEndPictures(Table& table) {
                                                                   "ui/buy_feather.png"});
     table.pictures({"ui/story_intro_1.png", "ui/play_intro_1.png", "ui/play_intro_2.png",
                     "ui/play_intro_3.png", "ui/firm_intro_1.png", "ui/intro_check.png",
-                    "ui/intro_checked.png"});
+                    "ui/intro_checked.png", "ui/rank/rank_row.png"});
     table.pictures(numberedNames("ui/story_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/play_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/firm_intro_btn_%d.png", 1, 2));
-    table.pictures({"ui/story/bt_bg.png", "ui/story/beach_bg.jpg", "ui/story/boss.png", "ui/story/gs.png",
-                    "ui/story/bt_button.png", "ui/story/ui-btnendGameNormal.png",
+    table.pictures({"ui/story/bt_bg.png", "ui/story/beach_bg.jpg", "ui/story/sea_bg.jpg", "ui/story/boss.png",
+                    "ui/story/gs.png", "ui/story/bt_button.png", "ui/story/ui-btnendGameNormal.png",
                     "ui/story/ui-btnendgameSelected.png"});
     table.pictures(numberedNames("ui/story/yu%i.png", 1, 3) + numberedNames("ui/story/tips/t%i.png", 1, 12));
     table.pictures({"comm/exit.dravk", "comm/exit2.dravk", "gmore/dt/button5.dravk", "gmore/dt/more.dravk",

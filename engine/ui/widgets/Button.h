@@ -26,6 +26,8 @@ public:
     void loadTexturePressed(const std::string& file);
     void loadTextureDisabled(const std::string& file);
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    // The file of the normal picture, as it was last asked for; empty when there is none.
+    const std::string& getNormalTextureFile() const { return _normal.getName(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 

@@ -53,6 +53,19 @@ void PageView::scrollToPage(std::size_t index) {
     turnTo(std::min(index, _pages.size() - 1));
 }
 
+bool PageView::canTakeFocus() const { return isTouchEnabled() && isEnabled() && _pages.size() > 1; }
+
+void PageView::pressByKey() {
+    if (!_pages.empty()) {
+        turnTo((_current + 1) % _pages.size());
+    }
+}
+
+void PageView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // The frame lies outside the view's box, clear of the pages drawn over it.
+    drawFocusFrame(renderer, *this, nodeToWorld);
+}
+
 void PageView::turnTo(std::size_t index) {
     if (index == _current) {
         return;

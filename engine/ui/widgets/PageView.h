@@ -6,8 +6,12 @@
 // least FLICK_DISTANCE units within FLICK_FRAMES frames); otherwise the pages slide back. Page-turn
 // listeners hear of every change of the current page. Pages out of view are hidden, so they neither draw
 // outside the view nor take touches.
+//
+// A view of more than one page takes the keyboard and pad focus (engine/ui/KeyFocus.h): a press turns to
+// the next page, and from the last back to the first, so a player without a touch screen reads them all.
 
 #include "engine/core/RefPtr.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/widgets/Layout.h"
 #include "engine/ui/widgets/Widget.h"
 
@@ -17,7 +21,7 @@
 
 namespace eng::ui {
 
-class PageView : public Widget {
+class PageView : public Widget, public Focusable {
 public:
     using PageTurnCallback = std::function<void(Widget* sender)>;
     static constexpr float FLICK_DISTANCE = 30; // design units
@@ -38,9 +42,13 @@ public:
 
     void addPageTurnListener(PageTurnCallback callback) { _pageTurnCallbacks.push_back(std::move(callback)); }
 
+    bool canTakeFocus() const override;
+    void pressByKey() override;
+
     bool clipsChildren() const override { return true; }
     void setContentSize(const Size& size) override;
     void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
     PageView() = default;
 

@@ -35,6 +35,7 @@ public:
     void tick(float) { _log->push_back("tick " + _name); }
 
 private:
+    using Node::init;
     std::string parentState() const {
         return getParent() != nullptr && getParent()->isRunning() ? " (parent runs)"
                                                                   : " (parent does not run)";

@@ -26,6 +26,9 @@ static_assert(!MadeOnTheStack<Node> && !MadeOnTheStack<Sprite>, "Ref objects die
 class Counted : public Node {
 public:
     bool init(bool succeeds) { return succeeds && Node::init(); }
+
+private:
+    using Node::init;
 };
 
 class RefTest : public EngineTest {};

@@ -32,6 +32,7 @@ public:
     std::function<void(Ticker*)> hook;
 
 private:
+    using Node::init;
     void record(const char* what) {
         frames.push_back(Director::getInstance()->getFrameCount());
         if (_log) {

@@ -83,6 +83,25 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     EXPECT_TRUE(log.problems().empty());
 }
 
+TEST_F(SettingsStoreTest, TheFlushObserverHearsTheFlushesThatWrote) {
+    int heard = 0;
+    settings.setFlushObserver([&heard] { ++heard; });
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(heard, 0) << "nothing had changed, nothing was written";
+    settings.setIntegerForKey("coin", 1);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(heard, 1);
+
+    settings.setIntegerForKey("coin", 2);
+    const std::string temporary = eng::temporaryPathFor(settings.getFilePath());
+    fs::create_directory(temporary);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(heard, 1) << "a failed flush stored nothing";
+    fs::remove(temporary);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesGiveTheDefault) {
     settings.setBoolForKey("sound", true);
     settings.setIntegerForKey("coin", 900000);

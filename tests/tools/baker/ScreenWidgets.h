@@ -89,7 +89,8 @@ inline const std::vector<ScreenWidgets>& screenWidgets() {
         // The help screen puts its page view and its dots into these two panels.
         {"HelpUI.json",
          {{703, Button, 0}, {704, Button, 0}, {705, Button, 0}, {702, Panel, 0}, {706, Panel, 0}}},
-        {"RankListUI.json", {}},
+        // The rank list puts its list view of rows into the panel and shows the hint while it is empty.
+        {"RankListUI.json", {{801, Panel, 0}, {802, Image, 0}}},
     };
     return screens;
 }

@@ -139,20 +139,27 @@ void starfish(Canvas& canvas, Vec2 at, float size, float turn) {
                     Color::hex(0xffe0c0));
 }
 
-void drawBeach(Canvas& canvas) {
-    canvas.fill(Path::rect(0, 0, SCREEN_W, SCREEN_H),
-                Paint::linear({0, 0}, {0, 220}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
+// Sky, sun, clouds and gulls over the sea, from the top down to `seaBottom`, the horizon at `horizon`.
+void drawSkyAndSea(Canvas& canvas, float horizon, float seaBottom) {
+    canvas.fill(Path::rect(0, 0, SCREEN_W, horizon + 10),
+                Paint::linear({0, 0}, {0, horizon + 10}, Color::hex(0x5ac0ff), Color::hex(0xcff0ff)));
     glow(canvas, {760, 80}, 90, Color::hex(0xfff6c0, 0.9f));
     canvas.fill(Path::circle({760, 80}, 34), Color::hex(0xfff2a0));
     drawCloud(canvas, {180, 70}, 34);
     drawCloud(canvas, {470, 120}, 26);
     // A far island on the horizon, then the sea with glints.
-    inked(canvas, Path::smoothClosed({{560, 212}, {600, 190}, {640, 184}, {690, 200}, {720, 212}}),
+    inked(canvas,
+          Path::smoothClosed({{560, horizon + 2},
+                              {600, horizon - 20},
+                              {640, horizon - 26},
+                              {690, horizon - 10},
+                              {720, horizon + 2}}),
           Color::hex(0x7ac08a), 1.2f);
-    canvas.fill(Path::rect(0, 210, SCREEN_W, 140),
-                Paint::linear({0, 210}, {0, 350}, SEA.shade(-0.2f), SEA.shade(0.3f)));
-    for (int i = 0; i < 18; ++i)
-        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70), 220 + 110 * scatter(i, 71),
+    canvas.fill(Path::rect(0, horizon, SCREEN_W, seaBottom - horizon),
+                Paint::linear({0, horizon}, {0, seaBottom}, SEA.shade(-0.2f), SEA.shade(0.3f)));
+    for (int i = 0; i < 18 * static_cast<int>((seaBottom - horizon) / 140); ++i)
+        canvas.fill(Path::roundedRect(SCREEN_W * scatter(i, 70),
+                                      horizon + 10 + (seaBottom - horizon - 30) * scatter(i, 71),
                                       30 + 40 * scatter(i, 72), 2.5f, 1),
                     Color::hex(0xffffff, 0.5f));
     for (int i = 0; i < 3; ++i) { // gulls
@@ -160,6 +167,24 @@ void drawBeach(Canvas& canvas) {
         canvas.stroke(Path::smoothOpen({g + Vec2{-9, 0}, g + Vec2{-4, -4}, g}), 1.8f, INK.withAlpha(0.7f));
         canvas.stroke(Path::smoothOpen({g, g + Vec2{4, -4}, g + Vec2{9, 0}}), 1.8f, INK.withAlpha(0.7f));
     }
+}
+
+// The open sea she swims across before the beach: the horizon low under the captions, swells below.
+void drawOpenSea(Canvas& canvas) {
+    const float horizon = 200;
+    drawSkyAndSea(canvas, horizon, SCREEN_H);
+    for (int band = 0; band < 5; ++band) {
+        const float y0 = horizon + 40 + 62 * static_cast<float>(band);
+        std::vector<Vec2> crest;
+        for (float x = -20; x <= SCREEN_W + 20; x += 12)
+            crest.push_back({x, y0 + 6 * std::sin(x * 0.02f + 1.7f * static_cast<float>(band))});
+        canvas.stroke(Path::polyline(crest), 2.5f,
+                      Color::hex(0xffffff, 0.35f + 0.08f * static_cast<float>(band)));
+    }
+}
+
+void drawBeach(Canvas& canvas) {
+    drawSkyAndSea(canvas, 210, 350);
     // Wet sand and a line of foam where the waves run out, then the dry beach.
     std::vector<Vec2> shore;
     for (float x = -10; x <= SCREEN_W + 10; x += 20)
@@ -184,9 +209,9 @@ void drawBeach(Canvas& canvas) {
 }
 
 void drawMermaid(Canvas& canvas, const Frame& frame) {
-    // Sitting on her rock, tail curled to the left, waving with her hand raised in front of her.
-    inked(canvas, Path::smoothClosed({{14, 176}, {34, 146}, {110, 136}, {196, 150}, {214, 176}}),
-          Paint::linear({0, 136}, {0, 176}, Color::hex(0xb8b0c8), Color::hex(0x7a7090)), 2);
+    // Sitting on the sand, tail curled to the left, waving with her hand raised in front of her. No rock
+    // under her: the boss carries this same picture off upside down.
+    canvas.translate(0, 16);
     inked(canvas, Path::taper({{124, 128}, {96, 146}, {62, 142}, {38, 124}}, 34, 12),
           Paint::linear({124, 0}, {38, 0}, TAIL, TAIL_SHADE), 1.8f);
     inked(canvas, Path::polygon({{42, 126}, {14, 100}, {26, 126}, {8, 142}, {40, 132}}), TAIL.shade(0.2f),
@@ -234,6 +259,7 @@ void drawBackdrop(Canvas& canvas) {
 void addIntroPictures(Catalog& catalog) {
     catalog.addFrames("swim_cycle_", 1, 20, 1, ".jpg", 200, 120, drawSwim);
     catalog.addFrames("water", 1, 3, 1, ".png", SCREEN_W, SCREEN_H, drawWaves);
+    catalog.add("ui/story/sea_bg.jpg", SCREEN_W, SCREEN_H, drawOpenSea);
     catalog.add("ui/story/beach_bg.jpg", SCREEN_W, SCREEN_H, drawBeach);
     catalog.addFrames("ui/story/yu", 1, 3, 1, ".png", 225, 178, drawMermaid);
     catalog.add("ui/story/boss.png", 240, 210, [](Canvas& canvas) {

@@ -157,18 +157,34 @@ Widget shop() {
     return screenRoot().child(std::move(panel));
 }
 
-// The page view and the page dots are filled by the help screen; the layout gives their places.
+// The page view and the page dots are filled by the help screen; the layout gives their places. The help
+// screen centres the layout on the visible width, so its content keeps to the middle 720 units (a 4:3
+// screen) and below the settings strip, which opens over the right of the screen.
 Widget help() {
+    const float topicX = 230;
+    const float pagesX = 335;
+    const float pagesWidth = 490;
+    const float dotsWidth = 200;
     return screenRoot()
-        .child(Widget::button("story topic", 703, STORY_TOPIC_SELECTED).at(130, 370))
-        .child(Widget::button("play topic", 704, PLAY_TOPIC).at(130, 290))
-        .child(Widget::button("firm topic", 705, FIRM_TOPIC).at(130, 210))
-        .child(Widget::panel("pages", 702, 640, 370).at(260, 75))
-        .child(Widget::panel("page dots", 706, 200, 50).at(480, 15));
+        .child(Widget::button("story topic", 703, STORY_TOPIC_SELECTED).at(topicX, 360))
+        .child(Widget::button("play topic", 704, PLAY_TOPIC).at(topicX, 285))
+        .child(Widget::button("firm topic", 705, FIRM_TOPIC).at(topicX, 210))
+        .child(Widget::panel("pages", 702, pagesWidth, 320).at(pagesX, 80))
+        .child(Widget::panel("page dots", 706, dotsWidth, 50).at(pagesX + (pagesWidth - dotsWidth) / 2, 22));
 }
 
+// The rank list moves the layout right by the extra visible width, so the panel keeps to the right like
+// the shop's. The list view of the rows goes into the rows panel; the hint shows while the list is empty.
 Widget rankList() {
-    return screenRoot().child(Widget::image("rank panel", -1, RANK_PANEL.name).at(DESIGN_WIDTH / 2, 255));
+    const float rightMargin = 10;
+    Widget panel = Widget::image("rank panel", -1, RANK_PANEL.name)
+                       .at(DESIGN_WIDTH - rightMargin - RANK_PANEL.width / 2.0f, 250);
+    panel
+        .child(Widget::panel("rank rows", 801, RANK_ROW_WIDTH, 295)
+                   .at((RANK_PANEL.width - RANK_ROW_WIDTH) / 2.0f, 18))
+        .child(
+            Widget::image("no scores yet", 802, RANK_EMPTY_HINT).at(RANK_PANEL.width / 2.0f, 170).hidden());
+    return screenRoot().child(std::move(panel));
 }
 
 void collectPictures(const layout::Json& widget, std::vector<std::string>& names,

@@ -1,7 +1,8 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
-// task messages, the achievement ribbons and the revive captions.
+// task messages, the achievement ribbons, the revive captions and the empty rank list's hint.
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/ui/PictureBook.h"
+#include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/Widgets.h"
 
 #include <array>
@@ -15,20 +16,21 @@ namespace baker::ui {
 namespace {
 
 // The intro: she swims, reaches a beach as a mermaid, a boss carries her off, she returns running. The
-// captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on.
+// captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on. Each
+// fits its strip, narrow enough for a 4:3 screen, in letters large enough to read at a glance.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims the waves.",
-    "On she swims, past reefs and whales.",
-    "The tide carries her to a quiet shore.",
+    "Far out at sea, a girl swims.",
+    "On she swims, past the reefs.",
+    "The tide takes her to a shore.",
     "She reaches a sunny beach...",
-    "...and rests on the sand, a mermaid.",
-    "But a dark shadow sweeps over the sea!",
-    "A boss swoops down and carries her off!",
+    "...and rests there, a mermaid.",
+    "But a shadow sweeps the sea!",
+    "A boss swoops and grabs her!",
     "The boss holds her, far from home.",
     "She cries out for help...",
     "She is back, on her own two feet!",
     "Run, jump and beat every boss!",
-    "Tap to jump, tap again to jump higher. Go!",
+    "Tap to jump, twice to go higher!",
 };
 
 const std::array<const char*, 14> HINTS = {
@@ -72,7 +74,8 @@ const std::array<Achievement, 9> ACHIEVEMENTS = {{
     {"gameIcon/archive10000.png", "10000 points!\n+30 coins", Hue::Gold},
 }};
 
-const int CAPTION_WIDTH = 920;
+// Narrow enough for a 4:3 screen, 720 units wide.
+const int CAPTION_WIDTH = 700;
 const int CAPTION_HEIGHT = 54;
 const int FEATHER_CAPTION_WIDTH = 440;
 const int FEATHER_CAPTION_HEIGHT = 56;
@@ -150,6 +153,8 @@ const std::vector<Caption>& captions() {
         };
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
+        list.push_back({RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
+                        [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
         return list;
     }();
     return all;

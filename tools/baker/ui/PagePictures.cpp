@@ -1,5 +1,6 @@
 // Larger pictures composed of words and the art module's drawings: the help pages, the pad-help sheet,
-// the cover's title, the shop's item cards, and the small badges, dots and marks of the dialogs.
+// the cover's title, the shop's item cards, the rank list's row band, and the small badges, dots and marks
+// of the dialogs.
 #include "tools/baker/art/Art.h"
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/UiCatalog.h"
@@ -75,23 +76,31 @@ art::Picture drawFrameBox(int width, int height, Color top, Color bottom) {
 
 art::Picture drawHelpPage(const HelpPage& page) {
     Canvas canvas(drawFrameBox(HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT, SKY_TOP, SKY_BOTTOM));
-    canvas.drawCentered(drawWords(page.title, titleTextStyle(44)), HELP_PAGE_WIDTH / 2.0f, 48);
+    canvas.drawCentered(drawWords(page.title, titleTextStyle(38)), HELP_PAGE_WIDTH / 2.0f, 40);
     const bool illustrated = page.illustrations[0] != nullptr;
-    const float textLeft = illustrated ? 250.0f : 40.0f;
-    const int textWidth = HELP_PAGE_WIDTH - static_cast<int>(textLeft) - 36;
-    const art::Picture body = drawWords(page.body, inkTextStyle(25), textWidth);
+    const float textLeft = illustrated ? 180.0f : 36.0f;
+    const int textWidth = HELP_PAGE_WIDTH - static_cast<int>(textLeft) - 24;
+    const art::Picture body = drawWords(page.body, inkTextStyle(22), textWidth);
     canvas.draw(body, textLeft + (textWidth - body.width) / 2.0f,
-                96 + (HELP_PAGE_HEIGHT - 130 - body.height) / 2.0f);
+                76 + (HELP_PAGE_HEIGHT - 100 - body.height) / 2.0f);
     if (illustrated) {
         // A sunny spot for the pictures: a soft disc of light under them.
-        canvas.fill(circle(130, 200, 105), solid({255, 255, 255, 110}));
+        canvas.fill(circle(95, 180, 80), solid({255, 255, 255, 110}));
         const bool pair = page.illustrations[1] != nullptr;
         canvas.drawFitted(artPicture(page.illustrations[0]),
-                          pair ? Box{30, 100, 200, 110} : Box{35, 100, 190, 200});
+                          pair ? Box{20, 88, 150, 90} : Box{20, 95, 150, 160});
         if (pair) {
-            canvas.drawFitted(artPicture(page.illustrations[1]), {30, 210, 200, 110});
+            canvas.drawFitted(artPicture(page.illustrations[1]), {20, 185, 150, 90});
         }
     }
+    return canvas.take();
+}
+
+// The band behind one row of the rank list.
+art::Picture drawRankRow() {
+    Canvas canvas(RANK_ROW_WIDTH, RANK_ROW_HEIGHT);
+    canvas.fill(roundedBox({1, 1, RANK_ROW_WIDTH - 2.0f, RANK_ROW_HEIGHT - 2.0f}, RANK_ROW_HEIGHT / 2.0f - 1),
+                solid({255, 214, 120, 110}));
     return canvas.take();
 }
 
@@ -193,6 +202,7 @@ void addPagePictures(PictureBook& book) {
     book.add(COVER_TITLE, drawCoverTitle);
     book.add(FEATHER_BADGE, drawFeatherBadge);
     book.add(COUNT_BADGE, [] { return drawBadge(Hue::Red, COUNT_BADGE_SIZE); });
+    book.add(RANK_ROW, drawRankRow);
     book.add("ui/intro_check.png", [] { return drawDot(false); });
     book.add("ui/intro_checked.png", [] { return drawDot(true); });
     book.add("ui/task_radio_1.png", [] { return drawTaskMark(true); });

@@ -140,19 +140,31 @@ inline constexpr ButtonArt ENTER_GAME_BUTTON{
 inline constexpr int COUNT_BADGE_SIZE = 50;
 inline constexpr const char* COUNT_BADGE = "ui/shop/count_badge.png";
 
-// Help and rank list.
-inline constexpr ButtonArt STORY_TOPIC{"ui/story_intro_btn_1.png", nullptr, "Story", Hue::Blue, 200, 62};
+// Help and rank list. The help screen is centred on the visible width and fits a 4:3 screen, 720 units
+// wide: a column of topics beside the page view.
+inline constexpr int TOPIC_WIDTH = 180;
+inline constexpr int TOPIC_HEIGHT = 58;
+inline constexpr ButtonArt STORY_TOPIC{
+    "ui/story_intro_btn_1.png", nullptr, "Story", Hue::Blue, TOPIC_WIDTH, TOPIC_HEIGHT};
 inline constexpr ButtonArt STORY_TOPIC_SELECTED{
-    "ui/story_intro_btn_2.png", nullptr, "Story", Hue::Orange, 200, 62};
-inline constexpr ButtonArt PLAY_TOPIC{"ui/play_intro_btn_1.png", nullptr, "How to play", Hue::Blue, 200, 62};
+    "ui/story_intro_btn_2.png", nullptr, "Story", Hue::Orange, TOPIC_WIDTH, TOPIC_HEIGHT};
+inline constexpr ButtonArt PLAY_TOPIC{
+    "ui/play_intro_btn_1.png", nullptr, "How to play", Hue::Blue, TOPIC_WIDTH, TOPIC_HEIGHT};
 inline constexpr ButtonArt PLAY_TOPIC_SELECTED{
-    "ui/play_intro_btn_2.png", nullptr, "How to play", Hue::Orange, 200, 62};
-inline constexpr ButtonArt FIRM_TOPIC{"ui/firm_intro_btn_1.png", nullptr, "About", Hue::Blue, 200, 62};
+    "ui/play_intro_btn_2.png", nullptr, "How to play", Hue::Orange, TOPIC_WIDTH, TOPIC_HEIGHT};
+inline constexpr ButtonArt FIRM_TOPIC{
+    "ui/firm_intro_btn_1.png", nullptr, "About", Hue::Blue, TOPIC_WIDTH, TOPIC_HEIGHT};
 inline constexpr ButtonArt FIRM_TOPIC_SELECTED{
-    "ui/firm_intro_btn_2.png", nullptr, "About", Hue::Orange, 200, 62};
-inline constexpr int HELP_PAGE_WIDTH = 620;
-inline constexpr int HELP_PAGE_HEIGHT = 350;
-inline constexpr PanelArt RANK_PANEL{"ui/rank/rank_panel.png", "Rank list", Hue::Gold, 600, 380};
+    "ui/firm_intro_btn_2.png", nullptr, "About", Hue::Orange, TOPIC_WIDTH, TOPIC_HEIGHT};
+inline constexpr int HELP_PAGE_WIDTH = 480;
+inline constexpr int HELP_PAGE_HEIGHT = 310;
+// The rank list follows the screen's right edge like the shop, so its panel is as wide as the shop's.
+inline constexpr PanelArt RANK_PANEL{"ui/rank/rank_panel.png", "Rank list", Hue::Gold, 700, 390};
+// One row of the list: the band behind a place and its score.
+inline constexpr const char* RANK_ROW = "ui/rank/rank_row.png";
+inline constexpr int RANK_ROW_WIDTH = 640;
+inline constexpr int RANK_ROW_HEIGHT = 27;
+inline constexpr const char* RANK_EMPTY_HINT = "ui/rank/no_scores.png";
 
 // Glyph strips: the HUD's fixed sizes, and the larger gold digits of the dialogs and the shop.
 inline constexpr GlyphStripArt SCORE_DIGITS{"gameIcon/score.png", "0123456789", 14, 22, GOLD_TOP,

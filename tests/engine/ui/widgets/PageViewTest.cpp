@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/PageView.h"
 
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "tests/engine/input/InputTestSupport.h"
 
@@ -91,6 +92,21 @@ TEST_F(PageViewTest, ACancelledSwipeTurnsNothing) {
     EXPECT_EQ(pageView->getCurrentPageIndex(), 0u);
     EXPECT_TRUE(turns.empty());
     EXPECT_EQ(pageView->getPages()[0]->getPosition(), Vec2(0, 0));
+}
+
+TEST_F(PageViewTest, TheFocusKeysPressTurnToTheNextPageAndFromTheLastToTheFirst) {
+    director().getRunningScene()->setModal(true);
+    ASSERT_TRUE(KeyFocus::press()) << "the first key shows the focus on the view";
+    EXPECT_EQ(KeyFocus::focused(), pageView);
+    for (int press = 0; press < 3; ++press) {
+        KeyFocus::press();
+    }
+    EXPECT_THAT(turns, ElementsAre(1u, 2u, 0u));
+
+    // A single page has nothing to turn to: the view is no stop for the focus.
+    pageView->removeAllPages();
+    pageView->addPage(ui::Layout::create());
+    EXPECT_FALSE(pageView->canTakeFocus());
 }
 
 } // namespace

@@ -58,8 +58,9 @@ TEST_F(ArtTest, NamesAreUniqueAndUnknownNamesDrawNothing) {
 TEST_F(ArtTest, EveryPictureHasAPlausibleSizeAndCoverage) {
     // Full-screen pictures cover every pixel; glows and bubbles are see-through everywhere; everything
     // else is a figure on a transparent ground.
-    const std::set<std::string> opaque = {"background.jpg", "background1.jpg", "middlebackground.png",
-                                          "ui/story/beach_bg.jpg", "ui/story/bt_bg.png"};
+    const std::set<std::string> opaque = {"background.jpg",       "background1.jpg",
+                                          "middlebackground.png", "ui/story/beach_bg.jpg",
+                                          "ui/story/sea_bg.jpg",  "ui/story/bt_bg.png"};
     const std::set<std::string> translucent = {"sheld.png",  "water1.png",      "water2.png",
                                                "water3.png", "lightCircle.png", "princessLisghtCircle.png",
                                                "baidi.png",  "swordGas.png"};

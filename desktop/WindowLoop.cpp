@@ -1,0 +1,126 @@
+#include "desktop/WindowLoop.h"
+
+#include "app/AppDelegate.h"
+#include "app/EmbeddingOptions.h"
+#include "desktop/ScriptedWindowEvents.h"
+#include "engine/core/Log.h"
+#include "platform/Embedding.h"
+
+#include <filesystem>
+
+namespace desktop {
+
+namespace {
+
+// After a stall the game catches up by at most this many ticks.
+constexpr int MAX_TICKS_OWED = 5;
+
+void toggleFullScreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        eng::logWarning("desktop: cannot switch full screen: %s", SDL_GetError());
+    }
+}
+
+void saveScreenshot(const std::string& dataFolder, std::uint64_t tick) {
+    const std::string name = "screenshot-" + std::to_string(tick) + ".png";
+    const std::string path = (std::filesystem::path(dataFolder) / name).string();
+    if (saveEmbeddingScreenshot(path)) {
+        eng::logInfo("desktop: screenshot saved to %s", path.c_str());
+    }
+}
+
+} // namespace
+
+bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
+                       const RunConditions& conditions, std::function<void()> savedDataWritten) {
+    EmbeddingOptions embedding;
+    embedding.renderer = RendererChoice::WINDOW;
+    embedding.window = window;
+    embedding.audio = AudioChoice::MIXER;
+    embedding.host = &host;
+    embedding.start = options.start;
+    embedding.invulnerable = options.invulnerable;
+    embedding.savedDataWritten = std::move(savedDataWritten);
+    configureEmbedding(embedding);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width, height) ==
+        0) {
+        eng::logError("desktop: the game did not start");
+        return false;
+    }
+    return true;
+}
+
+WindowLoop::WindowLoop(SDL_Window* window, RunRecorder& recorder, const bool& quitAsked,
+                       std::string dataFolder, std::optional<std::uint64_t> frames)
+    : _window(window), _events(window), _recorder(recorder), _quitAsked(quitAsked),
+      _dataFolder(std::move(dataFolder)), _frames(frames),
+      _clock(AppDelegate::FRAME_INTERVAL, MAX_TICKS_OWED), _lastCounter(SDL_GetPerformanceCounter()) {}
+
+bool WindowLoop::step() {
+    _ticksRunLastStep = 0;
+    SDL_Event event;
+    while (!_quitAsked && SDL_PollEvent(&event) != 0) {
+        if (!obey(_events.handle(event))) {
+            return false;
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    _lastCounter = now;
+    if (_events.isMinimised()) {
+        // Nothing runs while minimised, and nothing is owed when the window comes back.
+        _clock.reset();
+        return !_quitAsked;
+    }
+    const int due = _clock.advance(elapsed);
+    for (int i = 0; i < due && !_quitAsked; ++i) {
+        ++_ticksRunLastStep;
+        if (!tick()) {
+            return false;
+        }
+    }
+    return !_quitAsked;
+}
+
+// Acts on what the window's events ask of the runner; false when they ask to leave.
+bool WindowLoop::obey(RunnerCommand command) {
+    switch (command) {
+    case RunnerCommand::QUIT:
+        return false;
+    case RunnerCommand::TOGGLE_FULL_SCREEN:
+        toggleFullScreen(_window);
+        break;
+    case RunnerCommand::SCREENSHOT:
+        saveScreenshot(_dataFolder, _ticks);
+        break;
+    case RunnerCommand::NONE:
+        break;
+    }
+    return true;
+}
+
+// One tick: the script's events due, the frame, its record. False when the run should leave.
+bool WindowLoop::tick() {
+    const std::uint64_t frame = _ticks + 1;
+    for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
+        _recorder.recordDelivered(scripted);
+        for (const SDL_Event& event : windowEventsFor(scripted, _window)) {
+            if (!obey(_events.handle(event))) {
+                return false;
+            }
+        }
+    }
+    tavoline_frame();
+    _ticks = frame;
+    if (!_recorder.recordFrame(frame, _frames && frame == *_frames)) {
+        _recordedWhole = false;
+    }
+    return !_frames || _ticks < *_frames;
+}
+
+} // namespace desktop

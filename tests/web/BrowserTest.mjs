@@ -1,0 +1,403 @@
+// The game in a real headless browser: Debian's chromium, driven by puppeteer-core, loads the page from a
+// server on 127.0.0.1 and reads the game's own trace lines from the console (the page's "trace=-"). It
+// checks that the page draws and plays what a headless desktop run of the same seed does, that keys, a
+// click and a pad play it from the cover through the shop and a run back to the cover, that sound waits
+// for the first click, that coins survive a reload and that the back key leaves the game. It prints what
+// a frame costs in time and in CPU time.
+//
+//   TAVOLINE_WEB_DIR   the page's folder (build/web/web)
+//   TAVOLINE_ASSETS_DIR the assets baked into the page (build/web/assets), where the test finds buttons
+//   TAVOLINE_RUNNER    a desktop build's runner, for the headless references (build/desktop/desktop/tavoline)
+//   TAVOLINE_CHROMIUM  the browser; else chromium (or chromium-browser) on PATH
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+import { serveFolder } from '../../web/serve.mjs';
+import { widgetCentre } from './BakedLayout.mjs';
+
+const WEB_DIR = process.env.TAVOLINE_WEB_DIR;
+const RUNNER = process.env.TAVOLINE_RUNNER;
+const ASSETS = process.env.TAVOLINE_ASSETS_DIR;
+// The fixed moment a headless run plays on unless told otherwise; the page is told the same.
+const HEADLESS_MOMENT = 'date=2024-01-01&time=12:00:00';
+// The headless runner's default seed (desktop/SharedScenario.h): a failing page can be watched headless.
+const SCENARIO_SEED = 1;
+// Long enough for a slow machine to load the page and play a few seconds.
+const WAIT_MS = 60_000;
+// Two pictures match when at most this share of pixels differ by more than PIXEL_TOLERANCE in a channel:
+// the browser draws through WebGL, the headless run through SDL's software renderer.
+const PIXEL_TOLERANCE = 16;
+const DIFFERING_SHARE = 0.005;
+const NEW_PLAYER_COINS = 900000;
+// The standard gamepad's buttons by position.
+const PAD_A = 0;
+const PAD_DOWN = 13;
+
+function findChromium() {
+  if (process.env.TAVOLINE_CHROMIUM) {
+    return process.env.TAVOLINE_CHROMIUM;
+  }
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new Error('no chromium on PATH; set TAVOLINE_CHROMIUM');
+}
+
+// A page of the game with its console read as it comes: trace lines parsed, other lines kept.
+class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.trace = [];
+    this.messages = [];
+    this.waiters = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        this.fail(`console error: ${message.text()} ${message.location()?.url ?? ''}`);
+      }
+      this.hear(message.text());
+    });
+    page.on('pageerror', (error) => this.fail(`page error: ${error.message}`));
+  }
+
+  // A broken page ends every wait at once, saying what broke.
+  fail(why) {
+    this.failure ??= why;
+    this.hear(why);
+  }
+
+  hear(text) {
+    if (text.startsWith('{"frame":')) {
+      this.trace.push({ line: text, state: JSON.parse(text), at: performance.now() });
+    } else {
+      this.messages.push(text);
+    }
+    this.waiters = this.waiters.filter((waiter) => !waiter());
+  }
+
+  // Resolves with what `found` returns once it returns something, checked on every console line.
+  until(what, found) {
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        const last = this.trace.at(-1)?.line ?? 'no trace line';
+        reject(new Error(`waited ${WAIT_MS} ms for ${what}; last trace line: ${last}; console: ${this.messages.slice(-5).join(' | ')}`));
+      }, WAIT_MS);
+      const check = () => {
+        if (this.failure) {
+          clearTimeout(timer);
+          reject(new Error(`${this.failure} (while waiting for ${what})`));
+          return true;
+        }
+        const result = found();
+        if (result) {
+          clearTimeout(timer);
+          resolve(result);
+          return true;
+        }
+        return false;
+      };
+      if (!check()) {
+        this.waiters.push(check);
+      }
+    });
+  }
+
+  // The first trace line from `from` on whose state satisfies `test`.
+  untilState(what, test, from = 0) {
+    return this.until(what, () => this.trace.slice(from).find((entry) => test(entry.state))?.state);
+  }
+
+  untilMessage(text, from = 0) {
+    return this.until(`"${text}"`, () => this.messages.slice(from).includes(text));
+  }
+
+  // A click at a point in design units (origin bottom left) of a 960 x 540 page.
+  async clickDesign({ x, y }) {
+    await this.page.mouse.click(x, 540 - y);
+  }
+
+  audioState() {
+    // SDL keeps its audio context on the module.
+    return this.page.evaluate(() => globalThis.Module?.SDL2?.audioContext?.state ?? 'none');
+  }
+}
+
+// A headless desktop run's trace lines and its last frame's picture.
+function headlessReference({ seed, frames, width, height }, folder) {
+  const trace = join(folder, 'reference.jsonl');
+  const picture = join(folder, 'reference.png');
+  execFileSync(RUNNER, ['--headless', '--start', 'run', '--seed', String(seed), '--frames', String(frames),
+    '--size', `${width}x${height}`, '--trace', trace, '--screenshot', picture, '--at', String(frames)],
+  { stdio: ['ignore', 'ignore', 'inherit'] });
+  return { lines: readFileSync(trace, 'utf8').trimEnd().split('\n'), picture: PNG.sync.read(readFileSync(picture)) };
+}
+
+// The CPU seconds that the browser's process and all of its descendants have used, read from Linux's /proc.
+function browserCpuSeconds(rootPid) {
+  const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+  const parents = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // the process ended meanwhile
+    }
+    // The fields after the command's name (which may hold spaces) start at the state; then the parent,
+    // and the user and system times are the 12th and 13th.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parents.set(Number(entry), Number(fields[1]));
+    ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, used] of ticks) {
+    for (let at = pid; at > 1; at = parents.get(at) ?? 0) {
+      if (at === rootPid) {
+        total += used;
+        break;
+      }
+    }
+  }
+  return total / ticksPerSecond;
+}
+
+function differingShare(expected, actual) {
+  assert.equal(actual.width, expected.width, 'the page has the headless surface\'s width');
+  assert.equal(actual.height, expected.height, 'the page has the headless surface\'s height');
+  let differing = 0;
+  for (let i = 0; i < expected.data.length; i += 4) {
+    for (let channel = 0; channel < 3; channel++) {
+      if (Math.abs(expected.data[i + channel] - actual.data[i + channel]) > PIXEL_TOLERANCE) {
+        differing++;
+        break;
+      }
+    }
+  }
+  return differing / (expected.width * expected.height);
+}
+
+// As a player's browser does before the first touch, click or key: headless chromium lets sound play at
+// once, so every audio context starts suspended here.
+function holdSoundUntilAGesture() {
+  const Original = globalThis.AudioContext;
+  globalThis.AudioContext = class extends Original {
+    constructor(...options) {
+      super(...options);
+      this.suspend();
+    }
+  };
+  globalThis.webkitAudioContext = globalThis.AudioContext;
+}
+
+// A stand-in pad for the page's gamepad support, pressed from the test.
+function installPad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
+  Object.defineProperty(navigator, 'getGamepads', { value: () => [pad, null, null, null] });
+  globalThis.testPad = {
+    connect() {
+      const event = new Event('gamepadconnected');
+      Object.defineProperty(event, 'gamepad', { value: pad });
+      window.dispatchEvent(event);
+    },
+    set(button, pressed) {
+      pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+      pad.timestamp += 1;
+    },
+  };
+}
+
+describe('the game in a headless browser', () => {
+  let browser;
+  let server;
+  let pageUrl;
+  let scratch;
+  const figures = {};
+
+  before(async () => {
+    assert.ok(WEB_DIR && ASSETS && RUNNER, 'TAVOLINE_WEB_DIR, TAVOLINE_ASSETS_DIR and TAVOLINE_RUNNER are set');
+    scratch = mkdtempSync(join(tmpdir(), 'tavoline-browser-'));
+    ({ server, url: pageUrl } = await serveFolder(WEB_DIR));
+    const args = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+    if (process.getuid?.() === 0) {
+      // Chromium's sandbox does not run as root.
+      args.push('--no-sandbox');
+    }
+    browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args,
+      userDataDir: join(scratch, 'profile'), defaultViewport: null });
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    if (scratch) {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    if (Object.keys(figures).length > 0) {
+      console.log(`browser figures: ${JSON.stringify(figures)}`);
+    }
+  });
+
+  // Each test gets a fresh profile of its own: no saved data, no storage left by another.
+  async function openPage(query, { width = 960, height = 540, beforeLoad = [] } = {}) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width, height });
+    for (const script of beforeLoad) {
+      await page.evaluateOnNewDocument(script);
+    }
+    const game = new GamePage(page);
+    game.loadStarted = performance.now();
+    await page.goto(`${pageUrl}?${query}`);
+    return { game, context };
+  }
+
+  const shapes = [
+    { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540 },
+    { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768 },
+  ];
+  for (const shape of shapes) {
+    test(`${shape.name} plays and draws what a headless run of the same seed does`, async () => {
+      const reference = headlessReference(shape, mkdtempSync(join(scratch, 'reference-')));
+      const { game, context } = await openPage(
+        `start=run&seed=${shape.seed}&${HEADLESS_MOMENT}&frames=${shape.frames}&trace=-`, shape);
+      await game.untilMessage(`[info] web: holding frame ${shape.frames}`);
+      assert.deepEqual(game.trace.map((entry) => entry.line), reference.lines,
+        'the page\'s trace is the headless trace, byte for byte');
+      const picture = PNG.sync.read(await game.page.screenshot({ type: 'png' }));
+      const share = differingShare(reference.picture, picture);
+      assert.ok(share <= DIFFERING_SHARE,
+        `${(share * 100).toFixed(2)} % of the pixels differ from the headless frame ${shape.frames}`);
+      if (shape.width === 960) {
+        const first = game.trace[0].at;
+        const last = game.trace.at(-1).at;
+        figures.firstFrameMs = Math.round(first - game.loadStarted);
+        figures.frameMs = Number(((last - first) / (game.trace.length - 1)).toFixed(2));
+        figures.differingPixelShare = share;
+      }
+      await context.close();
+    });
+  }
+
+  // A player's way through the game: the mouse on the cover and in the shop, a key and a pad in the run,
+  // a death by contact, a pad and keys in the dialogs, then the same coins after a reload, and the back key
+  // leaving the game.
+  test('mouse, keys and a pad play from the cover through the shop and a run back to the cover', async () => {
+    const { game, context } = await openPage(`seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`,
+      { beforeLoad: [holdSoundUntilAGesture, installPad] });
+    const since = () => game.trace.length;
+    // Holds a pad button until the game shows `what`, then lets go and waits a frame, so the next press
+    // is a press of its own.
+    const pressPad = async (button, what, shows) => {
+      const from = since();
+      await game.page.evaluate((b) => globalThis.testPad.set(b, true), button);
+      const state = await game.untilState(what, shows, from);
+      await game.page.evaluate((b) => globalThis.testPad.set(b, false), button);
+      await game.untilState('a frame after the release', () => true, since());
+      return state;
+    };
+    await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
+    assert.equal(await game.audioState(), 'suspended', 'no sound before the player touched anything');
+    await game.page.evaluate(() => globalThis.testPad.connect());
+
+    let from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
+    await game.untilState('the shop', (state) => state.scene === 'shop', from);
+    assert.equal(await game.audioState(), 'running', 'the first click starts the sound');
+    from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
+    const bought = await game.untilState('a shield bought', (state) => state.shields === 1, from);
+    assert.equal(bought.coins, NEW_PLAYER_COINS - 300);
+    from = since();
+    await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 315));
+    await game.untilState('the run after the loading screen', (state) => state.scene === 'run', from);
+
+    const runStart = since();
+    await game.page.keyboard.press('Space');
+    const spaceJump = await game.untilState('a jump on Space', (state) => state.hero?.state === 2, runStart);
+    // The frames before the jump showed her on the ground too: she has landed once a later frame does.
+    await game.untilState('the landing', (state) => state.hero?.state === 0 && state.frame > spaceJump.frame,
+      runStart);
+    await pressPad(PAD_A, 'a jump on the pad\'s A button', (state) => state.hero?.state === 2);
+
+    // No more jumps: the field reaches her. The bought shield pays for the first contact, a later one kills.
+    const hurts = () => game.trace.slice(runStart).map((entry) => entry.state).filter((state) => state.hurt);
+    const death = await game.untilState('a fatal contact', (state) => state.hurt?.result === 'death',
+      runStart);
+    assert.equal(hurts()[0].hurt.result, 'shield', `the shield paid first: ${JSON.stringify(hurts())}`);
+    assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
+    await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
+    for (const focus of [921, 922]) {
+      await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
+    }
+    const storedFrom = game.messages.length;
+    const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
+    for (const focus of [918, 203]) {
+      from = since();
+      await game.page.keyboard.press('ArrowRight');
+      await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
+    }
+    from = since();
+    await game.page.keyboard.press('Enter');
+    const home = await game.untilState('the cover again', (state) => state.scene === 'cover', from);
+    assert.equal(home.coins, bought.coins + over.runCoins, 'the run paid its coins');
+    assert.equal(home.shields, 0, 'the run used the bought shield');
+    await game.untilMessage('web: the saved data is stored in the browser', storedFrom);
+
+    from = since();
+    await game.page.reload();
+    const reloaded = await game.untilState('the reloaded cover', (state) => state.frame === 1, from);
+    assert.equal(reloaded.coins, home.coins, 'the reloaded page has the coins the run paid');
+    assert.equal(reloaded.shields, 0);
+
+    await game.untilState('the cover', (state) => state.frame >= 10, from);
+    await game.page.keyboard.press('Escape');
+    await game.page.waitForSelector('#left:not([hidden])', { timeout: WAIT_MS });
+    await context.close();
+  });
+
+  // What a frame costs in CPU time, for the figures: the page's main thread (the game's step, its WebGL
+  // calls and the browser's own work on that thread), the page's process, and the whole browser, whose GPU
+  // process draws WebGL in software here. No trace, whose lines cost their own; the frames counted are
+  // the page's main-loop steps (emscripten's counter), from a warmed-up run to its held frame.
+  test('a run without its trace plays to the frame asked, its CPU time a frame measured', async () => {
+    const WARM_UP_STEPS = 60;
+    const FRAMES = 300;
+    const { game, context } =
+      await openPage(`start=run&seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&frames=${FRAMES}`);
+    const session = await game.page.createCDPSession();
+    await session.send('Performance.enable');
+    const sample = async () => {
+      const steps = await game.page.evaluate(() => globalThis.Browser.mainLoop.currentFrameNumber);
+      const { metrics } = await session.send('Performance.getMetrics');
+      const metric = (name) => metrics.find((entry) => entry.name === name).value;
+      return { steps, thread: metric('ThreadTime'), process: metric('ProcessTime'),
+        browser: browserCpuSeconds(browser.process().pid) };
+    };
+    await game.page.waitForFunction((steps) => globalThis.Browser?.mainLoop?.currentFrameNumber >= steps,
+      { timeout: WAIT_MS, polling: 50 }, WARM_UP_STEPS);
+    const start = await sample();
+    await game.untilMessage(`[info] web: holding frame ${FRAMES}`);
+    const end = await sample();
+    assert.equal(game.trace.length, 0, 'no trace lines without trace=-');
+    const steps = end.steps - start.steps;
+    assert.ok(steps > 0, `the run went on after step ${start.steps}`);
+    const perStep = (what) => Number((((end[what] - start[what]) * 1000) / steps).toFixed(2));
+    figures.cpuMsPerFrame = { mainThread: perStep('thread'), pageProcess: perStep('process'),
+      browser: perStep('browser') };
+    await context.close();
+  });
+});

@@ -1,0 +1,65 @@
+#include "web/SavedDataStorage.h"
+
+#include <emscripten.h>
+#include <utility>
+
+namespace web {
+
+namespace {
+
+std::function<void()> whenLoaded;
+
+// clang-format off
+EM_JS(void, mountAndLoad, (const char* folder), {
+    const path = UTF8ToString(folder);
+    FS.mkdir(path);
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(true, (error) => {
+        if (error) {
+            console.warn('web: the browser storage cannot be read; this game will not keep its saves: ' + error);
+        }
+        _tavoline_web_saved_data_loaded();
+    });
+});
+
+EM_JS(void, storeToBrowser, (), {
+    const storage = Module.tavolineSavedData = Module.tavolineSavedData || {busy: false, again: false};
+    if (storage.busy) {
+        storage.again = true;
+        return;
+    }
+    const store = () => {
+        storage.busy = true;
+        FS.syncfs(false, (error) => {
+            storage.busy = false;
+            if (error) {
+                console.warn('web: the saved data could not be stored in the browser: ' + error);
+            } else if (!storage.again) {
+                console.log('web: the saved data is stored in the browser');
+            }
+            if (storage.again) {
+                storage.again = false;
+                store();
+            }
+        });
+    };
+    store();
+});
+// clang-format on
+
+} // namespace
+
+void loadSavedData(std::function<void()> ready) {
+    whenLoaded = std::move(ready);
+    mountAndLoad(SAVED_DATA_FOLDER);
+}
+
+void storeSavedData() { storeToBrowser(); }
+
+} // namespace web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tavoline_web_saved_data_loaded() {
+    if (std::function<void()> ready = std::exchange(web::whenLoaded, nullptr)) {
+        ready();
+    }
+}
