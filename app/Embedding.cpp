@@ -93,6 +93,12 @@ void tavoline_frame(void) {
     }
 }
 
+void tavoline_catch_up_frame(void) {
+    if (isRunning()) {
+        eng::Director::getInstance()->updateFrame();
+    }
+}
+
 void tavoline_touch_began(int id, float x, float y) {
     if (isRunning()) {
         input().queueTouchBegan(id, {x, y});

@@ -30,6 +30,11 @@ bool bossBarShows(ControlLayer* hud) {
     return hud != nullptr && hud->getBossHp() && hud->getBossHp()->isVisible();
 }
 
+GameScene* runningSession(SceneKind kind) {
+    return kind == SceneKind::RUN ? static_cast<GameScene*>(eng::Director::getInstance()->getRunningScene())
+                                  : nullptr;
+}
+
 } // namespace
 
 std::string EventTrace::header() const {
@@ -43,11 +48,9 @@ std::string EventTrace::header() const {
     return line.str();
 }
 
-std::string EventTrace::describe(std::uint64_t frame, bool last) {
+std::string EventTrace::describe(std::uint64_t frame) {
     const SceneKind kind = runningSceneKind();
-    auto* session = kind == SceneKind::RUN
-                        ? static_cast<GameScene*>(eng::Director::getInstance()->getRunningScene())
-                        : nullptr;
+    GameScene* session = runningSession(kind);
     MainLayer* world = session != nullptr ? session->getMainLayer() : nullptr;
     HeroSprite* hero = world != nullptr ? world->getHero() : nullptr;
 
@@ -59,7 +62,8 @@ std::string EventTrace::describe(std::uint64_t frame, bool last) {
         runFrames = world->getFrameCount();
         marks.stage = world->getGameStage();
         marks.dialog = dialogMark(session->getShownDialogName());
-        marks.bossShows = bossBarShows(session->getControlLayer());
+        marks.bossBar = bossBarShows(session->getControlLayer());
+        marks.bossShow = world->getIsBossShow();
         marks.superForm = hero->getHeroState() == HERO_CRAZY;
         marks.isProtected = hero->getIsProtected();
         const CombatRecord& record = world->getCombatRecord();
@@ -67,13 +71,22 @@ std::string EventTrace::describe(std::uint64_t frame, bool last) {
     }
     // A new run starts its count again; the frame counts of two runs never compare.
     const bool newRun = runFrames < _lastRunFrames;
-    const bool happened = last || fights || newRun || !(marks == _last);
+    const bool happened = fights || newRun || !(marks == _last);
     _last = marks;
     _lastRunFrames = runFrames;
-    if (!happened) {
-        return {};
-    }
+    return happened ? lineOf(frame) : std::string();
+}
 
+std::string EventTrace::describeLast(std::uint64_t frame) {
+    return frame == _lastWritten ? std::string() : lineOf(frame);
+}
+
+std::string EventTrace::lineOf(std::uint64_t frame) {
+    _lastWritten = frame;
+    const SceneKind kind = runningSceneKind();
+    GameScene* session = runningSession(kind);
+    MainLayer* world = session != nullptr ? session->getMainLayer() : nullptr;
+    HeroSprite* hero = world != nullptr ? world->getHero() : nullptr;
     TraceLine line;
     line.integer("frame", static_cast<long long>(frame)).text("scene", sceneKindName(kind));
     if (world == nullptr || hero == nullptr) {
@@ -92,7 +105,8 @@ std::string EventTrace::describe(std::uint64_t frame, bool last) {
     } else {
         line.null("bossHp");
     }
-    line.text("dialog", session->getShownDialogName())
+    line.boolean("bossShow", world->getIsBossShow())
+        .text("dialog", session->getShownDialogName())
         .integer("runCoins", world->getRunCoins())
         .integer("coins", SpriteData::sharedSpriteData()->getCoin());
     describeKills(line, world->getCombatRecord());

@@ -111,8 +111,8 @@ void seeRun(FieldView& view, GameScene& session) {
     seeBoss(view, world->getCabriteBoss(), STAGE_CABRITE);
     seeBoss(view, world->getDragonBoss(), STAGE_DRAGON);
     seeBoss(view, world->getPrincessBoss(), STAGE_PRINCESS);
-    ControlLayer* hud = session.getControlLayer();
-    view.bossOnShow = hud != nullptr && hud->getBossHp() != nullptr && hud->getBossHp()->isVisible();
+    view.sword = world->getSwordBlade();
+    view.bossOnShow = world->getIsBossShow();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/SceneKind.h"
 #include "engine/core/Geometry.h"
 
+#include <optional>
 #include <vector>
 
 // What a button does, as its picture tells a player.
@@ -78,7 +79,9 @@ struct FieldView {
     std::vector<Thing> monsters;
     std::vector<eng::Rect> shells;
     std::vector<Boss> bosses;
-    // The HUD's boss bar shows: a boss is on show.
+    // The princess's sword in flight: where its blade hurts.
+    std::optional<eng::Rect> sword;
+    // A boss is on show: it comes at her, from its entrance to its leaving (or its death).
     bool bossOnShow = false;
 };
 

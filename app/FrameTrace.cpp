@@ -92,24 +92,34 @@ void describeFights(TraceLine& line, const MainLayer& world) {
     describeHurt(line, world.getCombatRecord());
 }
 
-void describeBoss(TraceLine& line, const eng::Node& boss, int hp) {
+// A boss is on show from the start of its show to its end, and while it dies: the world's show flag, for
+// the boss of the stage (the only one there is, since a boss leaves at the change of stage).
+void describeBoss(TraceLine& line, const char* kind, const eng::Node& boss, int hp, int totalHp, bool show) {
     line.beginElement()
+        .text("kind", kind)
         .integer("hp", hp)
+        .integer("total", totalHp)
         .decimal("x", boss.getPositionX())
         .decimal("y", boss.getPositionY())
+        .boolean("show", show)
         .endElement();
 }
 
-void describeBosses(TraceLine& line, const MainLayer& world) {
+void describeBosses(TraceLine& line, MainLayer& world) {
+    const bool show = world.getIsBossShow();
+    const _GameStage stage = world.getGameStage();
     line.beginArray("bosses");
     if (CabriteBoss* cabrite = world.getCabriteBoss()) {
-        describeBoss(line, *cabrite, cabrite->getCabriteBossHp());
+        describeBoss(line, "cabrite", *cabrite, cabrite->getCabriteBossHp(), cabrite->getCabriteBossTotalHp(),
+                     show && stage == STAGE_CABRITE);
     }
     if (DragonBoss* dragon = world.getDragonBoss()) {
-        describeBoss(line, *dragon, dragon->getDragonBossHp());
+        describeBoss(line, "dragon", *dragon, dragon->getDragonBossHp(), dragon->getDragonBossTotalHp(),
+                     show && stage == STAGE_DRAGON);
     }
     if (PrincessBoss* princess = world.getPrincessBoss()) {
-        describeBoss(line, *princess, princess->getPrincessBossHp());
+        describeBoss(line, "princess", *princess, princess->getPrincessBossHp(),
+                     princess->getPrincessBossTotalHp(), show && stage == STAGE_PRINCESS);
     }
     line.endArray();
 }
@@ -144,6 +154,7 @@ void describeRun(TraceLine& line, GameScene& session) {
     describeMonsters(line, *world);
     line.integer("shells", static_cast<long long>(world->getShells().size()));
     describeBosses(line, *world);
+    line.boolean("eagle", world->getIsCallBookFlying());
     line.integer("coins", SpriteData::sharedSpriteData()->getCoin())
         .integer("runCoins", world->getRunCoins())
         .boolean("paused", session.getOperateFlag() == OPERATE_PAUSE)

@@ -8,8 +8,10 @@
 //   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, killCount, killKind,
 //   killIcons {first, second, third} (shown), kills [{kind, by}] (what died this frame), hurt {result,
 //   kind} (only on the frame of a hurt), monsters [{kind, x, y}], shells (how many are in flight),
-//   bosses [{hp, x, y}], coins (saved), runCoins, paused, dialog (the one on show, or ""), progress (the
-//   HUD's percent), bossHp (the boss bar's fill, null while hidden).
+//   bosses [{kind, hp, total, x, y, show}] (each boss that exists: "cabrite", "dragon" or "princess", its
+//   hit points of its total, whether it is on show or dying), eagle (the call book's eagle flies), coins
+//   (saved), runCoins, paused, dialog (the one on show, or ""), progress (the HUD's percent), bossHp (the
+//   boss bar's fill, null while hidden).
 // Enumerations are their integers, positions design units with TraceLine::DECIMALS decimals.
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // measured in the same run on the same renderer. Prints both per-frame times and their ratio.
 //
 // A tenth of the sprites are mirrored, so both sides mix plain copies with mirrored ones.
+#include "benchmarks/Median.h"
 #include "engine/actions/Actions.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -62,11 +63,6 @@ template <class Frame> double secondsOf(Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
     frame();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
 }
 
 // Median frame times of both sides, measured in turns so that load from elsewhere hits both alike.
@@ -142,7 +138,7 @@ int main() {
     std::printf("%d sprites, one frame (median of %d)\n", SPRITES, MEASURED);
     std::printf("  engine (actions, update, scene-graph drawing): %8.3f ms\n", engineFrame * 1e3);
     std::printf("  plain SDL copies of the same quads:            %8.3f ms\n", plainFrame * 1e3);
-    std::printf("  ratio engine / plain: %.3f (aim: at most 1.25)\n", engineFrame / plainFrame);
+    std::printf("  ratio engine / plain: %.3f (aim: at most 1.05)\n", engineFrame / plainFrame);
     eng::Director::purge();
     return 0;
 }

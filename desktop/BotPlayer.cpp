@@ -113,7 +113,11 @@ void BotPlayer::jumpByPlan(std::uint64_t frame, const FieldView& view) {
     for (std::uint64_t at : _jumpKeys) {
         inputs.pendingTaps.push_back(static_cast<int>(at - frame));
     }
-    const std::uint64_t earliest = frame + static_cast<std::uint64_t>(_traits.reactionFrames) + 1;
+    // A tap on its way goes first: the hands give taps one after the other.
+    std::uint64_t earliest = frame + static_cast<std::uint64_t>(_traits.reactionFrames) + 1;
+    if (!_jumpKeys.empty()) {
+        earliest = std::max(earliest, _jumpKeys.back() + 1);
+    }
     inputs.firstTapFrame = static_cast<int>(earliest - frame);
     const PlanVerdict verdict = choosePlan(inputs);
     if (verdict.tapNow) {

@@ -13,8 +13,8 @@ enum class BotSkill { NOVICE, GOOD, EXPERT, RHYTHM };
 struct SkillTraits {
     // From a frame seen to the first frame its answer can reach the game.
     int reactionFrames = 0;
-    // The spread of the error in where it sees each thing on the field, in design units; each thing keeps
-    // its own error while it is in sight.
+    // The spread of the error in how far off it sees each thing on the field, in design units; each thing
+    // keeps its own error while it is in sight.
     float misjudgement = 0;
     // A tap goes out up to this many frames later than meant (never earlier).
     int slipFrames = 0;

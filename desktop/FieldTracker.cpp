@@ -34,6 +34,9 @@ void FieldTracker::see(const FieldView& view, BotRandom& random) {
     for (const FieldView::Boss& boss : view.bosses) {
         seen.push_back({KIND_BOSS - boss.stage, boss.box});
     }
+    if (view.sword) {
+        seen.push_back({KIND_SWORD, *view.sword});
+    }
     follow(seen, view.scrollSpeed, random);
     followHero(view);
 }
@@ -65,7 +68,7 @@ void FieldTracker::follow(const std::vector<Sighting>& seen, float groundSpeed, 
             thing.error = _things[match].error;
         } else {
             thing.velocity = {-groundSpeed, 0};
-            thing.error = {random.error(_misjudgement), random.error(_misjudgement)};
+            thing.error = {random.error(_misjudgement), 0};
         }
         thing.box = moved(sighting.box, thing.error);
         things.push_back(thing);

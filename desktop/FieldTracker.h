@@ -1,8 +1,8 @@
 #pragma once
 // What the bot makes of the views it has seen: each thing on the field followed from one view to the next,
 // with how fast it moves and where the bot believes it is. A player tells things apart by their kind and
-// by where they were a frame ago; its eye errs by a little on each thing it sees, the same while it stays in
-// sight. The heroine is followed too: how far into its arc her jump is, which no single view shows.
+// by where they were a frame ago; its eye errs by a little in how far off each thing is, the same while it
+// stays in sight. The heroine is followed too: how far into its arc her jump is, which no single view shows.
 
 #include "app/FieldView.h"
 #include "desktop/BotRandom.h"
@@ -19,13 +19,15 @@ struct TrackedThing {
     eng::Rect box;
     // Design units a frame, from the last two views (a first sighting guesses the ground's speed).
     eng::Vec2 velocity;
-    // The eye's error on this thing.
+    // The eye's error on this thing: how much further on (or nearer) than it is the bot sees it.
     eng::Vec2 error;
 };
 
 // Kinds the tracker gives to what is not a monster.
 inline constexpr int KIND_SHELL = -1;
+// A boss is KIND_BOSS - its stage's number (0 cabrite, 2 dragon, 3 princess).
 inline constexpr int KIND_BOSS = -2;
+inline constexpr int KIND_SWORD = -10;
 
 class FieldTracker {
 public:

@@ -2,7 +2,8 @@
 // The window runner's pace: the game steps in fixed ticks of the frame interval, however fast the display
 // refreshes. Real time accumulates and is paid out in whole ticks; the remainder waits for the next loop.
 // After a long stall (a dragged window, a debugger) only a few ticks are owed, so the game slows for a
-// moment instead of racing through a burst of frames.
+// moment instead of racing through a burst of frames. The first tick is owed from the start: the first
+// frame is shown as soon as the game is ready, not a tick later.
 
 namespace desktop {
 
@@ -10,7 +11,7 @@ class FrameClock {
 public:
     // At most `maxTicksOwed` ticks are ever owed at once.
     FrameClock(double tickSeconds, int maxTicksOwed)
-        : _tick(tickSeconds), _maxOwed(tickSeconds * maxTicksOwed) {}
+        : _tick(tickSeconds), _maxOwed(tickSeconds * maxTicksOwed), _owed(tickSeconds) {}
 
     // Counts `elapsedSeconds` of real time and returns how many ticks to run now.
     int advance(double elapsedSeconds);
@@ -22,7 +23,7 @@ public:
 private:
     double _tick;
     double _maxOwed;
-    double _owed = 0;
+    double _owed;
 };
 
 } // namespace desktop

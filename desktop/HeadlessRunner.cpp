@@ -42,8 +42,10 @@ int runHeadless(const RunnerOptions& options) {
     hostOptions.headless = true;
     platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
 
+    // Frames are drawn only for the screenshots asked for.
+    const bool drawing = !options.screenshots.empty();
     EmbeddingOptions embedding;
-    embedding.renderer = options.screenshots.empty() ? RendererChoice::NONE : RendererChoice::OFFSCREEN;
+    embedding.renderer = drawing ? RendererChoice::OFFSCREEN : RendererChoice::NONE;
     embedding.audio = AudioChoice::NONE;
     embedding.host = &host;
     embedding.start = options.start;
@@ -56,6 +58,7 @@ int runHeadless(const RunnerOptions& options) {
         eng::logError("headless: the game did not start");
         return 1;
     }
+    recorder.notePhase("started");
 
     std::optional<BotPlayer> bot;
     if (options.autoplay) {
@@ -75,20 +78,18 @@ int runHeadless(const RunnerOptions& options) {
             std::ranges::for_each(bot->eventsBefore(frame), deliver);
         }
         tavoline_frame();
-        bool last = frame == frames;
+        if (!recorder.recordFrame(frame, drawing)) {
+            status = 1;
+        }
         if (bot) {
             const FieldView view = readFieldView();
             bot->see(frame, view);
-            last = last || bot->isDone();
             if (!liveObjects.check(frame, view.scene)) {
                 status = 1;
             }
-        }
-        if (!recorder.recordFrame(frame, last)) {
-            status = 1;
-        }
-        if (last) {
-            break;
+            if (bot->isDone()) {
+                break;
+            }
         }
     }
     if (!recorder.finish()) {

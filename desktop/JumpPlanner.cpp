@@ -9,7 +9,17 @@ namespace desktop {
 namespace {
 
 // The monster kinds by what a touch does (the trace's numbers).
-enum class Touch { KILLED_IN_THE_AIR, HURTS, HARMLESS_KILL, SHELL, CABRITE_BOSS, NOTHING };
+enum class Touch {
+    KILLED_IN_THE_AIR,
+    HURTS,
+    // Stones and holes stay where they are: one met in a grace period hurts once it is over.
+    HURTS_AND_STAYS,
+    HARMLESS_KILL,
+    SHELL,
+    CABRITE_BOSS,
+    SWORD,
+    NOTHING,
+};
 
 Touch touchOf(int kind) {
     switch (kind) {
@@ -21,15 +31,18 @@ Touch touchOf(int kind) {
         return Touch::KILLED_IN_THE_AIR;
     case 3:  // flower
     case 14: // fire pillar
+        return Touch::HURTS;
     case 15: // stone
     case 16: // hole
-        return Touch::HURTS;
+        return Touch::HURTS_AND_STAYS;
     case 13: // light ball
         return Touch::HARMLESS_KILL;
     case KIND_SHELL:
         return Touch::SHELL;
     case KIND_BOSS - 0: // the cabrite boss hurts her on the ground and takes a blow from the air
         return Touch::CABRITE_BOSS;
+    case KIND_SWORD:
+        return Touch::SWORD;
     default: // the other bosses never hurt her
         return Touch::NOTHING;
     }
@@ -71,6 +84,11 @@ constexpr std::array<World, 5> WORLDS = {{{-2, 0.1}, {-1, 0.2}, {0, 0.4}, {1, 0.
 constexpr int MOST_FRAMES_AHEAD = 128;
 // She never flies higher above her run spot than this (a double jump from the top of the first).
 constexpr float HIGHEST_LIFT = 230;
+
+// Shells, bosses and the sword meet her hit box; monsters her whole picture.
+bool meetsHitBox(Touch touch) {
+    return touch == Touch::SHELL || touch == Touch::CABRITE_BOSS || touch == Touch::SWORD;
+}
 
 int horizonOf(const PlanInputs& inputs) {
     return std::min(inputs.firstTapFrame + LOOK_AHEAD, MOST_FRAMES_AHEAD);
@@ -130,9 +148,7 @@ std::vector<Crossing> crossingsIn(const PlanInputs& inputs, float doubt) {
         if (touch == Touch::NOTHING) {
             continue;
         }
-        // Shells and the boss meet her hit box; monsters her whole picture.
-        const bool byHitBox = touch == Touch::SHELL || touch == Touch::CABRITE_BOSS;
-        const eng::Rect& hero = byHitBox ? inputs.heroHitBox : inputs.heroBox;
+        const eng::Rect& hero = meetsHitBox(touch) ? inputs.heroHitBox : inputs.heroBox;
         const float offX = doubt * (DOUBT_FRAMES * std::fabs(thing.velocity.x) + DOUBT_UNITS);
         const float offY = doubt * (DOUBT_FRAMES * std::fabs(thing.velocity.y) + DOUBT_UNITS);
         Crossing crossing{touch,           0, 0, thing.box.getMinY() + offY, thing.box.getMaxY() + offY,
@@ -183,9 +199,11 @@ void meet(const PlanInputs& inputs, const std::vector<Crossing>& crossings, cons
           std::vector<Meeting>& met) {
     met.clear();
     for (const Crossing& crossing : crossings) {
-        const bool byHitBox = crossing.touch == Touch::SHELL || crossing.touch == Touch::CABRITE_BOSS;
-        const eng::Rect& hero = byHitBox ? inputs.heroHitBox : inputs.heroBox;
-        for (int frame = crossing.first; frame <= crossing.last; ++frame) {
+        const eng::Rect& hero = meetsHitBox(crossing.touch) ? inputs.heroHitBox : inputs.heroBox;
+        const int first = crossing.touch == Touch::HURTS_AND_STAYS
+                              ? std::max(crossing.first, inputs.graceFrames)
+                              : crossing.first;
+        for (int frame = first; frame <= crossing.last; ++frame) {
             const float lift = course.lift[static_cast<std::size_t>(frame)];
             const float rise = crossing.speedY * static_cast<float>(frame);
             if (crossing.maxY + rise >= hero.getMinY() + lift &&
@@ -222,6 +240,8 @@ private:
         case Touch::KILLED_IN_THE_AIR:
             return meeting.inTheAir ? KILL : hurt(meeting.frame);
         case Touch::HURTS:
+        case Touch::HURTS_AND_STAYS:
+        case Touch::SWORD:
             return hurt(meeting.frame);
         case Touch::HARMLESS_KILL:
             return KILL;

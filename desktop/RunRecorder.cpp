@@ -4,6 +4,7 @@
 #include "app/FrameTrace.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -38,6 +39,8 @@ std::ostream* openedOrNull(std::ofstream& out) { return out.is_open() ? &out : n
 } // namespace
 
 bool RunRecorder::open(const RunnerOptions& options) {
+    _timingsFile = options.timingsFile;
+    notePhase("runner");
     if (!options.inputFile.empty()) {
         std::optional<std::vector<ScriptedEvent>> loaded = loadInputScript(options.inputFile);
         if (!loaded) {
@@ -80,7 +83,21 @@ void RunRecorder::recordDelivered(const ScriptedEvent& event) {
     }
 }
 
-bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
+bool RunRecorder::needsDrawing(std::uint64_t frame) const {
+    return std::any_of(_screenshots.begin(), _screenshots.end(),
+                       [frame](const ScreenshotRequest& screenshot) { return screenshot.frame == frame; });
+}
+
+void RunRecorder::notePhase(const char* phase) {
+    if (!_timingsFile.empty()) {
+        _moments.push_back({phase, std::chrono::steady_clock::now()});
+    }
+}
+
+bool RunRecorder::recordFrame(std::uint64_t frame, bool drawn) {
+    if (drawn && !_timingsFile.empty()) {
+        _moments.push_back({"drawn " + std::to_string(frame), std::chrono::steady_clock::now()});
+    }
     if (_trace != nullptr) {
         *_trace << describeFrame(frame) << '\n';
         if (_trace == &std::cout) {
@@ -88,8 +105,9 @@ bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
             std::cout.flush();
         }
     }
+    _lastFrame = frame;
     if (_events.is_open()) {
-        const std::string line = _eventTrace.describe(frame, last);
+        const std::string line = _eventTrace.describe(frame);
         if (!line.empty()) {
             _events << line << '\n';
         }
@@ -104,10 +122,33 @@ bool RunRecorder::recordFrame(std::uint64_t frame, bool last) {
 }
 
 bool RunRecorder::finish() {
+    if (_events.is_open() && _lastFrame > 0) {
+        const std::string line = _eventTrace.describeLast(_lastFrame);
+        if (!line.empty()) {
+            _events << line << '\n';
+        }
+    }
     const bool trace = flushOutput(_trace, _traceFile, "trace");
     const bool events = flushOutput(openedOrNull(_events), _eventsFile, "event log");
     const bool input = flushOutput(openedOrNull(_inputRecord), _inputRecordFile, "input record");
-    return trace && events && input;
+    return trace && events && input && writeTimings();
+}
+
+bool RunRecorder::writeTimings() const {
+    if (_timingsFile.empty()) {
+        return true;
+    }
+    std::ofstream timings(_timingsFile, std::ios::binary | std::ios::trunc);
+    for (const Moment& moment : _moments) {
+        const auto nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(moment.when.time_since_epoch()).count();
+        timings << moment.what << ' ' << nanoseconds << '\n';
+    }
+    if (!timings.flush()) {
+        eng::logError("runner: cannot write the timings %s", _timingsFile.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace desktop

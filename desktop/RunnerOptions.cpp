@@ -113,6 +113,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.traceFile = value;
         return !value.empty();
     }
+    if (name == "--timings") {
+        options.timingsFile = value;
+        return !value.empty();
+    }
     if (name == "--events") {
         options.eventsFile = value;
         return !value.empty();
@@ -149,9 +153,9 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
 }
 
 constexpr std::string_view VALUE_OPTIONS[] = {
-    "--frames",  "--seed",  "--date",  "--time",       "--data-dir",     "--assets",
-    "--start",   "--input", "--trace", "--events",     "--record-input", "--skill",
-    "--revives", "--runs",  "--buy",   "--screenshot", "--at",           "--size"};
+    "--frames", "--seed",       "--date",   "--time",         "--data-dir", "--assets",  "--start",
+    "--input",  "--trace",      "--events", "--record-input", "--skill",    "--revives", "--runs",
+    "--buy",    "--screenshot", "--at",     "--size",         "--timings"};
 
 // What is wrong with the bot's options, or nothing.
 std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
@@ -267,6 +271,8 @@ std::string runnerUsage() {
            "                        buying in the shop: shields, books, feathers\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"
+           "  --timings FILE        write when the start-up's phases ended and each frame was drawn\n"
+           "                        (steady clock, nanoseconds), for the benchmarks\n"
            "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"
            "  --package-type=N      the host's promotion button picture (1 or 2)\n"
            "  --show-agreement=N    1: the host shows the agreement button\n"

@@ -52,6 +52,8 @@ struct RunnerOptions {
     // The bot plays (headless only, instead of an input script).
     std::optional<BotGoals> autoplay;
     std::vector<ScreenshotRequest> screenshots;
+    // The steady-clock times of the start-up's phases and of every drawn frame, for the benchmarks.
+    std::string timingsFile;
     // None: 1280 x 720 for a window, the design size 960 x 540 for a headless surface.
     std::optional<SurfaceSize> size;
     platform::DesktopHostOptions host;

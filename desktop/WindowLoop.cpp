@@ -77,10 +77,12 @@ bool WindowLoop::step() {
         _clock.reset();
         return !_quitAsked;
     }
+    // Only the last of the ticks owed is drawn: a step shows one frame, and a step that catches up after a
+    // stall waits for one refresh, not one for every tick.
     const int due = _clock.advance(elapsed);
     for (int i = 0; i < due && !_quitAsked; ++i) {
         ++_ticksRunLastStep;
-        if (!tick()) {
+        if (!tick(i + 1 < due)) {
             return false;
         }
     }
@@ -104,8 +106,9 @@ bool WindowLoop::obey(RunnerCommand command) {
     return true;
 }
 
-// One tick: the script's events due, the frame, its record. False when the run should leave.
-bool WindowLoop::tick() {
+// One tick: the script's events due, the frame, its record. A tick the loop catches up on after a stall
+// is not drawn, unless a screenshot wants it. False when the run should leave.
+bool WindowLoop::tick(bool catchingUp) {
     const std::uint64_t frame = _ticks + 1;
     for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
         _recorder.recordDelivered(scripted);
@@ -115,9 +118,14 @@ bool WindowLoop::tick() {
             }
         }
     }
-    tavoline_frame();
+    const bool draw = !catchingUp || _recorder.needsDrawing(frame);
+    if (draw) {
+        tavoline_frame();
+    } else {
+        tavoline_catch_up_frame();
+    }
     _ticks = frame;
-    if (!_recorder.recordFrame(frame, _frames && frame == *_frames)) {
+    if (!_recorder.recordFrame(frame, draw)) {
         _recordedWhole = false;
     }
     return !_frames || _ticks < *_frames;

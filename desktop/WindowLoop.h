@@ -47,7 +47,7 @@ public:
 
 private:
     bool obey(RunnerCommand command);
-    bool tick();
+    bool tick(bool catchingUp);
 
     SDL_Window* _window;
     WindowEvents _events;

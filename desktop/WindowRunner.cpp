@@ -32,6 +32,10 @@ bool runLoop(WindowLoop& loop) {
 } // namespace
 
 int runInWindow(const RunnerOptions& options) {
+    RunRecorder recorder;
+    if (!recorder.open(options)) {
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         eng::logError("desktop: SDL cannot start: %s", SDL_GetError());
         return 1;
@@ -46,12 +50,10 @@ int runInWindow(const RunnerOptions& options) {
         SDL_Quit();
         return 1;
     }
+    recorder.notePhase("window");
 
     int status = 0;
-    RunRecorder recorder;
-    if (!recorder.open(options)) {
-        status = 1;
-    } else {
+    {
         RunConditions conditions(options);
         bool quitAsked = false;
         platform::DesktopHostOptions hostOptions = options.host;
@@ -60,6 +62,7 @@ int runInWindow(const RunnerOptions& options) {
         if (!startGameInWindow(window, host, options, conditions)) {
             status = 1;
         } else {
+            recorder.notePhase("started");
             WindowLoop loop(window, recorder, quitAsked, conditions.dataFolder(), options.frames);
             if (!runLoop(loop) || !recorder.finish()) {
                 status = 1;

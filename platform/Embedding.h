@@ -17,6 +17,9 @@ extern "C" {
 int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height);
 // Runs one frame: timers and actions step, the running scene is drawn.
 void tavoline_frame(void);
+// Runs one frame without drawing it: an embedder that owes several frames after a stall catches up on
+// all but the last this way, and shows only the last with tavoline_frame.
+void tavoline_catch_up_frame(void);
 
 void tavoline_touch_began(int id, float x, float y);
 void tavoline_touch_moved(int id, float x, float y);

@@ -15,8 +15,10 @@
 // achievements), MainLayerRunEnd.cpp (death, revive and game over), MainLayerRemoval.cpp (the end
 // call-backs of flights and effects), MainLayerCollision.cpp (the collision step, its judgements and the
 // hit flash), MainLayerHurt.cpp (hurts), MainLayerKills.cpp (kills, points and the streak),
-// MainLayerSuperForms.cpp (the super forms and their banner), MainLayerPending.cpp (the steps that do
-// nothing yet).
+// MainLayerSuperForms.cpp (the super forms and their banner), MainLayerBossStages.cpp (the boss timer,
+// the bosses' entrances and the stage changes), MainLayerBossAttacks.cpp (each boss's show),
+// MainLayerBossDeaths.cpp (the deaths with their points, banner and explosions), MainLayerScreenClear.cpp
+// (the call book's eagle and the screen clear).
 
 #include "actors/CabriteBoss.h"
 #include "actors/DragonBoss.h"
@@ -39,6 +41,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct SpawnTable;
@@ -117,8 +120,8 @@ public:
     void fireAttack();
     void firePillarAttack();
     void fireGrow(eng::Node* pillar);
-    // Where the draws of the spawner and its spawns come from (raw non-negative 31-bit values); the random
-    // generator unless a test scripts them.
+    // Where the draws of the spawner, its spawns and the boss stages come from (raw non-negative 31-bit
+    // values); the random generator unless a test scripts them.
     void setSpawnRandom(std::function<std::int32_t()> source);
     // What is on the field, for the collision step and the trace.
     const std::vector<eng::RefPtr<MonsterSprite>>& getBarrierMonsters() const { return _barrierMonsters; }
@@ -193,18 +196,58 @@ public:
     // The end of every super form: she runs again at the running speed, the streak is over, the shield
     // shows again and a grace period follows.
     void changeHeroToRun();
-    // The screen clear that ends a super princess form and follows a call book.
-    void doClear();
 
     // --- Bosses ---------------------------------------------------------------------------------------
-    // The boss timer, every frame after the update; the argument is not used.
+    // The boss timer, every frame after the update; the argument is not used. It counts frames since the
+    // stage began or the boss last began a show, and brings the stage's boss on its delays.
     void gameLogic(float dt);
-    // A boss's hit points fell below 1: its death and the next stage.
+    // Each boss's entrance: made, added and announced on the HUD at its first show; then its show.
+    void addCabriteBoss();
+    void addDragonBoss();
+    void addPrincessBoss();
+    // The cabrite boss swoops from the top-right corner to just above her run spot and leaves to the left
+    // edge, where it waits half visible: 3.7 s.
+    void cabriteBossAttack();
+    // The dragon sinks in from the top, rains fire in two 4 s windows and rises away: 12 s.
+    void dragonAttack();
+    // The princess throws five swords, one every 2 s, then sinks through the screen: 12 s.
+    void princessBossAttack();
+    // One throw: she shows at the right edge, draws her sword (pSwordAttack throws it) and vanishes.
+    void pBossAttackOnce(eng::Node* princess);
+    void pSwordAttack();
+    // The end of a sword's flight: it leaves the layer.
+    void swordMoveDone(eng::Node* sword);
+    void pBossAttackOnceEnd();
+    void princessReallyShow();
+    // The end of a show; the dragon's attack windows.
+    void bossShowEnd();
+    void bossAttackBegin();
+    void bossAttackEnd();
+    // A boss's hit points fell below 1: its points, the banner, the explosions, its fall and then the next
+    // stage. Each runs once per boss: a beaten boss is hit no more.
     void cabriteBossDead();
     void dragonBossDead();
     void princessBossDead();
-    // The call book: clears the field and hurts a boss on show.
+    // The final-kill banner sweeps in from the right, stops in the middle and folds away.
+    void finalKill();
+    // Three explosions on the boss, 0.5 s apart.
+    void bossBomb(eng::Sprite* boss);
+    void addBomb(eng::Node* boss);
+    // The ends of the deaths: the beaten boss leaves with everything it still runs, the next stage begins.
+    void changeStageToDragonBoss(eng::Node* boss);
+    void changeStageToPrincessBoss(eng::Node* boss);
+    void changeStageToEnd(eng::Node* boss);
+    // The call book: its eagle flies across for 2 s, killing what it meets, and the screen is cleared.
     void clearMonster();
+    // The end of the eagle's flight.
+    void callBookShowOver();
+    // The screen clear: every monster but the holes dies without a streak, and a boss on show loses 2 hit
+    // points. It ends each super princess form and follows each call book.
+    void doClear();
+    // What the boss stages have reached, for the trace: a boss is on show (from the start of its show to
+    // its end, and while it dies), and the call book's eagle is in flight.
+    bool getIsBossShow() const { return _isBossShow; }
+    bool getIsCallBookFlying() const { return _isCallBookFlying; }
 
     // What the fights have reached, for the headless trace.
     int getKillSameCount() const { return _killSameCount; }
@@ -217,6 +260,8 @@ public:
     CabriteBoss* getCabriteBoss() const { return _cabriteBoss.get(); }
     DragonBoss* getDragonBoss() const { return _dragonBoss.get(); }
     PrincessBoss* getPrincessBoss() const { return _princessBoss.get(); }
+    // Where the princess's sword in flight hurts (its blade); nothing while no sword flies.
+    std::optional<eng::Rect> getSwordBlade() const;
 
     // Every run starts at the running scroll speed.
     MainLayer();
@@ -255,6 +300,19 @@ private:
     void startRide(_MonsterType kind);
     void startSuperPrincess(_MonsterType kind);
     void hideKillIcons();
+    // Whether the stage's boss is due: its first delay while it does not exist, else the delay between
+    // shows.
+    bool isBossDue(bool bossExists) const;
+    // The HUD while a boss lives: its bar with its face (1 cabrite, 2 dragon, 3 princess), full, in place
+    // of the progress bar; and back at its death.
+    void showBossBar(int boss);
+    void hideBossBar();
+    // The stage after a beaten boss: no show, the timer from 0.
+    void enterStage(_GameStage stage);
+    // A height where the princess shows at the right edge: from 100 above the ground line up.
+    float princessShowY();
+    // The screen clear's hit on one boss on show: the flash, 2 hit points, the bar, a death below 1.
+    template <class Boss> void clearHitsBoss(Boss* boss, void (MainLayer::*startDeath)());
 
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.

@@ -1,5 +1,5 @@
-// SDL_image backend of the image loader seam.
-// Implements: decoding from memory (IMG_Load_RW) with conversion to RGBA32, and PNG writing (IMG_SavePNG).
+// Image loader backend: libpng and libjpeg-turbo for PNG and JPEG, SDL_image for the rest.
+// Implements: decoding from memory with conversion to RGBA32, and PNG writing (IMG_SavePNG).
 // Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
 #include "engine/backends/SdlImageLoader.h"
 
@@ -9,9 +9,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(TAVOLINE_DIRECT_DECODERS)
+#include "engine/backends/JpegDecoding.h"
+#include "engine/backends/PngDecoding.h"
+#endif
+
 namespace eng {
 
-std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+namespace {
+
+std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {
@@ -37,7 +44,39 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     return image;
 }
 
-void SdlImageLoader::install() { ImageLoader::install(std::make_unique<SdlImageLoader>()); }
+} // namespace
+
+#if defined(TAVOLINE_DIRECT_DECODERS)
+
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    if (pngSize(bytes)) {
+        return decodePng(bytes);
+    }
+    if (jpegSize(bytes)) {
+        return decodeJpeg(bytes);
+    }
+    return decodeWithSdlImage(bytes);
+}
+
+std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
+    if (std::optional<PictureSize> size = pngSize(bytes)) {
+        return size;
+    }
+    return jpegSize(bytes);
+}
+
+#else
+
+// Without libpng and libjpeg-turbo every picture is SDL_image's, decoded at once on the caller's thread.
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    return decodeWithSdlImage(bytes);
+}
+
+std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
+
+#endif
+
+void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.

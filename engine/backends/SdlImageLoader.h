@@ -1,6 +1,9 @@
 #pragma once
-// Picture files through SDL_image: decoding for the core's image loader seam, and writing PNG.
-// Implements: every format SDL_image was built with (PNG and JPEG at least), converted to RGBA.
+// Picture files for the core's image loader seam, and writing PNG.
+// Implements: PNG and JPEG decoded by libpng and libjpeg-turbo straight into the picture's buffer, sized
+// from their headers and safe on worker threads (PngDecoding.h, JpegDecoding.h), where the build has
+// them (the desktop); every other format SDL_image was built with, converted to RGBA, on the caller's
+// thread.
 // Lacks: writing any format but PNG; no SDL headers leak from here, so tests and runners can include it.
 
 #include "engine/render/ImageLoader.h"
@@ -12,6 +15,7 @@ namespace eng {
 class SdlImageLoader : public ImageLoader {
 public:
     std::optional<Image> decode(std::string_view bytes) const override;
+    std::optional<PictureSize> probe(std::string_view bytes) const override;
     // Installs an SdlImageLoader as the process's loader.
     static void install();
 };

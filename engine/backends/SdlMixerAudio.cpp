@@ -40,7 +40,8 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, CHANNELS_STEREO, BUFFER_FRAMES) != 0) {
         logWarning("audio: cannot open the audio device (%s); the game runs silent", Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up without a device until SDL_Quit: quitting it now would wait for
+        // SDL's device-watching thread to wake, up to a tenth of a second of the game's start.
         return nullptr;
     }
     Mix_AllocateChannels(EFFECT_CHANNELS);

@@ -1,61 +1,59 @@
 // SDL 2D render API backend of the renderer.
-// Implements: textured quads with tint (texture colour mod), opacity (alpha mod) and alpha blending; each
+// Implements: a window's accelerated renderer where its display renders on a GPU, else SDL's software one;
+// textured quads with tint (texture colour mod), opacity (alpha mod) and alpha blending; each
 // quad with the cheapest call that draws it exactly: SDL_RenderCopy when upright and unmirrored,
-// SDL_RenderCopyEx when mirrored or turned, SDL_RenderGeometry only when the transform shears. Offscreen
-// drawing on SDL's software renderer, named explicitly, for byte-identical screenshots; PNG screenshots.
-// Lacks: clipping, render targets and batching; destinations are snapped to whole pixels.
+// SDL_RenderCopyEx when mirrored or turned, SDL_RenderGeometry only when the transform shears. Opaque
+// pictures at full opacity are copied without blending. Offscreen drawing on SDL's software renderer,
+// named explicitly, for byte-identical screenshots; PNG screenshots.
+// On the software renderer, a frame shown at another size than one pixel a design unit is drawn at the
+// design size into a canvas and scaled to the output once, and unscaled copies that cross the edge of the
+// drawing are clipped here, before SDL (which would otherwise scale or blend whole pictures most of which
+// lie off screen); copies wholly off screen are skipped. GPUs scale and clip for free: their frames are
+// drawn at the output size.
+// Lacks: batching; destinations are snapped to whole pixels.
 #include "engine/backends/SdlRenderer.h"
 
+#include "engine/backends/DirectRendering.h"
 #include "engine/backends/SdlImageLoader.h"
+#include "engine/backends/SdlTexture.h"
 #include "engine/core/Log.h"
 #include "engine/render/CopyPlan.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <SDL.h>
 
 namespace eng {
 
-// The SDL copy of one texture, with the modulation last set on it so unchanged tints cost nothing.
-struct SdlRenderer::TextureHandle : Texture::Handle {
-    std::weak_ptr<SDL_Renderer> owner; // SDL frees a renderer's textures with it
-    SDL_Texture* texture = nullptr;
-    Color3B color;
-    std::uint8_t alpha = 255;
-
-    ~TextureHandle() override {
-        if (owner.lock()) {
-            SDL_DestroyTexture(texture);
-        }
-    }
-
-    void modulate(const Color3B& tint, std::uint8_t opacity) {
-        if (tint != color) {
-            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-            color = tint;
-        }
-        if (opacity != alpha) {
-            SDL_SetTextureAlphaMod(texture, opacity);
-            alpha = opacity;
-        }
-    }
-};
-
 namespace {
 
-// Textures and the offscreen surface share the format SDL's blitters handle fastest.
+// The offscreen surface shares the textures' format, the one SDL's blitters handle fastest.
 constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 std::shared_ptr<SDL_Renderer> share(SDL_Renderer* renderer) {
     return {renderer, [](SDL_Renderer* r) { SDL_DestroyRenderer(r); }};
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// std::lround of a float, halves away from zero, without the library call: in double the half is added
+// exactly. Far beyond any screen (and NaN) the edge is pinned where nothing is drawn.
+int rounded(float value) {
+    constexpr int FAR_AWAY = 1 << 30;
+    const double magnitude = std::fabs(static_cast<double>(value)) + 0.5;
+    const int whole = magnitude < FAR_AWAY ? static_cast<int>(magnitude) : FAR_AWAY;
+    return value < 0 ? -whole : whole;
+}
+
 // Snaps edges (not sizes) to whole pixels, so quads that meet in design space meet on screen.
 SDL_Rect snapped(const Rect& r) {
-    const int left = static_cast<int>(std::lround(r.getMinX()));
-    const int top = static_cast<int>(std::lround(r.getMinY()));
-    return {left, top, static_cast<int>(std::lround(r.getMaxX())) - left,
-            static_cast<int>(std::lround(r.getMaxY())) - top};
+    const int left = rounded(r.getMinX());
+    const int top = rounded(r.getMinY());
+    return {left, top, rounded(r.getMaxX()) - left, rounded(r.getMaxY()) - top};
 }
 
 SDL_RendererFlip flipOf(const CopyPlan& plan) {
@@ -63,21 +61,33 @@ SDL_RendererFlip flipOf(const CopyPlan& plan) {
                                          (plan.flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
-SDL_Texture* uploadTexture(SDL_Renderer* renderer, const Image& image) {
-    SDL_Surface* rgba =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* converted = rgba ? SDL_ConvertSurfaceFormat(rgba, PIXEL_FORMAT, 0) : nullptr;
-    SDL_FreeSurface(rgba);
-    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_STATIC,
-                                                         image.width, image.height)
-                                     : nullptr;
-    if (texture) {
-        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+// Whether a rectangle lies wholly outside the drawing area (origin 0, 0).
+bool outside(int left, int top, int right, int bottom, int areaWidth, int areaHeight) {
+    return right <= 0 || bottom <= 0 || left >= areaWidth || top >= areaHeight;
+}
+
+// Cuts an unscaled copy down to the part inside the drawing area, exactly as SDL's blitter would; false
+// when nothing of it is inside.
+bool clipUnscaled(SDL_Rect& source, SDL_Rect& destination, int areaWidth, int areaHeight) {
+    const int left = std::max(destination.x, 0);
+    const int top = std::max(destination.y, 0);
+    const int right = std::min(destination.x + destination.w, areaWidth);
+    const int bottom = std::min(destination.y + destination.h, areaHeight);
+    if (right <= left || bottom <= top) {
+        return false;
     }
-    SDL_FreeSurface(converted);
-    return texture;
+    source = {source.x + left - destination.x, source.y + top - destination.y, right - left, bottom - top};
+    destination = {left, top, right - left, bottom - top};
+    return true;
+}
+
+// Whether a destination turned about its centre by any angle would miss the drawing area: half its width
+// plus half its height reaches at least as far as its corners can.
+bool missesWhenTurned(const SDL_Rect& destination, int areaWidth, int areaHeight) {
+    const int reach = (destination.w + destination.h) / 2 + 1;
+    const int centreX = destination.x + destination.w / 2;
+    const int centreY = destination.y + destination.h / 2;
+    return outside(centreX - reach, centreY - reach, centreX + reach, centreY + reach, areaWidth, areaHeight);
 }
 
 // Vertex colours tint triangles, so the texture's own modulation is set neutral for them and put back after.
@@ -103,9 +113,15 @@ private:
 
 } // namespace
 
+void SdlRenderer::CanvasDeleter::operator()(SDL_Texture* canvas) const { SDL_DestroyTexture(canvas); }
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer named in SDL's hint (SDL_RENDER_DRIVER) is SDL's to pick.
+    const bool gpu = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || displayRendersDirectly(window);
+    SDL_Renderer* renderer = gpu ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
+        // Else SDL would present the software renderer's window surface through GL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -128,19 +144,84 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
 }
 
 SdlRenderer::SdlRenderer(Private, std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* target)
-    : _renderer(std::move(renderer)), _target(target) {}
+    : _renderer(std::move(renderer)), _target(target), _software(isSoftware(_renderer.get())) {}
 
 SdlRenderer::~SdlRenderer() {
+    _canvas.reset();
     _renderer.reset();
     SDL_FreeSurface(_target);
 }
 
-void SdlRenderer::beginFrame() {
-    SDL_SetRenderDrawColor(_renderer.get(), _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
-    SDL_RenderClear(_renderer.get());
+AffineTransform SdlRenderer::beginFrame(const Size& framePixels, float pixelsPerUnit) {
+    SDL_Renderer* renderer = _renderer.get();
+    // One pixel a unit: the frame's width and height in design units, a partly visible column included.
+    const int canvasWidth = static_cast<int>(std::ceil(framePixels.width / pixelsPerUnit - 1e-3f));
+    const int canvasHeight = static_cast<int>(std::lround(framePixels.height / pixelsPerUnit));
+    _drawingOnCanvas = _software && pixelsPerUnit != 1 && useCanvas(canvasWidth, canvasHeight);
+    // The output is the target between frames (endFrame() puts it back).
+    if (_drawingOnCanvas) {
+        SDL_SetRenderTarget(renderer, _canvas.get());
+    }
+    SDL_SetRenderDrawColor(renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderClear(renderer);
+    if (_drawingOnCanvas) {
+        _drawWidth = canvasWidth;
+        _drawHeight = canvasHeight;
+        return Renderer::beginFrame({static_cast<float>(canvasWidth), static_cast<float>(canvasHeight)}, 1);
+    }
+    SDL_GetRendererOutputSize(renderer, &_drawWidth, &_drawHeight);
+    return Renderer::beginFrame(framePixels, pixelsPerUnit);
 }
 
-void SdlRenderer::endFrame() { SDL_RenderPresent(_renderer.get()); }
+bool SdlRenderer::useCanvas(int width, int height) {
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    if (_canvas && SDL_QueryTexture(_canvas.get(), nullptr, nullptr, &canvasWidth, &canvasHeight) == 0 &&
+        canvasWidth == width && canvasHeight == height) {
+        return true;
+    }
+    _canvas.reset(SDL_CreateTexture(_renderer.get(), PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!_canvas) {
+        // Drawn at the output size instead: slower, never wrong.
+        logWarning("SdlRenderer: no %d x %d canvas, drawing at the output size: %s", width, height,
+                   SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(_canvas.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlRenderer::endFrame() {
+    if (_drawingOnCanvas) {
+        showCanvas();
+        _drawingOnCanvas = false;
+    }
+    SDL_RenderPresent(_renderer.get());
+}
+
+// SDL's own stretch takes a pixel at a time; the scaler copies repeated rows whole and is several times
+// faster. It writes straight into the software renderer's output: the offscreen surface, or the window
+// surface SDL's software renderer itself draws into and presents. Any other output takes SDL's stretch.
+void SdlRenderer::showCanvas() {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* output = _target ? _target : (window ? SDL_GetWindowSurface(window) : nullptr);
+    const bool direct = output && output->format->BytesPerPixel == 4 && output->format->Rmask == 0x00FF0000 &&
+                        output->format->Gmask == 0x0000FF00 && output->format->Bmask == 0x000000FF;
+    _canvasPixels.resize(static_cast<std::size_t>(_drawWidth) * _drawHeight);
+    // Reading the canvas also runs the drawing SDL has queued for it.
+    if (!direct ||
+        SDL_RenderReadPixels(renderer, nullptr, PIXEL_FORMAT, _canvasPixels.data(), _drawWidth * 4) != 0) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, _canvas.get(), nullptr, nullptr);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_LockSurface(output);
+    _scaler.scale({_canvasPixels.data(), _drawWidth, _drawHeight, _drawWidth * 4},
+                  {static_cast<std::uint32_t*>(output->pixels), output->w, output->h, output->pitch});
+    SDL_UnlockSurface(output);
+}
 
 Size SdlRenderer::getOutputSize() const {
     int width = 0;
@@ -168,55 +249,69 @@ bool SdlRenderer::saveScreenshot(const std::string& path) const {
     return !image.empty() && savePng(image, path);
 }
 
-SdlRenderer::TextureHandle* SdlRenderer::handleFor(Texture& texture) {
-    if (auto* handle = static_cast<TextureHandle*>(texture.getHandle(getId()))) {
+SdlTexture* SdlRenderer::handleFor(Texture& texture) {
+    if (auto* handle = static_cast<SdlTexture*>(texture.getHandle(getId()))) {
         return handle;
     }
-    SDL_Texture* uploaded = uploadTexture(_renderer.get(), texture.getImage());
+    std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage(), _software);
     if (!uploaded) {
-        logError("SdlRenderer: cannot upload a %d x %d texture: %s", texture.getPixelsWide(),
-                 texture.getPixelsHigh(), SDL_GetError());
         return nullptr;
     }
-    auto handle = std::make_unique<TextureHandle>();
-    handle->owner = _renderer;
-    handle->texture = uploaded;
-    TextureHandle* borrowed = handle.get();
-    texture.setHandle(getId(), std::move(handle));
+    SdlTexture* borrowed = uploaded.get();
+    texture.setHandle(getId(), std::move(uploaded));
     return borrowed;
 }
 
 SDL_Texture* SdlRenderer::sdlTextureFor(Texture& texture) {
-    TextureHandle* handle = handleFor(texture);
-    return handle ? handle->texture : nullptr;
+    SdlTexture* handle = handleFor(texture);
+    return handle ? handle->get() : nullptr;
 }
 
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     if (quad.isEmpty()) {
         return;
     }
-    TextureHandle* handle = handleFor(*quad.texture);
-    if (!handle) {
+    SdlTexture* texture = handleFor(*quad.texture);
+    if (!texture) {
         return;
     }
-    const Rect region = quad.textureRegion();
-    const std::optional<CopyPlan> plan = CopyPlan::of(quad.regionToWorld(), region.size);
-    if (!plan) {
-        drawGeometry(quad, *handle);
-        return;
+    const std::optional<CopyPlan> plan = CopyPlan::of(quad.regionToWorld(), quad.textureRegion().size);
+    if (plan) {
+        drawCopy(quad, *texture, *plan);
+    } else {
+        drawGeometry(quad, *texture);
     }
-    handle->modulate(quad.color, quad.opacity);
-    const SDL_Rect source = snapped(region);
-    const SDL_Rect destination = snapped(plan->destination);
-    if (plan->isPlain()) {
-        SDL_RenderCopy(_renderer.get(), handle->texture, &source, &destination);
-        return;
-    }
-    SDL_RenderCopyEx(_renderer.get(), handle->texture, &source, &destination, plan->angle, nullptr,
-                     flipOf(*plan));
 }
 
-void SdlRenderer::drawGeometry(const TexturedQuad& quad, TextureHandle& handle) {
+void SdlRenderer::drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan) {
+    texture.modulate(quad.color, quad.opacity);
+    SDL_Rect source = snapped(quad.textureRegion());
+    SDL_Rect destination = snapped(plan.destination);
+    if (!plan.isPlain()) {
+        texture.blend(true);
+        if (!missesWhenTurned(destination, _drawWidth, _drawHeight)) {
+            SDL_RenderCopyEx(_renderer.get(), texture.get(), &source, &destination, plan.angle, nullptr,
+                             flipOf(plan));
+        }
+        return;
+    }
+    texture.blend(!texture.isOpaque() || quad.opacity != 255);
+    if (!_software) {
+        SDL_RenderCopy(_renderer.get(), texture.get(), &source, &destination);
+        return;
+    }
+    const bool unscaled = source.w == destination.w && source.h == destination.h;
+    // A scaled copy that crosses the edge stays whole: cutting it would move the pixels SDL's scaling
+    // picks. Only the software renderer's pixel loops gain from the cut.
+    const bool inside = unscaled ? clipUnscaled(source, destination, _drawWidth, _drawHeight)
+                                 : !outside(destination.x, destination.y, destination.x + destination.w,
+                                            destination.y + destination.h, _drawWidth, _drawHeight);
+    if (inside) {
+        SDL_RenderCopy(_renderer.get(), texture.get(), &source, &destination);
+    }
+}
+
+void SdlRenderer::drawGeometry(const TexturedQuad& quad, SdlTexture& texture) {
     const Rect region = quad.textureRegion();
     const AffineTransform toOutput = quad.regionToWorld();
     const float textureWidth = static_cast<float>(quad.texture->getPixelsWide());
@@ -233,8 +328,9 @@ void SdlRenderer::drawGeometry(const TexturedQuad& quad, TextureHandle& handle) 
                                  (region.origin.y + corners[i].y) / textureHeight};
     }
     static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    NeutralModulation neutral(handle.texture);
-    SDL_RenderGeometry(_renderer.get(), handle.texture, vertices, 4, INDICES, 6);
+    texture.blend(true);
+    NeutralModulation neutral(texture.get());
+    SDL_RenderGeometry(_renderer.get(), texture.get(), vertices, 4, INDICES, 6);
 }
 
 } // namespace eng

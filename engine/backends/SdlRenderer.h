@@ -4,10 +4,13 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
+#include "engine/render/NearestScaler.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,7 +19,9 @@ struct SDL_Window;
 
 namespace eng {
 
+class SdlTexture;
 class Texture;
+struct CopyPlan;
 
 class SdlRenderer : public Renderer {
     struct Private {};
@@ -30,8 +35,9 @@ public:
     SdlRenderer(Private, std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* target);
     ~SdlRenderer() override;
 
-    // Clears to the clear colour.
-    void beginFrame() override;
+    // Clears to the clear colour. The software renderer draws a frame that is not at one pixel a design
+    // unit at the design size, into a canvas that endFrame() scales to the output at once.
+    AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit) override;
     void endFrame() override;
     void drawTexturedQuad(const TexturedQuad& quad) override;
 
@@ -48,12 +54,25 @@ public:
     SDL_Texture* sdlTextureFor(Texture& texture);
 
 private:
-    struct TextureHandle;
-    TextureHandle* handleFor(Texture& texture);
-    void drawGeometry(const TexturedQuad& quad, TextureHandle& handle);
+    struct CanvasDeleter {
+        void operator()(SDL_Texture* canvas) const;
+    };
 
-    std::shared_ptr<SDL_Renderer> _renderer; // textures' handles watch it, so none outlives it
-    SDL_Surface* _target;                    // owned; null when drawing into a window
+    SdlTexture* handleFor(Texture& texture);
+    bool useCanvas(int width, int height);
+    void showCanvas();
+    void drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan);
+    void drawGeometry(const TexturedQuad& quad, SdlTexture& texture);
+
+    std::shared_ptr<SDL_Renderer> _renderer;             // textures' handles watch it, so none outlives it
+    SDL_Surface* _target;                                // owned; null when drawing into a window
+    bool _software;                                      // SDL's own pixel loops, not a GPU
+    std::unique_ptr<SDL_Texture, CanvasDeleter> _canvas; // the design-size frame, when scaled once
+    bool _drawingOnCanvas = false;
+    int _drawWidth = 0; // the pixels this frame draws into: the canvas or the output
+    int _drawHeight = 0;
+    std::vector<std::uint32_t> _canvasPixels; // the canvas read back, to be scaled onto the output
+    NearestScaler _scaler;
     Color4B _clearColor{0, 0, 0, 255};
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -34,6 +35,7 @@ struct ActionManager::State {
     std::uint64_t stepCount = 0;
     bool stepping = false;
     Action* stepped = nullptr; // the action whose step runs now
+    bool slotsCleared = false; // since the last compaction: most steps clear none and skip it
 
     TargetActions* find(Node* target) const {
         auto found = byTarget.find(target);
@@ -51,7 +53,9 @@ struct ActionManager::State {
         return action;
     }
 
+    // After a slot of the entry was cleared.
     void forgetIfEmpty(TargetActions& entry) {
+        slotsCleared = true;
         const bool empty = std::none_of(entry.actions.begin(), entry.actions.end(),
                                         [](const RunningAction& slot) { return slot.action != nullptr; });
         if (empty && entry.target) {
@@ -63,19 +67,29 @@ struct ActionManager::State {
         }
     }
 
-    // After an action's step: restart it if it was run again during the step, drop it if it finished or
-    // was removed. Removing every action and running this one again may have moved it to a fresh entry.
-    void settle(Action* action, Node* target) {
-        TargetActions* entry = find(target);
-        RunningAction* slot = nullptr;
-        if (entry) {
-            for (RunningAction& candidate : entry->actions) {
-                if (candidate.action == action) {
-                    slot = &candidate;
-                    break;
-                }
+    // The slot of an action after its step, with the entry that holds it; null when it was removed. It is
+    // nearly always where it was stepped from, found without a look-up; call-backs that removed it and ran
+    // it again moved it to the end of its entry, or to a fresh entry if every action of the node went.
+    RunningAction* slotAfterStep(Action* action, Node* target, TargetActions*& entry, std::size_t index) {
+        if (entry->target == target && entry->actions[index].action == action) {
+            return &entry->actions[index];
+        }
+        entry = find(target);
+        if (!entry) {
+            return nullptr;
+        }
+        for (RunningAction& candidate : entry->actions) {
+            if (candidate.action == action) {
+                return &candidate;
             }
         }
+        return nullptr;
+    }
+
+    // After an action's step: restart it if it was run again during the step, drop it if it finished or
+    // was removed. `entry` and `index` say where it was stepped from.
+    void settle(Action* action, Node* target, TargetActions* entry, std::size_t index) {
+        RunningAction* slot = slotAfterStep(action, target, entry, index);
         if (slot && slot->restartAfterStep) {
             slot->restartAfterStep = false;
             action->stop();
@@ -93,6 +107,9 @@ struct ActionManager::State {
     }
 
     void compact() {
+        if (!std::exchange(slotsCleared, false)) {
+            return;
+        }
         std::erase_if(order,
                       [](const std::unique_ptr<TargetActions>& entry) { return entry->target == nullptr; });
         for (std::unique_ptr<TargetActions>& entry : order) {
@@ -238,7 +255,7 @@ void ActionManager::step(float dt) {
             s.stepped = action.get();
             action->step(dt);
             s.stepped = nullptr;
-            s.settle(action.get(), target.get());
+            s.settle(action.get(), target.get(), entry, a);
         }
     }
     s.stepping = false;

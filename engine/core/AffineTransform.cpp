@@ -4,11 +4,6 @@
 
 namespace eng {
 
-AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
-}
-
 AffineTransform AffineTransform::inverse() const {
     const float det = a * d - b * c;
     if (det == 0) {

@@ -13,8 +13,12 @@ struct AffineTransform {
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
 
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // The transform that applies `inner` first, then this.
-    AffineTransform concat(const AffineTransform& inner) const;
+    // The transform that applies `inner` first, then this. Inline: every node and quad drawn concatenates.
+    AffineTransform concat(const AffineTransform& inner) const {
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
     AffineTransform inverse() const;
     // The axis-aligned bounds of a rectangle after this transform (all four corners are taken).
     Rect applyToRect(const Rect& r) const;

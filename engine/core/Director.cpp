@@ -149,7 +149,11 @@ void Director::switchToNextScene() {
     next->onEnter();
 }
 
-void Director::drawFrame() {
+void Director::drawFrame() { runFrame(true); }
+
+void Director::updateFrame() { runFrame(false); }
+
+void Director::runFrame(bool draw) {
     State& s = *_state;
     if (!s.animating) {
         return;
@@ -163,7 +167,7 @@ void Director::drawFrame() {
     s.actionManager.step(dt);
     s.scheduler.stepUpdates();
     s.scheduler.stepTimers();
-    if (s.renderer) {
+    if (draw && s.renderer) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
@@ -171,10 +175,8 @@ void Director::drawFrame() {
 
 void Director::drawScene(Renderer& renderer) {
     State& s = *_state;
-    // Design units to output pixels, y flipped: the design origin is bottom left, the pixels' top left.
-    const float scale = getContentScale();
-    const AffineTransform root{scale, 0, 0, -scale, 0, s.frameSize.height};
-    renderer.beginFrame();
+    // Design units to pixels, y flipped: the design origin is bottom left, the pixels' top left.
+    const AffineTransform root = renderer.beginFrame(s.frameSize, getContentScale());
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);

@@ -12,7 +12,7 @@
 //   7. the autorelease pool drains.
 // Actions, updates and timers all get the animation interval as their time step: the frame time is never
 // measured, so a run plays the same on a slow machine as on a fast one.
-// While the frame loop is stopped (the app is in the background) drawFrame() does nothing.
+// While the frame loop is stopped (the app is in the background) drawFrame() and updateFrame() do nothing.
 //
 // The design resolution uses the fixed-height policy: the design height always maps to the window
 // height, and the visible width follows the window's aspect ratio. The visible origin is (0, 0).
@@ -82,6 +82,8 @@ public:
 
     // One whole frame (see the order above).
     void drawFrame();
+    // One frame without its drawing: a frame an embedder catches up on after a stall, showing only the last.
+    void updateFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
 
@@ -102,6 +104,7 @@ public:
     ~Director();
 
 private:
+    void runFrame(bool draw);
     void switchToNextScene();
     void drawScene(Renderer& renderer);
 

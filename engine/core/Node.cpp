@@ -184,8 +184,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     }
     // Translate the anchor to the position, after scaling and rotating about the anchor.
     const float radians = -_rotation * std::numbers::pi_v<float> / 180.0f;
-    const float cosR = std::cos(radians);
-    const float sinR = std::sin(radians);
+    // Most nodes never turn: at rotation 0 the cosine is 1 and the sine is the (signed) zero angle itself.
+    const bool upright = _rotation == 0;
+    const float cosR = upright ? 1.0f : std::cos(radians);
+    const float sinR = upright ? radians : std::sin(radians);
     const float a = cosR * _scaleX;
     const float b = sinR * _scaleX;
     const float c = -sinR * _scaleY;

@@ -2,8 +2,6 @@
 
 #include "engine/core/AutoreleasePool.h"
 
-#include <cassert>
-
 namespace eng {
 
 namespace {
@@ -13,18 +11,6 @@ std::int64_t liveObjects = 0;
 Ref::Ref() { ++liveObjects; }
 
 Ref::~Ref() { --liveObjects; }
-
-void Ref::retain() {
-    assert(_referenceCount > 0 && "retain() on an object that is already destroyed");
-    ++_referenceCount;
-}
-
-void Ref::release() {
-    assert(_referenceCount > 0 && "release() on an object that is already destroyed");
-    if (--_referenceCount == 0) {
-        delete this;
-    }
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::add(this);

@@ -8,6 +8,7 @@
 // its constructors are declared) and destructors are protected (so no object lives on the stack or in a
 // container by value).
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,8 +21,17 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
-    void release();
+    // Inline: every child walk, action step and drawn quad retains and releases.
+    void retain() {
+        assert(_referenceCount > 0 && "retain() on an object that is already destroyed");
+        ++_referenceCount;
+    }
+    void release() {
+        assert(_referenceCount > 0 && "release() on an object that is already destroyed");
+        if (--_referenceCount == 0) {
+            delete this;
+        }
+    }
     // Hands the caller's reference to the current autorelease pool and returns this.
     Ref* autorelease();
     unsigned referenceCount() const { return _referenceCount; }

@@ -3,14 +3,14 @@
 namespace eng {
 
 namespace {
-std::unique_ptr<ImageLoader>& current() {
-    static std::unique_ptr<ImageLoader> loader;
+std::shared_ptr<const ImageLoader>& current() {
+    static std::shared_ptr<const ImageLoader> loader;
     return loader;
 }
 } // namespace
 
-void ImageLoader::install(std::unique_ptr<ImageLoader> loader) { current() = std::move(loader); }
+void ImageLoader::install(std::shared_ptr<const ImageLoader> loader) { current() = std::move(loader); }
 
-const ImageLoader* ImageLoader::installed() { return current().get(); }
+std::shared_ptr<const ImageLoader> ImageLoader::installed() { return current(); }
 
 } // namespace eng

@@ -2,6 +2,10 @@
 // The seam through which the core decodes picture files: a backend (SDL_image on the desktop) installs
 // the one loader of the process at start-up, so textures get their real pixels and sizes even in headless
 // runs that never open a window.
+//
+// A loader may be used from worker threads (textures decode ahead of their first drawing): decode() and
+// probe() must be safe to call at once from several threads, and whoever decodes holds the loader, so
+// replacing it never pulls it from under a decode that runs.
 
 #include "engine/render/Image.h"
 
@@ -16,11 +20,14 @@ public:
     virtual ~ImageLoader() = default;
     // A whole picture file (PNG, JPEG) held in memory; nullopt when the bytes are not a picture it knows.
     virtual std::optional<Image> decode(std::string_view bytes) const = 0;
+    // The picture's size read from its header alone, for pictures this loader decodes as well on worker
+    // threads; nullopt for anything else (such a picture is decoded at once, on the caller's thread).
+    virtual std::optional<PictureSize> probe(std::string_view) const { return std::nullopt; }
 
     // Replaces the process's loader; null removes it.
-    static void install(std::unique_ptr<ImageLoader> loader);
+    static void install(std::shared_ptr<const ImageLoader> loader);
     // The installed loader, or null when none is.
-    static const ImageLoader* installed();
+    static std::shared_ptr<const ImageLoader> installed();
 };
 
 } // namespace eng

@@ -1,7 +1,10 @@
 #pragma once
 // What the scene graph draws through. The director brackets every frame with beginFrame()/endFrame()
-// and visits the running scene with the root transform from design units to output pixels.
+// and visits the running scene with the root transform beginFrame() hands back, from design units to the
+// pixels the renderer draws into.
 
+#include "engine/core/AffineTransform.h"
+#include "engine/core/Geometry.h"
 #include "engine/render/TexturedQuad.h"
 
 #include <cstdint>
@@ -15,8 +18,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    virtual void beginFrame() = 0;
-    virtual void endFrame() = 0;
+    // Starts a frame shown on `framePixels` pixels, `pixelsPerUnit` of them to a design unit. Returns the
+    // transform from design units (origin bottom left, y up) to the pixels drawn into (origin top left, y
+    // down): by default the frame's own. A renderer that draws at another size and scales the whole frame
+    // once at the end hands back its own.
+    virtual AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit);
+    virtual void endFrame() {}
     // Draws one picture; a renderer that shows nothing (headless runs) keeps this default, which ignores it.
     virtual void drawTexturedQuad(const TexturedQuad& quad);
 

@@ -4,6 +4,10 @@ namespace eng {
 
 Texture* Texture::create(Image image) { return createAndInit<Texture>(std::move(image)); }
 
+Texture* Texture::create(std::unique_ptr<DeferredImage> file) {
+    return createAndInit<Texture>(std::move(file));
+}
+
 Texture::Texture() = default;
 
 Texture::~Texture() = default;
@@ -12,13 +16,28 @@ bool Texture::init(Image image) {
     if (image.empty()) {
         return false;
     }
+    _width = image.width;
+    _height = image.height;
     _image = std::move(image);
+    return true;
+}
+
+bool Texture::init(std::unique_ptr<DeferredImage> file) {
+    if (!file || file->size().width <= 0 || file->size().height <= 0) {
+        return false;
+    }
+    _width = file->size().width;
+    _height = file->size().height;
+    _file = std::move(file);
     return true;
 }
 
 void Texture::setHandle(std::uint64_t rendererId, std::unique_ptr<Handle> handle) {
     _handle = std::move(handle);
     _handleOwner = rendererId;
+    if (_file && _handle) {
+        _file->drop();
+    }
 }
 
 } // namespace eng

@@ -2,9 +2,14 @@
 // A picture in memory, shared by every sprite and frame that shows a part of it. A renderer keeps its own
 // copy of the pixels (a GPU texture, say) in the texture's handle, made on first draw; the handle records
 // which renderer made it, so a texture drawn by a second renderer gets a fresh one.
+//
+// A texture read from a picture file knows its size from the file's header and decodes its pixels when
+// they are first needed, or ahead on a worker thread (decodeAhead()); once a renderer has made its copy,
+// the texture drops its own and would decode the file again if asked (DeferredImage).
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/DeferredImage.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -21,21 +26,29 @@ public:
     };
 
     static Texture* create(Image image);
+    static Texture* create(std::unique_ptr<DeferredImage> file);
     // Fails on an empty picture.
     bool init(Image image);
+    bool init(std::unique_ptr<DeferredImage> file);
 
-    int getPixelsWide() const { return _image.width; }
-    int getPixelsHigh() const { return _image.height; }
+    int getPixelsWide() const { return _width; }
+    int getPixelsHigh() const { return _height; }
     // One design unit per pixel.
-    Size getContentSize() const {
-        return {static_cast<float>(_image.width), static_cast<float>(_image.height)};
+    Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    // The pixels, decoded first if they come from a file; empty when the file turned out broken.
+    const Image& getImage() const { return _file ? _file->pixels() : _image; }
+    // Starts decoding a picture file's pixels on a worker thread, for a renderer that will want them.
+    void decodeAhead() {
+        if (_file) {
+            _file->decodeAhead();
+        }
     }
-    const Image& getImage() const { return _image; }
 
     // The handle made by the renderer with that id, else null.
     Handle* getHandle(std::uint64_t rendererId) const {
         return _handleOwner == rendererId ? _handle.get() : nullptr;
     }
+    // The renderer's copy is made: pixels read from a file are dropped.
     void setHandle(std::uint64_t rendererId, std::unique_ptr<Handle> handle);
 
     Texture();
@@ -44,7 +57,10 @@ protected:
     ~Texture() override;
 
 private:
+    int _width = 0;
+    int _height = 0;
     Image _image;
+    std::unique_ptr<DeferredImage> _file;
     std::unique_ptr<Handle> _handle;
     std::uint64_t _handleOwner = 0; // renderer ids start at 1
 };

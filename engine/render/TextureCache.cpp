@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageLoader.h"
@@ -14,9 +15,15 @@ std::unique_ptr<TextureCache>& instance() {
     return cache;
 }
 
+// Whether anything will draw the pictures: only then are they decoded before they are needed.
+bool picturesAreDrawn() {
+    const Director* director = Director::existing();
+    return director && director->getRenderer();
+}
+
 // A fresh texture with one reference the caller owns; null with one log line on failure.
 RefPtr<Texture> loadTexture(const std::string& name) {
-    const ImageLoader* loader = ImageLoader::installed();
+    std::shared_ptr<const ImageLoader> loader = ImageLoader::installed();
     if (!loader) {
         logError("TextureCache: no image loader installed, cannot load '%s'", name.c_str());
         return nullptr;
@@ -26,6 +33,18 @@ RefPtr<Texture> loadTexture(const std::string& name) {
         logWarning("TextureCache: cannot read picture '%s' (%s)", name.c_str(),
                    FileUtils::fullPathForAsset(name).c_str());
         return nullptr;
+    }
+    // A picture the loader can size from its header is decoded later, on a worker thread when it will be
+    // drawn; the scene can be built meanwhile, and a run that draws nothing never decodes it.
+    if (std::optional<PictureSize> size = loader->probe(*bytes)) {
+        RefPtr<Texture> texture(
+            Texture::create(std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader)));
+        if (!texture) {
+            logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        } else if (picturesAreDrawn()) {
+            texture->decodeAhead();
+        }
+        return texture;
     }
     std::optional<Image> image = loader->decode(*bytes);
     if (!image || image->empty()) {

@@ -1,5 +1,7 @@
 #pragma once
-// The process's pictures by asset name: each file is read and decoded once, then shared.
+// The process's pictures by asset name: each file is read and decoded once, then shared. While a renderer
+// is attached to the director, pictures decode ahead on worker threads from the moment they are loaded
+// (see Texture); without one they decode only if someone asks for their pixels.
 
 #include "engine/core/RefPtr.h"
 #include "engine/render/Texture.h"

@@ -25,7 +25,10 @@ struct TexturedQuad {
     bool flippedY = false; // mirrored top to bottom inside the quad
 
     // The texture pixels the picture occupies (width and height swapped when rotated).
-    Rect textureRegion() const;
+    Rect textureRegion() const {
+        return rotated ? Rect{textureRect.origin, {textureRect.size.height, textureRect.size.width}}
+                       : textureRect;
+    }
     // From the region's own pixels (origin at its top left, y down) to output pixels.
     AffineTransform regionToWorld() const;
     bool isEmpty() const {

@@ -58,9 +58,11 @@ int RecordingAudioBackend::playEffect(SoundHandle effect) {
     return _effectsPlayed++;
 }
 
-void RecordingAudioBackend::stopAllEffects() { _calls.push_back("stopAllEffects"); }
-void RecordingAudioBackend::pauseAllEffects() { _calls.push_back("pauseAllEffects"); }
-void RecordingAudioBackend::resumeAllEffects() { _calls.push_back("resumeAllEffects"); }
+// Built in place: pushing a copy of a 16-character literal sets off a false warning of GCC 12's
+// link-time optimiser.
+void RecordingAudioBackend::stopAllEffects() { _calls.emplace_back("stopAllEffects"); }
+void RecordingAudioBackend::pauseAllEffects() { _calls.emplace_back("pauseAllEffects"); }
+void RecordingAudioBackend::resumeAllEffects() { _calls.emplace_back("resumeAllEffects"); }
 
 int RecordingAudioBackend::timesCalled(const std::string& line) const {
     return static_cast<int>(std::count(_calls.begin(), _calls.end(), line));

@@ -106,7 +106,7 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
     }
 }
 
-TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
+TEST_F(EmbeddingTest, TheCallBookKeyUsesABookAndSendsTheEagleOnlyWhileTheRunIsInPlay) {
     struct Case {
         const char* name;
         bool paused;
@@ -119,6 +119,7 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookOnlyWhileTheRunIsInPlay) {
         SpriteData::sharedSpriteData()->setCallBookNumber(2);
         platform::routePadKey(PAD_KEY_CALL_BOOK);
         EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
+        EXPECT_EQ(session()->getMainLayer()->getIsCallBookFlying(), !c.paused) << "the eagle flies";
     }
 }
 
@@ -160,9 +161,9 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     }
     // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
     const std::vector<std::string> expectedKeys = {
-        "frame",      "scene",     "focus",    "score",     "stage",    "scenery",  "speed",  "hero",
-        "invincible", "killCount", "killKind", "killIcons", "kills",    "monsters", "shells", "bosses",
-        "coins",      "runCoins",  "paused",   "dialog",    "progress", "bossHp"};
+        "frame",      "scene",     "focus",    "score",     "stage",  "scenery",  "speed",  "hero",
+        "invincible", "killCount", "killKind", "killIcons", "kills",  "monsters", "shells", "bosses",
+        "eagle",      "coins",     "runCoins", "paused",    "dialog", "progress", "bossHp"};
     EXPECT_EQ(keys.size(), expectedKeys.size());
     const std::string text = describeFrame(6);
     std::size_t previous = 0;

@@ -29,11 +29,15 @@ TEST(EventTraceTest, WritesTheFramesOnWhichSomethingHappensAndTheLastOne) {
             run.session()->gameOver();
         }
         run.step();
-        const std::string line = events.describe(frame, frame == FRAMES);
+        const std::string line = events.describe(frame);
         if (!line.empty()) {
             lines.push_back(nlohmann::json::parse(line));
         }
     }
+    const std::string last = events.describeLast(FRAMES);
+    ASSERT_FALSE(last.empty()) << "nothing happened on the last frame, yet it is written";
+    lines.push_back(nlohmann::json::parse(last));
+    EXPECT_EQ(events.describeLast(FRAMES), "") << "once";
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines.front()["frame"], 1) << "a run begins";
     EXPECT_EQ(lines.front()["runFrames"], 1);

@@ -113,7 +113,7 @@ TEST(BotPlayerTest, ARunIsReproducibleAndItsRecordedInputReplaysItFrameForFrame)
     testsupport::TemporaryFolder work;
     const auto autoplay = [&work](const std::string& tag) {
         return testsupport::runRunner({"--headless", "--start", "run", "--autoplay", "--skill", "novice",
-                                       "--seed", "5", "--revives", "1", "--frames", "4000", "--trace",
+                                       "--seed", "9", "--revives", "1", "--frames", "20000", "--trace",
                                        work.file(tag + ".jsonl"), "--events", work.file(tag + ".events"),
                                        "--record-input", work.file(tag + ".input")},
                                       work.file(tag + ".log"));
@@ -138,7 +138,7 @@ TEST(BotPlayerTest, ARunIsReproducibleAndItsRecordedInputReplaysItFrameForFrame)
     // same run.
     const std::string frames = std::to_string(played.size());
     ASSERT_EQ(
-        testsupport::runRunner({"--headless", "--start", "run", "--seed", "5", "--frames", frames, "--input",
+        testsupport::runRunner({"--headless", "--start", "run", "--seed", "9", "--frames", frames, "--input",
                                 work.file("first.input"), "--trace", work.file("replay.jsonl")},
                                work.file("replay.log")),
         0)

@@ -29,6 +29,12 @@ TEST(FrameClockTest, TheGameRunsSixtyTicksASecondOnAnyDisplay) {
     }
 }
 
+TEST(FrameClockTest, TheFirstTickIsOwedAtOnce) {
+    desktop::FrameClock clock(TICK, 5);
+    EXPECT_EQ(clock.advance(0), 1);
+    EXPECT_EQ(clock.advance(TICK / 2), 0);
+}
+
 TEST(FrameClockTest, ALongStallOwesOnlyAFewTicks) {
     desktop::FrameClock clock(TICK, 5);
     EXPECT_EQ(clock.advance(2.0), 5);

@@ -24,7 +24,7 @@ namespace {
 struct GoldenRun {
     const char* name;
     int frames;
-    // Played with --invulnerable: a run about something else than the fights, which only its die keys end.
+    // Played with --invulnerable: a run that nothing on the field may end, only its die keys.
     bool invulnerable = false;
     // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
     const char* start = "run";
@@ -36,12 +36,14 @@ void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
 const GoldenRun GOLDEN_RUNS[] = {
     {"plainRun", 1200},            // no input at all: the first contact kills her
     {"jumpsAndDeath", 1000, true}, // jumps, the pause, two deaths, a revive, giving up, playing again
-    {"sceneryChange", 6400, true}, // jumps through the change of scenery (frames 6025 to 6265)
     {"combat", 1500},              // kills from the air, a deer ride, its grace period, a death by contact
     // A first launch: the cover's start button, the intro watched to its end, the fade and the run.
     {"introWatched", 3000, true, "cover"},
     // The same launch with the intro skipped early, before its music would start.
     {"introSkipped", 400, true, "cover"},
+    // From the cover through the shop's call books: the cabrite boss and the dragon beaten, the stage
+    // changes, and the change of scenery after the dragon (frames 7025 to 7265) with a pause in it.
+    {"bossStages", 7400, true, "cover"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {

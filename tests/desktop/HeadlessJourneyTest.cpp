@@ -1,7 +1,8 @@
-// Whole runs through the built runner in the shared scenario (its default seed, day and baked assets): a
-// long run through the change of scenery, a player's way through the dialogs (pause, death, revive, give
-// up, play again), and the loop from the cover through the shop and a run back to the cover, aimed at the
-// buttons where the baked layouts put them, checked in the trace and in the saved data afterwards.
+// Whole runs through the built runner in the shared scenario (its default seed, day and baked assets): the
+// story from the first boss to the end stage with the change of scenery on the way, a player's way through
+// the dialogs (pause, death, revive, give up, play again), and the loop from the cover through the shop and a
+// run back to the cover, aimed at the buttons where the baked layouts put them, checked in the trace and in
+// the saved data afterwards.
 
 #include "data/EncrytionUtil.h"
 #include "data/SpriteData.h"
@@ -48,23 +49,62 @@ protected:
     testsupport::TemporaryFolder _work;
 };
 
-TEST_F(HeadlessJourneyTest, TheSceneryChangesOnceWithNoProgressShownDuringTheChange) {
-    const std::vector<json> trace = play(7000, "", {"--invulnerable"});
-    ASSERT_EQ(trace.size(), 7000u);
+// The story run of docs/headless.md from the cover: a hundred call books from the shop, then a jump every
+// 40 frames and a call book every 10 s.
+std::string storyScript() {
+    std::ostringstream script;
+    script << "10 tap 320 64\n";
+    for (int frame = 20; frame < 220; frame += 2) {
+        script << frame << " tap 530 95\n";
+    }
+    script << "230 tap 870 215\n";
+    for (int frame = 400; frame < 20000; frame += 40) {
+        script << frame << " key jump\n";
+    }
+    for (int frame = 405; frame < 20000; frame += 600) {
+        script << frame << " key callbook\n";
+    }
+    return script.str();
+}
 
+TEST_F(HeadlessJourneyTest, TheStoryGoesThroughTheThreeBossesToTheEndStageAndTheSceneryChangesOnceOnTheWay) {
+    std::vector<json> trace = play(17500, storyScript(), {"--start", "cover", "--invulnerable"});
+    std::erase_if(trace, [](const json& line) { return line["scene"] != "run"; });
+    ASSERT_FALSE(trace.empty()) << "the shop's play button did not start a run";
+
+    std::vector<int> stages = {trace.front()["stage"]};
+    std::vector<std::string> beaten;
     std::optional<std::size_t> change;
     for (std::size_t i = 1; i < trace.size(); ++i) {
-        if (trace[i]["scenery"] != trace[i - 1]["scenery"]) {
-            ASSERT_FALSE(change) << "a second change at frame " << trace[i]["frame"];
+        const json& line = trace[i];
+        if (line["stage"] != stages.back()) {
+            stages.push_back(line["stage"]);
+        }
+        for (const json& boss : trace[i - 1]["bosses"]) {
+            if (boss["hp"] < 1 && line["bosses"].empty()) {
+                beaten.push_back(boss["kind"]);
+            }
+        }
+        if (line["scenery"] != trace[i - 1]["scenery"]) {
+            ASSERT_FALSE(change) << "a second change at frame " << line["frame"];
             change = i;
         }
     }
-    ASSERT_TRUE(change) << "no change of scenery in 7000 frames";
-    EXPECT_EQ(trace.front()["scenery"], 0);
-    EXPECT_EQ(trace[*change]["scenery"], 1);
-    EXPECT_EQ(trace[*change - 1]["progress"], 100) << "the first stretch ends at its end";
+    EXPECT_EQ(stages, (std::vector<int>{0, 2, 3, 4}));
+    EXPECT_EQ(beaten, (std::vector<std::string>{"cabrite", "dragon", "princess"}));
+    for (const json& line : trace) {
+        if (line["stage"] == 4) {
+            ASSERT_TRUE(line["bosses"].empty()) << "frame " << line["frame"];
+            ASSERT_TRUE(line["bossHp"].is_null()) << "frame " << line["frame"];
+        }
+    }
+    EXPECT_FALSE(trace.back()["monsters"].empty()) << "ordinary monsters keep coming";
 
-    // The change lasts until the bar starts again from the share of the new background that slid past.
+    // A boss holds the far background still: the change comes once the dragon has gone, and the bar
+    // shows 0 until the second stretch starts from the share of the new background that slid past.
+    ASSERT_TRUE(change) << "no change of scenery";
+    EXPECT_EQ(trace[*change]["stage"], 3);
+    EXPECT_EQ(trace[*change - 1]["progress"], 100) << "the first stretch ends at its end";
     std::size_t end = *change;
     while (end < trace.size() && trace[end]["progress"] == 0) {
         ++end;

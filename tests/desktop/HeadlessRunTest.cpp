@@ -77,6 +77,26 @@ TEST_F(HeadlessRunTest, TheTraceHasOneLineAFrameAndShowsTheScriptedJumps) {
     EXPECT_EQ(heroState(40), 3) << "the tap makes her jump again in the air";
 }
 
+TEST_F(HeadlessRunTest, TimingsNoteThePhasesAndEveryDrawnFrameOnTheSteadyClock) {
+    const int status = testsupport::runRunner({"--headless", "--frames", "3", "--start", "run", "--assets",
+                                               _assets.path(), "--screenshot", _work.file("shot.png"), "--at",
+                                               "2", "--timings", _work.file("timings.txt")},
+                                              _work.file("timings.log"));
+    ASSERT_EQ(status, 0) << _work.read("timings.log");
+    std::istringstream text(_work.read("timings.txt"));
+    std::vector<std::string> names;
+    long long previous = 0;
+    for (std::string line; std::getline(text, line);) {
+        const std::size_t space = line.rfind(' ');
+        ASSERT_NE(space, std::string::npos) << line;
+        const long long nanoseconds = std::stoll(line.substr(space + 1));
+        EXPECT_GE(nanoseconds, previous) << line;
+        previous = nanoseconds;
+        names.push_back(line.substr(0, space));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"runner", "started", "drawn 1", "drawn 2", "drawn 3"}));
+}
+
 TEST_F(HeadlessRunTest, ABadInputLineIsLoggedWithItsFileAndLine) {
     ASSERT_EQ(run("run"), 0);
     const std::string log = _work.read("run.log");

@@ -26,6 +26,8 @@ struct MainLayerProbe {
     static void setCabriteBoss(MainLayer& world, CabriteBoss* boss) { world._cabriteBoss = boss; }
     static void setPrincessBoss(MainLayer& world, PrincessBoss* boss) { world._princessBoss = boss; }
     static void setBossSword(MainLayer& world, eng::Sprite* sword) { world._bossSword = sword; }
+    static eng::Sprite* bossSword(MainLayer& world) { return world._bossSword.get(); }
+    static eng::Sprite* callBook(MainLayer& world) { return world._callBook.get(); }
     // The call book's eagle in flight (null: none).
     static void setCallBook(MainLayer& world, eng::Sprite* eagle) {
         world._callBook = eagle;
@@ -53,6 +55,8 @@ struct MainLayerProbe {
         world._isBossAttacking = attacking;
     }
     static void setBossTimer(MainLayer& world, unsigned frames) { world._bossTimer = frames; }
+    static unsigned bossTimer(const MainLayer& world) { return world._bossTimer; }
+    static bool isBossAttacking(const MainLayer& world) { return world._isBossAttacking; }
     static bool lastSpawnBig(const MainLayer& world) { return world._lastSpawnBig; }
     static void setLastSpawnBig(MainLayer& world, bool big) { world._lastSpawnBig = big; }
 };

@@ -18,25 +18,28 @@ loader.exec_module(report)
 PRICES = {"prices": {"shield": 300, "callBook": 500, "feather": 1500, "revive": 1500}}
 
 
-def run_line(frames, stage=0, state=0, protected=False, boss=None, dialog="", coins=30, kills=(), hurt=None):
+def run_line(frames, stage=0, state=0, protected=False, boss=None, show=False, dialog="", coins=30, kills=(),
+             hurt=None):
     line = {"frame": frames + 20, "scene": "run", "runFrames": frames, "score": frames // 6, "stage": stage,
-            "hero": {"state": state, "protected": protected}, "bossHp": boss, "dialog": dialog,
+            "hero": {"state": state, "protected": protected}, "bossHp": boss, "bossShow": show, "dialog": dialog,
             "runCoins": coins, "coins": 900000, "kills": [{"kind": kind, "by": by} for kind, by in kills]}
     if hurt:
         line["hurt"] = {"result": hurt[0], "kind": hurt[1]}
     return line
 
 
-# A run bought into on the cover, starting with a shield: a kill, a super form, a boss show, a change of
-# stage, a death by a stone on the ground met again by her dying animation, a revive, the shield lost and
-# a shell taken, then a death by the boss during its show, and the result.
+# A run bought into on the cover, starting with a shield: a kill, a super form, a boss fight of two shows,
+# a change of stage, a death by a stone on the ground met again by her dying animation, a revive, the
+# shield lost and a shell taken, then a death by the next boss during its show, and the result.
 ONE_RUN = [
     PRICES,
     {"frame": 1, "scene": "cover"},
     run_line(1, protected=True),
     run_line(40, protected=True, kills=[(0, "jump")]),
     run_line(60, state=4, protected=True, kills=[(1, "super"), (4, "super")]),
-    run_line(120, protected=True, boss=1.0),
+    run_line(120, protected=True, boss=1.0, show=True),
+    run_line(340, protected=True, boss=1.0),
+    run_line(360, protected=True, boss=0.5, show=True),
     run_line(420, protected=True),
     run_line(500, stage=2, protected=True),
     run_line(550, stage=2, protected=False, hurt=("shield", 16)),
@@ -46,9 +49,10 @@ ONE_RUN = [
     run_line(621, stage=2, hurt=("death", 15)),
     run_line(640, stage=2, dialog="revive"),
     run_line(640, stage=2),
-    run_line(900, stage=2, state=2, boss=0.5, hurt=("death", "boss")),
-    run_line(930, stage=2, state=2, boss=0.5, dialog="revive"),
-    run_line(930, stage=2, state=2, boss=0.5, dialog="over", coins=77),
+    run_line(800, stage=2, boss=1.0),
+    run_line(900, stage=2, state=2, boss=1.0, show=True, hurt=("death", "boss")),
+    run_line(930, stage=2, state=2, boss=1.0, show=True, dialog="revive"),
+    run_line(930, stage=2, state=2, boss=1.0, show=True, dialog="over", coins=77),
 ]
 
 
@@ -70,7 +74,7 @@ class BalanceReportTest(unittest.TestCase):
         self.assertEqual(run.coins, 77)
         self.assertEqual(run.stage_reached, 2)
         self.assertEqual(dict(run.stage_frames), {0: 499, 2: 430})
-        self.assertEqual(run.boss_fights, [(0, 300)], "the second show has not ended")
+        self.assertEqual(run.boss_fights, [(0, 300, 2)], "the second boss is not beaten")
         self.assertEqual(run.deaths, [("stone", "on the ground"), ("boss", "during a boss show")],
                          "her dying animation meeting the stone again is the same death")
         self.assertEqual(run.revives, 1)

@@ -94,8 +94,14 @@ inline void writeRunAssets(const std::filesystem::path& folder) {
     };
     writePictures(folder, pictures);
     writePictures(folder, {{"lightCircle.png", 120, 120}});
-    writeSounds(folder, {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg", "shell_off.ogg",
-                         "die.ogg", "hit_enemy.ogg", "trans_fireman.ogg"});
+    // The boss stages' pictures: the princess's sword and its trail, the final-kill banner, the eagle.
+    writePictures(folder, {{"sword.png", 120, 40},
+                           {"swordGas.png", 260, 70},
+                           {"finalKill.png", 420, 160},
+                           {"callBookEagle.png", 200, 170}});
+    writeSounds(folder,
+                {"sound_bggame.mp3", "jump.ogg", "land.ogg", "shell_on.ogg", "shell_off.ogg", "die.ogg",
+                 "hit_enemy.ogg", "trans_fireman.ogg", "fire.ogg", "bombbang.ogg", "finalKIll.ogg"});
 
     std::vector<StandInPicture> hero;
     const int w = S::HERO_WIDTH;

@@ -173,19 +173,37 @@ function browserCpuSeconds(rootPid) {
   return total / ticksPerSecond;
 }
 
-function differingShare(expected, actual) {
-  assert.equal(actual.width, expected.width, 'the page has the headless surface\'s width');
-  assert.equal(actual.height, expected.height, 'the page has the headless surface\'s height');
-  let differing = 0;
-  for (let i = 0; i < expected.data.length; i += 4) {
-    for (let channel = 0; channel < 3; channel++) {
-      if (Math.abs(expected.data[i + channel] - actual.data[i + channel]) > PIXEL_TOLERANCE) {
-        differing++;
-        break;
-      }
+// Whether `actual`'s pixel `i` is `expected`'s pixel `j` within PIXEL_TOLERANCE in every channel.
+function pixelsMatch(expected, j, actual, i) {
+  for (let channel = 0; channel < 3; channel++) {
+    if (Math.abs(expected.data[j + channel] - actual.data[i + channel]) > PIXEL_TOLERANCE) {
+      return false;
     }
   }
-  return differing / (expected.width * expected.height);
+  return true;
+}
+
+// The share of `actual`'s pixels that `expected` has nowhere within `reach` pixels of the same place.
+function differingShare(expected, actual, reach) {
+  assert.equal(actual.width, expected.width, 'the page has the headless surface\'s width');
+  assert.equal(actual.height, expected.height, 'the page has the headless surface\'s height');
+  const { width, height } = expected;
+  let differing = 0;
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      let found = false;
+      for (let dy = -reach; dy <= reach && !found; dy++) {
+        for (let dx = -reach; dx <= reach && !found; dx++) {
+          const ex = x + dx;
+          const ey = y + dy;
+          found = ex >= 0 && ey >= 0 && ex < width && ey < height &&
+            pixelsMatch(expected, (ey * width + ex) * 4, actual, (y * width + x) * 4);
+        }
+      }
+      differing += found ? 0 : 1;
+    }
+  }
+  return differing / (width * height);
 }
 
 // As a player's browser does before the first touch, click or key: headless chromium lets sound play at
@@ -265,9 +283,11 @@ describe('the game in a headless browser', () => {
     return { game, context };
   }
 
+  // reach: how far apart the two may place a pixel. At 4:3 the page's GPU scales each picture, while the
+  // headless run draws the frame at the design size and scales it once: edges may land a pixel apart.
   const shapes = [
-    { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540 },
-    { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768 },
+    { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540, reach: 0 },
+    { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768, reach: 1 },
   ];
   for (const shape of shapes) {
     test(`${shape.name} plays and draws what a headless run of the same seed does`, async () => {
@@ -278,7 +298,7 @@ describe('the game in a headless browser', () => {
       assert.deepEqual(game.trace.map((entry) => entry.line), reference.lines,
         'the page\'s trace is the headless trace, byte for byte');
       const picture = PNG.sync.read(await game.page.screenshot({ type: 'png' }));
-      const share = differingShare(reference.picture, picture);
+      const share = differingShare(reference.picture, picture, shape.reach);
       assert.ok(share <= DIFFERING_SHARE,
         `${(share * 100).toFixed(2)} % of the pixels differ from the headless frame ${shape.frames}`);
       if (shape.width === 960) {

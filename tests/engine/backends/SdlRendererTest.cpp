@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <span>
+
 namespace eng::test {
 namespace {
 
@@ -22,6 +24,21 @@ Image redBlue() {
     return makeImage(4, 2, [](int x, int) { return x < 2 ? RED : BLUE; });
 }
 
+// One pixel of a drawn frame: x from the left, y from the top.
+struct PixelCase {
+    const char* name;
+    int x;
+    int y;
+    Color4B expected;
+};
+
+void expectPixels(const Image& frame, std::span<const PixelCase> cases) {
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frame.pixelAt(c.x, c.y), c.expected);
+    }
+}
+
 // Draws one frame of a small scene through the director into the offscreen software renderer. Every
 // sprite is anchored at its bottom left at design (x, 0); the design size is the output size, so design
 // rows 0 and 1 are output rows 31 and 30.
@@ -29,14 +46,19 @@ class SdlRendererTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        Director::getInstance()->setDesignResolutionSize(WIDTH, HEIGHT);
+        drawOn(WIDTH, HEIGHT);
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene.get());
+    }
+
+    // From now on the frame is shown on an offscreen surface of that many pixels.
+    void drawOn(int width, int height) {
         Director* director = Director::getInstance();
-        director->setDesignResolutionSize(WIDTH, HEIGHT);
-        director->setFrameSize({WIDTH, HEIGHT});
-        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(WIDTH, HEIGHT);
+        director->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(width, height);
         ASSERT_NE(renderer, nullptr);
         director->setRenderer(std::move(renderer));
-        scene = Scene::create();
-        director->runWithScene(scene.get());
     }
 
     Sprite* place(Sprite* sprite, float x) {
@@ -80,13 +102,7 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
     stretched->addChild(sheared);
 
     const Image frame = drawFrame();
-    struct Case {
-        const char* name;
-        int x;
-        int y;
-        Color4B expected;
-    };
-    const Case cases[] = {
+    const PixelCase cases[] = {
         {"plain, left", 0, 31, RED},
         {"plain, right", 3, 30, BLUE},
         {"mirrored, left", 8, 31, BLUE},
@@ -100,13 +116,88 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
         {"sheared, centre", 56, 16, WHITE},
         {"background", 60, 0, BLACK},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(frame.pixelAt(c.x, c.y), c.expected);
-    }
+    expectPixels(frame, cases);
     const Color4B half = frame.pixelAt(45, 31);
     EXPECT_NEAR(half.r, 128, 1);
     EXPECT_EQ(half.r, half.g);
+}
+
+TEST_F(SdlRendererTest, CopiesCrossingTheEdgeShowTheirVisiblePart) {
+    RefPtr<Texture> picture = Texture::create(redBlue());
+    place(Sprite::createWithTexture(picture.get()), -2);
+    place(Sprite::createWithTexture(picture.get()), 62);
+    place(Sprite::createWithTexture(picture.get()), 20)->setPositionY(-1);
+    place(Sprite::createWithTexture(picture.get()), 30)->setPositionY(31);
+    place(Sprite::createWithTexture(picture.get()), 58)->setScale(3);
+    place(Sprite::createWithTexture(picture.get()), -100);
+    Sprite* turned = place(Sprite::createWithTexture(picture.get()), 40);
+    turned->setRotation(90); // turned about its bottom left: it hangs from y = 34 down to 30
+    turned->setPositionY(34);
+
+    const Image frame = drawFrame();
+    const PixelCase cases[] = {
+        {"left edge: the right half shows", 0, 31, BLUE},
+        {"left edge: nothing beyond it", 2, 31, BLACK},
+        {"right edge: the left half shows", 63, 30, RED},
+        {"bottom edge: the top row shows", 21, 31, RED},
+        {"bottom edge: at its place", 20, 30, BLACK},
+        {"top edge: the bottom row shows", 33, 0, BLUE},
+        {"scaled across the right edge", 60, 26, RED},
+        {"scaled across the right edge, right of its middle", 63, 31, RED},
+        {"turned across the top edge", 40, 0, BLUE},
+    };
+    expectPixels(frame, cases);
+}
+
+// The software renderer draws a frame shown at another size at the design size, and scales it once.
+TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
+    RefPtr<Texture> picture = Texture::create(redBlue());
+    place(Sprite::createWithTexture(picture.get()), 3);
+    place(Sprite::createWithTexture(picture.get()), 9)->setFlippedX(true);
+    place(Sprite::createWithTexture(picture.get()), 20)->setScale(1.5f);
+    place(Sprite::createWithTexture(picture.get()), 30)->setOpacity(100);
+    place(Sprite::createWithTexture(picture.get()), 62)->setPositionY(3);
+    Sprite* turned = place(Sprite::createWithTexture(picture.get()), 45);
+    turned->setRotation(30);
+    turned->setPositionY(10);
+    const Image design = drawFrame();
+
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{"twice", 2 * WIDTH, 2 * HEIGHT}, {"one and a half times", 96, 48}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawOn(c.width, c.height);
+        const Image shown = drawFrame();
+        ASSERT_EQ(shown.width, c.width);
+        int mismatches = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                // Each pixel comes from the design pixel its centre falls in.
+                const Color4B expected = design.pixelAt((2 * x + 1) * WIDTH / (2 * c.width),
+                                                        (2 * y + 1) * HEIGHT / (2 * c.height));
+                mismatches += shown.pixelAt(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// A picture file decodes ahead while a renderer is attached and is dropped once the renderer holds its
+// copy; asked for again, it decodes again.
+TEST_F(SdlRendererTest, APictureFileDrawsAndGivesItsPixelsAgainAfterTheUpload) {
+    writePng("red-blue.png", redBlue());
+    Sprite* sprite = Sprite::create("red-blue.png");
+    ASSERT_NE(sprite, nullptr);
+    place(sprite, 0);
+    const Image frame = drawFrame();
+    EXPECT_EQ(frame.pixelAt(0, 31), RED);
+    EXPECT_EQ(frame.pixelAt(3, 31), BLUE);
+    EXPECT_EQ(sprite->getTexture()->getImage().pixelAt(3, 0), BLUE);
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(SdlRendererTest, ScreenshotHoldsExactlyTheDrawnPixels) {

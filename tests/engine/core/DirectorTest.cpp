@@ -19,7 +19,10 @@ void note(const std::string& what) { frameLog->push_back(what); }
 
 class RecordingRenderer : public Renderer {
 public:
-    void beginFrame() override { note("begin"); }
+    AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit) override {
+        note("begin");
+        return Renderer::beginFrame(framePixels, pixelsPerUnit);
+    }
     void endFrame() override { note("end"); }
 };
 
@@ -88,6 +91,14 @@ TEST_F(DirectorTest, AFrameRunsInputActionsUpdatesTimersDrawingThenDrains) {
     director().drawFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"input", "action", "update", "timer", "begin", "draw", "end"}));
     EXPECT_EQ(pooledWatch->referenceCount(), 1u);
+
+    // A frame caught up on after a stall does all of that but the drawing.
+    log.clear();
+    pooledWatch = Node::create();
+    director().updateFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "action", "update", "timer"}));
+    EXPECT_EQ(pooledWatch->referenceCount(), 1u);
+    EXPECT_EQ(director().getFrameCount(), 2u);
 }
 
 TEST_F(DirectorTest, DrawingMapsDesignUnitsToPixelsWithYFlipped) {

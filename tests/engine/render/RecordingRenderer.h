@@ -9,8 +9,6 @@ namespace eng::test {
 
 class RecordingRenderer : public Renderer {
 public:
-    void beginFrame() override {}
-    void endFrame() override {}
     void drawTexturedQuad(const TexturedQuad& quad) override { quads.push_back(quad); }
 
     std::vector<TexturedQuad> quads;

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include "engine/core/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -79,6 +80,21 @@ TEST_F(SpriteFrameCacheTest, TexturesAreDecodedOnceWithTheirPixels) {
     EXPECT_EQ(TextureCache::getInstance()->addImage("garbage.png"), nullptr);
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find("garbage.png"), std::string::npos);
+}
+
+// A picture is sized from its file's header and decoded when its pixels are first wanted: a file whose
+// header reads but whose pixels are cut off gives a texture of that size with no pixels, and one line.
+TEST_F(SpriteFrameCacheTest, APictureCutShortHasItsSizeButNoPixels) {
+    writePng("whole.png", solidImage(40, 30, {10, 20, 30, 255}));
+    const std::string whole = FileUtils::readAsset("whole.png").value_or("");
+    writeAsset("cut.png", whole.substr(0, whole.size() / 2));
+    Texture* texture = TextureCache::getInstance()->addImage("cut.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(40, 30));
+    EXPECT_TRUE(texture->getImage().empty());
+    EXPECT_TRUE(texture->getImage().empty());
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("cut.png"), std::string::npos) << logLines()[0];
 }
 
 } // namespace

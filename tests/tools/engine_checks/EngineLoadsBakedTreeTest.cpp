@@ -20,6 +20,8 @@
 #include "tools/baker/ui/UiPictures.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <SDL_ttf.h>
@@ -133,6 +135,39 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
     }
     EXPECT_GT(checked, 0);
     EXPECT_EQ(log.all(), std::vector<std::string>{});
+}
+
+// The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
+TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
+        const std::string extension = file.path().extension().string();
+        if (extension != ".png" && extension != ".jpg") {
+            continue;
+        }
+        SCOPED_TRACE(file.path().string());
+        const std::string bytes = baked::readFile(file.path());
+        const eng::SdlImageLoader loader;
+        const std::optional<eng::PictureSize> size = loader.probe(bytes);
+        const std::optional<eng::Image> decoded = loader.decode(bytes);
+        const baked::Surface expected = baked::loadPicture(file.path());
+        ASSERT_TRUE(size && decoded && expected) << "the engine decodes every baked picture in its own way";
+        ASSERT_EQ(decoded->width, expected->w);
+        ASSERT_EQ(decoded->height, expected->h);
+        EXPECT_EQ(size->width, expected->w);
+        EXPECT_EQ(size->height, expected->h);
+        const std::size_t rowBytes = static_cast<std::size_t>(expected->w) * 4;
+        int differingRows = 0;
+        for (int y = 0; y < expected->h; ++y) {
+            differingRows +=
+                std::memcmp(decoded->rgba.data() + y * rowBytes,
+                            static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch,
+                            rowBytes) != 0;
+        }
+        EXPECT_EQ(differingRows, 0);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(EngineLoadsBakedTreeTest, EveryLayoutBuildsWithEveryTagItsScreenFindsOfTheKindItNeeds) {

@@ -1,0 +1,68 @@
+#include "engine/backends/PngDecoding.h"
+
+#include <cstdint>
+#include <cstring>
+#include <png.h>
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// A chunk: its data's length, its type, its data, a checksum.
+constexpr std::size_t CHUNK_FRAME = 12;
+
+std::uint32_t bigEndian(const char* p) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(b[0]) << 24 | static_cast<std::uint32_t>(b[1]) << 16 |
+           static_cast<std::uint32_t>(b[2]) << 8 | b[3];
+}
+
+bool isColourSpaceChunk(std::string_view type) {
+    return type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP";
+}
+
+} // namespace
+
+std::optional<PictureSize> pngSize(std::string_view bytes) {
+    if (bytes.size() < sizeof(SIGNATURE) + CHUNK_FRAME + 13 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0 ||
+        bytes.substr(12, 4) != "IHDR") {
+        return std::nullopt;
+    }
+    const PictureSize size{static_cast<int>(bigEndian(bytes.data() + 16) & 0x7FFFFFFF),
+                           static_cast<int>(bigEndian(bytes.data() + 20) & 0x7FFFFFFF)};
+    // The chunks before the pixels say whether any colour-space information comes with them.
+    for (std::size_t at = sizeof(SIGNATURE); at + CHUNK_FRAME <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") {
+            return size;
+        }
+        if (isColourSpaceChunk(type)) {
+            return std::nullopt;
+        }
+        at += CHUNK_FRAME + bigEndian(bytes.data() + at);
+    }
+    return std::nullopt;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    const bool read = png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    if (!read) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+} // namespace eng

@@ -1,0 +1,52 @@
+#include "engine/render/DeferredImage.h"
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+DeferredImage::DeferredImage(std::string name, std::string bytes, PictureSize size,
+                             std::shared_ptr<const ImageLoader> loader)
+    : _name(std::move(name)), _bytes(std::make_shared<const std::string>(std::move(bytes))),
+      _loader(std::move(loader)), _size(size) {}
+
+void DeferredImage::decodeAhead() {
+    if (_ready || _failed || _decoding) {
+        return;
+    }
+    _decoding = std::make_shared<Decoding>(Decoding{_bytes, _loader, std::nullopt});
+    _job = std::make_shared<WorkerPool::Job>(
+        [decoding = _decoding] { decoding->result = decoding->loader->decode(*decoding->bytes); });
+    WorkerPool::shared().submit(_job);
+}
+
+const Image& DeferredImage::pixels() {
+    if (_ready || _failed) {
+        return _pixels;
+    }
+    std::optional<Image> decoded;
+    if (_decoding) {
+        _job->finish();
+        decoded = std::move(_decoding->result);
+        _job.reset();
+        _decoding.reset();
+    } else {
+        decoded = _loader->decode(*_bytes);
+    }
+    if (!decoded || decoded->width != _size.width || decoded->height != _size.height) {
+        logWarning("TextureCache: cannot decode picture '%s'", _name.c_str());
+        _failed = true;
+        return _pixels;
+    }
+    _pixels = std::move(*decoded);
+    _ready = true;
+    return _pixels;
+}
+
+void DeferredImage::drop() {
+    if (_ready) {
+        _pixels = Image();
+        _ready = false;
+    }
+}
+
+} // namespace eng

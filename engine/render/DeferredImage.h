@@ -1,0 +1,52 @@
+#pragma once
+// The pixels of a picture file, decoded when first asked for or, after decodeAhead(), meanwhile on a
+// worker thread (engine/core/WorkerPool.h). The file's bytes stay with it, a fraction of the pixels'
+// size, so the pixels can be dropped once a renderer holds its own copy and decoded again should anyone
+// ask for them later. Used on the main thread only; the decode job owns what it reads and writes.
+
+#include "engine/core/WorkerPool.h"
+#include "engine/render/Image.h"
+#include "engine/render/ImageLoader.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class DeferredImage {
+public:
+    // `size` is what the file's header says; the decoded picture must have it.
+    DeferredImage(std::string name, std::string bytes, PictureSize size,
+                  std::shared_ptr<const ImageLoader> loader);
+    DeferredImage(const DeferredImage&) = delete;
+    DeferredImage& operator=(const DeferredImage&) = delete;
+
+    PictureSize size() const { return _size; }
+    // Starts decoding on a worker thread, unless the pixels are at hand or on their way.
+    void decodeAhead();
+    // The pixels, waiting for or running their decode; an empty picture, with one log line naming the
+    // file, when they cannot be decoded.
+    const Image& pixels();
+    // Frees the pixels; they are decoded again when next asked for.
+    void drop();
+
+private:
+    struct Decoding {
+        std::shared_ptr<const std::string> bytes;
+        std::shared_ptr<const ImageLoader> loader;
+        std::optional<Image> result;
+    };
+
+    std::string _name;
+    std::shared_ptr<const std::string> _bytes;
+    std::shared_ptr<const ImageLoader> _loader;
+    PictureSize _size;
+    std::shared_ptr<Decoding> _decoding; // the decode on its way, if any
+    std::shared_ptr<WorkerPool::Job> _job;
+    Image _pixels;
+    bool _ready = false;
+    bool _failed = false;
+};
+
+} // namespace eng
