@@ -7,6 +7,8 @@
 #include "app/AppDelegate.h"
 #include "app/EmbeddingBackends.h"
 #include "app/EmbeddingOptions.h"
+#include "app/RunningScene.h"
+#include "data/SoundSetting.h"
 #include "data/SpriteData.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -17,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
+#include "frontend/BaseUIScene.h"
 #include "promo/UIDtBtn.h"
 #include "run/MainLayer.h"
 
@@ -45,6 +48,14 @@ void resizeEmbeddingSurface(int width, int height) {
         return;
     }
     eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    resizeEmbeddingBackends(runningOptions, width, height);
+}
+
+eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
+    if (!isRunning()) {
+        return {design.x, AppDelegate::DESIGN_HEIGHT - design.y};
+    }
+    return eng::Director::getInstance()->getScreenShape().toWindow(design);
 }
 
 bool saveEmbeddingScreenshot(const std::string& path) {
@@ -149,6 +160,29 @@ int tavoline_focus_move(int direction) {
 }
 
 int tavoline_focus_press(void) { return isRunning() && eng::KeyFocus::press() ? 1 : 0; }
+
+int tavoline_pause_key(void) {
+    GameScene* session = isRunning() ? RunningScene::session() : nullptr;
+    return session != nullptr && session->pauseOrResume() ? 1 : 0;
+}
+
+int tavoline_sound_key(void) {
+    if (!isRunning()) {
+        return 0;
+    }
+    const bool on = SoundSetting::toggle();
+    // A screen with sound buttons shows the new setting at once.
+    if (auto* screen = dynamic_cast<BaseUIScene*>(RunningScene::get())) {
+        screen->showSoundSetting();
+    }
+    return on ? 1 : 0;
+}
+
+void tavoline_attention_lost(void) {
+    if (GameScene* session = isRunning() ? RunningScene::sessionInPlay() : nullptr) {
+        session->DoPause();
+    }
+}
 
 void tavoline_frame_loop_stopped(void) {
     if (isRunning()) {

@@ -63,6 +63,15 @@ bool installEmbeddingBackends(const EmbeddingOptions& options, int width, int he
     return true;
 }
 
+void resizeEmbeddingBackends(const EmbeddingOptions& options, int width, int height) {
+    if (options.renderer != RendererChoice::OFFSCREEN) {
+        return;
+    }
+    if (std::unique_ptr<eng::Renderer> renderer = makeRenderer(options, width, height)) {
+        eng::Director::getInstance()->setRenderer(std::move(renderer));
+    }
+}
+
 void removeEmbeddingBackends(const EmbeddingOptions& options) {
     // The audio device closes here, before the process's statics go away in an order nobody chose.
     eng::Audio::getInstance().setBackend(nullptr);

@@ -8,3 +8,6 @@
 bool installEmbeddingBackends(const EmbeddingOptions& options, int width, int height);
 // Everything installEmbeddingBackends put in place; the director's renderer goes with the director.
 void removeEmbeddingBackends(const EmbeddingOptions& options);
+// The surface is `width` x `height` pixels now: an offscreen surface is made anew at that size (a window's
+// renderer follows its window by itself).
+void resizeEmbeddingBackends(const EmbeddingOptions& options, int width, int height);

@@ -5,6 +5,7 @@
 // audio device when there is one, the host the library installed when it was loaded, and the cover first.
 
 #include "app/AppDelegate.h"
+#include "engine/core/Geometry.h"
 
 #include <functional>
 #include <string>
@@ -51,8 +52,12 @@ struct EmbeddingOptions {
 // Applies to the next tavoline_start.
 void configureEmbedding(const EmbeddingOptions& options);
 
-// The surface changed size (a window resized or turned full screen), in pixels.
+// The surface changed size (a window resized or turned full screen), in pixels. The running screen is
+// scaled to fit it at once; the next screen takes its shape.
 void resizeEmbeddingSurface(int width, int height);
+// Where a point of the running screen (design units, origin bottom left) shows on the surface (pixels,
+// origin top left): where a tap must land to touch it. Before the start, as if one pixel were one unit.
+eng::Vec2 designToSurfacePixels(eng::Vec2 design);
 // Saves what was drawn last as a PNG; false with one log line when nothing draws or the file cannot be
 // written.
 bool saveEmbeddingScreenshot(const std::string& path);

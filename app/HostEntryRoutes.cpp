@@ -2,39 +2,22 @@
 // whatever scene runs at that moment.
 
 #include "app/PadKeys.h"
-#include "engine/core/Director.h"
+#include "app/RunningScene.h"
 #include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
-#include "run/GameScene.h"
 #include "run/MainLayer.h"
-
-namespace {
-
-eng::Scene* runningScene() {
-    eng::Director* director = eng::Director::existing();
-    return director != nullptr ? director->getRunningScene() : nullptr;
-}
-
-// The running session while its run is in play, else null: paused, dead or over, the run's dialogs own
-// the screen and the keys do not reach the run.
-GameScene* sessionInPlay() {
-    auto* session = dynamic_cast<GameScene*>(runningScene());
-    return session != nullptr && session->_isPlaying ? session : nullptr;
-}
-
-} // namespace
 
 namespace platform {
 
 void routePadKey(int key) {
     // On the cover any key closes the pad help.
-    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+    if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
         cover->closeHelp();
         return;
     }
-    GameScene* session = sessionInPlay();
+    GameScene* session = RunningScene::sessionInPlay();
     if (session == nullptr) {
         return;
     }
@@ -53,7 +36,7 @@ void routePadKey(int key) {
 
 void routeShowHelp(int value) {
     // Only the cover shows the pad help; on any other scene the call does nothing.
-    if (auto* cover = dynamic_cast<CoverScene*>(runningScene())) {
+    if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
         cover->showHelp(value);
     }
 }
@@ -61,7 +44,7 @@ void routeShowHelp(int value) {
 } // namespace platform
 
 extern "C" void tavoline_testing_hero_dies(void) {
-    if (GameScene* session = sessionInPlay()) {
+    if (GameScene* session = RunningScene::sessionInPlay()) {
         session->getMainLayer()->startDying();
     }
 }

@@ -5,8 +5,19 @@
 
 namespace SoundSetting {
 
-void applyToEffects() {
-    eng::Audio::getInstance().setEffectsEnabled(SpriteData::sharedSpriteData()->getSound());
+void apply() {
+    const bool on = SpriteData::sharedSpriteData()->getSound();
+    eng::Audio::getInstance().setEffectsEnabled(on);
+    eng::Audio::getInstance().setMusicMuted(!on);
+}
+
+bool toggle() {
+    SpriteData* saved = SpriteData::sharedSpriteData();
+    const bool on = !saved->getSound();
+    saved->setSound(on);
+    saved->flush();
+    apply();
+    return on;
 }
 
 } // namespace SoundSetting

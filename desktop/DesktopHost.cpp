@@ -14,7 +14,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options, std::function<void()> reque
 
 bool DesktopHost::call(const StaticMethod& method) {
     if (method == methods::EXIT_GAME.method) {
-        eng::logInfo("desktop host: the game asks to leave");
+        eng::logDebug("desktop host: the game asks to leave");
         if (_requestQuit) {
             _requestQuit();
         }
@@ -25,7 +25,7 @@ bool DesktopHost::call(const StaticMethod& method) {
 
 bool DesktopHost::callWithInt(const StaticMethod& method, int argument) {
     if (method == methods::SHOW_AD.method) {
-        eng::logInfo("advert %d: %s", argument, describeAdvert(argument));
+        eng::logDebug("advert %d: %s", argument, describeAdvert(argument));
         return true;
     }
     if (method == methods::DISABLE_EXIT_DIALOG.method) {
@@ -83,7 +83,7 @@ void DesktopHost::showMessageBox(HostPage page, const std::string& argument) con
         text = "Here the host application shows its user agreement.";
     }
     if (_options.headless) {
-        eng::logInfo("desktop host: page \"%s\" not shown (headless)", title);
+        eng::logDebug("desktop host: page \"%s\" not shown (headless)", title);
         return;
     }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), _options.window) != 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // The host application on the desktop: it plays the part of the device's Java side for the game's host
-// calls. Adverts are logged, leaving the app asks the runner to quit, the privacy, agreement and
-// promotion pages are message boxes, and the queries answer what the runner was told on its command line.
+// calls. Adverts and the other host calls are logged at debug level (a player's standard error stays
+// quiet), leaving the app asks the runner to quit, the privacy, agreement and promotion pages are message
+// boxes, and the queries answer what the runner was told on its command line.
 // The browser's page is the same host with its pages in browser tabs (web/).
 
 #include "desktop/DesktopHostOptions.h"

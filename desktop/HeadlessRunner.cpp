@@ -69,9 +69,9 @@ int runHeadless(const RunnerOptions& options) {
     const std::uint64_t frames =
         options.frames.value_or(options.autoplay ? DEFAULT_AUTOPLAY_FRAMES : DEFAULT_FRAMES);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
-        const auto deliver = [&](const ScriptedEvent& event) {
+        const auto deliver = [&recorder](const ScriptedEvent& event) {
             recorder.recordDelivered(event);
-            deliverScriptedEvent(event, surface.height);
+            deliverScriptedEvent(event);
         };
         std::ranges::for_each(recorder.eventsBefore(frame), deliver);
         if (bot) {

@@ -1,9 +1,10 @@
 #include "desktop/InputScript.h"
 
-#include "app/AppDelegate.h"
+#include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
+#include "desktop/WindowChanges.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
@@ -26,11 +27,23 @@ struct KeyName {
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP}, {"callbook", ScriptedKey::CALL_BOOK}, {"back", ScriptedKey::BACK},
-    {"help", ScriptedKey::HELP}, {"left", ScriptedKey::LEFT},          {"right", ScriptedKey::RIGHT},
-    {"up", ScriptedKey::UP},     {"down", ScriptedKey::DOWN},          {"enter", ScriptedKey::ENTER},
+    {"jump", ScriptedKey::JUMP},   {"callbook", ScriptedKey::CALL_BOOK},
+    {"back", ScriptedKey::BACK},   {"help", ScriptedKey::HELP},
+    {"left", ScriptedKey::LEFT},   {"right", ScriptedKey::RIGHT},
+    {"up", ScriptedKey::UP},       {"down", ScriptedKey::DOWN},
+    {"enter", ScriptedKey::ENTER}, {"pause", ScriptedKey::PAUSE},
+    {"mute", ScriptedKey::MUTE},   {"fullscreen", ScriptedKey::FULL_SCREEN},
     {"die", ScriptedKey::DIE},
 };
+
+struct ChangeName {
+    std::string_view name;
+    WindowChange change;
+};
+
+constexpr ChangeName WINDOW_CHANGES[] = {{"focus-lost", WindowChange::FOCUS_LOST},
+                                         {"minimise", WindowChange::MINIMISE},
+                                         {"restore", WindowChange::RESTORE}};
 
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -45,6 +58,26 @@ std::vector<std::string_view> splitWords(std::string_view line) {
         at = end;
     }
     return words;
+}
+
+std::optional<ScriptedEvent> parseWindowChange(const std::vector<std::string_view>& words,
+                                               ScriptedEvent event, std::string& why) {
+    event.kind = ScriptedEvent::Kind::WINDOW;
+    if (words.size() == 3) {
+        for (const ChangeName& name : WINDOW_CHANGES) {
+            if (words[2] == name.name) {
+                event.change = name.change;
+                return event;
+            }
+        }
+    }
+    if (words.size() == 5 && words[2] == "resize" && parseNumber(words[3], event.width) &&
+        parseNumber(words[4], event.height) && event.width > 0 && event.height > 0) {
+        event.change = WindowChange::RESIZE;
+        return event;
+    }
+    why = "a window change is focus-lost, minimise, restore, or resize W H with W and H in pixels";
+    return std::nullopt;
 }
 
 // The event of one line, or what is wrong with it.
@@ -73,10 +106,14 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
                 }
             }
         }
-        why = "a key is one of jump, callbook, back, help, left, right, up, down, enter, die";
+        why = "a key is one of jump, callbook, back, help, left, right, up, down, enter, pause, mute, "
+              "fullscreen, die";
         return std::nullopt;
     }
-    why = "unknown event '" + std::string(words[1]) + "' (tap or key)";
+    if (words[1] == "window") {
+        return parseWindowChange(words, event, why);
+    }
+    why = "unknown event '" + std::string(words[1]) + "' (tap, key or window)";
     return std::nullopt;
 }
 
@@ -116,16 +153,32 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
 
 std::string describeScriptedEvent(const ScriptedEvent& event) {
     std::string line = std::to_string(event.frame);
-    if (event.kind == ScriptedEvent::Kind::TAP) {
+    switch (event.kind) {
+    case ScriptedEvent::Kind::TAP:
         return line.append(" tap ")
             .append(shortestText(event.position.x))
             .append(" ")
             .append(shortestText(event.position.y));
-    }
-    for (const KeyName& name : KEY_NAMES) {
-        if (name.key == event.key) {
-            return line.append(" key ").append(name.name);
+    case ScriptedEvent::Kind::KEY:
+        for (const KeyName& name : KEY_NAMES) {
+            if (name.key == event.key) {
+                return line.append(" key ").append(name.name);
+            }
         }
+        break;
+    case ScriptedEvent::Kind::WINDOW:
+        if (event.change == WindowChange::RESIZE) {
+            return line.append(" window resize ")
+                .append(std::to_string(event.width))
+                .append(" ")
+                .append(std::to_string(event.height));
+        }
+        for (const ChangeName& name : WINDOW_CHANGES) {
+            if (name.change == event.change) {
+                return line.append(" window ").append(name.name);
+            }
+        }
+        break;
     }
     return line;
 }
@@ -141,18 +194,26 @@ std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& pat
     return parseInputScript(text.str(), path);
 }
 
-eng::Vec2 designToSurface(eng::Vec2 design, float surfaceHeight) {
-    const float scale = surfaceHeight / AppDelegate::DESIGN_HEIGHT;
-    return {design.x * scale, surfaceHeight - design.y * scale};
+namespace {
+
+void deliverWindowChange(const ScriptedEvent& event) {
+    switch (event.change) {
+    case WindowChange::FOCUS_LOST:
+        windowLostFocus();
+        break;
+    case WindowChange::MINIMISE:
+        windowMinimised();
+        break;
+    case WindowChange::RESTORE:
+        windowRestored();
+        break;
+    case WindowChange::RESIZE:
+        resizeEmbeddingSurface(event.width, event.height);
+        break;
+    }
 }
 
-void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
-    if (event.kind == ScriptedEvent::Kind::TAP) {
-        const eng::Vec2 at = designToSurface(event.position, surfaceHeight);
-        tavoline_touch_began(SCRIPTED_TOUCH_ID, at.x, at.y);
-        tavoline_touch_ended(SCRIPTED_TOUCH_ID, at.x, at.y);
-        return;
-    }
+void deliverKey(const ScriptedEvent& event) {
     switch (event.key) {
     case ScriptedKey::JUMP:
         platform::routePadKey(PAD_KEY_JUMP);
@@ -181,8 +242,37 @@ void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight) {
     case ScriptedKey::ENTER:
         pressFocusOrJump();
         break;
+    case ScriptedKey::PAUSE:
+        tavoline_pause_key();
+        break;
+    case ScriptedKey::MUTE:
+        tavoline_sound_key();
+        break;
+    case ScriptedKey::FULL_SCREEN:
+        eng::logWarning("input: frame %llu: 'key fullscreen' is for a window only; skipped headless",
+                        static_cast<unsigned long long>(event.frame));
+        break;
     case ScriptedKey::DIE:
         tavoline_testing_hero_dies();
+        break;
+    }
+}
+
+} // namespace
+
+void deliverScriptedEvent(const ScriptedEvent& event) {
+    switch (event.kind) {
+    case ScriptedEvent::Kind::TAP: {
+        const eng::Vec2 at = designToSurfacePixels(event.position);
+        tavoline_touch_began(SCRIPTED_TOUCH_ID, at.x, at.y);
+        tavoline_touch_ended(SCRIPTED_TOUCH_ID, at.x, at.y);
+        break;
+    }
+    case ScriptedEvent::Kind::KEY:
+        deliverKey(event);
+        break;
+    case ScriptedEvent::Kind::WINDOW:
+        deliverWindowChange(event);
         break;
     }
 }

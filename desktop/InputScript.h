@@ -3,7 +3,10 @@
 //   FRAME tap X Y                          a tap (touch began and ended) at X, Y in design units
 //   FRAME key jump|callbook|back|help      a pad key (97, 99), the back key, or the pad-help call
 //   FRAME key left|right|up|down|enter     the focus keys (desktop/FocusKeys.h)
+//   FRAME key pause|mute|fullscreen        P (pause and resume), M (sound on and off), F11 (window only)
 //   FRAME key die                          headless only: the heroine's fatal hurt, a testing aid
+//   FRAME window focus-lost|minimise|restore    what the window's system does to it
+//   FRAME window resize W H                the window (or the headless surface) becomes W x H pixels
 // Frames count from 1. Empty lines and lines starting with '#' are skipped; a line that is none of these
 // logs one line naming the file and the line, and is skipped.
 
@@ -17,10 +20,26 @@
 
 namespace desktop {
 
-enum class ScriptedKey { JUMP, CALL_BOOK, BACK, HELP, LEFT, RIGHT, UP, DOWN, ENTER, DIE };
+enum class ScriptedKey {
+    JUMP,
+    CALL_BOOK,
+    BACK,
+    HELP,
+    LEFT,
+    RIGHT,
+    UP,
+    DOWN,
+    ENTER,
+    PAUSE,
+    MUTE,
+    FULL_SCREEN,
+    DIE
+};
+
+enum class WindowChange { FOCUS_LOST, MINIMISE, RESTORE, RESIZE };
 
 struct ScriptedEvent {
-    enum class Kind { TAP, KEY };
+    enum class Kind { TAP, KEY, WINDOW };
 
     std::uint64_t frame = 0;
     Kind kind = Kind::TAP;
@@ -28,6 +47,10 @@ struct ScriptedEvent {
     eng::Vec2 position;
     // For a key.
     ScriptedKey key = ScriptedKey::JUMP;
+    // For a change of the window; a resize gives its new size in pixels.
+    WindowChange change = WindowChange::FOCUS_LOST;
+    int width = 0;
+    int height = 0;
 };
 
 // The script's events in frame order (events of one frame keep the file's order). `fileName` only names
@@ -39,13 +62,12 @@ std::string describeScriptedEvent(const ScriptedEvent& event);
 // Reads and parses the file; nothing, with one log line, when it cannot be read.
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path);
 
-// Hands one event to the game the way an embedder would: a tap through the touch calls, in window pixels
-// of a surface `surfaceHeight` pixels high, keys through the host's entry points, the back key and the
-// focus keys as the window's keys do, and `die` through the embedding's testing entry point
-// (tavoline_testing_hero_dies).
-void deliverScriptedEvent(const ScriptedEvent& event, float surfaceHeight);
-// Where a tap at `design` (design units, origin bottom left) lands on a surface `surfaceHeight` pixels
-// high (window pixels, origin top left).
-eng::Vec2 designToSurface(eng::Vec2 design, float surfaceHeight);
+// Hands one event to the game the way an embedder would: a tap through the touch calls, at the surface
+// pixels that show that point of the running screen (designToSurfacePixels), keys through the host's entry
+// points, the back key, the focus keys and the player's keys as the window's keys do, changes of the
+// window as the window's own events do (desktop/WindowChanges.h), and `die` through the embedding's
+// testing entry point (tavoline_testing_hero_dies). A headless run has no full screen: that key is logged
+// and skipped.
+void deliverScriptedEvent(const ScriptedEvent& event);
 
 } // namespace desktop

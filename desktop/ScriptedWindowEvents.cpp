@@ -1,5 +1,6 @@
 #include "desktop/ScriptedWindowEvents.h"
 
+#include "app/EmbeddingOptions.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -7,10 +8,7 @@ namespace desktop {
 namespace {
 
 std::vector<SDL_Event> click(eng::Vec2 design, SDL_Window* window) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const eng::Vec2 at = designToSurface(design, static_cast<float>(height));
+    const eng::Vec2 at = designToSurfacePixels(design);
     std::vector<SDL_Event> events(2);
     for (SDL_Event& event : events) {
         event.button = SDL_MouseButtonEvent{};
@@ -42,11 +40,38 @@ std::vector<SDL_Event> keyStroke(SDL_Keycode key, SDL_Window* window) {
     return events;
 }
 
+std::vector<SDL_Event> windowEvent(Uint8 change, SDL_Window* window) {
+    SDL_Event event{};
+    event.type = event.window.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = change;
+    return {event};
+}
+
+std::vector<SDL_Event> windowChange(const ScriptedEvent& event, SDL_Window* window) {
+    switch (event.change) {
+    case WindowChange::FOCUS_LOST:
+        return windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window);
+    case WindowChange::MINIMISE:
+        return windowEvent(SDL_WINDOWEVENT_MINIMIZED, window);
+    case WindowChange::RESTORE:
+        return windowEvent(SDL_WINDOWEVENT_RESTORED, window);
+    case WindowChange::RESIZE:
+        // A real resize: the window system's own events report it, as they would a player's.
+        SDL_SetWindowSize(window, event.width, event.height);
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* window) {
     if (event.kind == ScriptedEvent::Kind::TAP) {
         return click(event.position, window);
+    }
+    if (event.kind == ScriptedEvent::Kind::WINDOW) {
+        return windowChange(event, window);
     }
     switch (event.key) {
     case ScriptedKey::JUMP:
@@ -67,6 +92,12 @@ std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* w
         return keyStroke(SDLK_DOWN, window);
     case ScriptedKey::ENTER:
         return keyStroke(SDLK_RETURN, window);
+    case ScriptedKey::PAUSE:
+        return keyStroke(SDLK_p, window);
+    case ScriptedKey::MUTE:
+        return keyStroke(SDLK_m, window);
+    case ScriptedKey::FULL_SCREEN:
+        return keyStroke(SDLK_F11, window);
     case ScriptedKey::DIE:
         break;
     }

@@ -3,6 +3,7 @@
 #include "app/EmbeddingOptions.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
+#include "desktop/WindowChanges.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 
@@ -76,9 +77,18 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         resizeEmbeddingSurface(event.data1, event.data2);
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        windowLostFocus();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
+        if (!_minimised) {
+            _minimised = true;
+            windowMinimised();
+        }
+        break;
     case SDL_WINDOWEVENT_HIDDEN:
-        // A browser reports a hidden tab as a hidden window: the app went to the background either way.
+        // A browser reports a hidden tab as a hidden window: the app went to the background. Only the loop
+        // stops: an X window is hidden and shown again once as it first maps, before the player saw it.
         if (!_minimised) {
             _minimised = true;
             tavoline_frame_loop_stopped();
@@ -88,7 +98,7 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN:
         if (_minimised) {
             _minimised = false;
-            tavoline_frame_loop_started();
+            windowRestored();
         }
         break;
     default:
@@ -123,6 +133,12 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
         break;
     case SDLK_c:
         platform::routePadKey(PAD_KEY_CALL_BOOK);
+        break;
+    case SDLK_p:
+        tavoline_pause_key();
+        break;
+    case SDLK_m:
+        tavoline_sound_key();
         break;
     case SDLK_F1:
         platform::routeShowHelp(0);
@@ -208,7 +224,8 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
         }
         break;
     case SDL_CONTROLLER_BUTTON_START:
-        if (pressed) {
+        // Start pauses and resumes a run; elsewhere it is the host's pad-help key.
+        if (pressed && tavoline_pause_key() == 0) {
             platform::routeShowHelp(0);
         }
         break;

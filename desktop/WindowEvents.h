@@ -1,7 +1,8 @@
 #pragma once
 // Turns the window's SDL events into the calls an embedder makes: touches in window pixels, pad keys and
 // the pad-help call through the host's entry points, the back key, the focus keys (desktop/FocusKeys.h),
-// the frame loop stopping and starting.
+// the pause key (P, a pad's Start in a run), the sound key (M), and what the window system does to the
+// window (desktop/WindowChanges.h: focus lost, minimised, restored; resized).
 // The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
 
 #include <map>

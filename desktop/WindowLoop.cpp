@@ -15,13 +15,6 @@ namespace {
 // After a stall the game catches up by at most this many ticks.
 constexpr int MAX_TICKS_OWED = 5;
 
-void toggleFullScreen(SDL_Window* window) {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        eng::logWarning("desktop: cannot switch full screen: %s", SDL_GetError());
-    }
-}
-
 void saveScreenshot(const std::string& dataFolder, std::uint64_t tick) {
     const std::string name = "screenshot-" + std::to_string(tick) + ".png";
     const std::string path = (std::filesystem::path(dataFolder) / name).string();
@@ -54,9 +47,9 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
     return true;
 }
 
-WindowLoop::WindowLoop(SDL_Window* window, RunRecorder& recorder, const bool& quitAsked,
-                       std::string dataFolder, std::optional<std::uint64_t> frames)
-    : _window(window), _events(window), _recorder(recorder), _quitAsked(quitAsked),
+WindowLoop::WindowLoop(SDL_Window* window, FullScreenSwitch& fullScreen, RunRecorder& recorder,
+                       const bool& quitAsked, std::string dataFolder, std::optional<std::uint64_t> frames)
+    : _window(window), _fullScreen(fullScreen), _events(window), _recorder(recorder), _quitAsked(quitAsked),
       _dataFolder(std::move(dataFolder)), _frames(frames),
       _clock(AppDelegate::FRAME_INTERVAL, MAX_TICKS_OWED), _lastCounter(SDL_GetPerformanceCounter()) {}
 
@@ -95,7 +88,7 @@ bool WindowLoop::obey(RunnerCommand command) {
     case RunnerCommand::QUIT:
         return false;
     case RunnerCommand::TOGGLE_FULL_SCREEN:
-        toggleFullScreen(_window);
+        _fullScreen.toggle();
         break;
     case RunnerCommand::SCREENSHOT:
         saveScreenshot(_dataFolder, _ticks);

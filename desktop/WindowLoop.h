@@ -4,6 +4,7 @@
 // loop of its own and sleeps between; the browser calls it once an animation frame.
 
 #include "desktop/FrameClock.h"
+#include "desktop/FullScreenSwitch.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowEvents.h"
@@ -29,10 +30,11 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
 
 class WindowLoop {
 public:
-    // All borrowed. The game has started in `window`; `quitAsked` is set by the host when the game asks
-    // to leave; screenshots (F12) go into `dataFolder`; `frames` ends the run after that many ticks.
-    WindowLoop(SDL_Window* window, RunRecorder& recorder, const bool& quitAsked, std::string dataFolder,
-               std::optional<std::uint64_t> frames);
+    // All borrowed. The game has started in `window`; F11 switches `fullScreen`; `quitAsked` is set by the
+    // host when the game asks to leave; screenshots (F12) go into `dataFolder`; `frames` ends the run after
+    // that many ticks.
+    WindowLoop(SDL_Window* window, FullScreenSwitch& fullScreen, RunRecorder& recorder, const bool& quitAsked,
+               std::string dataFolder, std::optional<std::uint64_t> frames);
 
     // One step; false when the run should leave (the window closed, the game asked, `frames` ran).
     bool step();
@@ -50,6 +52,7 @@ private:
     bool tick(bool catchingUp);
 
     SDL_Window* _window;
+    FullScreenSwitch& _fullScreen;
     WindowEvents _events;
     RunRecorder& _recorder;
     const bool& _quitAsked;

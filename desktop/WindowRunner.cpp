@@ -5,16 +5,16 @@
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
+#include "desktop/WindowPlacement.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 
+#include <cstring>
 #include <SDL.h>
 
 namespace desktop {
 
 namespace {
-
-constexpr SurfaceSize DEFAULT_WINDOW{1280, 720};
 
 // Runs steps until the game, the window or --frames asks to leave; false when a record was not written.
 bool runLoop(WindowLoop& loop) {
@@ -29,6 +29,49 @@ bool runLoop(WindowLoop& loop) {
     return loop.recordedWhole();
 }
 
+// Without a display SDL falls back to drivers that show nothing, and a player would get an invisible game.
+// A driver asked for by name (tests ask for "dummy") is taken as it is.
+bool driverAskedFor() { return SDL_getenv("SDL_VIDEODRIVER") != nullptr; }
+
+bool displayNamed() { return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr; }
+
+bool driverShowsSomething() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
+constexpr const char* NO_DISPLAY =
+    "desktop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+    "is set); --headless plays without one";
+
+SDL_Window* openWindow(const WindowPlacement& placement) {
+    const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
+    return SDL_CreateWindow("Tavoline", x, y, placement.width, placement.height, SDL_WINDOW_RESIZABLE);
+}
+
+// The window's placement to put back: --size wins over the remembered size, centred.
+WindowPlacement placementFor(const RunnerOptions& options, const RunConditions& conditions) {
+    WindowPlacement placement = loadWindowPlacement(conditions.dataFolder());
+    if (options.size) {
+        placement.width = options.size->width;
+        placement.height = options.size->height;
+        placement.x.reset();
+        placement.y.reset();
+    }
+    return placement;
+}
+
+void rememberPlacement(const FullScreenSwitch& fullScreen, const RunConditions& conditions) {
+    const WindowBounds windowed = fullScreen.windowedBounds();
+    saveWindowPlacement(conditions.dataFolder(), {.width = windowed.width,
+                                                  .height = windowed.height,
+                                                  .x = windowed.x,
+                                                  .y = windowed.y,
+                                                  .fullScreen = fullScreen.isOn()});
+}
+
 } // namespace
 
 int runInWindow(const RunnerOptions& options) {
@@ -36,25 +79,38 @@ int runInWindow(const RunnerOptions& options) {
     if (!recorder.open(options)) {
         return 1;
     }
+    if (!driverAskedFor() && !displayNamed()) {
+        eng::logError("%s", NO_DISPLAY);
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         eng::logError("desktop: SDL cannot start: %s", SDL_GetError());
         return 1;
     }
-    // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-    const SurfaceSize size = options.size.value_or(DEFAULT_WINDOW);
-    SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, SDL_WINDOW_RESIZABLE);
-    if (window == nullptr) {
-        eng::logError("desktop: cannot open the window: %s", SDL_GetError());
+    if (!driverAskedFor() && !driverShowsSomething()) {
+        eng::logError("%s", NO_DISPLAY);
         SDL_Quit();
         return 1;
     }
-    recorder.notePhase("window");
-
+    // Presenting waits for the display, so ticks fall on its refresh instead of tearing.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     int status = 0;
     {
         RunConditions conditions(options);
+        const WindowPlacement placement = placementFor(options, conditions);
+        SDL_Window* window = openWindow(placement);
+        if (window == nullptr) {
+            eng::logError("desktop: cannot open the window: %s", SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        recorder.notePhase("window");
+        eng::logInfo("desktop: saved data, window settings and screenshots (F12) go to %s",
+                     conditions.dataFolder().c_str());
+        FullScreenSwitch fullScreen(window);
+        if (placement.fullScreen) {
+            fullScreen.enter();
+        }
         bool quitAsked = false;
         platform::DesktopHostOptions hostOptions = options.host;
         hostOptions.window = window;
@@ -63,15 +119,16 @@ int runInWindow(const RunnerOptions& options) {
             status = 1;
         } else {
             recorder.notePhase("started");
-            WindowLoop loop(window, recorder, quitAsked, conditions.dataFolder(), options.frames);
+            WindowLoop loop(window, fullScreen, recorder, quitAsked, conditions.dataFolder(), options.frames);
             if (!runLoop(loop) || !recorder.finish()) {
                 status = 1;
             }
         }
+        rememberPlacement(fullScreen, conditions);
         // The saved data is flushed here, and the renderer goes before its window.
         tavoline_shutdown();
+        SDL_DestroyWindow(window);
     }
-    SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
 }

@@ -21,13 +21,13 @@ bool BaseUIScene::init() {
         return false;
     }
     setModal(true);
-    SoundSetting::applyToEffects();
     ScreenBackground::addTo(this, BACKGROUND_PICTURE);
     bgWidget = eng::ui::LayoutReader::load(LAYOUT_FILE);
     if (bgWidget) {
         addChild(bgWidget.get(), FRAME_Z_ORDER);
         wireFrame();
     }
+    showSoundSetting();
     return true;
 }
 
@@ -69,9 +69,6 @@ void BaseUIScene::wireSettingsPanel() {
         dynamic_cast<eng::ui::Button*>(DialogLayout::attach(panel, SOUND_OFF_TAG, LAYOUT_FILE, music));
     soundOnBtn =
         dynamic_cast<eng::ui::Button*>(DialogLayout::attach(panel, SOUND_ON_TAG, LAYOUT_FILE, music));
-    if (soundOffBtn && !SpriteData::sharedSpriteData()->getSound()) {
-        soundOffBtn->setEnabled(false);
-    }
 }
 
 void BaseUIScene::backBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
@@ -106,11 +103,15 @@ void BaseUIScene::musicBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventT
         return;
     }
     SpriteData* saved = SpriteData::sharedSpriteData();
-    const bool soundOn = sender->getTag() == SOUND_ON_TAG;
+    saved->setSound(sender->getTag() == SOUND_ON_TAG);
+    saved->flush();
+    showSoundSetting();
+}
+
+void BaseUIScene::showSoundSetting() {
+    const bool soundOn = SpriteData::sharedSpriteData()->getSound();
     if (soundOffBtn) {
         soundOffBtn->setEnabled(soundOn);
     }
-    saved->setSound(soundOn);
-    saved->flush();
-    SoundSetting::applyToEffects();
+    SoundSetting::apply();
 }

@@ -27,6 +27,9 @@ public:
     // Sound off (104) or on (105), stored and flushed at once.
     virtual void musicBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     virtual void rangeBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // The saved sound flag, heard and shown: the sound-off button is disabled while sound is off. Also
+    // called when the flag changes outside the screen (the sound key).
+    void showSoundSetting();
 
     static constexpr const char* BACKGROUND_PICTURE = "ui/story/bt_bg.png";
     static constexpr const char* LAYOUT_FILE = "bgLayer.json";

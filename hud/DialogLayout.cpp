@@ -9,12 +9,17 @@ namespace DialogLayout {
 eng::ui::Widget* addTo(eng::Layer* dialog, const char* file) {
     // A dialog over a run takes the keyboard and pad focus from what it covers.
     dialog->setModal(true);
+    // The run's jump taps and presses come quickly: those that land just after a dialog shows were meant for
+    // the run, not for a button that spends a feather or leaves the run.
+    dialog->setSettlingTime(SETTLING_SECONDS);
     eng::ui::Widget* root = eng::ui::LayoutReader::load(file);
     if (!root) {
         return nullptr;
     }
     dialog->addChild(root);
-    SpriteData::AddNodeX(root, 1.0f);
+    // Laid out for 960 units around their middle: half the extra visible width centres them on a wider
+    // or narrower field (the whole of it would push them off a 4:3 screen).
+    SpriteData::AddNodeX(root, 0.5f);
     return root;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
-// What the in-run dialogs share: each loads one UI description file into itself, moves it right on screens
-// wider than the 960 units it is laid out for, and finds its widgets by tag. A file that lacks a tagged
-// widget logs one line naming the file and the tag; the dialog then goes without that widget.
+// What the in-run dialogs share: each loads one UI description file into itself, centres it on the visible
+// field whatever its width (the file is laid out for 960 units), and finds its widgets by tag. A file that
+// lacks a tagged widget logs one line naming the file and the tag; the dialog then goes without that widget.
 
 #include "engine/core/Layer.h"
 #include "engine/ui/widgets/Widget.h"
 
 namespace DialogLayout {
 
-// The file's widget tree, added to `dialog` and moved right by the extra visible width; null when the file
-// cannot be read (the reader has logged why). The dialog becomes modal (eng::Node::setModal).
+// A dialog takes no new touch and no focus key for this long after it shows (eng::Node::setSettlingTime):
+// shorter than a player's reaction to a dialog they see, longer than the gap between two quick taps.
+inline constexpr float SETTLING_SECONDS = 0.3f;
+
+// The file's widget tree, added to `dialog` and moved by half the extra visible width; null when the file
+// cannot be read (the reader has logged why). The dialog becomes modal (eng::Node::setModal) and settles
+// for SETTLING_SECONDS each time it shows.
 eng::ui::Widget* addTo(eng::Layer* dialog, const char* file);
 
 // The widget of that tag and kind under `root`; null (with one log line) when there is none.

@@ -41,6 +41,19 @@ enum TavolineFocusDirection {
 int tavoline_focus_move(int direction);
 int tavoline_focus_press(void);
 
+// The pause key of a keyboard or pad (P, a pad's Start): a run in play pauses with its pause dialog, as
+// its pause button does; a paused run resumes, as the dialog's continue button does. Returns 1 when it
+// paused or resumed a run, 0 when there was none to pause or resume: the embedder may then give the key
+// its other meaning.
+int tavoline_pause_key(void);
+// The sound key (M): switches the saved sound setting, music and effects together, as the settings
+// panel's sound buttons do. Returns the new setting: 1 on, 0 off.
+int tavoline_sound_key(void);
+// The player's attention went elsewhere (the window lost the keyboard focus, or was minimised): a run in
+// play pauses with its pause dialog, so the player comes back to a paused game. Anything else is left as
+// it is. The Java activity does not call it: there going to the background only stops the frame loop.
+void tavoline_attention_lost(void);
+
 // The app went to the background: the game stops its frame loop, tavoline_frame draws nothing.
 void tavoline_frame_loop_stopped(void);
 // The app came back: the frame loop goes on where it stopped.

@@ -23,7 +23,7 @@ bool GameScene::init() {
         return false;
     }
     _sceneType = GAME_SCENE_FIRST;
-    SoundSetting::applyToEffects();
+    SoundSetting::apply();
     MainLayer* mainLayer = MainLayer::create();
     ControlLayer* controlLayer = ControlLayer::create();
     if (!mainLayer || !controlLayer) {
@@ -69,6 +69,18 @@ void GameScene::DoResume() {
     _mainLayer->setTouchEnabled(true);
     removeChild(_pauseDialog.get(), true);
     _isPlaying = true;
+}
+
+bool GameScene::pauseOrResume() {
+    if (_isPlaying) {
+        DoPause();
+        return true;
+    }
+    if (_pauseDialog && _pauseDialog->getParent() == this) {
+        DoResume();
+        return true;
+    }
+    return false;
 }
 
 void GameScene::restart() {

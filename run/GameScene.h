@@ -40,6 +40,10 @@ public:
     void initGameBackground();
     void DoPause() override;
     void DoResume() override;
+    // The pause key (P, a pad's Start): a run in play pauses as with the HUD's pause button, a paused one
+    // resumes as with the dialog's continue button. False when the run is dead or over, where the key has
+    // nothing to do.
+    bool pauseOrResume();
     // Replaces the running scene with a brand-new session of the same scene type.
     void restart() override;
     void heroDead();

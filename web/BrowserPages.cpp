@@ -32,7 +32,7 @@ EM_JS(void, tellPageGameLeft, (), {
 platform::PageViewer browserPageViewer() {
     return [](platform::HostPage page, const std::string& argument) {
         const std::string address = hostPageAddress(page, argument);
-        eng::logInfo("web host: opening %s", address.c_str());
+        eng::logDebug("web host: opening %s", address.c_str());
         openInNewTab(address.c_str());
     };
 }

@@ -71,7 +71,9 @@ public:
             return false;
         }
         _started = true;
-        _loop.emplace(_window, _recorder, _quitAsked, _conditions.dataFolder(), _options.frames);
+        _fullScreen.emplace(_window);
+        _loop.emplace(_window, *_fullScreen, _recorder, _quitAsked, _conditions.dataFolder(),
+                      _options.frames);
         return true;
     }
 
@@ -101,6 +103,7 @@ private:
     platform::DesktopHost _host;
     SDL_Window* _window = nullptr;
     bool _started = false;
+    std::optional<desktop::FullScreenSwitch> _fullScreen;
     std::optional<desktop::WindowLoop> _loop;
 };
 

@@ -5,11 +5,12 @@
 // SDL_RenderCopyEx when mirrored or turned, SDL_RenderGeometry only when the transform shears. Opaque
 // pictures at full opacity are copied without blending. Offscreen drawing on SDL's software renderer,
 // named explicitly, for byte-identical screenshots; PNG screenshots.
-// On the software renderer, a frame shown at another size than one pixel a design unit is drawn at the
-// design size into a canvas and scaled to the output once, and unscaled copies that cross the edge of the
-// drawing are clipped here, before SDL (which would otherwise scale or blend whole pictures most of which
-// lie off screen); copies wholly off screen are skipped. GPUs scale and clip for free: their frames are
-// drawn at the output size.
+// On the software renderer, a frame shown at another size than one pixel a design unit, or with bars, is
+// drawn at the design size into a canvas of the visible field and scaled into the picture's place in the
+// output once, the bars filled around it; unscaled copies that cross the edge of the drawing are clipped
+// here, before SDL (which would otherwise scale or blend whole pictures most of which lie off screen);
+// copies wholly off screen are skipped. GPUs scale and clip for free: their frames are drawn at the output
+// size, clipped to the picture, the bars left as the clear colour.
 // Lacks: batching; destinations are snapped to whole pixels.
 #include "engine/backends/SdlRenderer.h"
 
@@ -59,6 +60,12 @@ SDL_Rect snapped(const Rect& r) {
 SDL_RendererFlip flipOf(const CopyPlan& plan) {
     return static_cast<SDL_RendererFlip>((plan.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                          (plan.flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
+// The screen shape's picture, whose edges are whole pixels already.
+SDL_Rect wholePixels(const Rect& r) {
+    return {static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
+            static_cast<int>(r.size.height)};
 }
 
 // Whether a rectangle lies wholly outside the drawing area (origin 0, 0).
@@ -152,12 +159,19 @@ SdlRenderer::~SdlRenderer() {
     SDL_FreeSurface(_target);
 }
 
-AffineTransform SdlRenderer::beginFrame(const Size& framePixels, float pixelsPerUnit) {
+AffineTransform SdlRenderer::beginFrame(const ScreenShape& shape) {
     SDL_Renderer* renderer = _renderer.get();
-    // One pixel a unit: the frame's width and height in design units, a partly visible column included.
-    const int canvasWidth = static_cast<int>(std::ceil(framePixels.width / pixelsPerUnit - 1e-3f));
-    const int canvasHeight = static_cast<int>(std::lround(framePixels.height / pixelsPerUnit));
-    _drawingOnCanvas = _software && pixelsPerUnit != 1 && useCanvas(canvasWidth, canvasHeight);
+    _picture = shape.getPicture();
+    _hasBars = shape.hasBars();
+    _frameWidth = static_cast<int>(shape.getFrameSize().width);
+    _frameHeight = static_cast<int>(shape.getFrameSize().height);
+    // One pixel a unit: the visible field in design units, a partly visible column included.
+    const Size visible = shape.getVisibleSize();
+    const int canvasWidth = static_cast<int>(std::ceil(visible.width - 1e-3f));
+    const int canvasHeight = static_cast<int>(std::lround(visible.height));
+    // Drawn on the canvas, nothing reaches the bars: the canvas is the visible field.
+    _drawingOnCanvas =
+        _software && (shape.getPixelsPerUnit() != 1 || _hasBars) && useCanvas(canvasWidth, canvasHeight);
     // The output is the target between frames (endFrame() puts it back).
     if (_drawingOnCanvas) {
         SDL_SetRenderTarget(renderer, _canvas.get());
@@ -167,10 +181,15 @@ AffineTransform SdlRenderer::beginFrame(const Size& framePixels, float pixelsPer
     if (_drawingOnCanvas) {
         _drawWidth = canvasWidth;
         _drawHeight = canvasHeight;
-        return Renderer::beginFrame({static_cast<float>(canvasWidth), static_cast<float>(canvasHeight)}, 1);
+        return {1, 0, 0, -1, 0, static_cast<float>(canvasHeight)};
     }
     SDL_GetRendererOutputSize(renderer, &_drawWidth, &_drawHeight);
-    return Renderer::beginFrame(framePixels, pixelsPerUnit);
+    if (_hasBars) {
+        // The clear above has drawn the bars; the frame stays inside the picture.
+        const SDL_Rect picture = wholePixels(_picture);
+        SDL_RenderSetClipRect(renderer, &picture);
+    }
+    return Renderer::beginFrame(shape);
 }
 
 bool SdlRenderer::useCanvas(int width, int height) {
@@ -195,6 +214,8 @@ void SdlRenderer::endFrame() {
     if (_drawingOnCanvas) {
         showCanvas();
         _drawingOnCanvas = false;
+    } else if (_hasBars) {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
     }
     SDL_RenderPresent(_renderer.get());
 }
@@ -206,21 +227,51 @@ void SdlRenderer::showCanvas() {
     SDL_Renderer* renderer = _renderer.get();
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     SDL_Surface* output = _target ? _target : (window ? SDL_GetWindowSurface(window) : nullptr);
-    const bool direct = output && output->format->BytesPerPixel == 4 && output->format->Rmask == 0x00FF0000 &&
+    // The picture's place was worked out for the frame size the director knows; an output not yet resized
+    // to it (a window's surface lags its resize) takes SDL's stretch, which clips.
+    const bool direct = output && output->w == _frameWidth && output->h == _frameHeight &&
+                        output->format->BytesPerPixel == 4 && output->format->Rmask == 0x00FF0000 &&
                         output->format->Gmask == 0x0000FF00 && output->format->Bmask == 0x000000FF;
     _canvasPixels.resize(static_cast<std::size_t>(_drawWidth) * _drawHeight);
+    const SDL_Rect picture = wholePixels(_picture);
     // Reading the canvas also runs the drawing SDL has queued for it.
     if (!direct ||
         SDL_RenderReadPixels(renderer, nullptr, PIXEL_FORMAT, _canvasPixels.data(), _drawWidth * 4) != 0) {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, _canvas.get(), nullptr, nullptr);
+        SDL_SetRenderDrawColor(renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, _canvas.get(), nullptr, &picture);
         return;
     }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_LockSurface(output);
+    if (_hasBars) {
+        drawBars(output);
+    }
+    auto* pictureCorner = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(output->pixels) +
+                                                           picture.y * output->pitch) +
+                          picture.x;
     _scaler.scale({_canvasPixels.data(), _drawWidth, _drawHeight, _drawWidth * 4},
-                  {static_cast<std::uint32_t*>(output->pixels), output->w, output->h, output->pitch});
+                  {pictureCorner, picture.w, picture.h, output->pitch});
     SDL_UnlockSurface(output);
+}
+
+// Written straight into the output like the scaled canvas, so nothing SDL has queued can come after it.
+void SdlRenderer::drawBars(SDL_Surface* output) const {
+    const Uint32 colour =
+        SDL_MapRGBA(output->format, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    const SDL_Rect picture = wholePixels(_picture);
+    const SDL_Rect bars[] = {
+        {0, 0, output->w, picture.y},
+        {0, picture.y + picture.h, output->w, output->h - picture.y - picture.h},
+        {0, picture.y, picture.x, picture.h},
+        {picture.x + picture.w, picture.y, output->w - picture.x - picture.w, picture.h},
+    };
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_FillRect(output, &bar, colour);
+        }
+    }
 }
 
 Size SdlRenderer::getOutputSize() const {

@@ -35,9 +35,11 @@ public:
     SdlRenderer(Private, std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* target);
     ~SdlRenderer() override;
 
-    // Clears to the clear colour. The software renderer draws a frame that is not at one pixel a design
-    // unit at the design size, into a canvas that endFrame() scales to the output at once.
-    AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit) override;
+    // Clears the output to the clear colour, which is also the bars' colour. The software renderer draws
+    // a frame that is not at one pixel a design unit, or has bars, at the design size into a canvas that
+    // endFrame() scales into the picture's place at once; a GPU draws at the output size, clipped to the
+    // picture.
+    AffineTransform beginFrame(const ScreenShape& shape) override;
     void endFrame() override;
     void drawTexturedQuad(const TexturedQuad& quad) override;
 
@@ -61,6 +63,7 @@ private:
     SdlTexture* handleFor(Texture& texture);
     bool useCanvas(int width, int height);
     void showCanvas();
+    void drawBars(SDL_Surface* output) const;
     void drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan);
     void drawGeometry(const TexturedQuad& quad, SdlTexture& texture);
 
@@ -69,6 +72,10 @@ private:
     bool _software;                                      // SDL's own pixel loops, not a GPU
     std::unique_ptr<SDL_Texture, CanvasDeleter> _canvas; // the design-size frame, when scaled once
     bool _drawingOnCanvas = false;
+    Rect _picture; // output pixels, origin top left: where this frame shows; the rest is bars
+    bool _hasBars = false;
+    int _frameWidth = 0; // the output size the picture's place was worked out for
+    int _frameHeight = 0;
     int _drawWidth = 0; // the pixels this frame draws into: the canvas or the output
     int _drawHeight = 0;
     std::vector<std::uint32_t> _canvasPixels; // the canvas read back, to be scaled onto the output

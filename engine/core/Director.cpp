@@ -34,6 +34,10 @@ struct Director::State {
     FrameHook inputHook;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    // The visible size the running scene was built with.
+    Size sceneVisibleSize;
+    // replaceScene()'s makers at work.
+    int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
 };
@@ -86,12 +90,19 @@ void Director::setFrameSize(const Size& pixels) {
 
 Size Director::getFrameSize() const { return _state->frameSize; }
 
-Size Director::getVisibleSize() const {
-    const State& s = *_state;
-    return {s.designSize.height * s.frameSize.width / s.frameSize.height, s.designSize.height};
+Size Director::visibleSizeForTheWindow() const {
+    return ScreenShape::visibleSizeFor(_state->designSize, _state->frameSize);
 }
 
-float Director::getContentScale() const { return _state->frameSize.height / _state->designSize.height; }
+Size Director::getVisibleSize() const {
+    const State& s = *_state;
+    return s.runningScene && s.scenesBeingBuilt == 0 ? s.sceneVisibleSize : visibleSizeForTheWindow();
+}
+
+ScreenShape Director::getScreenShape() const {
+    const State& s = *_state;
+    return ScreenShape(s.runningScene ? s.sceneVisibleSize : visibleSizeForTheWindow(), s.frameSize);
+}
 
 void Director::setAnimationInterval(double seconds) {
     assert(seconds > 0 && "the animation interval must be positive");
@@ -106,7 +117,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
-    _state->runningScene = scene;
+    adopt(scene);
     scene->onEnter();
 }
 
@@ -121,7 +132,10 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
     if (isSceneChangePending()) {
         return;
     }
-    if (Scene* scene = makeScene()) {
+    ++_state->scenesBeingBuilt;
+    Scene* scene = makeScene();
+    --_state->scenesBeingBuilt;
+    if (scene) {
         replaceScene(scene);
     }
 }
@@ -142,11 +156,19 @@ void Director::switchToNextScene() {
     if (!next || next == s.runningScene) {
         return;
     }
-    RefPtr<Scene> old = std::exchange(s.runningScene, next);
+    RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
     }
     next->onEnter();
+}
+
+RefPtr<Scene> Director::adopt(Scene* scene) {
+    State& s = *_state;
+    // A scene covers the visible area it was built for; that stays its shape while it runs.
+    const Size built = scene->getContentSize();
+    s.sceneVisibleSize = built.width > 0 && built.height > 0 ? built : visibleSizeForTheWindow();
+    return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 
 void Director::drawFrame() { runFrame(true); }
@@ -175,8 +197,8 @@ void Director::runFrame(bool draw) {
 
 void Director::drawScene(Renderer& renderer) {
     State& s = *_state;
-    // Design units to pixels, y flipped: the design origin is bottom left, the pixels' top left.
-    const AffineTransform root = renderer.beginFrame(s.frameSize, getContentScale());
+    // The renderer draws the picture where the screen shape puts it, and the bars around it.
+    const AffineTransform root = renderer.beginFrame(getScreenShape());
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);

@@ -14,11 +14,15 @@
 // measured, so a run plays the same on a slow machine as on a fast one.
 // While the frame loop is stopped (the app is in the background) drawFrame() and updateFrame() do nothing.
 //
-// The design resolution uses the fixed-height policy: the design height always maps to the window
-// height, and the visible width follows the window's aspect ratio. The visible origin is (0, 0).
+// The design resolution meets the window through the screen-shape policy (engine/core/ScreenShape.h): the
+// design height fills the picture, the visible width follows the window between 4:3 and the design width,
+// and bars fill the rest. A scene keeps the visible size it was built with while it runs: getVisibleSize()
+// answers the running scene's, except while no scene runs yet and inside replaceScene()'s maker, where a
+// new scene is being built for the window as it is now. The visible origin is (0, 0).
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
+#include "engine/core/ScreenShape.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,11 +58,13 @@ public:
     // The window (or offscreen surface) size in pixels.
     void setFrameSize(const Size& pixels);
     Size getFrameSize() const;
-    // The visible area in design units (the adjusted design size).
+    // The visible area in design units: the running scene's, or a new scene's (see above).
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const { return {0, 0}; }
-    // Design units to window pixels: window pixels per design unit.
-    float getContentScale() const;
+    // The running scene's picture in the window now: its scale, its place and the bars around it.
+    ScreenShape getScreenShape() const;
+    // Window pixels per design unit.
+    float getContentScale() const { return getScreenShape().getPixelsPerUnit(); }
 
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const;
@@ -70,7 +76,7 @@ public:
     // in one frame get one.
     void replaceScene(Scene* scene);
     // The same, building the scene only when the request counts: a request that does nothing builds
-    // nothing, and a maker that gives null changes nothing.
+    // nothing, and a maker that gives null changes nothing. The maker builds for the window's shape now.
     void replaceScene(const std::function<Scene*()>& makeScene);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
@@ -106,6 +112,10 @@ public:
 private:
     void runFrame(bool draw);
     void switchToNextScene();
+    // Makes `scene` the running one with the shape it was built for; hands back the one it replaces.
+    RefPtr<Scene> adopt(Scene* scene);
+    // What a scene built now gets.
+    Size visibleSizeForTheWindow() const;
     void drawScene(Renderer& renderer);
 
     struct State;

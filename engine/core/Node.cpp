@@ -152,12 +152,34 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::onEnter() {
     _running = true;
+    if (const Director* director = Director::existing()) {
+        _enteredAtFrame = director->getFrameCount();
+    }
     resume();
     for (const RefPtr<Node>& child : snapshotChildren()) {
         if (child->_parent == this && !child->_running) {
             child->onEnter();
         }
     }
+}
+
+bool Node::isSettling() const {
+    const Director* director = Director::existing();
+    if (director == nullptr) {
+        return false;
+    }
+    for (const Node* node = this; node != nullptr; node = node->_parent) {
+        if (node->_settlingTime <= 0 || !node->_running) {
+            continue;
+        }
+        const double shown = static_cast<double>(director->getFrameCount() - node->_enteredAtFrame) *
+                             director->getAnimationInterval();
+        // Frames are counted, so a time that is a whole number of frames ends on that frame.
+        if (shown + 1e-6 < node->_settlingTime) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Node::onExit() {

@@ -84,6 +84,12 @@ public:
     // the buttons under the topmost modal node of the running scene (engine/ui/KeyFocus.h).
     void setModal(bool modal) { _modal = modal; }
     bool isModal() const { return _modal; }
+    // New touches and the focus keys reach this node's subtree only once it has been in the running scene
+    // this long: a dialog that has just shown takes no tap the player meant for what was there before it.
+    // 0 (the default): at once.
+    void setSettlingTime(float seconds) { _settlingTime = seconds; }
+    // This node or one of its ancestors entered the running scene less than its settling time ago.
+    bool isSettling() const;
 
     // --- Tree ------------------------------------------------------------------------------------
     void addChild(Node* child);
@@ -195,6 +201,8 @@ private:
     int _localZOrder = 0;
     int _tag = INVALID_TAG;
     bool _modal = false;
+    float _settlingTime = 0;
+    std::uint64_t _enteredAtFrame = 0; // the director's frame count when it last entered the running scene
     bool _running = false;
     bool _paused = true;
 

@@ -15,7 +15,7 @@ KeyListener* KeyListener::create() { return createAndInit<KeyListener>(); }
 namespace {
 
 bool canTakeNewTouch(Node& node, const TouchListener& listener) {
-    if (!listener.isEnabled() || !node.isRunning() || node.isPaused()) {
+    if (!listener.isEnabled() || !node.isRunning() || node.isPaused() || node.isSettling()) {
         return false;
     }
     const auto* layer = dynamic_cast<const Layer*>(&node);
@@ -86,11 +86,12 @@ void InputDispatcher::removeListenersForNode(Node* node) {
 }
 
 void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
-    Director* director = Director::getInstance();
-    const float pixelsPerUnit = director->getContentScale();
-    const float windowHeight = director->getFrameSize().height;
-    const Vec2 design(windowPixels.x / pixelsPerUnit, (windowHeight - windowPixels.y) / pixelsPerUnit);
-    _queue.push_back({phase, id, design, KeyCode::Back});
+    const ScreenShape shape = Director::getInstance()->getScreenShape();
+    // The bars show nothing to touch. A touch that began on the picture still moves and ends in them.
+    if (phase == Phase::Began && !shape.isInPicture(windowPixels)) {
+        return;
+    }
+    _queue.push_back({phase, id, shape.toDesign(windowPixels), KeyCode::Back});
 }
 
 void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }

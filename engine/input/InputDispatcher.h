@@ -1,12 +1,14 @@
 #pragma once
 // Hands the platform's touches and keys to the listeners bound to nodes of the running scene.
 //
-// The platform queues events in window pixels (origin top left); the director's input step (frame step 2)
-// converts them to design units and dispatches them. A new touch goes to the top-most drawn node first,
-// in the reverse of drawing order: a node's children with z >= 0 (last drawn first), then the node, then
-// its children with z < 0. Only nodes of the running scene that are running, visible with all their
-// ancestors, and not paused themselves are asked; a listener bound to a Layer also needs the layer's touch
-// switched on. Moves, the end and cancellation go only to the listeners that claimed the touch.
+// The platform queues events in window pixels (origin top left); they are converted to design units through
+// the director's screen shape as they are queued (a touch that begins in the bars around the picture is
+// dropped), and the director's input step (frame step 2) dispatches them. A new touch goes to the top-most
+// drawn node first, in the reverse of drawing order: a node's children with z >= 0 (last drawn first), then
+// the node, then its children with z < 0. Only nodes of the running scene that are running, visible with all
+// their ancestors, not paused themselves and not settling (Node::setSettlingTime) are asked; a listener
+// bound to a Layer also needs the layer's touch switched on. Moves, the end and cancellation go only to the
+// listeners that claimed the touch.
 //
 // The dispatcher retains the nodes it serves, so a listener never outlives its node: a binding whose node
 // nobody else holds any more is dropped at the next input step, and the node dies then. Bindings survive a

@@ -8,9 +8,7 @@ std::uint64_t nextRendererId = 1;
 
 Renderer::Renderer() : _id(nextRendererId++) {}
 
-AffineTransform Renderer::beginFrame(const Size& framePixels, float pixelsPerUnit) {
-    return {pixelsPerUnit, 0, 0, -pixelsPerUnit, 0, framePixels.height};
-}
+AffineTransform Renderer::beginFrame(const ScreenShape& shape) { return shape.designToWindow(); }
 
 void Renderer::drawTexturedQuad(const TexturedQuad&) {}
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/ScreenShape.h"
 #include "engine/render/TexturedQuad.h"
 
 #include <cstdint>
@@ -18,11 +19,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Starts a frame shown on `framePixels` pixels, `pixelsPerUnit` of them to a design unit. Returns the
-    // transform from design units (origin bottom left, y up) to the pixels drawn into (origin top left, y
-    // down): by default the frame's own. A renderer that draws at another size and scales the whole frame
-    // once at the end hands back its own.
-    virtual AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit);
+    // Starts a frame shown as `shape` places it: its picture somewhere in the output, scaled, with bars
+    // around it when the output's shape differs (engine/core/ScreenShape.h). Returns the transform from
+    // design units (origin bottom left, y up) to the pixels drawn into (origin top left, y down): by default
+    // the shape's own. A renderer that shows pixels draws nothing of the frame in the bars but the bars
+    // themselves; one that draws at another size and scales the whole frame once at the end hands back
+    // its own transform.
+    virtual AffineTransform beginFrame(const ScreenShape& shape);
     virtual void endFrame() {}
     // Draws one picture; a renderer that shows nothing (headless runs) keeps this default, which ignores it.
     virtual void drawTexturedQuad(const TexturedQuad& quad);

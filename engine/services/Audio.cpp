@@ -48,6 +48,9 @@ void Audio::playBackgroundMusic(const std::string& name, bool loop) {
     }
     _backend->playMusic(music, loop);
     _musicState = MusicState::Playing;
+    if (_musicMuted) {
+        _backend->pauseMusic();
+    }
 }
 
 void Audio::stopBackgroundMusic() {
@@ -62,7 +65,9 @@ void Audio::pauseBackgroundMusic() {
     if (_musicState != MusicState::Playing) {
         return;
     }
-    _backend->pauseMusic();
+    if (!_musicMuted) {
+        _backend->pauseMusic();
+    }
     _musicState = MusicState::Paused;
 }
 
@@ -70,8 +75,25 @@ void Audio::resumeBackgroundMusic() {
     if (_musicState != MusicState::Paused) {
         return;
     }
-    _backend->resumeMusic();
+    if (!_musicMuted) {
+        _backend->resumeMusic();
+    }
     _musicState = MusicState::Playing;
+}
+
+void Audio::setMusicMuted(bool muted) {
+    if (muted == _musicMuted) {
+        return;
+    }
+    _musicMuted = muted;
+    // Only music that plays is held or let go: paused or stopped music stays as its caller left it.
+    if (_musicState == MusicState::Playing) {
+        if (muted) {
+            _backend->pauseMusic();
+        } else {
+            _backend->resumeMusic();
+        }
+    }
 }
 
 bool Audio::isBackgroundMusicPlaying() const { return _backend->isMusicPlaying(); }

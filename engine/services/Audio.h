@@ -7,7 +7,9 @@
 // effects) that were stopped rather than paused, does nothing. Without a backend the audio is silent.
 //
 // Effects can be switched off as a whole (the player's sound setting): while they are off no effect is
-// loaded or played, whoever asks for it. The music is the caller's to start or not.
+// loaded or played, whoever asks for it. The music is the caller's to start, pause and stop; muting it
+// holds it silent on top of that, whatever its callers do, until it is unmuted: music that plays meanwhile
+// sounds then, music paused or stopped meanwhile stays so.
 
 #include "engine/services/AudioBackend.h"
 
@@ -38,6 +40,8 @@ public:
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
+    void setMusicMuted(bool muted);
+    bool isMusicMuted() const { return _musicMuted; }
 
     // Off stops the effects that sound and silences every later one until they are on again; on by default.
     void setEffectsEnabled(bool enabled);
@@ -60,6 +64,7 @@ private:
     MusicState _musicState = MusicState::Stopped;
     bool _effectsPaused = false;
     bool _effectsEnabled = true;
+    bool _musicMuted = false;
 };
 
 } // namespace eng

@@ -72,7 +72,7 @@ void collect(Node* node, bool shown, FocusScope& scope) {
         if (focusable->hasFocus()) {
             scope.flagged.push_back({node, focusable});
         }
-        if (shown && !node->isPaused() && focusable->canTakeFocus()) {
+        if (shown && !node->isPaused() && !node->isSettling() && focusable->canTakeFocus()) {
             scope.candidates.push_back({node, focusable});
         }
     }

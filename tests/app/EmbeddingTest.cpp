@@ -9,6 +9,7 @@
 #include "app/PadKeys.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "engine/services/Audio.h"
 #include "hud/ControlLayer.h"
 #include "platform/AdvertCode.h"
 #include "platform/HostEntryPoints.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -53,15 +55,17 @@ protected:
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     }
     static HeroSprite* hero() { return session()->getMainLayer()->getHero(); }
-    // A fresh game two frames into its run, paused when asked.
+    // A fresh game two frames into its run, paused when asked (the dialog settled: it takes keys).
     void restartRun(bool paused) {
         TearDown();
         SetUp();
         runFrames(2);
         if (paused) {
             session()->DoPause();
+            runFrames(DIALOG_SETTLING_FRAMES);
         }
     }
+    static constexpr int DIALOG_SETTLING_FRAMES = 18;
     static void runFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             tavoline_frame();
@@ -230,6 +234,64 @@ TEST_F(EmbeddingTest, BackgroundStopsTheFrameLoopAndLeavesTheRunInPlay) {
     runFrames(2);
     EXPECT_EQ(director->getFrameCount(), framesBefore + 2);
     EXPECT_EQ(hero()->getHeroState(), HERO_JUMP_ONE) << "the run goes on where it stopped";
+}
+
+// The desktop's P and a lost window focus: the pause key pauses and resumes, the loss of attention only
+// pauses, and neither touches a run that is dead (its revive dialog shows) or an app in the background.
+TEST_F(EmbeddingTest, ThePauseKeyPausesAndResumesAndALostFocusPausesARunInPlay) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<int()> key;
+        int answered;
+        const char* dialogAfter;
+    };
+    const auto dead = [] {
+        tavoline_testing_hero_dies();
+        runFrames(120);
+    };
+    const auto paused = [] { session()->DoPause(); };
+    const auto pauseKey = [] { return tavoline_pause_key(); };
+    const auto attentionLost = [] {
+        tavoline_attention_lost();
+        return 1;
+    };
+    const Case cases[] = {
+        {"P in play", [] {}, pauseKey, 1, "pause"},
+        {"P while paused", paused, pauseKey, 1, ""},
+        {"P once she is dead", dead, pauseKey, 0, "revive"},
+        {"focus lost in play", [] {}, attentionLost, 1, "pause"},
+        {"focus lost while paused", paused, attentionLost, 1, "pause"},
+        {"focus lost once she is dead", dead, attentionLost, 1, "revive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartRun(false);
+        c.before();
+        _host.clearCalls();
+        EXPECT_EQ(c.key(), c.answered);
+        EXPECT_STREQ(session()->getShownDialogName(), c.dialogAfter);
+        EXPECT_EQ(session()->_isPlaying, std::string(c.dialogAfter).empty());
+        EXPECT_LE(_host.calls().size(), 1u) << "at most the one advert of a pause or a resume";
+    }
+}
+
+TEST_F(EmbeddingTest, TheSoundKeySwitchesMusicAndEffectsTogetherAndIsSaved) {
+    runFrames(2);
+    ASSERT_TRUE(SpriteData::sharedSpriteData()->getSound());
+    eng::Audio& audio = eng::Audio::getInstance();
+    EXPECT_EQ(tavoline_sound_key(), 0);
+    EXPECT_FALSE(SpriteData::sharedSpriteData()->getSound());
+    EXPECT_TRUE(audio.isMusicMuted());
+    EXPECT_FALSE(audio.areEffectsEnabled());
+    EXPECT_EQ(tavoline_sound_key(), 1);
+    EXPECT_TRUE(audio.areEffectsEnabled());
+    EXPECT_FALSE(audio.isMusicMuted());
+    EXPECT_EQ(tavoline_sound_key(), 0);
+    tavoline_shutdown();
+    SetUp(); // the same data folder
+    EXPECT_FALSE(SpriteData::sharedSpriteData()->getSound()) << "remembered with the saved sound setting";
+    EXPECT_TRUE(audio.isMusicMuted()) << "the new session's music stays silent";
 }
 
 TEST_F(EmbeddingTest, ShutdownWritesTheSavedData) {

@@ -61,7 +61,7 @@ Played play(BotSkill skill, std::uint64_t frames, std::optional<std::uint64_t> r
     for (std::uint64_t frame = 1; frame <= frames; ++frame) {
         for (const desktop::ScriptedEvent& event : bot.eventsBefore(frame)) {
             played.delivered.push_back(desktop::describeScriptedEvent(event));
-            desktop::deliverScriptedEvent(event, 540);
+            desktop::deliverScriptedEvent(event);
         }
         tavoline_frame();
         const FieldView view = readFieldView();

@@ -27,7 +27,7 @@ protected:
     int quitRequests = 0;
 };
 
-TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMoment) {
+TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMomentAtDebugLevel) {
     DesktopHost host(headless(), [] {});
     platform::ScopedHost installed(host);
     CommonUtils::showAd(1001);
@@ -36,6 +36,7 @@ TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMoment) {
     EXPECT_EQ(log.all(),
               (std::vector<std::string>{"advert 1001: a run starts or resumes", "advert 1: a run pauses",
                                         "advert 1002: the heroine died or the shop opened"}));
+    EXPECT_TRUE(log.shown().empty()) << "a player's standard error stays quiet";
 }
 
 TEST_F(DesktopHostTest, LeavingTheAppRequestsAQuit) {

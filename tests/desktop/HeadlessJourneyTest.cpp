@@ -358,17 +358,17 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         {330, "down", "run", 921},    // the revive dialog: its revive button
         {332, "down", "run", 922},    // give up
         {334, "enter", "run", 0},     // the result dialog
-        {340, "right", "run", 918},   // play again, in the middle
-        {342, "right", "run", 203},   // home
-        {344, "enter", "cover", 0},   // a new cover
-        {350, "down", "cover", 2000}, // its focus shown anew
+        {353, "right", "run", 918},   // play again, in the middle, once the dialog has settled
+        {355, "right", "run", 203},   // home
+        {357, "enter", "cover", 0},   // a new cover
+        {363, "down", "cover", 2000}, // its focus shown anew
     };
     std::string script;
     for (const Step& step : steps) {
         script += std::to_string(step.frame) + " key " + step.key + "\n";
     }
-    const std::vector<json> trace = play(352, script, {"--start", "cover", "--invulnerable"});
-    ASSERT_EQ(trace.size(), 352u);
+    const std::vector<json> trace = play(365, script, {"--start", "cover", "--invulnerable"});
+    ASSERT_EQ(trace.size(), 365u);
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.frame) + " key " + step.key);
         const json& line = trace.at(static_cast<std::size_t>(step.frame - 1));

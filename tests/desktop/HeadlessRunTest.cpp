@@ -1,10 +1,12 @@
 // The built runner in headless mode, run as a user runs it: the same options give the same trace and the
 // same screenshots, byte for byte, and scripted input reaches the run.
 
+#include "engine/backends/SdlImageLoader.h"
 #include "tests/desktop/RunnerProcess.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -101,6 +103,35 @@ TEST_F(HeadlessRunTest, ABadInputLineIsLoggedWithItsFileAndLine) {
     ASSERT_EQ(run("run"), 0);
     const std::string log = _work.read("run.log");
     EXPECT_NE(log.find(_work.file("input.txt") + ":4"), std::string::npos) << log;
+}
+
+// A script changes the headless surface as a window system changes a window: a resize shows the same
+// run scaled to fit the new surface (here with bars above and below), a lost focus pauses it, P resumes it.
+TEST_F(HeadlessRunTest, AScriptResizesTheSurfaceTakesTheFocusAwayAndPressesP) {
+    _work.write("window.txt", "10 window resize 1024 768\n30 window focus-lost\n40 key pause\n");
+    const int status = testsupport::runRunner(
+        {"--headless", "--frames", "45", "--start", "run", "--size", "1280x720", "--assets", _assets.path(),
+         "--input", _work.file("window.txt"), "--trace", _work.file("window.jsonl"), "--screenshot",
+         _work.file("resized.png"), "--at", "20"},
+        _work.file("window.log"));
+    ASSERT_EQ(status, 0) << _work.read("window.log");
+    const std::optional<eng::Image> shot = eng::SdlImageLoader().decode(_work.read("resized.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(std::pair(shot->width, shot->height), std::pair(1024, 768));
+    const auto pixel = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * shot->width + x) * 4;
+        return std::array{shot->rgba[at], shot->rgba[at + 1], shot->rgba[at + 2]};
+    };
+    // 960 x 540 units at 1024 / 960 pixels a unit: 576 rows, 96 rows of bar above and below.
+    EXPECT_EQ(pixel(512, 40), (std::array<std::uint8_t, 3>{0, 0, 0})) << "the bar above";
+    EXPECT_EQ(pixel(512, 730), (std::array<std::uint8_t, 3>{0, 0, 0})) << "the bar below";
+    EXPECT_NE(pixel(512, 384), (std::array<std::uint8_t, 3>{0, 0, 0})) << "the run in the middle";
+
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(_work.file("window.jsonl"));
+    ASSERT_EQ(trace.size(), 45u);
+    EXPECT_EQ(trace.at(28)["dialog"], "");
+    EXPECT_EQ(trace.at(29)["dialog"], "pause");
+    EXPECT_EQ(trace.at(39)["dialog"], "");
 }
 
 } // namespace

@@ -1,12 +1,13 @@
-// The built runner in a real window on a virtual X display: scripted clicks and key presses go through the
-// window's own event handling, and what the window drew can be captured. Skipped where no virtual display
-// can be had.
+// The built runner in a real window on a virtual X display without a window manager: scripted clicks, key
+// presses and changes of the window go through the window's own event handling, and what the window drew
+// can be captured. Skipped where no virtual display can be had.
 
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/desktop/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -18,10 +19,40 @@ namespace {
 // tests check the game's own leaks.
 constexpr const char* LAUNCHER = "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11"
                                  " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+// A display larger than the window, so full screen changes its size and a window may grow.
+constexpr const char* LARGE_DISPLAY_LAUNCHER =
+    "xvfb-run -a -s '-screen 0 1920x1080x24' env SDL_VIDEODRIVER=x11"
+    " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
 
 bool virtualDisplayWorks() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0 &&
            std::system("xvfb-run -a true > /dev/null 2>&1") == 0;
+}
+
+// What a capture's PNG says its size is.
+std::pair<int, int> sizeOf(const std::string& png) {
+    const std::optional<eng::Image> shot = eng::SdlImageLoader().decode(png);
+    return shot ? std::pair{shot->width, shot->height} : std::pair{0, 0};
+}
+
+// A window run of the game straight into a run that nothing can hurt; false, with the log, when the run
+// failed. A virtual display on which no window opens skips the test.
+struct WindowRun {
+    testsupport::TemporaryFolder& work;
+    std::vector<std::string> arguments;
+    const char* launcher = LAUNCHER;
+};
+
+int runInWindow(const WindowRun& run) {
+    std::vector<std::string> arguments = {
+        "--start",    "run",          "--invulnerable", "--assets", TAVOLINE_BAKED_ASSETS_DIR,
+        "--data-dir", run.work.path()};
+    arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
+    return testsupport::runRunner(arguments, run.work.file("log.txt"), run.launcher);
+}
+
+bool noWindowOpened(const testsupport::TemporaryFolder& work) {
+    return work.read("log.txt").find("cannot open the window") != std::string::npos;
 }
 
 TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun) {
@@ -65,6 +96,99 @@ TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun
                        shot->rgba[at + 2]);
     }
     EXPECT_GT(colours.size(), 50u) << "the capture shows the run, not an empty frame";
+}
+
+// A resized window shows the same run scaled to fit, and its HUD's buttons answer clicks where they show;
+// losing the focus pauses the run, P resumes it, and the focus keys work the pause dialog. The window's
+// size is remembered in the data folder and comes back, under its title, at the next start.
+TEST(WindowRunTest, AResizedWindowKeepsItsButtonsFocusLossPausesAndTheSizeSurvivesARestart) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    constexpr int RESIZE = 20, PAUSE_CLICK = 60, P_KEY = 80, FOCUS_LOST = 100, UP = 125, UP_AGAIN = 127,
+                  ENTER = 129, FRAMES = 140;
+    testsupport::TemporaryFolder work;
+    // The pause button stands 10 in from the top-right corner of the 960-unit field.
+    work.write("input.txt", std::to_string(RESIZE) + " window resize 1024 768\n" +
+                                std::to_string(PAUSE_CLICK) + " tap 920 500\n" + std::to_string(P_KEY) +
+                                " key pause\n" + std::to_string(FOCUS_LOST) + " window focus-lost\n" +
+                                std::to_string(UP) + " key up\n" + std::to_string(UP_AGAIN) + " key up\n" +
+                                std::to_string(ENTER) + " key enter\n");
+    const int status = runInWindow({work,
+                                    {"--frames", std::to_string(FRAMES), "--input", work.file("input.txt"),
+                                     "--trace", work.file("trace.jsonl"), "--screenshot",
+                                     work.file("resized.png"), "--at", std::to_string(PAUSE_CLICK - 5)}});
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    EXPECT_EQ(sizeOf(work.read("resized.png")), std::pair(1024, 768));
+
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(work.file("trace.jsonl"));
+    ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
+    const auto dialog = [&](int frame) { return trace.at(frame - 1)["dialog"].get<std::string>(); };
+    EXPECT_EQ(dialog(PAUSE_CLICK - 1), "");
+    EXPECT_EQ(dialog(PAUSE_CLICK), "pause") << "the pause button answers where it shows after the resize";
+    EXPECT_EQ(dialog(P_KEY), "") << "P resumes";
+    EXPECT_EQ(dialog(FOCUS_LOST - 1), "");
+    EXPECT_EQ(dialog(FOCUS_LOST), "pause") << "losing the focus pauses the run";
+    EXPECT_EQ(trace.at(UP_AGAIN - 1)["focus"], 901) << "the continue button has the focus";
+    EXPECT_EQ(dialog(ENTER), "") << "Enter pressed it";
+    EXPECT_FALSE(trace.back()["paused"].get<bool>());
+
+    // The same data folder, no size asked for: the window comes back as it was left, titled.
+    testsupport::TemporaryFolder second;
+    const std::string titleFound = second.file("title.txt");
+    const std::string watcher = std::string(LARGE_DISPLAY_LAUNCHER) + " sh -c '\"$0\" \"$@\" & game=$!; " +
+                                "for i in $(seq 100); do xwininfo -name Tavoline > /dev/null 2>&1 && touch " +
+                                testsupport::shellQuoted(titleFound) +
+                                " && break; sleep 0.1; done; wait $game'";
+    const int again =
+        runInWindow({work,
+                     {"--frames", "150", "--screenshot", second.file("restarted.png"), "--at", "140"},
+                     watcher.c_str()});
+    ASSERT_EQ(again, 0) << work.read("log.txt");
+    EXPECT_EQ(sizeOf(second.read("restarted.png")), std::pair(1024, 768));
+    EXPECT_TRUE(std::filesystem::exists(titleFound)) << "no window titled Tavoline";
+}
+
+// F11 fills the display with the run, drawn whole at the display's size, and F11 again brings the window
+// back to its size and place, even without a window manager to do it.
+TEST(WindowRunTest, FullScreenTwiceReturnsToTheSameWindow) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    constexpr int FULL = 20, BACK = 70, FRAMES = 110;
+    testsupport::TemporaryFolder work;
+    work.write("input.txt",
+               std::to_string(FULL) + " key fullscreen\n" + std::to_string(BACK) + " key fullscreen\n");
+    const int status = runInWindow({work,
+                                    {"--frames", std::to_string(FRAMES), "--input", work.file("input.txt"),
+                                     "--screenshot", work.file("full.png"), "--at", std::to_string(BACK - 5),
+                                     "--screenshot", work.file("back.png"), "--at", std::to_string(FRAMES)},
+                                    LARGE_DISPLAY_LAUNCHER});
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    const std::optional<eng::Image> full = eng::SdlImageLoader().decode(work.read("full.png"));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(std::pair(full->width, full->height), std::pair(1920, 1080));
+    // Drawn for the whole display: its far corner shows the run, not what an old-sized picture left.
+    const std::size_t corner =
+        (static_cast<std::size_t>(full->height - 5) * full->width + full->width - 5) * 4;
+    const std::size_t middle =
+        (static_cast<std::size_t>(full->height / 2) * full->width + full->width / 2) * 4;
+    EXPECT_EQ(full->rgba[corner + 3], 255);
+    EXPECT_NE(full->rgba[corner] + full->rgba[corner + 1] + full->rgba[corner + 2], 3 * 255)
+        << "the far corner of the full screen is blank";
+    EXPECT_NE(full->rgba[middle] + full->rgba[middle + 1] + full->rgba[middle + 2], 3 * 255);
+    EXPECT_EQ(sizeOf(work.read("back.png")), std::pair(1280, 720));
+    const std::string remembered = work.read("settings.conf");
+    EXPECT_NE(remembered.find("window.width=1280\nwindow.height=720\nwindow.fullscreen=0"), std::string::npos)
+        << remembered;
+    EXPECT_NE(remembered.find("window.x=320\nwindow.y=180"), std::string::npos)
+        << "back in the middle of the display, where it opened: " << remembered;
 }
 
 } // namespace

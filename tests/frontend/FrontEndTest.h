@@ -129,8 +129,13 @@ protected:
         tavoline_touch_ended(1, end.x, end.y);
         frames(1);
     }
-    // Taps the widget of that tag and runs the frame in which the next scene, if any, comes in.
+    // Taps the widget of that tag as a player would, once it takes touches (a dialog that has just shown
+    // settles first), and runs the frame in which the next scene, if any, comes in.
     static void press(int tag, eng::Node* root = nullptr) {
+        for (int waited = 0; widget(tag, root) != nullptr && widget(tag, root)->isSettling() && waited < 60;
+             ++waited) {
+            frames(1);
+        }
         tap(widget(tag, root));
         frames(1);
     }
@@ -163,9 +168,7 @@ private:
     std::unique_ptr<TemporaryFolder> _dataFolder = std::make_unique<TemporaryFolder>();
 
     static eng::Vec2 toWindowPixels(eng::Vec2 design) {
-        eng::Director* director = eng::Director::getInstance();
-        const float scale = director->getContentScale();
-        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+        return eng::Director::getInstance()->getScreenShape().toWindow(design);
     }
 };
 

@@ -1,10 +1,13 @@
-// Every screen of buttons at 16:9, 4:3 and a wide phone's shape, on the baked assets: each button lies
-// on the screen, clear of the others, and the focus keys alone reach every one of them.
+// Every screen of buttons at every shape of window a player has, on the baked assets: each button lies whole
+// on the visible field, clear of the others, the run's dialogs stand in its middle, and the focus keys alone
+// reach every button; in a run, what comes at the heroine enters from the field's edge.
 
 #include "engine/ui/Focusable.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/CoverScene.h"
 #include "frontend/HelpUI.h"
+#include "hud/OverDialog.h"
+#include "hud/PauseDialog.h"
 #include "hud/ReviveDialog.h"
 #include "promo/UIPrivcy.h"
 #include "run/GameScene.h"
@@ -56,6 +59,14 @@ class ScreenShapesTest : public FrontEndTest {
 protected:
     static GameScene* session() { return running<GameScene>(); }
 
+    // The window shapes players have: 16:9 at the design size and larger, 4:3, wider than 16:9 (pillar-box),
+    // a 5:3 phone, and portrait (letter-box).
+    static constexpr Surface SHAPES[] = {{960, 540},   {1024, 768}, {1280, 540},
+                                         {2560, 1080}, {800, 480},  {540, 960}};
+    static std::string nameOf(Surface shape) {
+        return std::to_string(shape.width) + " x " + std::to_string(shape.height);
+    }
+
     static void intoARun() {
         saved().setGameTimes(CoverScene::INTRO_STARTS);
         press(CoverScene::BIG_START_TAG);
@@ -66,6 +77,16 @@ protected:
         intoARun();
         session()->getMainLayer()->startDying();
         frames(90);
+    }
+    // A dialog that has just shown takes keys only once it has settled.
+    static void settled() { frames(20); }
+
+    // The dialog's panel stands in the middle of the visible field.
+    static void expectCentred(eng::Node* dialog, int panelTag) {
+        const eng::Node* panel = eng::ui::findWidgetByTag(dialog, panelTag);
+        ASSERT_NE(panel, nullptr);
+        const float visibleWidth = eng::Director::getInstance()->getVisibleSize().width;
+        EXPECT_NEAR(worldBox(*panel).getMidX(), visibleWidth / 2, 1) << "the dialog's panel is off centre";
     }
 
     static void expectOnTheScreenAndApart(const std::vector<eng::Node*>& buttons) {
@@ -127,9 +148,8 @@ TEST_F(ScreenShapesTest, EveryButtonIsOnTheScreenApartFromTheOthersAndReachedByT
         std::function<void()> open;
         // Where its buttons are: the running scene, or the dialog over the run.
         std::function<eng::Node*()> root;
-        // The run's dialogs keep to the 960 units they are laid out for: on a narrower screen only their
-        // reach is checked here.
-        bool placedOnNarrowScreens = true;
+        // A dialog's panel, which stands in the middle of the field; none for a whole screen.
+        int panelTag = 0;
     };
     const auto wholeScene = [] { return static_cast<eng::Node*>(scene()); };
     const auto settingsOpen = [] { press(BaseUIScene::SETTINGS_TAG); };
@@ -160,27 +180,34 @@ TEST_F(ScreenShapesTest, EveryButtonIsOnTheScreenApartFromTheOthersAndReachedByT
          [] {
              intoARun();
              session()->DoPause();
+             settled();
          },
-         [] { return static_cast<eng::Node*>(session()->getPauseDialog()); }, false},
-        {"revive dialog", dying, [] { return static_cast<eng::Node*>(session()->getReviveDialog()); }, false},
+         [] { return static_cast<eng::Node*>(session()->getPauseDialog()); }, PauseDialog::PANEL_TAG},
+        {"revive dialog",
+         [] {
+             dying();
+             settled();
+         },
+         [] { return static_cast<eng::Node*>(session()->getReviveDialog()); }, ReviveDialog::PANEL_TAG},
         {"result dialog",
          [] {
              dying();
              press(ReviveDialog::GIVE_UP_TAG);
+             settled();
          },
-         [] { return static_cast<eng::Node*>(session()->getOverDialog()); }, false},
+         [] { return static_cast<eng::Node*>(session()->getOverDialog()); }, OverDialog::PANEL_TAG},
     };
-    for (Surface shape : {Surface{960, 540}, Surface{1024, 768}, Surface{2400, 1080}}) {
+    for (Surface shape : SHAPES) {
         for (const Screen& screen : screens) {
-            SCOPED_TRACE(std::string(screen.name) + " at " + std::to_string(shape.width) + " x " +
-                         std::to_string(shape.height));
+            SCOPED_TRACE(std::string(screen.name) + " at " + nameOf(shape));
             startOver(shape);
             screen.open();
             std::vector<eng::Node*> buttons;
             collectPressable(screen.root(), buttons);
             ASSERT_FALSE(buttons.empty());
-            if (screen.placedOnNarrowScreens || shape.width * 540 >= 960 * shape.height) {
-                expectOnTheScreenAndApart(buttons);
+            expectOnTheScreenAndApart(buttons);
+            if (screen.panelTag != 0) {
+                expectCentred(screen.root(), screen.panelTag);
             }
             const std::set<eng::Node*> reached = reachedByArrows(buttons);
             for (eng::Node* button : buttons) {
@@ -188,6 +215,43 @@ TEST_F(ScreenShapesTest, EveryButtonIsOnTheScreenApartFromTheOthersAndReachedByT
             }
             EXPECT_EQ(reached.size(), buttons.size()) << "the arrows reach only the screen's own buttons";
         }
+    }
+}
+
+// Everything the run sends at the heroine is placed at the design width's right end or beyond, so on every
+// shape it first shows at the visible field's right edge, never inside it. Darts and the bosses' attacks are
+// shot from inside the field and are left out.
+TEST_F(ScreenShapesTest, WhatComesAtTheHeroineEntersFromTheRightEdgeOfTheVisibleField) {
+    constexpr int PLAYED_FRAMES = 60 * 90;
+    for (Surface shape : SHAPES) {
+        SCOPED_TRACE(nameOf(shape));
+        startOver(shape);
+        MainLayer::setInvulnerable(true); // until the next start: she meets all that comes
+        intoARun();
+        const float rightEdge = eng::Director::getInstance()->getVisibleSize().width;
+        std::set<const MonsterSprite*> seen;
+        std::vector<eng::RefPtr<MonsterSprite>> held; // so no later monster is made where a gone one was
+        int entered = 0;
+        for (int frame = 0; frame < PLAYED_FRAMES; ++frame) {
+            for (const eng::RefPtr<MonsterSprite>& monster :
+                 session()->getMainLayer()->getBarrierMonsters()) {
+                const _MonsterType kind = monster->getMonsterType();
+                if (!seen.insert(monster.get()).second) {
+                    continue;
+                }
+                held.push_back(monster);
+                if (kind == MONSTER_TOOTH || kind == MONSTER_FIREBALL || kind == MONSTER_LIGHT_BALL ||
+                    kind == MONSTER_FIRE_PILLAR) {
+                    continue;
+                }
+                ++entered;
+                EXPECT_GE(monster->getPositionX(), rightEdge - 0.5f)
+                    << "a monster of kind " << kind
+                    << " appeared inside the field at x = " << monster->getPositionX();
+            }
+            frames(1);
+        }
+        EXPECT_GT(entered, 10) << "the run sent enough at her to tell";
     }
 }
 

@@ -112,10 +112,8 @@ TEST_F(ShopSceneTest, ThePlayButtonStartsTheLoadingScreenAsTheTouchBegins) {
     press(CoverScene::SHOP_TAG);
     eng::ui::Widget* play = widget(ShopScene::ENTER_GAME_TAG);
     ASSERT_NE(play, nullptr);
-    const eng::Vec2 at = centreOf(*play);
-    eng::Director* director = eng::Director::getInstance();
-    const float scale = director->getContentScale();
-    tavoline_touch_began(1, at.x * scale, director->getFrameSize().height - at.y * scale);
+    const eng::Vec2 at = eng::Director::getInstance()->getScreenShape().toWindow(centreOf(*play));
+    tavoline_touch_began(1, at.x, at.y);
     frames(2);
     EXPECT_EQ(sceneName(), "loading") << "before the touch ends";
     EXPECT_EQ(saved().getGameTimes(), 0) << "the shop's way into a run is not a start from the cover";

@@ -1,4 +1,5 @@
 #include "engine/services/RecordingAudioBackend.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "engine/ui/widgets/LoadingBar.h"
 #include "engine/ui/widgets/TextAtlas.h"
@@ -6,6 +7,8 @@
 #include "hud/PauseDialog.h"
 #include "hud/ReviveDialog.h"
 #include "tests/support/SessionTest.h"
+
+#include <functional>
 
 namespace {
 
@@ -47,8 +50,7 @@ TEST_F(DialogsTest, PauseDialogFreezesTheRunAndContinueLetsItGoOn) {
     PauseDialog* pause = session().getPauseDialog();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        session().DoPause();
-        step();
+        pauseRun();
         EXPECT_EQ(session().getPauseDialog(), pause);
         expectShownOverFrozenRun(pause);
         tap(dialogButton(DialogButtonAt::FIRST_Y));
@@ -62,7 +64,7 @@ TEST_F(DialogsTest, PauseDialogFreezesTheRunAndContinueLetsItGoOn) {
 
 TEST_F(DialogsTest, PauseDialogRestartsWithANewSessionAndGoesHomeToTheCover) {
     start();
-    session().DoPause();
+    pauseRun();
     tap(dialogButton(DialogButtonAt::SECOND_Y));
     step(); // a new scene takes over at the start of a frame
     auto* restarted = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
@@ -73,6 +75,7 @@ TEST_F(DialogsTest, PauseDialogRestartsWithANewSessionAndGoesHomeToTheCover) {
     eng::RefPtr<eng::Scene> cover = eng::Scene::create();
     RunExits::setCoverMaker([&] { return cover.get(); });
     restarted->DoPause();
+    settle();
     tap(dialogButton(DialogButtonAt::THIRD_Y));
     step();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), cover.get());
@@ -90,8 +93,9 @@ TEST_F(DialogsTest, TwoTapsInOneFrameOnRestartOrPlayAgainStartOneNewRun) {
         if (c.fromResult) {
             die();
             tap(giveUpButton());
+            settle();
         } else {
-            session().DoPause();
+            pauseRun();
         }
         tapTwiceInOneFrame(dialogButton(DialogButtonAt::SECOND_Y));
         step();
@@ -105,7 +109,7 @@ TEST_F(DialogsTest, TwoTapsInOneFrameOnRestartOrPlayAgainStartOneNewRun) {
 
 TEST_F(DialogsTest, ACancelledTouchOnAButtonDoesNothing) {
     start();
-    session().DoPause();
+    pauseRun();
     touchDown(dialogButton(DialogButtonAt::FIRST_Y));
     touchCancel(dialogButton(DialogButtonAt::FIRST_Y));
     EXPECT_EQ(session().getPauseDialog()->getParent(), &session());
@@ -145,6 +149,63 @@ TEST_F(DialogsTest, ReviveIsPaidWithAFeatherOrMoreThan1500Coins) {
         SpriteData::purge(); // what was written, not what is held
         EXPECT_EQ(saved().getResurgenceNumber(), c.feathersLeft);
         EXPECT_EQ(saved().getCoin(), c.coinsLeft);
+    }
+}
+
+// A jump tap or press that lands just as the revive dialog shows was meant for the run: it must not spend
+// the feather. The dialog takes touches and the focus keys from 0.3 s (18 frames) after it shows.
+TEST_F(DialogsTest, ATapOrKeyMeantForTheRunAsTheReviveDialogShowsSpendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> beforeItShows; // in the frame before
+        std::function<void()> afterItShows;
+        bool revived;
+    };
+    const auto pressByKey = [] {
+        eng::KeyFocus::press();                       // shows the focus
+        eng::KeyFocus::move(eng::FocusDirection::Up); // onto the revive button, above give up
+        eng::KeyFocus::press();
+    };
+    const Case cases[] = {
+        {"a tap beginning in the next frame", [] {}, [&] { tap(reviveButton()); }, false},
+        {"a tap beginning 17 frames after", [] {},
+         [&] {
+             step(16);
+             tap(reviveButton());
+         },
+         false},
+        {"a touch that began before it showed and ends on the button", [&] { touchDown(reviveButton()); },
+         [&] { touchUp(reviveButton()); }, false},
+        {"the focus keys at once", [] {}, pressByKey, false},
+        {"a tap beginning 18 frames after", [] {},
+         [&] {
+             step(17);
+             tap(reviveButton());
+         },
+         true},
+        {"the focus keys once it has settled", [] {},
+         [&] {
+             settle();
+             pressByKey();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({.isFirstTime = false, .resurgenceNumber = 1});
+        world().startDying();
+        int frames = 0;
+        for (; revive()->getParent() == nullptr && frames < 300; ++frames) {
+            if (frames == 10) {
+                c.beforeItShows(); // its dying takes longer than this
+            }
+            step();
+        }
+        ASSERT_GT(frames, 11);
+        c.afterItShows();
+        EXPECT_EQ(session()._isPlaying, c.revived);
+        SpriteData::purge(); // what was written, not what is held
+        EXPECT_EQ(saved().getResurgenceNumber(), c.revived ? 0 : 1);
     }
 }
 
@@ -219,6 +280,7 @@ TEST_F(DialogsTest, PlayAgainStartsABrandNewRun) {
     step(120);
     die();
     tap(giveUpButton());
+    settle();
     tap(dialogButton(DialogButtonAt::SECOND_Y));
     step();
     auto* next = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());

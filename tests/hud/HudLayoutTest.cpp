@@ -5,7 +5,7 @@
 
 namespace {
 
-// The HUD on a 16:9 and a 4:3 screen: every piece inside the visible area, none over another.
+// The HUD on every shape of screen: every piece inside the visible area, none over another.
 class HudLayoutTest : public testsupport::SessionTest {
 protected:
     static eng::Rect menuItemBox(ControlLayer& hud, int tag) {
@@ -30,27 +30,23 @@ protected:
     }
 };
 
-TEST_F(HudLayoutTest, NothingOverlapsAndEverythingStaysOnScreenAtSixteenNineAndFourThree) {
+TEST_F(HudLayoutTest, NothingOverlapsAndEverythingStaysOnScreenAtEveryShape) {
     struct Case {
         const char* name;
-        void (*screen)();
+        eng::Size pixels;
         float visibleWidth;
     };
     const Case cases[] = {
-        {"16:9",
-         [] {
-             eng::Director::getInstance()->setFrameSize({1280, 720});
-         },
-         960},
-        {"4:3",
-         [] {
-             eng::Director::getInstance()->setFrameSize({1024, 768});
-         },
-         720},
+        {"16:9", {1280, 720}, 960},
+        {"4:3", {1024, 768}, 720},
+        {"5:3", {800, 480}, 900},
+        {"wider than 16:9, pillar-boxed", {1280, 540}, 960},
+        {"21:9, pillar-boxed", {2560, 1080}, 960},
+        {"portrait, letter-boxed", {540, 960}, 720},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunTest::start(c.screen);
+        start({}, c.pixels);
         ControlLayer& hud = *scenario().session()->getControlLayer();
         ASSERT_FLOAT_EQ(eng::Director::getInstance()->getVisibleSize().width, c.visibleWidth);
 
@@ -63,6 +59,8 @@ TEST_F(HudLayoutTest, NothingOverlapsAndEverythingStaysOnScreenAtSixteenNineAndF
         for (const eng::Rect& piece : {pause, callBook, score, progress, bossBar}) {
             EXPECT_GE(piece.getMinX(), screen.getMinX());
             EXPECT_LE(piece.getMaxX(), screen.getMaxX());
+            EXPECT_GE(piece.getMinY(), screen.getMinY());
+            EXPECT_LE(piece.getMaxY(), screen.getMaxY());
         }
         EXPECT_TRUE(apart(progress, pause));
         EXPECT_TRUE(apart(progress, score));
@@ -73,7 +71,7 @@ TEST_F(HudLayoutTest, NothingOverlapsAndEverythingStaysOnScreenAtSixteenNineAndF
 }
 
 TEST_F(HudLayoutTest, OnAScreenOfTheDesignWidthThePiecesStandWhereTheyAreDesigned) {
-    RunTest::start([] { eng::Director::getInstance()->setFrameSize({1280, 720}); });
+    start({}, {1280, 720});
     ControlLayer& hud = *scenario().session()->getControlLayer();
     const float barWidth = hud.getTotalProcess()->getContentSize().width;
     EXPECT_FLOAT_EQ(hud.getTotalProcess()->getPositionX(), 960.0f / 2 + barWidth / 2);

@@ -36,7 +36,7 @@ public:
 class PadHelpLayerTest : public EngineTest {
 protected:
     void tapAt(eng::Vec2 design) {
-        const eng::Vec2 pixels(design.x, director().getFrameSize().height - design.y);
+        const eng::Vec2 pixels = director().getScreenShape().toWindow(design);
         eng::InputDispatcher::getInstance()->queueTouchBegan(1, pixels);
         runFrames(1);
         eng::InputDispatcher::getInstance()->queueTouchEnded(1, pixels);

@@ -123,12 +123,14 @@ TEST_F(AchievementTest, AnIconShowsInTheMiddleOfTheVisibleField) {
         eng::Size pixels;
         eng::Vec2 at;
     };
-    const Case cases[] = {
-        {"16:9", {960, 540}, {480, 360}}, {"2:1", {1080, 540}, {540, 360}}, {"4:3", {1024, 768}, {360, 360}}};
-    start({.isFirstTime = false, .lastLoadDate = TODAY});
+    const Case cases[] = {{"16:9", {960, 540}, {480, 360}},
+                          {"15:9", {900, 540}, {450, 360}},
+                          {"4:3", {1024, 768}, {360, 360}},
+                          {"2:1, pillar-boxed to 16:9", {1080, 540}, {480, 360}},
+                          {"portrait, letter-boxed to 4:3", {540, 960}, {360, 360}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Director::getInstance()->setFrameSize(c.pixels);
+        start({.isFirstTime = false, .lastLoadDate = TODAY}, c.pixels);
         world().showArchive(10, "gameIcon/archive500.png");
         EXPECT_EQ(Probe::archiveIcon(world())->getPosition(), c.at);
     }

@@ -26,7 +26,10 @@ protected:
         world().heroDead();
         step();
     }
-    void giveUp() { tap(dialogButton(DialogButtonAt::SECOND_Y)); }
+    void giveUp() {
+        settle();
+        tap(dialogButton(DialogButtonAt::SECOND_Y));
+    }
     void revive() { tap(dialogButton(DialogButtonAt::FIRST_Y)); }
 
     static inline const std::string TODAY = testsupport::scenarioDay();
@@ -85,7 +88,7 @@ TEST_F(RunEndTest, ARunLeftThroughThePauseDialogPaysNothing) {
     start({.isFirstTime = false, .coin = 0, .lastLoadDate = YESTERDAY});
     runUntilScore(520);
     EXPECT_EQ(world().getRunCoins(), 30);
-    session().DoPause();
+    pauseRun();
     tap(dialogButton(DialogButtonAt::SECOND_Y)); // restart
     step();
     SpriteData::purge();

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> problems() const { return linesFrom(eng::LogLevel::Warning); }
     // Every line, debug level and up.
     std::vector<std::string> all() const { return linesFrom(eng::LogLevel::Debug); }
+    // The lines a player sees on standard error by default: info level and up.
+    std::vector<std::string> shown() const { return linesFrom(eng::LogLevel::Info); }
     void clear() { lines().clear(); }
 
 private:

@@ -39,6 +39,8 @@ struct RunScenarioOptions {
     std::tm moment = desktop::scenarioMoment();
     // Called once the engine is fixed and before the session is made: e.g. to store saved data.
     void (*beforeSession)() = nullptr;
+    // The screen the session is built for.
+    eng::Size framePixels{960, 540};
     // Nothing can hurt the heroine; everything else plays as usual.
     bool invulnerable = false;
 };
@@ -50,6 +52,7 @@ public:
         eng::Director& director = *eng::Director::getInstance();
         director.setDesignResolutionSize(960, 540);
         director.setAnimationInterval(1.0 / 60);
+        director.setFrameSize(options.framePixels);
         eng::Random::fixSeed(options.seed);
         desktop::fixClockAt(options.moment);
         eng::FileUtils::setAssetsRoot(options.assetsFolder);

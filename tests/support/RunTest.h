@@ -24,14 +24,15 @@ protected:
 
     void TearDown() override { _scenario.reset(); }
 
-    // A fresh session; a case may start several in turn.
-    RunScenario& start(void (*beforeSession)() = nullptr) {
+    // A fresh session, built for a screen of `framePixels`; a case may start several in turn.
+    RunScenario& start(void (*beforeSession)() = nullptr, eng::Size framePixels = {960, 540}) {
         _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _settings = std::make_unique<TemporaryFolder>();
         RunScenarioOptions options;
         options.assetsFolder = assetsFolder()->path();
         options.settingsFolder = _settings->path();
         options.beforeSession = beforeSession;
+        options.framePixels = framePixels;
         options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;

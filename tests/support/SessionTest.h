@@ -6,6 +6,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
+#include "hud/DialogLayout.h"
 #include "run/RunExits.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
@@ -39,10 +40,11 @@ protected:
         RunExits::setShopMaker(nullptr);
     }
 
-    // A fresh session on a fresh settings folder; a case may start several in turn.
-    RunScenario& start(const SavedData& saved = {}) {
+    // A fresh session on a fresh settings folder, built for a screen of `framePixels`; a case may start
+    // several in turn.
+    RunScenario& start(const SavedData& saved = {}, eng::Size framePixels = {960, 540}) {
         pendingSavedData() = saved;
-        return RunTest::start(&storePendingSavedData);
+        return RunTest::start(&storePendingSavedData, framePixels);
     }
 
     GameScene& session() { return *scenario().session(); }
@@ -82,11 +84,22 @@ protected:
         step();
     }
 
+    // The frames a dialog that has just shown takes before it takes touches.
+    static constexpr int DIALOG_SETTLING_FRAMES =
+        static_cast<int>(DialogLayout::SETTLING_SECONDS * 60 + 0.5f);
+    void settle() { step(DIALOG_SETTLING_FRAMES); }
+
     // The heroine's death as a fatal hurt ends it: her dying animation, then the frozen run with the
-    // revive dialog.
+    // revive dialog, settled.
     void die() {
         world().startDying();
         step(60);
+        settle();
+    }
+    // The run paused with its dialog, settled.
+    void pauseRun() {
+        session().DoPause();
+        settle();
     }
 
     // Where the HUD's buttons are on a 960 x 540 screen.
@@ -98,9 +111,7 @@ protected:
 
 private:
     static eng::Vec2 toWindowPixels(eng::Vec2 design) {
-        eng::Director* director = eng::Director::getInstance();
-        const float scale = director->getContentScale();
-        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+        return eng::Director::getInstance()->getScreenShape().toWindow(design);
     }
 
     static SavedData& pendingSavedData() {

@@ -29,6 +29,8 @@ const HEADLESS_MOMENT = 'date=2024-01-01&time=12:00:00';
 const SCENARIO_SEED = 1;
 // Long enough for a slow machine to load the page and play a few seconds.
 const WAIT_MS = 60_000;
+// A run's dialog takes no tap and no key for 0.3 s after it shows, so a press meant for the run is not its.
+const DIALOG_SETTLING_FRAMES = 18;
 // Two pictures match when at most this share of pixels differ by more than PIXEL_TOLERANCE in a channel:
 // the browser draws through WebGL, the headless run through SDL's software renderer.
 const PIXEL_TOLERANCE = 16;
@@ -359,12 +361,14 @@ describe('the game in a headless browser', () => {
       runStart);
     assert.equal(hurts()[0].hurt.result, 'shield', `the shield paid first: ${JSON.stringify(hurts())}`);
     assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
-    await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
+    const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
+    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
     for (const focus of [921, 922]) {
       await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
     }
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
+    await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + DIALOG_SETTLING_FRAMES);
     for (const focus of [918, 203]) {
       from = since();
       await game.page.keyboard.press('ArrowRight');

@@ -149,14 +149,20 @@ TEST_F(SdlRendererTest, CopiesCrossingTheEdgeShowTheirVisiblePart) {
     expectPixels(frame, cases);
 }
 
-// The software renderer draws a frame shown at another size at the design size, and scales it once.
-TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
+// The software renderer draws a frame shown at another size at the design size, and scales it once into
+// the picture's place, as large as it fits; on another shape the bars around it stay the clear colour,
+// though pictures cross the field's edges into them.
+TEST_F(SdlRendererTest, AFrameShownAtAnotherSizeOrShapeIsTheDesignFrameScaledOnceBetweenBars) {
     RefPtr<Texture> picture = Texture::create(redBlue());
     place(Sprite::createWithTexture(picture.get()), 3);
     place(Sprite::createWithTexture(picture.get()), 9)->setFlippedX(true);
     place(Sprite::createWithTexture(picture.get()), 20)->setScale(1.5f);
     place(Sprite::createWithTexture(picture.get()), 30)->setOpacity(100);
     place(Sprite::createWithTexture(picture.get()), 62)->setPositionY(3);
+    place(Sprite::createWithTexture(picture.get()), -2)->setPositionY(20);
+    Sprite* acrossTheRightEdge = place(Sprite::createWithTexture(picture.get()), 56);
+    acrossTheRightEdge->setScale(4);
+    acrossTheRightEdge->setPositionY(22);
     Sprite* turned = place(Sprite::createWithTexture(picture.get()), 45);
     turned->setRotation(30);
     turned->setPositionY(10);
@@ -166,8 +172,15 @@ TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
         const char* name;
         int width;
         int height;
+        int pictureX, pictureY, pictureWidth, pictureHeight;
     };
-    const Case cases[] = {{"twice", 2 * WIDTH, 2 * HEIGHT}, {"one and a half times", 96, 48}};
+    const Case cases[] = {
+        {"twice", 2 * WIDTH, 2 * HEIGHT, 0, 0, 2 * WIDTH, 2 * HEIGHT},
+        {"one and a half times", 96, 48, 0, 0, 96, 48},
+        {"wider, at one pixel a unit: bars beside", 96, 32, 16, 0, 64, 32},
+        {"wider, twice: bars beside", 192, 64, 32, 0, 128, 64},
+        {"narrower, twice: bars above and below", 128, 128, 0, 32, 128, 64},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         drawOn(c.width, c.height);
@@ -176,9 +189,14 @@ TEST_F(SdlRendererTest, AFrameShownLargerIsTheDesignFrameScaledOnce) {
         int mismatches = 0;
         for (int y = 0; y < c.height; ++y) {
             for (int x = 0; x < c.width; ++x) {
-                // Each pixel comes from the design pixel its centre falls in.
-                const Color4B expected = design.pixelAt((2 * x + 1) * WIDTH / (2 * c.width),
-                                                        (2 * y + 1) * HEIGHT / (2 * c.height));
+                const int px = x - c.pictureX;
+                const int py = y - c.pictureY;
+                const bool inPicture = px >= 0 && py >= 0 && px < c.pictureWidth && py < c.pictureHeight;
+                // Each pixel of the picture comes from the design pixel its centre falls in.
+                const Color4B expected = inPicture
+                                             ? design.pixelAt((2 * px + 1) * WIDTH / (2 * c.pictureWidth),
+                                                              (2 * py + 1) * HEIGHT / (2 * c.pictureHeight))
+                                             : BLACK;
                 mismatches += shown.pixelAt(x, y) == expected ? 0 : 1;
             }
         }

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ void note(const std::string& what) { frameLog->push_back(what); }
 
 class RecordingRenderer : public Renderer {
 public:
-    AffineTransform beginFrame(const Size& framePixels, float pixelsPerUnit) override {
+    AffineTransform beginFrame(const ScreenShape& shape) override {
         note("begin");
-        return Renderer::beginFrame(framePixels, pixelsPerUnit);
+        return Renderer::beginFrame(shape);
     }
     void endFrame() override { note("end"); }
 };
@@ -101,7 +102,7 @@ TEST_F(DirectorTest, AFrameRunsInputActionsUpdatesTimersDrawingThenDrains) {
     EXPECT_EQ(director().getFrameCount(), 2u);
 }
 
-TEST_F(DirectorTest, DrawingMapsDesignUnitsToPixelsWithYFlipped) {
+TEST_F(DirectorTest, DrawingMapsDesignUnitsToThePicturesPixelsWithYFlipped) {
     struct Case {
         const char* name;
         Size frame;
@@ -112,22 +113,51 @@ TEST_F(DirectorTest, DrawingMapsDesignUnitsToPixelsWithYFlipped) {
     const Case cases[] = {
         {"design size", {960, 540}, {960, 540}, {0, 540}, 1},
         {"twice as big", {1920, 1080}, {960, 540}, {0, 1080}, 2},
-        {"wider screen", {2400, 1080}, {1200, 540}, {0, 1080}, 2},
+        {"wider screen: bars beside", {2400, 1080}, {960, 540}, {240, 1080}, 2},
         {"narrower and smaller", {720, 540}, {720, 540}, {0, 540}, 1},
+        {"portrait: bars above and below", {540, 960}, {720, 540}, {0, 682}, 0.75f},
     };
+    director().setRenderer(std::make_unique<RecordingRenderer>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         director().setFrameSize(c.frame);
+        Probe* probe = nullptr;
+        director().replaceScene([&] { return probeScene(&probe); });
+        director().drawFrame();
         EXPECT_EQ(director().getVisibleSize(), c.visible);
         EXPECT_FLOAT_EQ(director().getContentScale(), c.scale);
-        Probe* probe = nullptr;
-        director().replaceScene(probeScene(&probe));
-        director().setRenderer(std::make_unique<RecordingRenderer>());
-        director().drawFrame();
         EXPECT_EQ(probe->drawnAt, c.originAt);
         EXPECT_EQ(probe->drawnUnit, Vec2(c.scale, -c.scale));
         EXPECT_EQ(director().getRunningScene()->getContentSize(), c.visible);
     }
+}
+
+TEST_F(DirectorTest, AResizedWindowShowsTheSameSceneScaledToFitAndTheNextSceneTakesItsShape) {
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    director().setFrameSize({1280, 720});
+    Probe* first = nullptr;
+    director().runWithScene(probeScene(&first));
+    director().setFrameSize({1024, 768});
+    runFrames(1);
+    EXPECT_EQ(director().getVisibleSize(), Size(960, 540)) << "the running scene keeps its shape";
+    const float scale = 1024.0f / 960;
+    EXPECT_FLOAT_EQ(director().getContentScale(), scale);
+    EXPECT_FLOAT_EQ(first->drawnUnit.x, scale);
+    EXPECT_FLOAT_EQ(first->drawnAt.y,
+                    std::floor((768 - std::round(540 * scale)) / 2) + std::round(540 * scale))
+        << "letter-boxed: the picture stands in the middle of the window";
+
+    Probe* second = nullptr;
+    Size builtFor;
+    director().replaceScene([&] {
+        builtFor = director().getVisibleSize();
+        return probeScene(&second);
+    });
+    EXPECT_EQ(builtFor, Size(720, 540)) << "a new scene is built for the window as it is";
+    EXPECT_EQ(director().getVisibleSize(), Size(960, 540)) << "until it runs, the old one keeps its own";
+    runFrames(1);
+    EXPECT_EQ(director().getVisibleSize(), Size(720, 540));
+    EXPECT_EQ(second->drawnAt, Vec2(0, 768));
 }
 
 TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {

@@ -40,6 +40,23 @@ TEST_F(InputDispatcherTest, ASwallowedClaimNeverReachesTheNodeBelow) {
     EXPECT_THAT(heard, ElementsAre("above began", "above moved", "above ended"));
 }
 
+// A settling node (a dialog that has just shown) lets new touches through to what is below it until its
+// time is over, counted from each time it enters; its children settle with it.
+TEST_F(InputDispatcherTest, ASettlingNodeAndItsChildrenTakeNoNewTouchUntilItsTimeIsOver) {
+    addNode("below", 0, true, false);
+    Node* dialog = addNode("dialog", 1, true, true);
+    addNode("button", 0, true, true, dialog);
+    dialog->setSettlingTime(5.0f / 60);
+    dialog->removeFromParentAndCleanup(false);
+    scene->addChild(dialog, 1); // shown again: it settles from now
+    tap({100, 100});            // the frames of its two steps: 1 and 2 of the 5
+    runFrames(2);
+    EXPECT_THAT(heard, ElementsAre("below began", "below ended"));
+    heard.clear();
+    tap({100, 100}); // 5 frames on: it takes touches again
+    EXPECT_THAT(heard, ElementsAre("button began", "button ended"));
+}
+
 TEST_F(InputDispatcherTest, ASecondInputHookLeavesTheDispatcherAndItsListenersInPlace) {
     addNode("bound", 0, true, false);
     EXPECT_DEBUG_DEATH(director().setInputHook([] {}), "already has an input hook");
@@ -108,20 +125,32 @@ TEST_F(InputDispatcherTest, AClaimerThatLeavesTheSceneIsCancelled) {
     EXPECT_THAT(heard, ElementsAre("node began", "node cancelled"));
 }
 
-TEST_F(InputDispatcherTest, WindowPixelsBecomeDesignUnitsWithTheFixedHeightScale) {
-    director().setFrameSize({1920, 1080});
-    Node* node = Node::create();
-    scene->addChild(node);
-    Vec2 location;
-    eng::TouchListener* listener = eng::TouchListener::create();
-    listener->onBegan = [&location](eng::Touch* touch) {
-        location = touch->getLocation();
-        return false;
-    };
-    input().addTouchListener(listener, node);
-    input().queueTouchBegan(1, {200, 80});
+TEST_F(InputDispatcherTest,
+       WindowPixelsBecomeDesignUnitsOfThePictureAndTouchesBeginningInTheBarsReachNothing) {
+    // 2400 x 1080 shows the 960 x 540 scene twice as large, with bars 240 pixels wide beside it.
+    director().setFrameSize({2400, 1080});
+    director().replaceScene([] { return static_cast<eng::Scene*>(eng::Scene::create()); });
     runFrames(1);
-    EXPECT_EQ(location, Vec2(100, 500));
+    Node* node = Node::create();
+    director().getRunningScene()->addChild(node);
+    std::vector<Vec2> began;
+    std::vector<Vec2> ended;
+    eng::TouchListener* listener = eng::TouchListener::create();
+    listener->onBegan = [&began](eng::Touch* touch) {
+        began.push_back(touch->getLocation());
+        return true;
+    };
+    listener->onEnded = [&ended](eng::Touch* touch) { ended.push_back(touch->getLocation()); };
+    input().addTouchListener(listener, node);
+
+    input().queueTouchBegan(1, {440, 80});
+    input().queueTouchEnded(1, {2300, 80}); // a touch that began on the picture ends in a bar
+    input().queueTouchBegan(2, {100, 500}); // left bar
+    input().queueTouchEnded(2, {500, 500});
+    input().queueTouchBegan(3, {2200, 500}); // right bar
+    runFrames(1);
+    EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 500)});
+    EXPECT_EQ(ended, std::vector<Vec2>{Vec2(1030, 500)});
 }
 
 TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {

@@ -14,9 +14,7 @@ namespace eng::test {
 class InputTest : public RenderTest {
 protected:
     static Vec2 toWindowPixels(Vec2 design) {
-        Director* director = Director::getInstance();
-        const float scale = director->getContentScale();
-        return {design.x * scale, director->getFrameSize().height - design.y * scale};
+        return Director::getInstance()->getScreenShape().toWindow(design);
     }
     void touchDown(Vec2 at, int id = 1) {
         feed([&] { input().queueTouchBegan(id, toWindowPixels(at)); });

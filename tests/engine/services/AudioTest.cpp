@@ -168,6 +168,50 @@ TEST_F(AudioTest, EffectsSwitchedOffAreNeitherLoadedNorPlayed) {
     EXPECT_EQ(recorded->calls(), (Calls{"loadEffect music/land.ogg", "playEffect music/land.ogg"}));
 }
 
+TEST_F(AudioTest, MutedMusicIsHeldSilentWhateverItsCallersDoAndComesBackAsTheyLeftIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> whileMuted;
+        Calls forwarded; // from the mute on
+        bool playingAfter;
+    };
+    const Case cases[] = {
+        {"playing music", [] {}, {"pauseMusic", "resumeMusic"}, true},
+        {"paused meanwhile", [&] { audio.pauseBackgroundMusic(); }, {"pauseMusic"}, false},
+        {"paused and resumed meanwhile",
+         [&] {
+             audio.pauseBackgroundMusic();
+             audio.resumeBackgroundMusic();
+         },
+         {"pauseMusic", "resumeMusic"},
+         true},
+        {"new music started meanwhile",
+         [&] { audio.playBackgroundMusic("music/story.mp3", true); },
+         {"pauseMusic", "playMusic music/story.mp3 loop", "pauseMusic", "resumeMusic"},
+         true},
+        {"stopped meanwhile", [&] { audio.stopBackgroundMusic(); }, {"pauseMusic", "stopMusic"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFreshBackend();
+        audio.playBackgroundMusic("music/sound_bg.mp3", true);
+        recorded->clear();
+        audio.setMusicMuted(true);
+        audio.setMusicMuted(true);
+        c.whileMuted();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        audio.setMusicMuted(false);
+        Calls forwarded;
+        for (const std::string& call : recorded->calls()) {
+            if (call.rfind("load", 0) != 0) {
+                forwarded.push_back(call);
+            }
+        }
+        EXPECT_EQ(forwarded, c.forwarded);
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), c.playingAfter);
+    }
+}
+
 TEST_F(AudioTest, WithoutBackendIsSilent) {
     LogCapture log;
     audio.setBackend(nullptr);

@@ -1,0 +1,79 @@
+// The window's remembered placement: read back as written, garbled lines skipped with a line each, and
+// fitted to the displays there are at the next start.
+
+#include "desktop/WindowPlacement.h"
+
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::WindowBounds;
+using desktop::WindowPlacement;
+
+WindowPlacement sized(int width, int height, bool fullScreen = false) {
+    WindowPlacement placement;
+    placement.width = width;
+    placement.height = height;
+    placement.fullScreen = fullScreen;
+    return placement;
+}
+
+WindowPlacement placed(int width, int height, int x, int y, bool fullScreen = false) {
+    WindowPlacement placement = sized(width, height, fullScreen);
+    placement.x = x;
+    placement.y = y;
+    return placement;
+}
+
+TEST(WindowPlacementTest, WhatIsWrittenIsReadBackAndGarbledLinesAreSkippedWithALineEach) {
+    struct Case {
+        const char* name;
+        std::string text;
+        WindowPlacement expected;
+        std::size_t problems;
+    };
+    const WindowPlacement left = placed(1024, 768, 40, 30, true);
+    const Case cases[] = {
+        {"as written", desktop::formatWindowPlacement(left), left, 0},
+        {"nothing remembered", "", WindowPlacement{}, 0},
+        {"a size alone", "window.width=800\nwindow.height=600\n", sized(800, 600), 0},
+        {"garbled lines",
+         "window.width=wide\nwindow.height=-5\nwindow.fullscreen=2\ncolour=blue\njust "
+         "words\nwindow.width=900\n",
+         sized(900, 720), 5},
+        {"half a place is none", "window.x=10\n", WindowPlacement{}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        EXPECT_EQ(desktop::parseWindowPlacement(c.text, "settings.conf"), c.expected);
+        ASSERT_EQ(log.problems().size(), c.problems);
+        for (const std::string& line : log.problems()) {
+            EXPECT_NE(line.find("settings.conf:"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(WindowPlacementTest, APlacementThatNoLongerFitsTheDisplaysFallsBackToTheDefaultWindow) {
+    const std::vector<WindowBounds> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Case {
+        const char* name;
+        WindowPlacement remembered;
+        WindowPlacement fitted;
+    };
+    const Case cases[] = {
+        {"on the first display", placed(1024, 768, 100, 80), placed(1024, 768, 100, 80)},
+        {"on the second display", placed(1280, 1000, 1930, 0), placed(1280, 1000, 1930, 0)},
+        {"larger than every display", placed(2560, 1440, 0, 0, true), sized(1280, 720, true)},
+        {"on a display that is gone", placed(800, 600, 4000, 0), sized(800, 600)},
+        {"no place remembered", sized(800, 600), sized(800, 600)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desktop::fitToDisplays(c.remembered, displays), c.fitted);
+    }
+}
+
+} // namespace
