@@ -121,7 +121,7 @@ void BotPlayer::jumpByPlan(std::uint64_t frame, const FieldView& view) {
     inputs.firstTapFrame = static_cast<int>(earliest - frame);
     const PlanVerdict verdict = choosePlan(inputs);
     if (verdict.tapNow) {
-        const std::uint64_t at = answerFrame(frame);
+        const std::uint64_t at = earliest + slip();
         pressKey(at, ScriptedKey::JUMP);
         _jumpKeys.push_back(at);
     }
@@ -196,9 +196,10 @@ void BotPlayer::tapButton(std::uint64_t at, const FieldView::Button& button) {
 }
 
 std::uint64_t BotPlayer::answerFrame(std::uint64_t frame) {
-    return frame + static_cast<std::uint64_t>(_traits.reactionFrames) + 1 +
-           static_cast<std::uint64_t>(_random.upTo(_traits.slipFrames));
+    return frame + static_cast<std::uint64_t>(_traits.reactionFrames) + 1 + slip();
 }
+
+std::uint64_t BotPlayer::slip() { return static_cast<std::uint64_t>(_random.upTo(_traits.slipFrames)); }
 
 void BotPlayer::schedule(const ScriptedEvent& event) {
     const auto later =

@@ -46,6 +46,8 @@ private:
     void tapButton(std::uint64_t at, const FieldView::Button& button);
     // The first frame an answer to `frame` reaches the game, with this answer's slip.
     std::uint64_t answerFrame(std::uint64_t frame);
+    // How many frames late this answer goes out.
+    std::uint64_t slip();
     void schedule(const ScriptedEvent& event);
 
     BotGoals _goals;
