@@ -7,7 +7,8 @@
 // does until that delay has passed; and it sees nothing the screen does not show.
 //
 // In a run it follows the field (FieldTracker) and picks its jumps (JumpPlanner): over what hurts, onto
-// what it can kill, a double jump when the first will not clear, up to the shells. It sends a call book
+// what it can kill, a double jump when the first will not clear, up to the shells, over the princess's
+// swords, which it learns to expect (SwordForesight). It sends a call book
 // when a boss is on show, when the field is crowded, or when no jump escapes. The rhythm player only taps
 // on its beat. On the screens it presses what ButtonChoice picks.
 

@@ -19,6 +19,7 @@ eng::Rect moved(const eng::Rect& box, eng::Vec2 by) {
 
 void FieldTracker::forget() {
     _things.clear();
+    _believed.clear();
     _lastBoxes.clear();
 }
 
@@ -39,6 +40,11 @@ void FieldTracker::see(const FieldView& view, BotRandom& random) {
     }
     follow(seen, view.scrollSpeed, random);
     followHero(view);
+    _swords.see(view);
+    _believed = _things;
+    if (const std::optional<TrackedThing> sword = _swords.expected()) {
+        _believed.push_back(*sword);
+    }
 }
 
 void FieldTracker::follow(const std::vector<Sighting>& seen, float groundSpeed, BotRandom& random) {

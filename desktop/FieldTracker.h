@@ -7,27 +7,12 @@
 #include "app/FieldView.h"
 #include "desktop/BotRandom.h"
 #include "desktop/HeroCourse.h"
+#include "desktop/SwordForesight.h"
+#include "desktop/TrackedThing.h"
 
 #include <vector>
 
 namespace desktop {
-
-// A monster, obstacle, shell or boss as the bot believes it to be.
-struct TrackedThing {
-    int kind = 0;
-    // Where the bot believes it is: where it is, off by the eye's error.
-    eng::Rect box;
-    // Design units a frame, from the last two views (a first sighting guesses the ground's speed).
-    eng::Vec2 velocity;
-    // The eye's error on this thing: how much further on (or nearer) than it is the bot sees it.
-    eng::Vec2 error;
-};
-
-// Kinds the tracker gives to what is not a monster.
-inline constexpr int KIND_SHELL = -1;
-// A boss is KIND_BOSS - its stage's number (0 cabrite, 2 dragon, 3 princess).
-inline constexpr int KIND_BOSS = -2;
-inline constexpr int KIND_SWORD = -10;
 
 class FieldTracker {
 public:
@@ -39,7 +24,8 @@ public:
     // Forgets the field (a new run, or one seen again after a dialog).
     void forget();
 
-    const std::vector<TrackedThing>& things() const { return _things; }
+    // What it believes is on the field: what it follows, and a sword it expects (SwordForesight).
+    const std::vector<TrackedThing>& things() const { return _believed; }
     // Her course as seen last.
     HeroCourse heroCourse() const { return HeroCourse(_heroState, _heroLift, _arcFrames, _arcStartLift); }
     // Her box as seen last, moved down to her run spot.
@@ -56,7 +42,9 @@ private:
     void followHero(const FieldView& view);
 
     float _misjudgement;
+    SwordForesight _swords;
     std::vector<TrackedThing> _things;
+    std::vector<TrackedThing> _believed;
     // The true boxes of the last view, in the order of _things.
     std::vector<eng::Rect> _lastBoxes;
     int _heroState = HERO_RUNNING;
