@@ -8,9 +8,9 @@
 //
 // In a run it follows the field (FieldTracker) and picks its jumps (JumpPlanner): over what hurts, onto
 // what it can kill, a double jump when the first will not clear, up to the shells, over the princess's
-// swords, which it learns to expect (SwordForesight). It sends a call book
-// when a boss is on show, when the field is crowded, or when no jump escapes. The rhythm player only taps
-// on its beat. On the screens it presses what ButtonChoice picks.
+// swords, which it learns to expect (SwordForesight). It sends a call book when a boss is on show, when
+// the field is crowded, or when no jump escapes. The rhythm player only taps on its beat. On the screens
+// it presses what ButtonChoice picks.
 
 #include "app/FieldView.h"
 #include "desktop/BotGoals.h"
