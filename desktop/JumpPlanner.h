@@ -1,12 +1,14 @@
 #pragma once
 // When the bot taps. It plays each plan of one or two taps forward over the frames ahead, on her course
 // (HeroCourse) and on where each thing it tracks will be if it keeps its speed, and scores what the plan
-// meets: a death, a lost shield, a kill, a shell, a blow to a boss. It taps now when the best plan taps
-// at the first frame a tap can reach the game; a plan that taps later waits, since a later view will know
-// more, and between plans that meet the same, the one with fewer and later taps wins.
+// meets: a death, a lost shield, a kill, a shell, a blow to a boss. Since the bot may be off in where it
+// believes things are, a plan is scored in five worlds, things a little ahead of or behind that, the
+// nearer ones weighing more: a plan that only the believed world survives is a poor one. It taps now when
+// the best plan taps at the first frame a tap can reach the game; a plan that taps later waits, since a
+// later view will know more, and between plans that meet the same, the one with fewer and later taps wins.
 
-#include "desktop/FieldTracker.h"
 #include "desktop/HeroCourse.h"
+#include "desktop/TrackedThing.h"
 
 #include <span>
 #include <vector>
