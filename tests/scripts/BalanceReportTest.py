@@ -11,8 +11,8 @@ from pathlib import Path
 
 SCRIPT = Path(os.environ.get("TAVOLINE_SOURCE_DIR", Path(__file__).resolve().parents[2])) / "scripts/balance-report"
 loader = importlib.machinery.SourceFileLoader("balance_report", str(SCRIPT))
-spec = importlib.util.spec_from_loader("balance_report", loader)
-report = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("balance_report", loader)
+report = importlib.util.module_from_spec(found)
 loader.exec_module(report)
 
 PRICES = {"prices": {"shield": 300, "callBook": 500, "feather": 1500, "revive": 1500}}
