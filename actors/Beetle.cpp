@@ -1,8 +1,6 @@
 #include "actors/Beetle.h"
 
 #include "actors/FrameAnimation.h"
-#include "engine/actions/Animate.h"
-#include "engine/actions/RepeatForever.h"
 
 Beetle* Beetle::create() { return eng::createAndInit<Beetle>(); }
 
@@ -11,7 +9,7 @@ bool Beetle::init() {
         return false;
     }
     setRunAnimation(frameanimation::build("plan%04d.png", 1, 4, 1.0f / 12));
-    setRunAction(eng::RepeatForever::create(eng::Animate::create(getRunAnimation())));
+    setRunAction(frameanimation::forever(getRunAnimation()));
     setMonsterType(MONSTER_BEETLE);
     return true;
 }

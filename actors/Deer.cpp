@@ -1,8 +1,6 @@
 #include "actors/Deer.h"
 
 #include "actors/FrameAnimation.h"
-#include "engine/actions/Animate.h"
-#include "engine/actions/RepeatForever.h"
 
 Deer* Deer::create() { return eng::createAndInit<Deer>(); }
 
@@ -10,8 +8,8 @@ bool Deer::init() {
     if (!initWithFileName("deer1.png")) {
         return false;
     }
-    setWalkAction(eng::RepeatForever::create(frameanimation::once("deer%0d.png", 1, 6, 1.0f / 12)));
-    setBlackWalkAction(eng::RepeatForever::create(frameanimation::once("blackDeer%d.png", 1, 6, 1.0f / 12)));
+    setWalkAction(frameanimation::forever("deer%0d.png", 1, 6, 1.0f / 12));
+    setBlackWalkAction(frameanimation::forever("blackDeer%d.png", 1, 6, 1.0f / 12));
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "actors/FrameAnimation.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
-#include "engine/actions/RepeatForever.h"
 
 FirePillarMonster* FirePillarMonster::create() { return eng::createAndInit<FirePillarMonster>(); }
 
@@ -12,7 +11,7 @@ bool FirePillarMonster::init() {
         return false;
     }
     setRunAction1(eng::Repeat::create(frameanimation::once("fireOut%d.png", 1, 6, 1.0f / 24), 1));
-    setRunAction2(eng::RepeatForever::create(frameanimation::once("fire%d.png", 1, 6, 1.0f / 12)));
+    setRunAction2(frameanimation::forever("fire%d.png", 1, 6, 1.0f / 12));
     setMonsterType(MONSTER_FIRE_PILLAR);
     return true;
 }

@@ -1,8 +1,6 @@
 #include "actors/Flower.h"
 
 #include "actors/FrameAnimation.h"
-#include "engine/actions/Animate.h"
-#include "engine/actions/RepeatForever.h"
 
 Flower* Flower::create() { return eng::createAndInit<Flower>(); }
 
@@ -10,8 +8,8 @@ bool Flower::init() {
     if (!initWithFileName("flower1.png")) {
         return false;
     }
-    setRunAction(eng::RepeatForever::create(frameanimation::once("flower%d.png", 1, 2, 1.0f / 12)));
-    setRun2Action(eng::RepeatForever::create(frameanimation::once("flower%d.png", 4, 5, 1.0f / 12)));
+    setRunAction(frameanimation::forever("flower%d.png", 1, 2, 1.0f / 12));
+    setRun2Action(frameanimation::forever("flower%d.png", 4, 5, 1.0f / 12));
     setMonsterType(MONSTER_FLOWER);
     return true;
 }

@@ -44,12 +44,15 @@ eng::Animate* once(const char* format, int first, int last, float secondsPerFram
     return eng::Animate::create(build(format, first, last, secondsPerFrame));
 }
 
-eng::Action* forever(const char* format, int first, int last, float secondsPerFrame) {
-    eng::Animate* animate = once(format, first, last, secondsPerFrame);
-    if (animate->getDuration() > 0) {
-        return eng::RepeatForever::create(animate);
+eng::RepeatForever* forever(eng::Animation* animation) {
+    if (animation->getDuration() > 0) {
+        return eng::RepeatForever::create(eng::Animate::create(animation));
     }
-    return eng::RepeatForever::create(eng::DelayTime::create(secondsPerFrame));
+    return eng::RepeatForever::create(eng::DelayTime::create(animation->getDelayPerUnit()));
+}
+
+eng::RepeatForever* forever(const char* format, int first, int last, float secondsPerFrame) {
+    return forever(build(format, first, last, secondsPerFrame));
 }
 
 } // namespace frameanimation

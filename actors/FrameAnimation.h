@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/render/Animation.h"
 
 #include <initializer_list>
@@ -22,6 +23,7 @@ eng::Animate* once(const char* format, int first, int last, float secondsPerFram
 
 // The animation repeated until it is stopped. When none of its frames is in the atlas it shows nothing
 // and still runs (an endless repeat needs something that takes time).
-eng::Action* forever(const char* format, int first, int last, float secondsPerFrame);
+eng::RepeatForever* forever(eng::Animation* animation);
+eng::RepeatForever* forever(const char* format, int first, int last, float secondsPerFrame);
 
 } // namespace frameanimation

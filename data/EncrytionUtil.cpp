@@ -31,6 +31,17 @@ int EncrytionUtil::decrytInt(const std::string& text) {
     return parsed.ec == std::errc() ? value : 0;
 }
 
+std::optional<int> EncrytionUtil::decrytIntExactly(const std::string& text) {
+    const std::string plain = encryt(text, key);
+    int value = 0;
+    const std::from_chars_result parsed = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // Comparing with what encrytInt writes also refuses leading zeros and "-0".
+    if (parsed.ec != std::errc() || encrytInt(value) != text) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::string EncrytionUtil::encryt(const std::string& text, const char* key) {
     if (text.empty() || !key || !*key) {
         return {};

@@ -6,6 +6,7 @@
 // Stored data can only be read back with the key it was written with, so the key is a per-installation
 // setting with a built-in default.
 
+#include <optional>
 #include <string>
 
 class EncrytionUtil {
@@ -17,6 +18,9 @@ public:
     static std::string encrytInt(int value);
     // `text` unscrambled with `key` and read as a decimal int: its leading digits, 0 when there are none.
     static int decrytInt(const std::string& text);
+    // The int whose encrytInt is exactly `text`; nothing for any other text (one scrambled with another
+    // key, digits after other characters, a sign or blank in front, a number beyond int).
+    static std::optional<int> decrytIntExactly(const std::string& text);
     // The scrambling itself; unscrambling is the same operation. Empty text or a missing key: empty text.
     static std::string encryt(const std::string& text, const char* key);
 

@@ -1,20 +1,9 @@
 #include "data/ScoreList.h"
 
-#include "engine/core/Log.h"
+#include "data/SavedDate.h"
 
 #include <algorithm>
 #include <charconv>
-
-namespace {
-bool allDigits(const std::string& text, std::size_t from, std::size_t count) {
-    if (from + count > text.size()) {
-        return false;
-    }
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
-                       text.begin() + static_cast<std::ptrdiff_t>(from + count),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-} // namespace
 
 std::vector<std::string> ScoreList::split(const std::string& text) {
     std::vector<std::string> entries;
@@ -32,11 +21,8 @@ std::vector<std::string> ScoreList::split(const std::string& text) {
 
 std::string ScoreList::join(const std::vector<std::string>& entries) {
     std::string text;
-    for (const std::string& entry : entries) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        text += entry;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += (i == 0 ? "" : ",") + entries[i];
     }
     return text;
 }
@@ -52,43 +38,53 @@ int ScoreList::score(const std::string& entry) {
     return parsed.ec == std::errc() ? value : 0;
 }
 
+int ScoreList::best(const std::string& text) {
+    const std::size_t lastComma = text.rfind(',');
+    return score(lastComma == std::string::npos ? text : text.substr(lastComma + 1));
+}
+
 bool ScoreList::isWellFormed(const std::string& entry) {
     // "<digits>_YYYY_MM_DD"
     const std::size_t underscore = entry.find('_');
-    constexpr std::size_t DATE_LENGTH = 10;
-    if (underscore == std::string::npos || underscore == 0 || entry.size() != underscore + 1 + DATE_LENGTH) {
+    if (underscore == std::string::npos || underscore == 0 ||
+        !isSavedDate(std::string_view(entry).substr(underscore + 1))) {
         return false;
     }
     int parsedScore = 0;
-    if (!allDigits(entry, 0, underscore) ||
-        std::from_chars(entry.data(), entry.data() + underscore, parsedScore).ec != std::errc()) {
-        return false; // not digits, or too many to fit an int
-    }
-    const std::size_t date = underscore + 1;
-    return allDigits(entry, date, 4) && entry[date + 4] == '_' && allDigits(entry, date + 5, 2) &&
-           entry[date + 7] == '_' && allDigits(entry, date + 8, 2);
+    const char* digitsEnd = entry.data() + underscore;
+    const std::from_chars_result parsed = std::from_chars(entry.data(), digitsEnd, parsedScore);
+    // Digits only, and few enough to fit an int.
+    return entry[0] != '-' && parsed.ec == std::errc() && parsed.ptr == digitsEnd;
 }
 
-std::string ScoreList::sanitized(const std::string& text, const char* key) {
+std::string ScoreList::sanitized(const std::string& text, std::string& problem) {
+    problem.clear();
     std::vector<std::string> kept;
-    bool dropped = false;
-    for (const std::string& entry : split(text)) {
-        if (!isWellFormed(entry) || (!kept.empty() && score(entry) < score(kept.back()))) {
-            dropped = true;
-            continue;
+    std::size_t malformed = 0;
+    for (std::string& entry : split(text)) {
+        if (isWellFormed(entry)) {
+            kept.push_back(std::move(entry));
+        } else {
+            ++malformed;
         }
-        kept.push_back(entry);
+    }
+    auto addProblem = [&problem](const std::string& what) {
+        problem += (problem.empty() ? "" : "; ") + what;
+    };
+    if (malformed > 0) {
+        addProblem(std::to_string(malformed) + " entries are not <score>_<YYYY_MM_DD> and are left out");
+    }
+    auto byScore = [](const std::string& a, const std::string& b) { return score(a) < score(b); };
+    if (!std::is_sorted(kept.begin(), kept.end(), byScore)) {
+        std::stable_sort(kept.begin(), kept.end(), byScore);
+        addProblem("the entries are out of order and are sorted");
     }
     if (kept.size() > MAX_ENTRIES) {
+        addProblem(std::to_string(kept.size()) + " entries, of which the " + std::to_string(MAX_ENTRIES) +
+                   " highest are kept");
         kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(MAX_ENTRIES));
-        dropped = true;
     }
-    if (!dropped) {
-        return text;
-    }
-    eng::logWarning("settings key \"%s\": score list does not follow the format; kept %zu valid entries", key,
-                    kept.size());
-    return join(kept);
+    return problem.empty() ? text : join(kept);
 }
 
 std::string ScoreList::entered(const std::string& text, int newScore, const std::string& entry) {

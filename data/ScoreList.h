@@ -18,10 +18,12 @@ public:
     static std::string scoreText(const std::string& entry);
     // The entry's score as an int (its leading digits; 0 when there are none).
     static int score(const std::string& entry);
+    // The score of the list's last (highest) entry; 0 for the empty list.
+    static int best(const std::string& text);
 
-    // `text` when it follows the format; otherwise only its well-formed entries that keep the order
-    // ascending, at most the ten highest of them, with one log line naming the key.
-    static std::string sanitized(const std::string& text, const char* key);
+    // `text` when it follows the format. Otherwise its well-formed entries in ascending order (entries of
+    // equal score keep theirs), at most the ten highest, and `problem` says what was wrong.
+    static std::string sanitized(const std::string& text, std::string& problem);
 
     // `text` with the entry `entry` for `score` entered: a new lowest entry only while the list has room,
     // after every entry with an equal or lower score otherwise, dropping the lowest entry of a full list.

@@ -1,14 +1,17 @@
 #include "data/SpriteData.h"
 
 #include "data/EncrytionUtil.h"
+#include "data/SavedValueReader.h"
 #include "data/ScoreList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 #include "engine/services/SettingsStore.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 constexpr const char* KEY_GAME_TIMES = "gameTimes";
@@ -35,7 +38,15 @@ eng::RefPtr<SpriteData>& sharedSlot() {
     return slot;
 }
 
-int loadScrambled(const char* key) { return EncrytionUtil::decrytInt(store().getStringForKey(key, "")); }
+// `held` + `amount`, stopping at the largest int; nothing when spending more than is held.
+std::optional<int> counted(int held, int amount) {
+    const long long total = static_cast<long long>(held) + amount;
+    if (amount < 0 && total < 0) {
+        return std::nullopt;
+    }
+    return amount == 0 ? held : static_cast<int>(std::min<long long>(total, INT_MAX));
+}
+
 void storeScrambled(const char* key, int value) {
     store().setStringForKey(key, EncrytionUtil::encrytInt(value));
 }
@@ -57,10 +68,9 @@ SpriteData::~SpriteData() { flush(); }
 
 bool SpriteData::init() {
     EncrytionUtil::chooseKey(store().getFolderSetting(SCRAMBLE_KEY_SETTING).value_or(""));
-    _isFirstTime = store().getBoolForKey(KEY_IS_FIRST_TIME, true);
-    // Only the very first start resets. A later start before the first run has ended keeps what the
+    // Only a start with nothing saved resets. A later start before the first run has ended keeps what the
     // player bought and chose meanwhile; the first-time flag still stands until that run ends.
-    if (!store().hasKey(KEY_IS_FIRST_TIME)) {
+    if (!store().holdsSavedData()) {
         reset();
         flush();
         return true;
@@ -70,18 +80,35 @@ bool SpriteData::init() {
 }
 
 void SpriteData::load() {
-    _gameTimes = store().getIntegerForKey(KEY_GAME_TIMES, 0);
-    _endlessModel = store().getBoolForKey(KEY_ENDLESS_MODEL, false);
-    _coin = loadScrambled(KEY_COIN);
-    _shellNumber = loadScrambled(KEY_SHELL_NUMBER);
-    _callBookNumber = loadScrambled(KEY_CALL_BOOK_NUMBER);
-    _resurgenceNumber = loadScrambled(KEY_RESURGENCE_NUMBER);
-    _taskFinished = store().getIntegerForKey(KEY_TASK_FINISHED, 0);
-    _highScore = store().getIntegerForKey(KEY_HIGH_SCORE, 0);
-    _scoreList = ScoreList::sanitized(store().getStringForKey(KEY_SCORE_LIST, ""), KEY_SCORE_LIST);
-    _lastLoadDate = store().getStringForKey(KEY_LAST_LOAD_DATE, "");
-    _backGroundMusic = store().getBoolForKey(KEY_BACKGROUND_MUSIC, false);
-    _sound = store().getBoolForKey(KEY_SOUND, false);
+    SavedValueReader read(store());
+    if (!store().hasKey(KEY_IS_FIRST_TIME)) {
+        eng::logInfo("saved data: no \"%s\"; a saved file is there, so this is not a first start",
+                     KEY_IS_FIRST_TIME);
+    }
+    _isFirstTime = read.flag(KEY_IS_FIRST_TIME, false);
+    _gameTimes = read.count(KEY_GAME_TIMES);
+    _endlessModel = read.flag(KEY_ENDLESS_MODEL, false);
+    _coin = read.scrambledCount(KEY_COIN);
+    _shellNumber = read.scrambledCount(KEY_SHELL_NUMBER);
+    _callBookNumber = read.scrambledCount(KEY_CALL_BOOK_NUMBER);
+    _resurgenceNumber = read.scrambledCount(KEY_RESURGENCE_NUMBER);
+    _taskFinished = read.count(KEY_TASK_FINISHED);
+    // Every entry of the list is a finished run, so the best score is at least the list's best.
+    _scoreList = read.scoreList(KEY_SCORE_LIST);
+    const int listBest = ScoreList::best(_scoreList);
+    _highScore = read.count(KEY_HIGH_SCORE, listBest);
+    if (_highScore < listBest) {
+        read.doubt(KEY_HIGH_SCORE, "is below the score list's best, " + std::to_string(listBest),
+                   "that is used");
+        _highScore = listBest;
+    }
+    _lastLoadDate = read.date(KEY_LAST_LOAD_DATE);
+    _backGroundMusic = read.flag(KEY_BACKGROUND_MUSIC, false);
+    _sound = read.flag(KEY_SOUND, false);
+    // The doubtful values are kept in the copy; the file now says what the game goes on with.
+    if (read.hadDoubts()) {
+        flush();
+    }
 }
 
 void SpriteData::reset() {
@@ -116,17 +143,38 @@ void SpriteData::flush() {
     store().flush();
 }
 
-void SpriteData::addCoin(int amount) {
-    _coin += amount;
+bool SpriteData::apply(const Change& change) {
+    const std::optional<int> coin = counted(_coin, change.coin);
+    const std::optional<int> shellNumber = counted(_shellNumber, change.shellNumber);
+    const std::optional<int> callBookNumber = counted(_callBookNumber, change.callBookNumber);
+    const std::optional<int> resurgenceNumber = counted(_resurgenceNumber, change.resurgenceNumber);
+    if (!coin || !shellNumber || !callBookNumber || !resurgenceNumber) {
+        return false;
+    }
+    _coin = *coin;
+    _shellNumber = *shellNumber;
+    _callBookNumber = *callBookNumber;
+    _resurgenceNumber = *resurgenceNumber;
+    if (change.isFirstTime) {
+        _isFirstTime = *change.isFirstTime;
+    }
+    if (change.highScore) {
+        _highScore = *change.highScore;
+    }
+    if (change.enteredScore) {
+        const std::string entry = std::to_string(*change.enteredScore) + "_" + getDate();
+        _scoreList = ScoreList::entered(_scoreList, *change.enteredScore, entry);
+    }
+    if (change.lastLoadDate) {
+        _lastLoadDate = *change.lastLoadDate;
+    }
     flush();
+    return true;
 }
 
-void SpriteData::saveScore(int score) {
-    const std::string entry = std::to_string(score) + "_" + getDate();
-    _scoreList = ScoreList::entered(ScoreList::sanitized(_scoreList, KEY_SCORE_LIST), score, entry);
-    store().setStringForKey(KEY_SCORE_LIST, _scoreList);
-    store().flush();
-}
+void SpriteData::addCoin(int amount) { apply({.coin = amount}); }
+
+void SpriteData::saveScore(int score) { apply({.enteredScore = score}); }
 
 std::vector<std::string> SpriteData::getScoreArray() { return ScoreList::split(_scoreList); }
 

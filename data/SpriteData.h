@@ -2,9 +2,15 @@
 // What the player owns and has achieved across runs and app starts, loaded from the settings store when
 // first used and written back (flush()) by every screen that changes it. The four item counts are stored
 // scrambled (EncrytionUtil) so the stored text is not a readable number.
+//
+// Loading trusts nothing it reads (SavedValueReader): a value in doubt is logged, the file as it was is
+// kept aside, and that key alone goes on with its default. Only a start with no saved file at all is a
+// first start. Whatever changes several values at once (a finished run, a purchase, a revive) goes
+// through apply(), so that one flush carries all of it and a kill leaves the old set or the new one.
 
 #include "engine/core/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,20 @@ public:
     // Destroys the instance (it flushes as it goes); the next sharedSpriteData() loads a new one.
     static void purge();
 
+    // One change of state. The counts are added to (a negative amount is spent); a gain stops at the
+    // largest int. The other fields, when set, are stored as they are.
+    struct Change {
+        int coin = 0;
+        int shellNumber = 0;
+        int callBookNumber = 0;
+        int resurgenceNumber = 0;
+        std::optional<bool> isFirstTime = std::nullopt;
+        std::optional<int> highScore = std::nullopt;
+        // A run's score, entered into the score list dated today.
+        std::optional<int> enteredScore = std::nullopt;
+        std::optional<std::string> lastLoadDate = std::nullopt;
+    };
+
     // Loads the stored values, or on a first start resets them and writes a complete set. Always succeeds.
     bool init();
     // The values a new player starts with (the first-time flag is left as it is).
@@ -26,8 +46,12 @@ public:
     // Writes every value to its key.
     void flush();
 
+    // Makes the whole change, then one flush. A change that spends more of a count than is held makes
+    // none of it, writes nothing and answers false.
+    bool apply(const Change& change);
+    // apply() with coins alone.
     void addCoin(int amount);
-    // Enters one run's score, dated today, into the score list and writes the list's key at once.
+    // Enters one run's score, dated today, into the score list and writes it at once.
     void saveScore(int score);
     // The score list's entries, lowest score first, each "<score>_<date>".
     std::vector<std::string> getScoreArray();

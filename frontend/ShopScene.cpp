@@ -13,12 +13,14 @@
 
 std::span<const ShopScene::Item> ShopScene::items() {
     static const std::array<Item, 3> table = {{
-        {SHIELD_BUY_TAG, SHIELD_PRICE, &SpriteData::getShellNumber, &SpriteData::setShellNumber,
+        {SHIELD_BUY_TAG, SHIELD_PRICE, &SpriteData::getShellNumber, &SpriteData::Change::shellNumber,
          &ShopScene::shieldCount, &ShopScene::shieldCountBg, &ShopScene::shieldCountLabel, 305, 306},
-        {CALL_BOOK_BUY_TAG, CALL_BOOK_PRICE, &SpriteData::getCallBookNumber, &SpriteData::setCallBookNumber,
-         &ShopScene::callBookCount, &ShopScene::callBookCountBg, &ShopScene::callBookCountLabel, 309, 310},
-        {FEATHER_BUY_TAG, FEATHER_PRICE, &SpriteData::getResurgenceNumber, &SpriteData::setResurgenceNumber,
-         &ShopScene::featherCount, &ShopScene::featherCountBg, &ShopScene::featherCountLabel, 313, 314},
+        {CALL_BOOK_BUY_TAG, CALL_BOOK_PRICE, &SpriteData::getCallBookNumber,
+         &SpriteData::Change::callBookNumber, &ShopScene::callBookCount, &ShopScene::callBookCountBg,
+         &ShopScene::callBookCountLabel, 309, 310},
+        {FEATHER_BUY_TAG, FEATHER_PRICE, &SpriteData::getResurgenceNumber,
+         &SpriteData::Change::resurgenceNumber, &ShopScene::featherCount, &ShopScene::featherCountBg,
+         &ShopScene::featherCountLabel, 313, 314},
     }};
     return table;
 }
@@ -82,15 +84,18 @@ void ShopScene::buyBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType 
         if (!checkGoldIsEnough(coin, item.price)) {
             return;
         }
-        this->*item.count += 1;
-        coin -= static_cast<int>(item.price);
+        // The count and the balance change in one flush: a purchase is kept whole or not at all. A count
+        // at the largest int stays there.
+        SpriteData::Change purchase{.coin = -static_cast<int>(item.price)};
+        purchase.*item.bought = 1;
+        SpriteData* saved = SpriteData::sharedSpriteData();
+        if (!saved->apply(purchase)) {
+            return;
+        }
+        this->*item.count = (saved->*item.stored)();
+        coin = saved->getCoin();
         showCount(item);
         showCoin();
-        // The count and the balance go to the store in one flush: a purchase is kept whole or not at all.
-        SpriteData* saved = SpriteData::sharedSpriteData();
-        (saved->*item.store)(this->*item.count);
-        saved->setCoin(coin);
-        saved->flush();
         return;
     }
 }

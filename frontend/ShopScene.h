@@ -51,7 +51,8 @@ private:
         int buyTag;
         unsigned price;
         int (SpriteData::*stored)();
-        void (SpriteData::*store)(int);
+        // The item's count in a change of the saved data.
+        int SpriteData::Change::*bought;
         int ShopScene::*count;
         eng::RefPtr<eng::ui::ImageView> ShopScene::*badge;
         eng::RefPtr<eng::ui::TextAtlas> ShopScene::*number;

@@ -78,13 +78,11 @@ void ReviveDialog::reviveDialogBtnCallback(eng::ui::Widget* sender, eng::ui::Tou
 bool ReviveDialog::payForRevive() {
     SpriteData* data = SpriteData::sharedSpriteData();
     if (data->getResurgenceNumber() > 0) {
-        data->setResurgenceNumber(data->getResurgenceNumber() - 1);
-    } else if (data->getCoin() > REVIVE_PRICE) {
-        // The feather bought this way is used at once, so the feather count stays as it is.
-        data->setCoin(data->getCoin() - REVIVE_PRICE);
-    } else {
-        return false;
+        return data->apply({.resurgenceNumber = -1});
     }
-    data->flush();
-    return true;
+    if (data->getCoin() > REVIVE_PRICE) {
+        // The feather bought this way is used at once, so the feather count stays as it is.
+        return data->apply({.coin = -REVIVE_PRICE});
+    }
+    return false;
 }

@@ -9,6 +9,9 @@
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 // One coin for every this many points, paid at game over on top of the achievements' coins.
 constexpr unsigned POINTS_PER_COIN = 20;
@@ -56,17 +59,15 @@ void MainLayer::heroRevive() {
 void MainLayer::gameOver() {
     _runCoins += static_cast<int>(_score / POINTS_PER_COIN);
     SpriteData* data = SpriteData::sharedSpriteData();
-    data->addCoin(_runCoins);
-    if (data->getIsFirstTime()) {
-        data->setIsFirstTime(false);
+    const int score = static_cast<int>(std::min<unsigned>(_score, INT_MAX));
+    // Everything the run's end changes goes out in one flush: a kill can never pay the run without
+    // ending the first run, or enter the score without its best.
+    SpriteData::Change result{.coin = _runCoins, .isFirstTime = false, .enteredScore = score};
+    if (score >= data->getHighScore()) {
+        result.highScore = score;
     }
-    if (_score >= static_cast<unsigned>(data->getHighScore())) {
-        data->setHighScore(static_cast<int>(_score));
-    }
-    data->saveScore(static_cast<int>(_score));
-    data->flush();
+    data->apply(result);
     if (GameScene* session = sessionOf(*this, "gameOver")) {
-        session->showResult(data->getHighScore(), static_cast<int>(_score), _runCoins, data->getCoin(), 0,
-                            false, 0);
+        session->showResult(data->getHighScore(), score, _runCoins, data->getCoin(), 0, false, 0);
     }
 }

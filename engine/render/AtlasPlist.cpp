@@ -3,6 +3,7 @@
 #include "engine/core/FloatFromChars.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -30,7 +31,7 @@ pugi::xml_node dictValue(pugi::xml_node dict, const char* name) {
     return {};
 }
 
-// The numbers of a brace list such as "{{1,2},{3,4}}", exactly `count` of them.
+// The numbers of a brace list such as "{{1,2},{3,4}}", exactly `count` of them, each finite.
 bool readNumbers(const char* text, float* out, int count) {
     int found = 0;
     const char* end = text + std::strlen(text);
@@ -43,7 +44,7 @@ bool readNumbers(const char* text, float* out, int count) {
             return false;
         }
         auto [next, status] = floatFromChars(p, end, out[found]);
-        if (status != std::errc()) {
+        if (status != std::errc() || !std::isfinite(out[found])) {
             return false;
         }
         ++found;
@@ -77,6 +78,10 @@ bool readFrame(pugi::xml_node dict, const FormatKeys& keys, AtlasFrameLayout& fr
         error = "frame '" + frame.name + "' has no readable '" + keys.rect + "'";
         return false;
     }
+    if (r[0] < 0 || r[1] < 0 || r[2] < 0 || r[3] < 0) {
+        error = "frame '" + frame.name + "' has a negative '" + keys.rect + "'";
+        return false;
+    }
     frame.rect = {r[0], r[1], r[2], r[3]};
     frame.rotated = std::strcmp(dictValue(dict, keys.rotated).name(), "true") == 0;
     Vec2 size{frame.rect.size.width, frame.rect.size.height};
@@ -84,8 +89,8 @@ bool readFrame(pugi::xml_node dict, const FormatKeys& keys, AtlasFrameLayout& fr
         error = "frame '" + frame.name + "' has an unreadable '" + keys.offset + "'";
         return false;
     }
-    if (!readVec2(dict, keys.originalSize, size)) {
-        error = "frame '" + frame.name + "' has an unreadable '" + keys.originalSize + "'";
+    if (!readVec2(dict, keys.originalSize, size) || size.x < 0 || size.y < 0) {
+        error = "frame '" + frame.name + "' has an unreadable or negative '" + keys.originalSize + "'";
         return false;
     }
     frame.originalSize = {size.x, size.y};

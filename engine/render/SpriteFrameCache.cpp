@@ -25,6 +25,14 @@ std::string sheetPictureName(const std::string& plist, const std::string& textur
     }
     return (list.parent_path() / textureFileName).string();
 }
+
+// Whether the frame's region of the sheet (turned when the frame is rotated) lies within the picture.
+bool fitsPicture(const AtlasFrameLayout& frame, const Texture& picture) {
+    const Size region = frame.rotated ? Size{frame.rect.size.height, frame.rect.size.width} : frame.rect.size;
+    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 &&
+           frame.rect.origin.x + region.width <= static_cast<float>(picture.getPixelsWide()) &&
+           frame.rect.origin.y + region.height <= static_cast<float>(picture.getPixelsHigh());
+}
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -55,10 +63,24 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!texture) {
         return false;
     }
+    // A picture too small for the sheet (another sheet's, or cut short) would show what lies past its edge.
+    std::size_t outside = 0;
+    const AtlasFrameLayout* firstOutside = nullptr;
     for (const AtlasFrameLayout& frame : layout->frames) {
+        if (!fitsPicture(frame, *texture)) {
+            firstOutside = firstOutside ? firstOutside : &frame;
+            ++outside;
+            continue;
+        }
         addSpriteFrame(
             SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.originalSize),
             frame.name);
+    }
+    if (firstOutside) {
+        logWarning("SpriteFrameCache: sheet '%s': its picture is %d x %d, too small for %zu of its frames "
+                   "(the first: '%s'); they are left out",
+                   plist.c_str(), texture->getPixelsWide(), texture->getPixelsHigh(), outside,
+                   firstOutside->name.c_str());
     }
     return true;
 }

@@ -10,6 +10,21 @@ namespace eng {
 
 namespace {
 
+#ifdef TAVOLINE_FAULT_INJECTION
+AtomicFileStepHook stepHook = nullptr;
+#endif
+
+// False when a test has chosen to fail this step; the step's system call is then not made.
+bool mayTake([[maybe_unused]] AtomicFileStep step, [[maybe_unused]] const std::string& path) {
+#ifdef TAVOLINE_FAULT_INJECTION
+    if (stepHook != nullptr && !stepHook(step, path)) {
+        errno = EIO;
+        return false;
+    }
+#endif
+    return true;
+}
+
 std::string describe(const char* step, const std::string& path) {
     return std::string(step) + " " + path + ": " + std::strerror(errno);
 }
@@ -29,23 +44,31 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Fills the temporary file; on failure it is closed but still on disk.
-bool writeTemporary(const std::string& temporary, std::string_view bytes, std::string& whyFailed) {
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool writeTemporary(const std::string& path, const std::string& temporary, std::string_view bytes,
+                    std::string& whyFailed) {
+    int fd = mayTake(AtomicFileStep::CREATE_TEMPORARY, path)
+                 ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                 : -1;
     if (fd < 0) {
         whyFailed = describe("cannot create", temporary);
         return false;
     }
-    if (!writeAll(fd, bytes)) {
+    if (!mayTake(AtomicFileStep::WRITE, path) || !writeAll(fd, bytes)) {
         whyFailed = describe("cannot write", temporary);
         ::close(fd);
         return false;
     }
-    if (::fsync(fd) != 0) {
+    if (!mayTake(AtomicFileStep::SYNC, path) || ::fsync(fd) != 0) {
         whyFailed = describe("cannot sync", temporary);
         ::close(fd);
         return false;
     }
     // Some file systems report a failed write-back only here.
+    if (!mayTake(AtomicFileStep::CLOSE, path)) {
+        whyFailed = describe("cannot close", temporary);
+        ::close(fd);
+        return false;
+    }
     if (::close(fd) != 0) {
         whyFailed = describe("cannot close", temporary);
         return false;
@@ -53,13 +76,15 @@ bool writeTemporary(const std::string& temporary, std::string_view bytes, std::s
     return true;
 }
 
-bool syncFolder(const std::string& folder, std::string& whyFailed) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool syncFolder(const std::string& path, const std::string& folder, std::string& whyFailed) {
+    int fd = mayTake(AtomicFileStep::OPEN_FOLDER, path)
+                 ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                 : -1;
     if (fd < 0) {
         whyFailed = describe("cannot open folder", folder);
         return false;
     }
-    bool synced = ::fsync(fd) == 0;
+    bool synced = mayTake(AtomicFileStep::SYNC_FOLDER, path) && ::fsync(fd) == 0;
     if (!synced) {
         whyFailed = describe("cannot sync folder", folder);
     }
@@ -73,8 +98,9 @@ std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed) {
     const std::string temporary = temporaryPathFor(path);
-    bool created = writeTemporary(temporary, bytes, whyFailed);
-    if (created && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    bool created = writeTemporary(path, temporary, bytes, whyFailed);
+    if (created &&
+        (!mayTake(AtomicFileStep::RENAME, path) || ::rename(temporary.c_str(), path.c_str()) != 0)) {
         whyFailed = describe("cannot rename over", path);
         created = false;
     }
@@ -87,7 +113,11 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
         return false;
     }
     std::string folder = std::filesystem::path(path).parent_path().string();
-    return syncFolder(folder.empty() ? "." : folder, whyFailed);
+    return syncFolder(path, folder.empty() ? "." : folder, whyFailed);
 }
+
+#ifdef TAVOLINE_FAULT_INJECTION
+void setAtomicFileStepHook(AtomicFileStepHook hook) { stepHook = hook; }
+#endif
 
 } // namespace eng

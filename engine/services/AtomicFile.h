@@ -13,7 +13,19 @@ namespace eng {
 std::string temporaryPathFor(const std::string& path);
 
 // Writes bytes to path atomically. On failure returns false, removes the temporary file, leaves the old
-// file as it was and puts a short description of the failed step in whyFailed.
+// file as it was and puts a short description of the failed step in whyFailed. A failure to sync the
+// folder comes after the rename: the file then holds the new bytes, which may not outlast a power cut.
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed);
+
+// The steps of one replacement, in order; each is one system call.
+enum class AtomicFileStep { CREATE_TEMPORARY, WRITE, SYNC, CLOSE, RENAME, OPEN_FOLDER, SYNC_FOLDER };
+
+#ifdef TAVOLINE_FAULT_INJECTION
+// Test builds only: called before each step of every replacement with the file being replaced. Returning
+// false makes that step fail as if the system had refused it (EIO); a hook may also end the process
+// there, to show what a kill at that exact point leaves on disk. Null removes the hook.
+using AtomicFileStepHook = bool (*)(AtomicFileStep step, const std::string& path);
+void setAtomicFileStepHook(AtomicFileStepHook hook);
+#endif
 
 } // namespace eng

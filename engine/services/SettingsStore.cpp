@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,30 +18,6 @@ template <class T> const char* typeName();
 template <> const char* typeName<bool>() { return "a boolean"; }
 template <> const char* typeName<int>() { return "an integer"; }
 template <> const char* typeName<std::string>() { return "text"; }
-
-const char* typeNameOf(const std::variant<bool, int, std::string>& value) {
-    return std::visit([](const auto& held) { return typeName<std::decay_t<decltype(held)>>(); }, value);
-}
-
-// Only what flush() writes is accepted: booleans, strings and whole numbers within int.
-std::optional<std::variant<bool, int, std::string>> valueFromJson(const nlohmann::json& json) {
-    if (json.is_boolean()) {
-        return json.get<bool>();
-    }
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (json.is_number_unsigned() && json.get<std::uint64_t>() <= INT_MAX) {
-        return static_cast<int>(json.get<std::uint64_t>());
-    }
-    if (json.is_number_integer() && !json.is_number_unsigned()) {
-        auto number = json.get<std::int64_t>();
-        if (number >= INT_MIN && number <= INT_MAX) {
-            return static_cast<int>(number);
-        }
-    }
-    return std::nullopt;
-}
 
 // The first "<file>.broken-N" that does not exist yet, so that earlier broken files are all kept.
 std::string unusedBrokenName(const std::string& path) {
@@ -81,6 +56,9 @@ void SettingsStore::purge() {
     _values.clear();
     _folderSettings.clear();
     _dirty = false;
+    _foundFile = false;
+    _loadedBytes.reset();
+    _keptCopy.clear();
 }
 
 std::string SettingsStore::getFilePath() const {
@@ -93,30 +71,45 @@ void SettingsStore::load() {
     if (!fs::exists(path, error)) {
         return;
     }
+    _foundFile = true;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
+        // What cannot be read cannot be copied either; it goes aside whole so no flush replaces it.
         moveAside(path, "cannot be read");
         return;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!json.is_object()) {
-        moveAside(path, "is not a settings object");
+    _loadedBytes = text.str();
+    SettingsFileContent content = readSettingsFile(*_loadedBytes);
+    _values = std::move(content.values);
+    if (content.problems.empty()) {
         return;
     }
-    for (const auto& [key, item] : json.items()) {
-        auto value = valueFromJson(item);
-        if (!value) {
-            moveAside(path, "has an unusable value for \"" + key + "\"");
-            return;
-        }
-        _values.emplace(key, std::move(*value));
+    const std::string copy = keepLoadedCopy();
+    for (const std::string& problem : content.problems) {
+        logError("settings: %s: %s (the file as it was is kept as %s)", path.c_str(), problem.c_str(),
+                 copy.empty() ? "nothing" : copy.c_str());
     }
+    // The next flush writes what could be read, so the damage is reported once.
+    _dirty = true;
+}
+
+std::string SettingsStore::keepLoadedCopy() {
+    if (!_keptCopy.empty() || !_loadedBytes) {
+        return _keptCopy;
+    }
+    const std::string copy = unusedBrokenName(getFilePath());
+    std::string whyFailed;
+    if (!replaceFileAtomically(copy, *_loadedBytes, whyFailed)) {
+        logError("settings: cannot keep a copy of %s: %s", getFilePath().c_str(), whyFailed.c_str());
+        return {};
+    }
+    _keptCopy = copy;
+    return _keptCopy;
 }
 
 void SettingsStore::moveAside(const std::string& path, const std::string& why) {
-    _values.clear();
     std::string aside = unusedBrokenName(path);
     std::error_code error;
     fs::rename(path, aside, error);
@@ -128,6 +121,11 @@ void SettingsStore::moveAside(const std::string& path, const std::string& why) {
     logError("settings: %s %s; kept as %s, starting empty", path.c_str(), why.c_str(), aside.c_str());
 }
 
+const SettingsValue* SettingsStore::findValue(const std::string& key) const {
+    auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
 template <class T> T SettingsStore::valueForKey(const std::string& key, const T& defaultValue) const {
     auto found = _values.find(key);
     if (found == _values.end()) {
@@ -137,7 +135,7 @@ template <class T> T SettingsStore::valueForKey(const std::string& key, const T&
         return *value;
     }
     logWarning("settings: key \"%s\" holds %s, asked for %s; using the default", key.c_str(),
-               typeNameOf(found->second), typeName<T>());
+               settingsValueKind(found->second), typeName<T>());
     return defaultValue;
 }
 
@@ -153,7 +151,7 @@ std::string SettingsStore::getStringForKey(const std::string& key, const std::st
     return valueForKey(key, defaultValue);
 }
 
-void SettingsStore::set(const std::string& key, Value value) {
+void SettingsStore::set(const std::string& key, SettingsValue value) {
     auto found = _values.find(key);
     if (found != _values.end() && found->second == value) {
         return;

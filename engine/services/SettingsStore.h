@@ -6,20 +6,25 @@
 //
 // flush() replaces the file atomically (see AtomicFile.h), so the file on disk always holds one complete
 // set of values. A flush that fails logs one line and keeps every value in memory; the next flush writes
-// the whole file again. A file that cannot be read as settings is moved aside under a new name (never
-// overwriting anything) and the store starts empty.
+// the whole file again.
+//
+// A damaged file gives up only what is damaged (see SettingsFileReader.h): the store keeps every value it
+// can read, and before anything is written the file as it was read is kept under a new numbered name
+// beside it ("settings.json.broken-N", never overwriting an earlier one), with one log line for each
+// problem. A file that cannot be read at all is moved to such a name instead. Callers that find a value
+// they cannot use ask for the same copy with keepLoadedCopy().
 //
 // Beside the store, an optional hand-written "settings.conf" carries settings for the game itself: one
 // "name=value" per line, blanks around name and value ignored, empty lines and lines starting with '#'
 // skipped. getFolderSetting() reads it.
 
 #include "engine/services/FolderSettings.h"
+#include "engine/services/SettingsFileReader.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace eng {
 
@@ -44,7 +49,15 @@ public:
 
     std::string getFilePath() const;
 
+    // Whether anything was saved: open() found a settings file (readable or not), or values were set since.
+    bool holdsSavedData() const { return _foundFile || !_values.empty(); }
+    // Keeps the file as open() read it under a new numbered name, once per open; later calls give the same
+    // name. Empty when open() read no file, and (with one log line) when the copy cannot be written.
+    std::string keepLoadedCopy();
+
     bool hasKey(const std::string& key) const { return _values.contains(key); }
+    // The value stored under the key, of whatever type; null when the key is absent.
+    const SettingsValue* findValue(const std::string& key) const;
     // A value of another type than asked gives the default and one log line naming the key.
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -65,17 +78,19 @@ public:
     std::optional<std::string> getFolderSetting(const std::string& name) const;
 
 private:
-    using Value = std::variant<bool, int, std::string>;
-
     template <class T> T valueForKey(const std::string& key, const T& defaultValue) const;
-    void set(const std::string& key, Value value);
+    void set(const std::string& key, SettingsValue value);
     void load();
     void moveAside(const std::string& path, const std::string& why);
 
     std::string _folder;
-    std::map<std::string, Value> _values;
+    std::map<std::string, SettingsValue> _values;
     FolderSettings _folderSettings;
     bool _dirty = false;
+    bool _foundFile = false;
+    // The bytes open() read, for keepLoadedCopy(), and the copy's name once it is made.
+    std::optional<std::string> _loadedBytes;
+    std::string _keptCopy;
     std::function<void()> _flushObserver;
 };
 

@@ -9,6 +9,7 @@
 #include "tests/actors/MonsterTestFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -121,6 +122,26 @@ TEST_F(MonsterSpriteTest, AnimationsPlayTheirFramesAtTheirPaceAndLoopOrStopAsThe
         runFrames(c.frames);
         EXPECT_TRUE(shows(monster, c.shown));
         EXPECT_EQ(monster->getNumberOfRunningActions() > 0, c.stillRunning);
+        scene()->removeChild(monster, true);
+    }
+}
+
+TEST_F(MonsterSpriteTest, ALoopWhoseFramesAreAllMissingRunsOnShowingNothingNew) {
+    // Its first frame there, a monster is made; a loop of frames that are all missing still takes time.
+    for (const char* format : {"blackDeer%d.png", "flower%d.png", "fire%d.png"}) {
+        for (int number = 1; number <= 6; ++number) {
+            char name[32];
+            std::snprintf(name, sizeof name, format, number);
+            if (std::string(name) != "flower1.png") {
+                eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
+            }
+        }
+    }
+    for (auto start : {playing(&Deer::getBlackWalkAction), playing(&Flower::getRun2Action),
+                       playing(&FirePillarMonster::getRunAction2)}) {
+        eng::Sprite* monster = start(scene());
+        runFrames(30);
+        EXPECT_EQ(monster->getNumberOfRunningActions(), 1);
         scene()->removeChild(monster, true);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -63,6 +64,40 @@ TEST_F(EncrytionUtilTest, UnreadableCountsAreZero) {
     EXPECT_EQ(EncrytionUtil::decrytInt(""), 0);
     EXPECT_EQ(EncrytionUtil::decrytInt(EncrytionUtil::encryt("abc", EncrytionUtil::key)), 0);
     EXPECT_EQ(EncrytionUtil::decrytInt(EncrytionUtil::encryt("12abc", EncrytionUtil::key)), 12);
+}
+
+TEST_F(EncrytionUtilTest, OnlyWhatEncrytIntWritesReadsExactly) {
+    auto scrambled = [](const std::string& plain) {
+        return EncrytionUtil::encryt(plain, EncrytionUtil::key);
+    };
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::optional<int> read;
+    };
+    const Case cases[] = {
+        {"zero", EncrytionUtil::encrytInt(0), 0},
+        {"largest", EncrytionUtil::encrytInt(2147483647), 2147483647},
+        {"negative", EncrytionUtil::encrytInt(-42), -42},
+        {"empty", "", std::nullopt},
+        {"digits after the number", scrambled("123abc"), std::nullopt},
+        {"plus sign", scrambled("+123"), std::nullopt},
+        {"blank in front", scrambled(" 123"), std::nullopt},
+        {"leading zero", scrambled("0123"), std::nullopt},
+        {"minus zero", scrambled("-0"), std::nullopt},
+        {"beyond int", scrambled("9223372036854775808"), std::nullopt},
+        {"NUL inside",
+         scrambled(std::string("12\0"
+                               "3",
+                               4)),
+         std::nullopt},
+        {"plain digits", "123", std::nullopt},
+        {"another key", EncrytionUtil::encryt("900000", "OtherKeyLetters"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EncrytionUtil::decrytIntExactly(c.stored), c.read);
+    }
 }
 
 TEST_F(EncrytionUtilTest, KeyComesFromTheSettingThenTheEnvironmentThenTheBuiltInValue) {

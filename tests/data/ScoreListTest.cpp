@@ -61,32 +61,34 @@ TEST(ScoreListTest, EqualScoreGoesAfterTheExistingEntry) {
     EXPECT_EQ(ScoreList::split(ScoreList::entered(full, 10, "10_2024_06_12")).front(), "10_2024_06_12");
 }
 
-TEST(ScoreListTest, AStoredListOutOfFormatKeepsItsValidEntries) {
+TEST(ScoreListTest, AStoredListOutOfFormatKeepsItsValidEntriesInOrder) {
     struct Case {
         const char* name;
         std::string stored;
         std::string kept;
-        bool logged;
     };
     const Case cases[] = {
-        {"well formed", listOf({1, 2, 3}), listOf({1, 2, 3}), false},
-        {"empty", "", "", false},
-        {"garbage", "hello world", "", true},
-        {"bad entries between good ones", entry(5) + ",x_2024_06_11,12_2024_6_1,," + entry(9), listOf({5, 9}),
-         true},
-        {"out of order", listOf({5, 3, 7}), listOf({5, 7}), true},
-        {"too many digits", "99999999999_2024_06_11," + entry(1), listOf({1}), true},
+        {"well formed", listOf({1, 2, 3}), listOf({1, 2, 3})},
+        {"equal scores", listOf({4, 4, 6}), listOf({4, 4, 6})},
+        {"empty", "", ""},
+        {"garbage", "hello world", ""},
+        {"bad entries between good ones", entry(5) + ",x_2024_06_11,12_2024_6_1,," + entry(9),
+         listOf({5, 9})},
+        {"out of order", listOf({950, 200, 100}), listOf({100, 200, 950})},
+        {"equal scores out of order keep theirs", "7_2024_01_02,3_2024_01_01,7_2024_01_01",
+         "3_2024_01_01,7_2024_01_02,7_2024_01_01"},
+        {"too many digits", "99999999999_2024_06_11," + entry(1), listOf({1})},
+        {"signs", "-5_2024_06_11,+6_2024_06_11," + entry(1), listOf({1})},
         {"more than ten", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
-         listOf({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), true},
+         listOf({3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
+        {"more than ten out of order", listOf({12, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6}),
+         listOf({3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::LogCapture log;
-        EXPECT_EQ(ScoreList::sanitized(c.stored, "scoreList"), c.kept);
-        ASSERT_EQ(log.problems().size(), c.logged ? 1u : 0u);
-        if (c.logged) {
-            EXPECT_NE(log.problems().front().find("scoreList"), std::string::npos);
-        }
+        std::string problem;
+        EXPECT_EQ(ScoreList::sanitized(c.stored, problem), c.kept);
+        EXPECT_EQ(problem.empty(), c.stored == c.kept) << problem;
     }
 }
 
@@ -96,6 +98,8 @@ TEST(ScoreListTest, SplittingAndScores) {
     EXPECT_EQ(ScoreList::scoreText("1520_2015_06_30"), "1520");
     EXPECT_EQ(ScoreList::scoreText("1520"), "");
     EXPECT_EQ(ScoreList::score("1520_2015_06_30"), 1520);
+    EXPECT_EQ(ScoreList::best(""), 0);
+    EXPECT_EQ(ScoreList::best(listOf({3, 80})), 80);
 }
 
 } // namespace

@@ -1,35 +1,24 @@
 #include "data/SpriteData.h"
 
 #include "data/EncrytionUtil.h"
-#include "engine/core/Clock.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/SavedDataTest.h"
+#include "tests/support/SettingsWrites.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <ctime>
+#include <climits>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-// Each case opens its own settings folder on a fixed local date, 2024-06-11.
-class SpriteDataTest : public ::testing::Test {
+// Each case opens its own settings folder.
+class SpriteDataTest : public testsupport::SavedDataTest {
 protected:
     void SetUp() override {
-        std::tm local{};
-        local.tm_year = 2024 - 1900;
-        local.tm_mon = 5;
-        local.tm_mday = 11;
-        eng::Clock::fixLocal(local);
+        SavedDataTest::SetUp();
         store().open(_folder.path());
     }
-    void TearDown() override {
-        SpriteData::purge();
-        store().purge();
-        eng::Clock::unfix();
-        EncrytionUtil::chooseKey("");
-    }
-
-    static eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
     // The next app start: the instance goes and the store reloads from disk.
     SpriteData* restart() {
@@ -195,9 +184,60 @@ TEST_F(SpriteDataTest, TheScrambleKeyIsAFolderSetting) {
     EXPECT_EQ(restart()->getCoin(), 900000);
 }
 
-TEST_F(SpriteDataTest, AddCoinSavesAtOnce) {
-    SpriteData::sharedSpriteData()->addCoin(66);
+TEST_F(SpriteDataTest, AddCoinSavesAtOnceAndStopsAtTheLargestInt) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    data->addCoin(66);
     EXPECT_EQ(EncrytionUtil::decrytInt(storedFile()["coin"].get<std::string>()), 900066);
+    data->setCoin(INT_MAX - 20);
+    data->addCoin(40);
+    EXPECT_EQ(data->getCoin(), INT_MAX);
+    EXPECT_EQ(restart()->getCoin(), INT_MAX);
+}
+
+TEST_F(SpriteDataTest, AChangeIsMadeWholeInOneWriteOrNotAtAll) {
+    struct Case {
+        const char* name;
+        int coin;
+        int shellNumber;
+        SpriteData::Change change;
+        bool made;
+        int coinAfter;
+        int shellNumberAfter;
+    };
+    const Case cases[] = {
+        {"a purchase", 300, 0, {.coin = -300, .shellNumber = 1}, true, 0, 1},
+        {"one coin short", 299, 0, {.coin = -300, .shellNumber = 1}, false, 299, 0},
+        {"a feather not held", 5000, 0, {.resurgenceNumber = -1}, false, 5000, 0},
+        {"coins at their limit", INT_MAX - 10, 0, {.coin = 100}, true, INT_MAX, 0},
+        {"a count at its limit", 0, INT_MAX - 1, {.shellNumber = 5}, true, 0, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteData* data = SpriteData::sharedSpriteData();
+        data->setCoin(c.coin);
+        data->setShellNumber(c.shellNumber);
+        data->setResurgenceNumber(0);
+        data->flush();
+        testsupport::SettingsWrites writes;
+        EXPECT_EQ(data->apply(c.change), c.made);
+        EXPECT_EQ(writes.writes(), c.made ? 1 : 0);
+        data = restart();
+        EXPECT_EQ(data->getCoin(), c.coinAfter);
+        EXPECT_EQ(data->getShellNumber(), c.shellNumberAfter);
+        EXPECT_EQ(data->getResurgenceNumber(), 0);
+    }
+}
+
+TEST_F(SpriteDataTest, AFinishedRunChangesEverythingInOneWrite) {
+    SpriteData* data = SpriteData::sharedSpriteData();
+    testsupport::SettingsWrites writes;
+    EXPECT_TRUE(data->apply({.coin = 66, .isFirstTime = false, .highScore = 520, .enteredScore = 520}));
+    EXPECT_EQ(writes.writes(), 1);
+    data = restart();
+    EXPECT_EQ(data->getCoin(), 900066);
+    EXPECT_FALSE(data->getIsFirstTime());
+    EXPECT_EQ(data->getHighScore(), 520);
+    EXPECT_EQ(data->getScoreList(), "520_2024_06_11");
 }
 
 } // namespace

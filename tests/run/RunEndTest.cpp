@@ -4,6 +4,7 @@
 #include "hud/OverDialog.h"
 #include "hud/ReviveDialog.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SettingsWrites.h"
 
 #include <string>
 
@@ -81,6 +82,17 @@ TEST_F(RunEndTest, GameOverPaysTheAchievementsAndOneCoinPerTwentyPoints) {
         EXPECT_FALSE(saved().getIsFirstTime());
         EXPECT_EQ(saved().getScoreList(), std::to_string(c.score) + "_" + TODAY);
     }
+}
+
+TEST_F(RunEndTest, AGameOverWritesTheSavedDataOnce) {
+    // One write carries the coins, the best score, the list and the first-time flag: a kill can never
+    // leave the run paid while the first run still stands, and pay the first-run bonus again.
+    start({.coin = 0});
+    runUntilScore(40);
+    heroDiesNow();
+    testsupport::SettingsWrites writes;
+    giveUp();
+    EXPECT_EQ(writes.writes(), 1);
 }
 
 TEST_F(RunEndTest, ARunLeftThroughThePauseDialogPaysNothing) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -28,15 +29,23 @@ protected:
     RunScenario& start(void (*beforeSession)() = nullptr, eng::Size framePixels = {960, 540}) {
         _scenario.reset(); // the old scenario's teardown must not undo the new one's set-up
         _settings = std::make_unique<TemporaryFolder>();
+        return startIn(_settings->path(), beforeSession, framePixels);
+    }
+    // A fresh session on a settings folder the case owns.
+    RunScenario& startIn(const std::string& settingsFolder, void (*beforeSession)() = nullptr,
+                         eng::Size framePixels = {960, 540}) {
+        _scenario.reset();
         RunScenarioOptions options;
         options.assetsFolder = assetsFolder()->path();
-        options.settingsFolder = _settings->path();
+        options.settingsFolder = settingsFolder;
         options.beforeSession = beforeSession;
         options.framePixels = framePixels;
         options.invulnerable = _invulnerable;
         _scenario = std::make_unique<RunScenario>(options);
         return *_scenario;
     }
+    // Ends the session as closing the app would: the saved data is flushed as it goes.
+    void finish() { _scenario.reset(); }
 
     RunScenario& scenario() { return *_scenario; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
+// A fresh folder under the system's temporary folder (or another one given), removed with everything in it
+// at the end of the test.
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +12,17 @@ namespace testsupport {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavoline-test-XXXXXX").string();
+    explicit TemporaryFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "tavoline-test-XXXXXX").string();
         _path = ::mkdtemp(pattern.data());
+    }
+
+    // Where folders whose files are synced often cost least: memory when the machine offers it. Syncing
+    // there returns at once, and what a killed process leaves is the same.
+    static std::filesystem::path inMemory() {
+        std::error_code ignored;
+        return std::filesystem::is_directory("/dev/shm", ignored) ? std::filesystem::path("/dev/shm")
+                                                                  : std::filesystem::temp_directory_path();
     }
     ~TemporaryFolder() {
         std::error_code ignored;

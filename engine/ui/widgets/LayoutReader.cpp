@@ -11,6 +11,10 @@
 #include "engine/ui/widgets/TextAtlas.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -20,6 +24,25 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper trees than this are refused: no screen nests so deep, and building them would recurse as deep.
+constexpr int MAX_DEPTH = 64;
+// Glyphs of a character-atlas text are at most this many units on a side.
+constexpr float MAX_GLYPH_SIZE = 4096;
+
+bool isIntegerWithin(const Json& value, std::int64_t lowest, std::int64_t highest) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest);
+    }
+    return value.is_number_integer() && value.get<std::int64_t>() >= lowest &&
+           value.get<std::int64_t>() <= highest;
+}
+
+// A number that converts to a float without overflow.
+bool isFloat(const Json& value) {
+    return value.is_number() && std::isfinite(value.get<double>()) &&
+           std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 // Reads one widget description after another; the first problem found stops the whole file.
 class TreeBuilder {
 public:
@@ -28,7 +51,7 @@ public:
             _error = "no root widget";
             return nullptr;
         }
-        return buildWidget(document["root"], "root");
+        return buildWidget(document["root"], "root", 1);
     }
     const std::string& error() const { return _error; }
 
@@ -39,7 +62,7 @@ private:
         std::string label;
     };
 
-    RefPtr<Widget> buildWidget(const Json& json, const std::string& path);
+    RefPtr<Widget> buildWidget(const Json& json, const std::string& path, int depth);
     RefPtr<Widget> makeKind(const std::string& kind, const Description& description);
     RefPtr<Widget> makeImage(const Description& description);
     RefPtr<Widget> makeButton(const Description& description);
@@ -47,7 +70,7 @@ private:
     RefPtr<Widget> makeLoadingBar(const Description& description);
     RefPtr<Widget> makePanel(const Description& description);
     bool applyCommonFields(Widget& widget, const std::string& kind, const Description& description);
-    bool addChildren(Widget& widget, const Description& description, const std::string& path);
+    bool addChildren(Widget& widget, const Description& description, const std::string& path, int depth);
 
     bool fail(const Description& description, const std::string& message) {
         _error = "widget " + description.label + ": " + message;
@@ -102,13 +125,12 @@ bool TreeBuilder::readString(const Description& description, const char* key, bo
 
 bool TreeBuilder::readInt(const Description& description, const char* key, bool required, int& out) {
     return readScalar(
-        description, key, required, out, [](const Json& value) { return value.is_number_integer(); },
-        "an integer");
+        description, key, required, out,
+        [](const Json& value) { return isIntegerWithin(value, INT_MIN, INT_MAX); }, "an integer within int");
 }
 
 bool TreeBuilder::readNumber(const Description& description, const char* key, bool required, float& out) {
-    return readScalar(
-        description, key, required, out, [](const Json& value) { return value.is_number(); }, "a number");
+    return readScalar(description, key, required, out, isFloat, "a number within float");
 }
 
 bool TreeBuilder::readBool(const Description& description, const char* key, bool required, bool& out) {
@@ -122,8 +144,8 @@ bool TreeBuilder::readPair(const Description& description, const char* key, bool
         return !required;
     }
     const Json& value = description.json[key];
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        return wrongType(description, key, "a pair of numbers");
+    if (!value.is_array() || value.size() != 2 || !isFloat(value[0]) || !isFloat(value[1])) {
+        return wrongType(description, key, "a pair of numbers within float");
     }
     out = Vec2(value[0].get<float>(), value[1].get<float>());
     return true;
@@ -134,9 +156,7 @@ bool TreeBuilder::readColor(const Description& description, const char* key, std
         return true;
     }
     const Json& value = description.json[key];
-    auto isChannel = [](const Json& c) {
-        return c.is_number_integer() && c.get<int>() >= 0 && c.get<int>() <= 255;
-    };
+    auto isChannel = [](const Json& c) { return isIntegerWithin(c, 0, 255); };
     if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), isChannel)) {
         return wrongType(description, key, "[r, g, b, a] of integers 0..255");
     }
@@ -145,11 +165,15 @@ bool TreeBuilder::readColor(const Description& description, const char* key, std
     return true;
 }
 
-RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& path) {
+RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& path, int depth) {
     std::string name;
     Description description{json, path};
     if (!json.is_object()) {
         fail(description, "is not an object");
+        return nullptr;
+    }
+    if (depth > MAX_DEPTH) {
+        fail(description, "nests deeper than " + std::to_string(MAX_DEPTH) + " widgets");
         return nullptr;
     }
     if (!readString(description, "name", false, name)) {
@@ -164,7 +188,7 @@ RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& pat
     }
     RefPtr<Widget> widget = makeKind(kind, description);
     if (!widget || !applyCommonFields(*widget, kind, description) ||
-        !addChildren(*widget, description, path)) {
+        !addChildren(*widget, description, path, depth)) {
         return nullptr;
     }
     return widget;
@@ -242,12 +266,13 @@ RefPtr<Widget> TreeBuilder::makeText(const Description& description) {
         !readString(description, "firstChar", true, firstChar)) {
         return nullptr;
     }
-    const int glyphWidth = static_cast<int>(glyphSize.x);
-    const int glyphHeight = static_cast<int>(glyphSize.y);
-    if (glyphWidth <= 0 || glyphHeight <= 0) {
-        fail(description, "field \"glyphSize\" should be positive");
+    auto isGlyphSide = [](float side) { return side >= 1 && side <= MAX_GLYPH_SIZE; };
+    if (!isGlyphSide(glyphSize.x) || !isGlyphSide(glyphSize.y)) {
+        fail(description, "field \"glyphSize\" should be between 1 and 4096");
         return nullptr;
     }
+    const int glyphWidth = static_cast<int>(glyphSize.x);
+    const int glyphHeight = static_cast<int>(glyphSize.y);
     if (firstChar.size() != 1) {
         fail(description, "field \"firstChar\" should be one character");
         return nullptr;
@@ -301,7 +326,8 @@ bool TreeBuilder::applyCommonFields(Widget& widget, const std::string& kind, con
     return true;
 }
 
-bool TreeBuilder::addChildren(Widget& widget, const Description& description, const std::string& path) {
+bool TreeBuilder::addChildren(Widget& widget, const Description& description, const std::string& path,
+                              int depth) {
     if (!present(description, "children", false)) {
         return true;
     }
@@ -311,7 +337,7 @@ bool TreeBuilder::addChildren(Widget& widget, const Description& description, co
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
         const std::string childPath = path + "/" + std::to_string(i);
-        RefPtr<Widget> child = buildWidget(children[i], childPath);
+        RefPtr<Widget> child = buildWidget(children[i], childPath, depth + 1);
         if (!child) {
             return false;
         }
@@ -339,7 +365,11 @@ Widget* LayoutReader::load(const std::string& file) {
         logError("UI file \"%s\": cannot be read", file.c_str());
         return nullptr;
     }
-    const Json document = Json::parse(*text, nullptr, false);
+    return build(*text, file);
+}
+
+Widget* LayoutReader::build(std::string_view text, const std::string& file) {
+    const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         logError("UI file \"%s\": not JSON", file.c_str());
         return nullptr;

@@ -98,6 +98,11 @@ TEST(AtlasPlistTest, BrokenSheetsAreRejectedWithTheReason) {
         {"short rectangle", replaced("{{0,0},{8,4}}", "{{0,0},{8}}"), "plain.png"},
         {"garbled offset", replaced("{-1.5,2}", "{left,up}"), "turned.png"},
         {"missing rectangle", replaced("<key>frame</key><string>{{0,0},{8,4}}</string>", ""), "frame"},
+        {"negative size", replaced("{{0,0},{8,4}}", "{{0,0},{8,-1}}"), "negative"},
+        {"negative place", replaced("{{0,0},{8,4}}", "{{-2,0},{8,4}}"), "negative"},
+        {"number beyond float", replaced("{{0,0},{8,4}}", "{{0,0},{1e39,4}}"), "plain.png"},
+        {"not a number", replaced("{-1.5,2}", "{nan,2}"), "turned.png"},
+        {"negative original size", replaced("{10,8}", "{-10,8}"), "turned.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

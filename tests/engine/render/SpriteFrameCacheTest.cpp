@@ -60,6 +60,24 @@ TEST_F(SpriteFrameCacheTest, AFailedSheetLogsOneLineNamingTheFileAndAddsNothing)
     }
 }
 
+TEST_F(SpriteFrameCacheTest, APictureTooSmallForItsFramesLeavesThemOutWithOneLine) {
+    // The rotated frame takes 2 x 4 pixels of the sheet: a 4 x 2 picture holds it only unturned.
+    for (Size picture : {Size(4, 2), Size(2, 3), Size(1, 1)}) {
+        SCOPED_TRACE(std::to_string(picture.width) + " x " + std::to_string(picture.height));
+        SpriteFrameCache::purge();
+        TextureCache::purge();
+        writePng("atlas/pictures/hero.png", solidImage(static_cast<int>(picture.width),
+                                                       static_cast<int>(picture.height), {9, 9, 9, 255}));
+        writeAsset("atlas/hero.plist", SHEET);
+        clearLog();
+        EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("atlas/hero.plist"));
+        EXPECT_EQ(SpriteFrameCache::getInstance()->findSpriteFrame("run01.png"), nullptr);
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_NE(logLines()[0].find("atlas/hero.plist"), std::string::npos) << logLines()[0];
+        EXPECT_NE(logLines()[0].find("run01.png"), std::string::npos) << logLines()[0];
+    }
+}
+
 TEST_F(SpriteFrameCacheTest, UnknownFrameIsNullWithOneLineNamingIt) {
     EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("ghost.png"), nullptr);
     ASSERT_EQ(logLines().size(), 1u);

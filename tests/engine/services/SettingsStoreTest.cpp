@@ -4,11 +4,14 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,47 +137,129 @@ TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesGiveTheDefault) {
     }
 }
 
-TEST(SettingsStoreGarbledFile, IsMovedAsideAndTheStoreStartsEmpty) {
-    struct Case {
-        std::string name;
-        std::string content;
-    };
-    const std::vector<Case> cases = {
-        {"torn", "{\"coin\": 900000, \"sco"},
-        {"empty", ""},
-        {"not an object", "[1, 2, 3]"},
-        {"fraction", "{\"coin\": 1.5}"},
-        {"null", "{\"coin\": null}"},
-        {"beyond int", "{\"coin\": 9999999999}"},
-        {"nested", "{\"coin\": {\"value\": 1}}"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+// What a damaged file leaves in the store: every value it could read, and a copy of the file as it was.
+struct Damage {
+    std::string name;
+    std::string content;
+    std::map<std::string, Value> kept;
+    std::size_t problems;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class SettingsStoreDamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(SettingsStoreDamagedFile, KeepsWhatCanBeReadAndACopyOfTheFileAsItWas) {
+    const Damage& damage = GetParam();
+    TemporaryFolder folder;
+    LogCapture log;
+    folder.write(SettingsStore::FILE_NAME, damage.content);
+    // An earlier broken file must survive: the new copy goes beside it.
+    const std::string earlier = std::string(SettingsStore::FILE_NAME) + ".broken-1";
+    folder.write(earlier, "earlier");
+
+    SettingsStore settings;
+    ASSERT_TRUE(settings.open(folder.path()));
+    EXPECT_TRUE(settings.holdsSavedData());
+    for (const auto& [key, value] : damage.kept) {
+        SCOPED_TRACE(key);
+        const Value* found = settings.findValue(key);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(*found, value);
+    }
+    for (const char* key : {"coin", "sound", "gameTimes", "somethingElse"}) {
+        EXPECT_EQ(settings.hasKey(key), damage.kept.contains(key)) << key;
+    }
+
+    const std::string copy = std::string(SettingsStore::FILE_NAME) + ".broken-2";
+    EXPECT_EQ(folder.read(copy), damage.content);
+    EXPECT_EQ(folder.read(earlier), "earlier");
+    EXPECT_EQ(settings.keepLoadedCopy(), folder.file(copy)) << "one copy for one load";
+    const std::vector<std::string> problems = log.problems();
+    ASSERT_EQ(problems.size(), damage.problems);
+    for (const std::string& line : problems) {
+        EXPECT_NE(line.find(folder.file(SettingsStore::FILE_NAME)), std::string::npos) << line;
+        EXPECT_NE(line.find(folder.file(copy)), std::string::npos) << line;
+    }
+
+    // The next flush writes what was read, and that loads without a word.
+    EXPECT_TRUE(settings.flush());
+    log.clear();
+    SettingsStore reopened;
+    reopened.open(folder.path());
+    EXPECT_TRUE(log.problems().empty());
+    for (const auto& [key, value] : damage.kept) {
+        EXPECT_EQ(*reopened.findValue(key), value) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SettingsStoreDamagedFile,
+    ::testing::Values(
+        Damage{"Empty", "", {}, 1}, Damage{"Nuls", std::string(16, '\0'), {}, 1},
+        Damage{"Garbage", "\x89PNG\r\n\x1a\n not settings", {}, 1}, Damage{"NotAnObject", "[1, 2, 3]", {}, 1},
+        Damage{"AText", "\"coin\"", {}, 1},
+        Damage{"Torn", R"({"coin": "x", "sound": true, "sco)", {{"coin", "x"}, {"sound", true}}, 1},
+        // A number cut between its digits still reads as a number: the one before the break is in doubt.
+        Damage{"NumberAtTheBreak", R"({"sound": true, "gameTimes": 12)", {{"sound", true}}, 2},
+        Damage{"Fraction", R"({"coin": 1.5, "sound": true})", {{"sound", true}}, 1},
+        Damage{"Null", R"({"coin": null, "gameTimes": 3})", {{"gameTimes", 3}}, 1},
+        Damage{"BeyondInt",
+               R"({"coin": 9999999999, "gameTimes": -2147483649, "sound": false})",
+               {{"sound", false}},
+               2},
+        Damage{"Nested", R"({"coin": {"value": [1, {"x": 2}]}, "gameTimes": 3})", {{"gameTimes", 3}}, 1},
+        Damage{"UnusableValueUnderAnUnknownKey",
+               R"({"somethingElse": [1], "coin": "x", "gameTimes": 3})",
+               {{"coin", "x"}, {"gameTimes", 3}},
+               1},
+        Damage{"TrailingBytes", std::string("{\"gameTimes\": 3}\n\0\0", 19), {{"gameTimes", 3}}, 1},
+        Damage{"DuplicateKey", R"({"gameTimes": 3, "gameTimes": 4})", {{"gameTimes", 4}}, 1},
+        Damage{"NulInsideAString", std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 30), {}, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOne) {
+    SettingsStore writer;
+    TemporaryFolder source;
+    writer.open(source.path());
+    writer.setIntegerForKey("gameTimes", 1234);
+    writer.setStringForKey("coin", "\x7fq~");
+    writer.setBoolForKey("isFirstTime", false);
+    writer.setIntegerForKey("highScore", 820);
+    writer.setStringForKey("scoreList", "820_2024_06_11");
+    ASSERT_TRUE(writer.flush());
+    const std::string whole = source.read(SettingsStore::FILE_NAME);
+
+    // flush() writes one entry a line between the lines of the braces.
+    std::vector<std::size_t> entryEnds;
+    for (std::size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1)) {
+        entryEnds.push_back(end);
+    }
+    ASSERT_EQ(entryEnds.size(), 7u) << whole;
+    entryEnds = {entryEnds.begin() + 1, entryEnds.end() - 1};
+
+    // Every cut before the closing brace.
+    for (std::size_t length = 0; length <= whole.rfind('}'); ++length) {
+        SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
         TemporaryFolder folder;
+        const std::string cut = whole.substr(0, length);
+        folder.write(SettingsStore::FILE_NAME, cut);
         LogCapture log;
-        folder.write(SettingsStore::FILE_NAME, c.content);
-        // An earlier broken file must survive: the new one goes beside it.
-        const std::string earlier = std::string(SettingsStore::FILE_NAME) + ".broken-1";
-        folder.write(earlier, "earlier");
-
         SettingsStore settings;
-        ASSERT_TRUE(settings.open(folder.path()));
+        settings.open(folder.path());
 
-        EXPECT_EQ(settings.getIntegerForKey("coin", -1), -1);
-        const std::string aside = std::string(SettingsStore::FILE_NAME) + ".broken-2";
-        EXPECT_EQ(folder.read(aside), c.content);
-        EXPECT_EQ(folder.read(earlier), "earlier");
-        EXPECT_FALSE(fs::exists(folder.file(SettingsStore::FILE_NAME)));
-        auto problems = log.problems();
-        ASSERT_EQ(problems.size(), 1u);
-        EXPECT_NE(problems[0].find(folder.file(SettingsStore::FILE_NAME)), std::string::npos) << problems[0];
-        EXPECT_NE(problems[0].find(folder.file(aside)), std::string::npos) << problems[0];
-
-        settings.setIntegerForKey("coin", 5);
-        EXPECT_TRUE(settings.flush());
-        SettingsStore reopened;
-        reopened.open(folder.path());
-        EXPECT_EQ(reopened.getIntegerForKey("coin", -1), 5);
+        std::size_t kept = 0;
+        for (const char* key : {"coin", "gameTimes", "highScore", "isFirstTime", "scoreList"}) {
+            if (const Value* value = settings.findValue(key)) {
+                ++kept;
+                EXPECT_EQ(*value, *writer.findValue(key)) << key << ": a value that was cut must not read";
+            }
+        }
+        const auto wholeEntries = static_cast<std::size_t>(std::count_if(
+            entryEnds.begin(), entryEnds.end(), [length](std::size_t end) { return end <= length; }));
+        EXPECT_GE(kept + 1, wholeEntries) << "at most the value just before the break is lost";
+        EXPECT_EQ(folder.read(std::string(SettingsStore::FILE_NAME) + ".broken-1"), cut);
+        EXPECT_FALSE(log.problems().empty());
     }
 }
 
@@ -252,6 +337,47 @@ INSTANTIATE_TEST_SUITE_P(
                                        };
                                    }}),
     [](const auto& info) { return info.param.name; });
+
+// The step the hook below refuses once, as if the system had failed it.
+std::optional<eng::AtomicFileStep> refusedStep;
+bool refuseOnce(eng::AtomicFileStep step, const std::string&) {
+    if (step != refusedStep) {
+        return true;
+    }
+    refusedStep.reset();
+    return false;
+}
+
+TEST(SettingsStoreStepFailure, AFailedStepLeavesOneCompleteSetAndTheNextFlushWritesAgain) {
+    using Step = eng::AtomicFileStep;
+    for (Step step : {Step::CREATE_TEMPORARY, Step::WRITE, Step::SYNC, Step::CLOSE, Step::RENAME,
+                      Step::OPEN_FOLDER, Step::SYNC_FOLDER}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TemporaryFolder folder;
+        SettingsStore settings;
+        ASSERT_TRUE(settings.open(folder.path()));
+        settings.setIntegerForKey("coin", 100);
+        ASSERT_TRUE(settings.flush());
+        settings.setIntegerForKey("coin", 200);
+
+        refusedStep = step;
+        eng::setAtomicFileStepHook(&refuseOnce);
+        LogCapture log;
+        EXPECT_FALSE(settings.flush());
+        EXPECT_EQ(log.problems().size(), 1u);
+        EXPECT_FALSE(fs::exists(eng::temporaryPathFor(settings.getFilePath())));
+        // Up to the rename the old file stands; after it the new one does, not yet synced.
+        const int onDisk = step <= Step::RENAME ? 100 : 200;
+        SettingsStore reopened;
+        reopened.open(folder.path());
+        EXPECT_EQ(reopened.getIntegerForKey("coin", -1), onDisk);
+
+        EXPECT_TRUE(settings.flush()) << "the failed flush is still due";
+        eng::setAtomicFileStepHook(nullptr);
+        reopened.open(folder.path());
+        EXPECT_EQ(reopened.getIntegerForKey("coin", -1), 200);
+    }
+}
 
 TEST(SettingsStoreWithoutFolder, FlushFailsAndKeepsTheValues) {
     LogCapture log;

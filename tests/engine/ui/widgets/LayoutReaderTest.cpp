@@ -9,6 +9,9 @@
 #include "engine/ui/widgets/TextAtlas.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <optional>
+#include <string>
+
 namespace eng::test {
 namespace {
 
@@ -98,14 +101,22 @@ TEST_F(LayoutReaderTest, NestedWidgetsAreAllFoundByTagWithTheirFields) {
     EXPECT_EQ(findWidgetByTag(root, 12345), nullptr);
 }
 
+std::string nestedPanels(int depth) {
+    std::string layout = R"({"kind": "panel", "tag": 0, "size": [1, 1]})";
+    for (int level = 1; level < depth; ++level) {
+        layout = R"({"kind": "panel", "tag": 0, "size": [1, 1], "children": [)" + layout + "]}";
+    }
+    return R"({"root": )" + layout + "}";
+}
+
 TEST_F(LayoutReaderTest, ABrokenFileFailsWithOneLineNamingTheFileAndTheWidget) {
     struct Case {
         const char* name;
-        const char* contents; // null: no file at all
+        std::optional<std::string> contents; // none: no file at all
         const char* logMentions;
     };
     const Case cases[] = {
-        {"missing file", nullptr, "cannot be read"},
+        {"missing file", std::nullopt, "cannot be read"},
         {"not JSON", "{ \"root\": { \"kind\": ", "not JSON"},
         {"no root", R"({"format": "tavoline-ui"})", "no root"},
         {"unknown kind",
@@ -128,11 +139,24 @@ TEST_F(LayoutReaderTest, ABrokenFileFailsWithOneLineNamingTheFileAndTheWidget) {
          R"({"root": {"kind": "pageView", "tag": 0, "size": [1, 1],
              "children": [{"kind": "image", "tag": 1, "image": "ui/btn.png"}]}})",
          "should be a panel"},
+        {"tag beyond int", R"({"root": {"kind": "panel", "tag": 4294967296, "size": [1, 1]}})",
+         "field \"tag\" should be an integer within int"},
+        {"colour channel beyond int", R"({"root": {"kind": "panel", "tag": 0, "size": [1, 1],
+             "color": [4294967296, 0, 0, 255]}})",
+         "field \"color\" should be"},
+        {"position beyond float",
+         R"({"root": {"kind": "panel", "tag": 0, "size": [1, 1], "position": [1e39, 0]}})",
+         "field \"position\" should be a pair of numbers within float"},
+        {"glyph size beyond int",
+         R"({"root": {"kind": "text", "tag": 2, "text": "0", "charMap": "ui/digits.png",
+             "glyphSize": [1e10, 5], "firstChar": "0"}})",
+         "field \"glyphSize\" should be between 1 and 4096"},
+        {"nested too deep", nestedPanels(65), "nests deeper than 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.contents) {
-            writeAsset("Broken.json", c.contents);
+            writeAsset("Broken.json", *c.contents);
         } else {
             std::filesystem::remove(assetsFolder() / "Broken.json");
         }
@@ -151,6 +175,11 @@ TEST_F(LayoutReaderTest, AMissingPictureStillBuildsTheTreeWithOneLineNamingThePi
     EXPECT_EQ(root->getContentSize(), Size(0, 0));
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find("ui/gone.png"), std::string::npos) << logLines()[0];
+}
+
+TEST_F(LayoutReaderTest, TheDeepestTreeAllowedBuilds) {
+    EXPECT_NE(LayoutReader::build(nestedPanels(64), "Deep.json"), nullptr);
+    EXPECT_TRUE(logLines().empty());
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Reads the text of a settings file: a JSON object of booleans, whole numbers within int and strings, as
+// SettingsStore writes it. The reader saves every value it can from a damaged file instead of giving up
+// on the whole of it: a key whose value is of another kind (null, a fraction, a number beyond int, a list,
+// an object) is left out on its own, and a file that breaks off keeps the values read before the break.
+// A number read just before a break is left out too: cut between its digits, it still reads as a number.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+using SettingsValue = std::variant<bool, int, std::string>;
+
+// "a boolean", "an integer" or "text", for log lines.
+const char* settingsValueKind(const SettingsValue& value);
+
+struct SettingsFileContent {
+    std::map<std::string, SettingsValue> values;
+    // What was wrong, one line each, naming the key where there is one; empty for a sound file.
+    std::vector<std::string> problems;
+};
+
+SettingsFileContent readSettingsFile(std::string_view text);
+
+} // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Every value of the saved player data at one moment, so a test can compare whole sets and print what
+// it got on a mismatch.
+
+#include "data/SpriteData.h"
+
+#include <ostream>
+#include <string>
+
+namespace testsupport {
+
+struct SavedValues {
+    bool isFirstTime = true;
+    int gameTimes = 0;
+    bool endlessModel = false;
+    int coin = 0;
+    int shellNumber = 0;
+    int callBookNumber = 0;
+    int resurgenceNumber = 0;
+    int taskFinished = 0;
+    int highScore = 0;
+    std::string scoreList;
+    std::string lastLoadDate;
+    bool backGroundMusic = false;
+    bool sound = false;
+
+    static SavedValues of(SpriteData& data) {
+        return {data.getIsFirstTime(),
+                data.getGameTimes(),
+                data.getEndlessModel(),
+                data.getCoin(),
+                data.getShellNumber(),
+                data.getCallBookNumber(),
+                data.getResurgenceNumber(),
+                data.getTaskFinished(),
+                data.getHighScore(),
+                data.getScoreList(),
+                data.getLastLoadDate(),
+                data.getBackGroundMusic(),
+                data.getSound()};
+    }
+
+    // What a saved file with no keys at all gives: not a first start, every key at its absent value.
+    static SavedValues nothingReadable() {
+        SavedValues values;
+        values.isFirstTime = false;
+        return values;
+    }
+
+    bool operator==(const SavedValues&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SavedValues& v) {
+    return out << "{isFirstTime " << v.isFirstTime << ", gameTimes " << v.gameTimes << ", endlessModel "
+               << v.endlessModel << ", coin " << v.coin << ", shellNumber " << v.shellNumber
+               << ", callBookNumber " << v.callBookNumber << ", resurgenceNumber " << v.resurgenceNumber
+               << ", taskFinished " << v.taskFinished << ", highScore " << v.highScore << ", scoreList \""
+               << v.scoreList << "\", lastLoadDate \"" << v.lastLoadDate << "\", backGroundMusic "
+               << v.backGroundMusic << ", sound " << v.sound << "}";
+}
+
+} // namespace testsupport
