@@ -5,60 +5,20 @@
 #include "actors/HeroSprite.h"
 #include "actors/MonsterSprite.h"
 #include "actors/PrincessBoss.h"
+#include "app/CombatTrace.h"
+#include "app/SceneKind.h"
 #include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/ui/KeyFocus.h"
-#include "engine/ui/TransitionTiledFade.h"
-#include "frontend/CoverScene.h"
-#include "frontend/HelpUI.h"
-#include "frontend/LoadLayer.h"
 #include "frontend/QZNLayer.h"
-#include "frontend/RankListUI.h"
-#include "frontend/ShopScene.h"
 #include "hud/ControlLayer.h"
-#include "run/CombatRecord.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
 #include <array>
-#include <optional>
 
 namespace {
-
-template <class Layer> Layer* layerOf(const eng::Scene& scene) {
-    for (const eng::RefPtr<eng::Node>& child : scene.getChildren()) {
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) {
-            return layer;
-        }
-    }
-    return nullptr;
-}
-
-template <class Layer> bool holds(const eng::Scene& scene) { return layerOf<Layer>(scene) != nullptr; }
-
-// The screens of the front end: a scene of their own, or a plain scene holding their layer.
-const char* frontEndName(const eng::Scene& scene) {
-    if (dynamic_cast<const CoverScene*>(&scene) != nullptr) {
-        return "cover";
-    }
-    if (dynamic_cast<const ShopScene*>(&scene) != nullptr) {
-        return "shop";
-    }
-    if (dynamic_cast<const HelpUI*>(&scene) != nullptr) {
-        return "help";
-    }
-    if (dynamic_cast<const RankListUI*>(&scene) != nullptr) {
-        return "rank";
-    }
-    if (holds<LoadLayer>(scene)) {
-        return "loading";
-    }
-    if (holds<QZNLayer>(scene)) {
-        return "intro";
-    }
-    return nullptr;
-}
 
 // The tag of the button with the keyboard and pad focus; null when none has it.
 void describeFocus(TraceLine& line) {
@@ -119,32 +79,6 @@ void describeMonsters(TraceLine& line, const MainLayer& world) {
     line.endArray();
 }
 
-const char* killCauseName(_KillCause cause) {
-    switch (cause) {
-    case KILL_BY_JUMP:
-        return "jump";
-    case KILL_BY_SUPER:
-        return "super";
-    case KILL_BY_EAGLE:
-        return "eagle";
-    case KILL_BY_CLEAR:
-        return "clear";
-    }
-    return "";
-}
-
-const char* hurtResultName(_HurtResult result) {
-    switch (result) {
-    case HURT_IGNORED:
-        return "ignored";
-    case HURT_SHIELD:
-        return "shield";
-    case HURT_DEATH:
-        return "death";
-    }
-    return "";
-}
-
 // The streak with its icons, what died this frame and the hurt of this frame (the key only on such a frame).
 void describeFights(TraceLine& line, const MainLayer& world) {
     line.integer("killCount", world.getKillSameCount()).integer("killKind", world.getLastKillType());
@@ -154,27 +88,8 @@ void describeFights(TraceLine& line, const MainLayer& world) {
         .boolean("second", icons[1]->isVisible())
         .boolean("third", icons[2]->isVisible())
         .endObject();
-    const CombatRecord& record = world.getCombatRecord();
-    line.beginArray("kills");
-    for (const CombatRecord::Kill& kill : record.kills()) {
-        line.beginElement().integer("kind", kill.kind).text("by", killCauseName(kill.by)).endElement();
-    }
-    line.endArray();
-    if (const std::optional<CombatRecord::Hurt> hurt = record.hurt()) {
-        line.beginObject("hurt").text("result", hurtResultName(hurt->result));
-        switch (hurt->source) {
-        case HURT_BY_MONSTER:
-            line.integer("kind", hurt->kind);
-            break;
-        case HURT_BY_BOSS:
-            line.text("kind", "boss");
-            break;
-        case HURT_BY_SWORD:
-            line.text("kind", "sword");
-            break;
-        }
-        line.endObject();
-    }
+    describeKills(line, world.getCombatRecord());
+    describeHurt(line, world.getCombatRecord());
 }
 
 // A boss is on show from the start of its show to its end, and while it dies: the world's show flag, for
@@ -252,26 +167,14 @@ void describeRun(TraceLine& line, GameScene& session) {
 std::string describeFrame(std::uint64_t frame) {
     TraceLine line;
     line.integer("frame", static_cast<long long>(frame));
-    eng::Director* director = eng::Director::existing();
-    eng::Scene* scene = director != nullptr ? director->getRunningScene() : nullptr;
-    auto* session = dynamic_cast<GameScene*>(scene);
-    const char* frontEnd = scene != nullptr ? frontEndName(*scene) : nullptr;
-    if (scene == nullptr) {
-        line.text("scene", "none");
-    } else if (session != nullptr) {
-        line.text("scene", "run");
-    } else if (frontEnd != nullptr) {
-        line.text("scene", frontEnd);
-    } else {
-        line.text("scene",
-                  dynamic_cast<eng::TransitionTiledFade*>(scene) != nullptr ? "transition" : "other");
-    }
+    const SceneKind kind = runningSceneKind();
+    line.text("scene", sceneKindName(kind));
     describeFocus(line);
-    if (session != nullptr) {
-        describeRun(line, *session);
-    } else if (frontEnd != nullptr) {
+    if (kind == SceneKind::RUN) {
+        describeRun(line, *static_cast<GameScene*>(eng::Director::getInstance()->getRunningScene()));
+    } else if (isFrontEnd(kind)) {
         describeSavedData(line);
-        if (QZNLayer* intro = layerOf<QZNLayer>(*scene)) {
+        if (QZNLayer* intro = layerOf<QZNLayer>(*eng::Director::getInstance()->getRunningScene())) {
             describeIntro(line, *intro);
         }
     }

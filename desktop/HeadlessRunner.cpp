@@ -1,11 +1,17 @@
 #include "desktop/HeadlessRunner.h"
 
 #include "app/EmbeddingOptions.h"
+#include "app/FieldView.h"
+#include "desktop/BotPlayer.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LiveObjectWatch.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace desktop {
 
@@ -13,8 +19,9 @@ namespace {
 
 // The surface of a headless run unless --size says otherwise: the design size, one pixel per design unit.
 constexpr SurfaceSize DEFAULT_SURFACE{960, 540};
-// Ten seconds of play unless --frames says otherwise.
+// Ten seconds of play unless --frames says otherwise; the bot gets an hour.
 constexpr std::uint64_t DEFAULT_FRAMES = 600;
+constexpr std::uint64_t DEFAULT_AUTOPLAY_FRAMES = 60 * 60 * 60;
 
 // Ends the game however the run leaves.
 struct GameSession {
@@ -53,15 +60,36 @@ int runHeadless(const RunnerOptions& options) {
     }
     recorder.notePhase("started");
 
+    std::optional<BotPlayer> bot;
+    if (options.autoplay) {
+        bot.emplace(*options.autoplay);
+    }
+    LiveObjectWatch liveObjects;
     int status = 0;
-    const std::uint64_t frames = options.frames.value_or(DEFAULT_FRAMES);
+    const std::uint64_t frames =
+        options.frames.value_or(options.autoplay ? DEFAULT_AUTOPLAY_FRAMES : DEFAULT_FRAMES);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
-        for (const ScriptedEvent& event : recorder.eventsBefore(frame)) {
+        const auto deliver = [&recorder](const ScriptedEvent& event) {
+            recorder.recordDelivered(event);
             deliverScriptedEvent(event);
+        };
+        std::ranges::for_each(recorder.eventsBefore(frame), deliver);
+        if (bot) {
+            std::ranges::for_each(bot->eventsBefore(frame), deliver);
         }
         tavoline_frame();
         if (!recorder.recordFrame(frame, drawing)) {
             status = 1;
+        }
+        if (bot) {
+            const FieldView view = readFieldView();
+            bot->see(frame, view);
+            if (!liveObjects.check(frame, view.scene)) {
+                status = 1;
+            }
+            if (bot->isDone()) {
+                break;
+            }
         }
     }
     if (!recorder.finish()) {

@@ -10,6 +10,7 @@
 #include "platform/HostEntryPoints.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +117,13 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
     return std::nullopt;
 }
 
+// The shortest text that reads back as the same float.
+std::string shortestText(float value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 } // namespace
 
 std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::string& fileName) {
@@ -141,6 +149,38 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     return events;
+}
+
+std::string describeScriptedEvent(const ScriptedEvent& event) {
+    std::string line = std::to_string(event.frame);
+    switch (event.kind) {
+    case ScriptedEvent::Kind::TAP:
+        return line.append(" tap ")
+            .append(shortestText(event.position.x))
+            .append(" ")
+            .append(shortestText(event.position.y));
+    case ScriptedEvent::Kind::KEY:
+        for (const KeyName& name : KEY_NAMES) {
+            if (name.key == event.key) {
+                return line.append(" key ").append(name.name);
+            }
+        }
+        break;
+    case ScriptedEvent::Kind::WINDOW:
+        if (event.change == WindowChange::RESIZE) {
+            return line.append(" window resize ")
+                .append(std::to_string(event.width))
+                .append(" ")
+                .append(std::to_string(event.height));
+        }
+        for (const ChangeName& name : WINDOW_CHANGES) {
+            if (name.change == event.change) {
+                return line.append(" window ").append(name.name);
+            }
+        }
+        break;
+    }
+    return line;
 }
 
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path) {

@@ -56,6 +56,9 @@ struct ScriptedEvent {
 // The script's events in frame order (events of one frame keep the file's order). `fileName` only names
 // the script in log lines.
 std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::string& fileName);
+// The event as a script's line (without the newline), which parses back to the same event: taps keep their
+// coordinates to the last bit.
+std::string describeScriptedEvent(const ScriptedEvent& event);
 // Reads and parses the file; nothing, with one log line, when it cannot be read.
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path);
 

@@ -14,6 +14,28 @@ namespace {
 
 constexpr std::string_view STANDARD_OUTPUT = "-";
 
+bool openOutput(std::ofstream& out, const std::string& file, const char* what) {
+    if (file.empty()) {
+        return true;
+    }
+    out.open(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        eng::logError("runner: cannot write the %s %s", what, file.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool flushOutput(std::ostream* out, const std::string& file, const char* what) {
+    if (out != nullptr && !out->flush()) {
+        eng::logError("runner: the %s %s could not be written whole", what, file.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::ostream* openedOrNull(std::ofstream& out) { return out.is_open() ? &out : nullptr; }
+
 } // namespace
 
 bool RunRecorder::open(const RunnerOptions& options) {
@@ -27,15 +49,21 @@ bool RunRecorder::open(const RunnerOptions& options) {
         _script = std::move(*loaded);
     }
     _traceFile = options.traceFile;
+    _eventsFile = options.eventsFile;
+    _inputRecordFile = options.recordInputFile;
     if (_traceFile == STANDARD_OUTPUT) {
         _trace = &std::cout;
-    } else if (!_traceFile.empty()) {
-        _traceToFile.open(_traceFile, std::ios::binary | std::ios::trunc);
-        if (!_traceToFile) {
-            eng::logError("runner: cannot write the trace %s", _traceFile.c_str());
-            return false;
-        }
-        _trace = &_traceToFile;
+    } else if (!openOutput(_traceToFile, _traceFile, "trace")) {
+        return false;
+    } else {
+        _trace = openedOrNull(_traceToFile);
+    }
+    if (!openOutput(_events, _eventsFile, "event log") ||
+        !openOutput(_inputRecord, _inputRecordFile, "input record")) {
+        return false;
+    }
+    if (_events.is_open()) {
+        _events << _eventTrace.header() << '\n';
     }
     _screenshots = options.screenshots;
     return true;
@@ -47,6 +75,12 @@ std::span<const ScriptedEvent> RunRecorder::eventsBefore(std::uint64_t frame) {
         ++_nextEvent;
     }
     return std::span<const ScriptedEvent>(_script).subspan(first, _nextEvent - first);
+}
+
+void RunRecorder::recordDelivered(const ScriptedEvent& event) {
+    if (_inputRecord.is_open()) {
+        _inputRecord << describeScriptedEvent(event) << '\n';
+    }
 }
 
 bool RunRecorder::needsDrawing(std::uint64_t frame) const {
@@ -71,6 +105,13 @@ bool RunRecorder::recordFrame(std::uint64_t frame, bool drawn) {
             std::cout.flush();
         }
     }
+    _lastFrame = frame;
+    if (_events.is_open()) {
+        const std::string line = _eventTrace.describe(frame);
+        if (!line.empty()) {
+            _events << line << '\n';
+        }
+    }
     bool saved = true;
     for (const ScreenshotRequest& screenshot : _screenshots) {
         if (screenshot.frame == frame && !saveEmbeddingScreenshot(screenshot.file)) {
@@ -81,11 +122,16 @@ bool RunRecorder::recordFrame(std::uint64_t frame, bool drawn) {
 }
 
 bool RunRecorder::finish() {
-    if (_trace != nullptr && !_trace->flush()) {
-        eng::logError("runner: the trace %s could not be written whole", _traceFile.c_str());
-        return false;
+    if (_events.is_open() && _lastFrame > 0) {
+        const std::string line = _eventTrace.describeLast(_lastFrame);
+        if (!line.empty()) {
+            _events << line << '\n';
+        }
     }
-    return writeTimings();
+    const bool trace = flushOutput(_trace, _traceFile, "trace");
+    const bool events = flushOutput(openedOrNull(_events), _eventsFile, "event log");
+    const bool input = flushOutput(openedOrNull(_inputRecord), _inputRecordFile, "input record");
+    return trace && events && input && writeTimings();
 }
 
 bool RunRecorder::writeTimings() const {

@@ -1,6 +1,7 @@
 #include "desktop/RunnerOptions.h"
 
 #include "desktop/ParseNumber.h"
+#include "desktop/SharedScenario.h"
 
 #include <string_view>
 
@@ -63,6 +64,14 @@ bool parseStart(std::string_view text, StartScene& start) {
     return false;
 }
 
+// The bot's goals, which the bot's options fill in whatever their order; --autoplay must come too.
+BotGoals& bot(RunnerOptions& options) {
+    if (!options.autoplay) {
+        options.autoplay.emplace();
+    }
+    return *options.autoplay;
+}
+
 // Reads the options that take a value; false when the value is malformed.
 bool applyValue(std::string_view name, std::string_view value, RunnerOptions& options) {
     if (name == "--frames") {
@@ -108,6 +117,30 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.timingsFile = value;
         return !value.empty();
     }
+    if (name == "--events") {
+        options.eventsFile = value;
+        return !value.empty();
+    }
+    if (name == "--record-input") {
+        options.recordInputFile = value;
+        return !value.empty();
+    }
+    if (name == "--skill") {
+        const std::optional<BotSkill> skill = parseBotSkill(value);
+        bot(options).skill = skill.value_or(BotSkill::GOOD);
+        return skill.has_value();
+    }
+    if (name == "--revives") {
+        return parseNumber(value, bot(options).revives) && bot(options).revives >= 0;
+    }
+    if (name == "--runs") {
+        return parseNumber(value, bot(options).runs) && bot(options).runs >= 0;
+    }
+    if (name == "--buy") {
+        const std::optional<Loadout> loadout = parseLoadout(value);
+        bot(options).buy = loadout.value_or(Loadout{});
+        return loadout.has_value();
+    }
     if (name == "--screenshot") {
         options.screenshots.push_back({std::string(value), 0});
         return !value.empty();
@@ -119,9 +152,27 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     return false;
 }
 
-constexpr std::string_view VALUE_OPTIONS[] = {"--frames", "--seed",  "--date",   "--time",  "--data-dir",
-                                              "--assets", "--start", "--input",  "--trace", "--screenshot",
-                                              "--at",     "--size",  "--timings"};
+constexpr std::string_view VALUE_OPTIONS[] = {
+    "--frames", "--seed",       "--date",   "--time",         "--data-dir", "--assets",  "--start",
+    "--input",  "--trace",      "--events", "--record-input", "--skill",    "--revives", "--runs",
+    "--buy",    "--screenshot", "--at",     "--size",         "--timings"};
+
+// What is wrong with the bot's options, or nothing.
+std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
+    if (!options.autoplay) {
+        return {};
+    }
+    if (!autoplayAsked) {
+        return "--skill, --revives, --runs and --buy need --autoplay";
+    }
+    if (!options.headless) {
+        return "--autoplay plays headless only (--headless)";
+    }
+    if (!options.inputFile.empty()) {
+        return "--autoplay plays without an --input script";
+    }
+    return {};
+}
 
 bool takesValue(std::string_view name) {
     for (std::string_view option : VALUE_OPTIONS) {
@@ -136,6 +187,7 @@ bool takesValue(std::string_view name) {
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
     RunnerOptions options;
+    bool autoplayAsked = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -144,6 +196,9 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             options.headless = true;
         } else if (argument == "--invulnerable") {
             options.invulnerable = true;
+        } else if (argument == "--autoplay") {
+            autoplayAsked = true;
+            bot(options);
         } else if (takesValue(argument)) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";
@@ -163,6 +218,13 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             error = "unknown option " + std::string(argument);
             return std::nullopt;
         }
+    }
+    error = checkAutoplay(options, autoplayAsked);
+    if (!error.empty()) {
+        return std::nullopt;
+    }
+    if (options.autoplay) {
+        options.autoplay->seed = options.seed.value_or(SCENARIO_SEED);
     }
     for (const ScreenshotRequest& screenshot : options.screenshots) {
         if (screenshot.frame == 0) {
@@ -196,6 +258,17 @@ std::string runnerUsage() {
            "                        arrive as clicks and key presses\n"
            "  --trace FILE          write the run's state, one JSON object a frame (FILE -: standard\n"
            "                        output)\n"
+           "  --events FILE         write the run's events (kills, hurts, stages, dialogs), one JSON\n"
+           "                        object a frame on which something happens\n"
+           "  --record-input FILE   write every event delivered as an input script\n"
+           "  --autoplay            headless: a bot plays, as a player would (default: one run to its\n"
+           "                        result, within an hour of play unless --frames says otherwise)\n"
+           "  --skill S             the bot's skill: novice, good (default), expert, or rhythm (taps\n"
+           "                        once a second, blind to the field)\n"
+           "  --revives N           revives the bot uses in a run before it gives up (default 0)\n"
+           "  --runs N              runs the bot plays to their result (default 1; 0: no end)\n"
+           "  --buy ITEM=N,...      what the bot holds before each run it starts from the cover,\n"
+           "                        buying in the shop: shields, books, feathers\n"
            "  --screenshot FILE --at FRAME\n"
            "                        save a PNG after that frame is drawn (may repeat)\n"
            "  --timings FILE        write when the start-up's phases ended and each frame was drawn\n"

@@ -104,6 +104,7 @@ bool WindowLoop::obey(RunnerCommand command) {
 bool WindowLoop::tick(bool catchingUp) {
     const std::uint64_t frame = _ticks + 1;
     for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
+        _recorder.recordDelivered(scripted);
         for (const SDL_Event& event : windowEventsFor(scripted, _window)) {
             if (!obey(_events.handle(event))) {
                 return false;

@@ -42,6 +42,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct SpawnTable;
@@ -149,6 +150,8 @@ public:
     void gameOver();
     // What the run has reached so far, for the headless trace.
     unsigned getScore() const { return _score; }
+    // Frames the run has been in play (the score step counts them; a frozen run does not).
+    unsigned getFrameCount() const { return _frameCount; }
     int getRunCoins() const { return _runCoins; }
     bool getIsInvincible() const { return _isInvincible; }
 
@@ -258,6 +261,8 @@ public:
     CabriteBoss* getCabriteBoss() const { return _cabriteBoss.get(); }
     DragonBoss* getDragonBoss() const { return _dragonBoss.get(); }
     PrincessBoss* getPrincessBoss() const { return _princessBoss.get(); }
+    // Where the princess's sword in flight hurts (its blade); nothing while no sword flies.
+    std::optional<eng::Rect> getSwordBlade() const;
 
     // Every run starts at the running scroll speed.
     MainLayer();

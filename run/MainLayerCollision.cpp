@@ -32,6 +32,13 @@ template <class T> bool holds(const std::vector<eng::RefPtr<T>>& list, const T* 
 }
 } // namespace
 
+std::optional<eng::Rect> MainLayer::getSwordBlade() const {
+    if (!_bossSword) {
+        return std::nullopt;
+    }
+    return swordRect(*_bossSword);
+}
+
 void MainLayer::collisionDetect() {
     const eng::Rect heroBox = _hero->boundingBox();
     if (_isBossShow) {

@@ -33,6 +33,8 @@ public:
     SpriteFrame* findSpriteFrame(std::string_view name) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
+    // How many frames it holds.
+    std::size_t size() const { return _frames.size(); }
     // Changes whenever a frame is added, replaced or removed, and at a purge: what was built from the
     // frames of another generation (a kept animation) may not show what the cache holds now.
     static std::uint64_t generation();

@@ -30,6 +30,8 @@ public:
     Texture* getTextureForKey(std::string_view name) const;
     void removeTextureForKey(const std::string& name) { _textures.erase(name); }
     void removeAllTextures() { _textures.clear(); }
+    // How many pictures it holds.
+    std::size_t size() const { return _textures.size(); }
 
 private:
     TextMap<RefPtr<Texture>> _textures;

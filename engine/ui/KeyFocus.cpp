@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Focusable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -208,5 +209,24 @@ bool KeyFocus::press() {
 }
 
 Node* KeyFocus::focused() { return runningScope().shownFocus().node; }
+
+std::vector<ReachableButton> KeyFocus::reachable() {
+    std::vector<ReachableButton> buttons;
+    for (const Entry& entry : runningScope().candidates) {
+        const Size& size = entry.node->getContentSize();
+        const Vec2 corners[] = {entry.node->convertToWorldSpace({0, 0}),
+                                entry.node->convertToWorldSpace({size.width, 0}),
+                                entry.node->convertToWorldSpace({0, size.height}),
+                                entry.node->convertToWorldSpace({size.width, size.height})};
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2& corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        buttons.push_back({entry.node->getTag(), Rect(low, Size(high.x - low.x, high.y - low.y))});
+    }
+    return buttons;
+}
 
 } // namespace eng

@@ -13,11 +13,20 @@
 // The focus is kept by the buttons themselves (Focusable::hasFocus), not here: it dies with its screen
 // and holds nothing alive, and a dialog shown again keeps the button it had.
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+
+#include <vector>
 
 namespace eng {
 
 enum class FocusDirection { Left, Right, Up, Down };
+
+// A button the focus can reach: its tag and its content box in world space.
+struct ReachableButton {
+    int tag = 0;
+    Rect box;
+};
 
 class KeyFocus {
 public:
@@ -28,6 +37,9 @@ public:
     static bool press();
     // The shown button with the focus under the topmost modal node; null when none.
     static Node* focused();
+    // The buttons the focus moves over now, in tree order: what a tap could press on the topmost screen
+    // or dialog. Empty when the keys are the game's.
+    static std::vector<ReachableButton> reachable();
 };
 
 } // namespace eng

@@ -55,6 +55,22 @@ TEST(InputScriptTest, ReadsThePlayersKeysAndTheWindowsChanges) {
     EXPECT_EQ(events[6].height, 768);
 }
 
+TEST(InputScriptTest, AnEventWrittenAsALineReadsBackTheSame) {
+    const std::string script = "3 tap 449.33514 177.84607\n"
+                               "3 tap 0.1 540\n"
+                               "4 key jump\n"
+                               "5 key callbook\n"
+                               "6 key enter\n"
+                               "7 key die\n"
+                               "8 window focus-lost\n"
+                               "9 window resize 1024 768\n";
+    std::string written;
+    for (const ScriptedEvent& event : desktop::parseInputScript(script, "script.txt")) {
+        written += desktop::describeScriptedEvent(event) + "\n";
+    }
+    EXPECT_EQ(written, script);
+}
+
 TEST(InputScriptTest, ABadLineLogsOneLineNamingFileAndLineAndIsSkipped) {
     const struct Case {
         const char* line;

@@ -33,6 +33,31 @@ TEST(RunnerOptionsTest, ReadsAHeadlessRun) {
     EXPECT_TRUE(options->invulnerable);
 }
 
+TEST(RunnerOptionsTest, ReadsTheBotsGoalsInAnyOrder) {
+    std::string error;
+    const auto options =
+        parse({"--skill", "expert", "--headless", "--seed", "12", "--revives", "2", "--autoplay", "--runs",
+               "0", "--buy", "books=3,shields=1", "--events", "e.jsonl"},
+              error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_TRUE(options->autoplay);
+    EXPECT_EQ(options->autoplay->skill, desktop::BotSkill::EXPERT);
+    EXPECT_EQ(options->autoplay->revives, 2);
+    EXPECT_EQ(options->autoplay->runs, 0);
+    EXPECT_EQ(options->autoplay->buy.callBooks, 3);
+    EXPECT_EQ(options->autoplay->buy.shields, 1);
+    EXPECT_EQ(options->autoplay->buy.feathers, 0);
+    EXPECT_EQ(options->autoplay->seed, 12u) << "the bot's dice follow the run's seed";
+    EXPECT_EQ(options->eventsFile, "e.jsonl");
+
+    const auto plain = parse({"--headless", "--autoplay"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->autoplay->skill, desktop::BotSkill::GOOD);
+    EXPECT_EQ(plain->autoplay->runs, 1);
+    EXPECT_EQ(plain->autoplay->seed, 1u);
+    EXPECT_FALSE(parse({"--headless"}, error)->autoplay);
+}
+
 TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
     struct Case {
         const char* name;
@@ -47,6 +72,13 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"bad time", {"--time", "8:30"}},
         {"unknown scene", {"--start", "shop"}},
         {"unknown option", {"--fast"}},
+        {"bot in a window", {"--autoplay"}},
+        {"bot and a script", {"--headless", "--autoplay", "--input", "a.txt"}},
+        {"bot's option without the bot", {"--headless", "--skill", "good"}},
+        {"unknown skill", {"--headless", "--autoplay", "--skill", "master"}},
+        {"negative revives", {"--headless", "--autoplay", "--revives", "-1"}},
+        {"unknown item", {"--headless", "--autoplay", "--buy", "swords=1"}},
+        {"item without a count", {"--headless", "--autoplay", "--buy", "books"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

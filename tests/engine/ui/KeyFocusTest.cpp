@@ -194,6 +194,26 @@ TEST_F(KeyFocusTest, TheTopmostModalNodeKeepsTheFocusToItsButtons) {
     EXPECT_EQ(KeyFocus::focused(), nullptr);
 }
 
+TEST_F(KeyFocusTest, ReachableButtonsAreTheTopmostModalNodesWithTheirBoxesInWorldSpace) {
+    EXPECT_EQ(KeyFocus::reachable().size(), 5u);
+    Layer* dialog = Layer::create();
+    dialog->setModal(true);
+    dialog->setPosition(100, 50);
+    dialog->setScale(2);
+    scene->addChild(dialog, 10);
+    addButton(dialog, 20, {100, 100});
+    addButton(dialog, 21, {300, 100})->setEnabled(false);
+
+    const std::vector<ReachableButton> reachable = KeyFocus::reachable();
+    ASSERT_EQ(reachable.size(), 1u) << "the scene's buttons lie beneath, the disabled one takes no press";
+    EXPECT_EQ(reachable[0].tag, 20);
+    EXPECT_EQ(reachable[0].box, Rect(260, 230, 80, 40)) << "centred at (300, 250), twice its 40 x 20";
+
+    scene->setModal(false);
+    dialog->removeFromParent();
+    EXPECT_THAT(KeyFocus::reachable(), IsEmpty()) << "no modal node: nothing to press";
+}
+
 TEST_F(KeyFocusTest, AButtonDisabledUnderTheFocusKeepsItButPressesNothing) {
     buttons[MIDDLE]->setFocus(true);
     buttons[MIDDLE]->setEnabled(false);
