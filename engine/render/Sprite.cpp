@@ -86,6 +86,7 @@ void Sprite::showPicture(Texture* texture, const Rect& rect, bool rotated, const
     _texture = texture;
     _spriteFrame = nullptr;
     _textureRect = rect;
+    _textureRectOnWholePixels = TexturedQuad::isOnWholePixels(rect);
     _rotated = rotated;
     _trimOffset = offset;
     setContentSize(size);
@@ -102,8 +103,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     TexturedQuad quad;
     quad.texture = _texture.get();
     quad.textureRect = _textureRect;
+    quad.textureRectOnWholePixels = _textureRectOnWholePixels;
     quad.rotated = _rotated;
-    quad.quadToWorld = nodeToWorld.concat(AffineTransform::translation(left, bottom));
+    quad.quadToWorld = nodeToWorld.translated(left, bottom);
     quad.size = picture;
     quad.color = getColor();
     quad.opacity = getOpacity();

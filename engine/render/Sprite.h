@@ -66,6 +66,7 @@ private:
     RefPtr<Texture> _texture;
     RefPtr<SpriteFrame> _spriteFrame;
     Rect _textureRect;
+    bool _textureRectOnWholePixels = false; // found once for each rectangle shown, for every draw
     bool _rotated = false;
     Vec2 _trimOffset; // the picture's centre from the content box's centre, y up
 };
