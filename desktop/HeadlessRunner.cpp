@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace desktop {
@@ -73,9 +72,13 @@ int runHeadless(const RunnerOptions& options) {
             recorder.recordDelivered(event);
             deliverScriptedEvent(event);
         };
-        std::ranges::for_each(recorder.eventsBefore(frame), deliver);
+        for (const ScriptedEvent& event : recorder.eventsBefore(frame)) {
+            deliver(event);
+        }
         if (bot) {
-            std::ranges::for_each(bot->eventsBefore(frame), deliver);
+            for (const ScriptedEvent& event : bot->eventsBefore(frame)) {
+                deliver(event);
+            }
         }
         tavoline_frame();
         if (!recorder.recordFrame(frame, drawing)) {

@@ -5,12 +5,14 @@
 #include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
 #include "desktop/WindowChanges.h"
+#include "engine/core/FloatFromChars.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "platform/HostEntryPoints.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -117,11 +119,24 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
     return std::nullopt;
 }
 
-// The shortest text that reads back as the same float.
+bool readsBackAs(const char* text, int length, float value) {
+    float read = 0.0F;
+    const std::from_chars_result parsed = eng::floatFromChars(text, text + length, read);
+    return parsed.ec == std::errc() && parsed.ptr == text + length && read == value;
+}
+
+// The shortest plain decimal that reads back as the same float; a tap's position has a few digits at
+// most. Not every standard library formats floats with std::to_chars (the browser build's does not).
 std::string shortestText(float value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
+    char text[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        const int length = std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+        if (length > 0 && length < static_cast<int>(sizeof text) && readsBackAs(text, length, value)) {
+            return std::string(text, static_cast<std::size_t>(length));
+        }
+    }
+    const int length = std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return std::string(text, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 } // namespace
