@@ -40,7 +40,7 @@ eng::Animation* RunAnimations::find(const char* format, int first, int last, flo
 
 eng::Animation* RunAnimations::find(const char* format, std::span<const int> numbers, float secondsPerFrame) {
     return findWhere(format, secondsPerFrame, [&](const Kept& kept) {
-        return !kept.numbers.empty() && std::ranges::equal(kept.numbers, numbers);
+        return !kept.numbers.empty() && std::equal(kept.numbers.begin(), kept.numbers.end(), numbers.begin(), numbers.end());
     });
 }
 
