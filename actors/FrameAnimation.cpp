@@ -1,39 +1,59 @@
 #include "actors/FrameAnimation.h"
 
+#include "actors/RunAnimations.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/render/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace frameanimation {
 
 namespace {
-void appendFrame(std::vector<eng::SpriteFrame*>& frames, const char* format, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, number);
-    if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
-        frames.push_back(frame);
+// The frames of `format` with each of `numbers` that the atlas has.
+eng::Animation* buildFrom(const char* format, std::span<const int> numbers, float secondsPerFrame) {
+    std::vector<eng::SpriteFrame*> frames;
+    for (int number : numbers) {
+        char name[64];
+        std::snprintf(name, sizeof name, format, number);
+        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+            frames.push_back(frame);
+        }
     }
+    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
 }
 } // namespace
 
 eng::Animation* build(const char* format, std::initializer_list<int> numbers, float secondsPerFrame) {
-    std::vector<eng::SpriteFrame*> frames;
-    for (int number : numbers) {
-        appendFrame(frames, format, number);
+    const std::span<const int> listed(numbers.begin(), numbers.size());
+    RunAnimations* run = RunAnimations::installed();
+    if (eng::Animation* kept = run ? run->find(format, listed, secondsPerFrame) : nullptr) {
+        return kept;
     }
-    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
+    eng::Animation* animation = buildFrom(format, listed, secondsPerFrame);
+    if (run) {
+        run->keep(format, listed, secondsPerFrame, animation);
+    }
+    return animation;
 }
 
 eng::Animation* build(const char* format, int first, int last, float secondsPerFrame) {
-    std::vector<eng::SpriteFrame*> frames;
+    RunAnimations* run = RunAnimations::installed();
+    if (eng::Animation* kept = run ? run->find(format, first, last, secondsPerFrame) : nullptr) {
+        return kept;
+    }
+    std::vector<int> numbers;
     const int step = last >= first ? 1 : -1;
     for (int number = first; number != last + step; number += step) {
-        appendFrame(frames, format, number);
+        numbers.push_back(number);
     }
-    return eng::Animation::createWithSpriteFrames(frames, secondsPerFrame);
+    eng::Animation* animation = buildFrom(format, numbers, secondsPerFrame);
+    if (run) {
+        run->keep(format, first, last, secondsPerFrame, animation);
+    }
+    return animation;
 }
 
 eng::Animate* once(const char* format, std::initializer_list<int> numbers, float secondsPerFrame) {

@@ -2,6 +2,7 @@
 // Every animation of the run's actors is built the same way: the frames named by a printf format with each
 // number, looked up in the sprite-frame cache (filled from the run's atlases), played at a fixed number of
 // seconds per frame. A frame missing from the atlas is left out (the cache names it in one log line).
+// During a run, the animation of a frame range is built once and shared (RunAnimations.h).
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"

@@ -1,25 +1,114 @@
 // Ten minutes of a run (36,000 frames at 1/60 s), headless and without drawing: how many frames a second
-// the run world sustains on one core, and how many heap allocations a frame costs once the run has
-// started (AllocationCounter.cpp counts them). The heroine cannot be hurt, so the ten minutes are played
-// with the collision step judging every contact as in play.
+// the run world sustains on one core, and how many heap allocations a frame costs in the steady state
+// (AllocationCounter.cpp counts them). The heroine cannot be hurt, so the ten minutes are played with the
+// collision step judging every contact as in play.
 //
-// The run is the shared scenario's (desktop/SharedScenario.h): its seed, its day and the assets this build
-// baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which assets.
+// The ten minutes are played, not watched: jumps on a steady rhythm, each a tap in the middle of the
+// screen, and every other one followed by a double jump from the pad's jump key, so she kills what she
+// lands on and rides her super forms; and a call book from time to time, which clears the field and
+// beats the bosses on show. The counts at the end say what the run went through.
+//
+// The steady state is a second run of the process, started as the player restarts: the first run loads
+// what a process loads once (each picture and sound at its first showing) and is the warm-up; its own
+// figure is printed too. The second run is measured whole, from its first frame to its last. Frames a
+// second are counted in the process's CPU time: each call book saves the player's data, and the wait for
+// the disk is not the run's work (the wall-clock time is printed too).
+//
+// The runs are the shared scenario's (desktop/SharedScenario.h): its seed, its day and the assets this
+// build baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which
+// assets.
 
+#include "app/PadKeys.h"
 #include "benchmarks/AllocationCounter.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputDispatcher.h"
+#include "platform/HostEntryPoints.h"
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr int RUN_FRAMES = 36000;
+
+// The rhythm of the player's keys, in frames.
+constexpr int JUMP_PERIOD = 50;
+constexpr int DOUBLE_JUMP_AFTER = 16;
+constexpr int CALL_BOOK_PERIOD = 900;
+// Enough books for every press of both runs.
+constexpr int CALL_BOOKS = 2 * (RUN_FRAMES / CALL_BOOK_PERIOD + 1);
+
+void storeCallBooks() { SpriteData::sharedSpriteData()->setCallBookNumber(CALL_BOOKS); }
+
+// What one run went through, and what it cost.
+struct Tally {
+    int jumps = 0;
+    int callBooks = 0;
+    int kills = 0;
+    int superForms = 0;
+    int bossShows = 0;
+    bool wasSuper = false;
+    bool wasBossShow = false;
+    std::uint64_t allocations = 0;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+
+void tap() {
+    const eng::Size window = eng::Director::getInstance()->getFrameSize();
+    const eng::Vec2 middle(window.width / 2, window.height / 2);
+    eng::InputDispatcher::getInstance()->queueTouchBegan(0, middle);
+    eng::InputDispatcher::getInstance()->queueTouchEnded(0, middle);
+}
+
+// Presses the keys of frame `frame` of the run and then steps it.
+void playFrame(testsupport::RunScenario& run, int frame, Tally& tally) {
+    const int inRhythm = frame % (2 * JUMP_PERIOD);
+    if (inRhythm == 0 || inRhythm == JUMP_PERIOD) {
+        tap();
+        ++tally.jumps;
+    } else if (inRhythm == DOUBLE_JUMP_AFTER) {
+        platform::routePadKey(PAD_KEY_JUMP);
+        ++tally.jumps;
+    }
+    if (frame % CALL_BOOK_PERIOD == CALL_BOOK_PERIOD - 1) {
+        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        ++tally.callBooks;
+    }
+    run.step();
+
+    MainLayer* world = run.world();
+    tally.kills += static_cast<int>(world->getCombatRecord().kills().size());
+    const bool isSuper = world->getHero()->getHeroState() == HERO_CRAZY;
+    tally.superForms += isSuper && !tally.wasSuper;
+    tally.wasSuper = isSuper;
+    const bool isBossShow = world->getIsBossShow();
+    tally.bossShows += isBossShow && !tally.wasBossShow;
+    tally.wasBossShow = isBossShow;
+}
+
+Tally playRun(testsupport::RunScenario& run) {
+    Tally tally;
+    const std::uint64_t allocationsBefore = heapAllocationCount();
+    const std::clock_t cpuStarted = std::clock();
+    const auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < RUN_FRAMES; ++frame) {
+        playFrame(run, frame, tally);
+    }
+    tally.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    tally.cpuSeconds = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
+    tally.allocations = heapAllocationCount() - allocationsBefore;
+    return tally;
+}
+
+double perFrame(std::uint64_t count) { return static_cast<double>(count) / RUN_FRAMES; }
+
+} // namespace
 
 int main(int argc, char** argv) {
-    constexpr int TOTAL_FRAMES = 36000;
-    // The start of the run and the scenery change (frames 6025 to 6265 on the baked assets) build and load
-    // what they show; after them the run is in its steady state.
-    constexpr int WARM_UP_FRAMES = 7200;
-
     testsupport::TemporaryFolder settings;
     testsupport::RunScenarioOptions options;
     if (argc > 1) {
@@ -31,28 +120,33 @@ int main(int argc, char** argv) {
     eng::setLogLevel(eng::LogLevel::Error);
 
     options.invulnerable = true;
+    options.recordSounds = false;
+    options.beforeSession = storeCallBooks;
     testsupport::RunScenario run(options);
     if (!run.session()) {
         std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n", assets.c_str());
         return 1;
     }
 
-    run.step(WARM_UP_FRAMES);
-    const std::uint64_t allocationsBefore = heapAllocationCount();
-    const auto started = std::chrono::steady_clock::now();
-    run.step(TOTAL_FRAMES - WARM_UP_FRAMES);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    const std::uint64_t steadyAllocations = heapAllocationCount() - allocationsBefore;
+    const Tally first = playRun(run);
+    run.restart();
+    if (!run.session()) {
+        std::fprintf(stderr, "run_benchmark: the second session could not be built\n");
+        return 1;
+    }
+    const Tally second = playRun(run);
 
-    const int measured = TOTAL_FRAMES - WARM_UP_FRAMES;
-    std::printf("run: %d frames (%d measured after %d of warm-up) in %.3f s\n", TOTAL_FRAMES, measured,
-                WARM_UP_FRAMES, elapsed.count());
-    std::printf("frames per second: %.0f\n", measured / elapsed.count());
+    std::printf("first run (the warm-up): %.3f heap allocations per frame (%llu in all)\n",
+                perFrame(first.allocations), static_cast<unsigned long long>(first.allocations));
+    std::printf("second run: %d frames in %.3f s of CPU time, %.3f s of wall time\n", RUN_FRAMES,
+                second.cpuSeconds, second.wallSeconds);
+    std::printf("frames per second: %.0f\n", RUN_FRAMES / second.cpuSeconds);
     std::printf("heap allocations per frame (steady state): %.3f (%llu in all)\n",
-                static_cast<double>(steadyAllocations) / measured,
-                static_cast<unsigned long long>(steadyAllocations));
-    // A run that really ran ten minutes scored a point every 6 frames.
-    std::printf("score shown at the end: %s\n",
-                run.session()->getControlLayer()->getScore()->getString().c_str());
+                perFrame(second.allocations), static_cast<unsigned long long>(second.allocations));
+    MainLayer* world = run.world();
+    std::printf("played: %d jump presses, %d call books; %d kills, %d super forms, %d boss shows; the run "
+                "ended in stage %d with a score of %u\n",
+                second.jumps, second.callBooks, second.kills, second.superForms, second.bossShows,
+                static_cast<int>(world->getGameStage()), world->getScore());
     return 0;
 }

@@ -2,6 +2,11 @@
 
 #include "engine/core/Director.h"
 
+// More kills than one frame ever has: a screen clear kills what the field holds.
+constexpr std::size_t KILLS_IN_A_FRAME = 64;
+
+CombatRecord::CombatRecord() { _kills.reserve(KILLS_IN_A_FRAME); }
+
 void CombatRecord::addKill(const Kill& kill) {
     startCurrentFrame();
     _kills.push_back(kill);

@@ -43,6 +43,8 @@ public:
         _MonsterType kind; // of the monster, for HURT_BY_MONSTER
     };
 
+    CombatRecord();
+
     void addKill(const Kill& kill);
     void setHurt(const Hurt& hurt);
 

@@ -1,5 +1,14 @@
 #include "run/MainLayer.h"
 
+#include "actors/Beetle.h"
+#include "actors/Bomb.h"
+#include "actors/CollectCoin.h"
+#include "actors/Deer.h"
+#include "actors/FireBall.h"
+#include "actors/FirePillarMonster.h"
+#include "actors/Flower.h"
+#include "actors/HoleMonster.h"
+#include "actors/StoneMonster.h"
 #include "data/SpriteData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -16,6 +25,8 @@ float MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
 
 namespace {
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
+// More than the field ever holds at once (a busy field has about a dozen monsters).
+constexpr std::size_t FIELD_CAPACITY = 64;
 } // namespace
 
 MainLayer::MainLayer() { downSpeed = RUNNING_SCROLL_SPEED; }
@@ -45,6 +56,8 @@ bool MainLayer::init() {
     for (const char* atlas : ATLASES) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
+    _animations.install();
+    prepareActors();
 
     initLabel();
     initBackgroud();
@@ -70,6 +83,28 @@ bool MainLayer::init() {
 
     showStartArchive();
     return true;
+}
+
+void MainLayer::prepareActors() {
+    _barrierMonsters.reserve(FIELD_CAPACITY);
+    _touchedMonsters.reserve(FIELD_CAPACITY);
+    _leavingMonsters.reserve(FIELD_CAPACITY);
+    _shells.reserve(FIELD_CAPACITY);
+    _touchedShells.reserve(FIELD_CAPACITY);
+    // Made and let go: each builds its kind's animations into the run's store, and the object pool keeps
+    // the memory of each for the spawns.
+    Beetle::create();
+    Deer::create();
+    Flower::create();
+    StoneMonster::create();
+    HoleMonster::create();
+    FireBall::create();
+    FirePillarMonster::create();
+    CollectCoin::create();
+    Bomb::create();
+    CabriteBoss::create();
+    DragonBoss::create();
+    PrincessBoss::create();
 }
 
 void MainLayer::initKillIcons() {

@@ -27,6 +27,7 @@
 #include "actors/JumpTwoAir.h"
 #include "actors/MonsterSprite.h"
 #include "actors/PrincessBoss.h"
+#include "actors/RunAnimations.h"
 #include "actors/RunGeometry.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
@@ -314,6 +315,10 @@ private:
     // The screen clear's hit on one boss on show: the flash, 2 hit points, the bar, a death below 1.
     template <class Boss> void clearHitsBoss(Boss* boss, void (MainLayer::*startDeath)());
 
+    // A run builds what it will spawn at its start: the animations of each kind of actor, room in the
+    // object pool for each and room in the field's lists, so that no spawn of the run looks up a frame or
+    // asks the heap.
+    void prepareActors();
     void initKillIcons();
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
     void showProgress(const eng::Sprite& picture);
@@ -390,7 +395,11 @@ private:
     // What the collision step touched in its current walk; kept to reuse their storage.
     std::vector<eng::RefPtr<eng::Sprite>> _touchedShells;
     std::vector<eng::RefPtr<MonsterSprite>> _touchedMonsters;
+    // What moveSprite() saw leave the screen, kept for the same reason.
+    std::vector<MonsterSprite*> _leavingMonsters;
     CombatRecord _combatRecord;
+    // Every actor of the run shares the animations of its kind, built at its first showing.
+    RunAnimations _animations;
 
     static bool _isInvulnerable;
 };

@@ -6,8 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "run/MainLayer.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 constexpr float W = MainLayer::DESIGN_WIDTH;
@@ -71,14 +71,15 @@ void MainLayer::dragonAttack() {
 }
 
 void MainLayer::princessBossAttack() {
-    std::vector<eng::FiniteTimeAction*> show;
+    std::array<eng::FiniteTimeAction*, 2 * PRINCESS_THROWS + 3> show{};
+    std::size_t next = 0;
     for (int throwNumber = 0; throwNumber < PRINCESS_THROWS; ++throwNumber) {
-        show.push_back(eng::CallFuncN::create(this, &MainLayer::pBossAttackOnce));
-        show.push_back(eng::DelayTime::create(PRINCESS_THROW_SECONDS));
+        show[next++] = eng::CallFuncN::create(this, &MainLayer::pBossAttackOnce);
+        show[next++] = eng::DelayTime::create(PRINCESS_THROW_SECONDS);
     }
-    show.push_back(eng::CallFunc::create(this, &MainLayer::princessReallyShow));
-    show.push_back(eng::MoveBy::create(PRINCESS_SINK_SECONDS, {0, -H}));
-    show.push_back(eng::CallFunc::create(this, &MainLayer::bossShowEnd));
+    show[next++] = eng::CallFunc::create(this, &MainLayer::princessReallyShow);
+    show[next++] = eng::MoveBy::create(PRINCESS_SINK_SECONDS, {0, -H});
+    show[next++] = eng::CallFunc::create(this, &MainLayer::bossShowEnd);
     _princessBoss->runAction(eng::Sequence::create(show));
 }
 

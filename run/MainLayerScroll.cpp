@@ -191,7 +191,7 @@ void MainLayer::showProgress(int percent) {
 }
 
 void MainLayer::moveSprite() {
-    std::vector<MonsterSprite*> gone;
+    std::vector<MonsterSprite*>& gone = _leavingMonsters;
     for (const eng::RefPtr<MonsterSprite>& monster : _barrierMonsters) {
         const _MonsterType type = monster->getMonsterType();
         if (!movesWithGround(type)) {
@@ -206,4 +206,5 @@ void MainLayer::moveSprite() {
     for (MonsterSprite* monster : gone) {
         spriteMoveDone(monster);
     }
+    gone.clear();
 }

@@ -2,7 +2,10 @@
 
 namespace eng {
 
-void Action::startWithTarget(Node* target) { _target = target; }
+void Action::startWithTarget(Node* target) {
+    _target = target;
+    _done = false;
+}
 
 void Action::stop() { _target = nullptr; }
 

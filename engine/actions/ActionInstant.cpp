@@ -2,15 +2,10 @@
 
 namespace eng {
 
-void ActionInstant::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
-    _done = false;
-}
-
 float ActionInstant::step(float dt) {
-    if (!_done) {
+    if (!isDone()) {
         // Done before executing, so a call-back that runs this very action again restarts it cleanly.
-        _done = true;
+        setDone();
         execute();
     }
     return dt;

@@ -8,9 +8,7 @@ namespace eng {
 
 class ActionInstant : public FiniteTimeAction {
 public:
-    void startWithTarget(Node* target) override;
     float step(float dt) override;
-    bool isDone() const override { return _done; }
 
 protected:
     ~ActionInstant() override = default;
@@ -18,9 +16,6 @@ protected:
     // What the action does. It may stop this action, remove or destroy the target's siblings, remove the
     // target from its parent or replace the scene: the target stays alive until the step has finished.
     virtual void execute() = 0;
-
-private:
-    bool _done = false;
 };
 
 } // namespace eng

@@ -18,7 +18,6 @@ bool ActionInterval::initWithDuration(float seconds) {
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     _elapsed = 0;
-    _done = false;
 }
 
 float ActionInterval::step(float dt) {
@@ -28,7 +27,7 @@ float ActionInterval::step(float dt) {
         update(static_cast<float>(_elapsed / duration));
         return 0;
     }
-    _done = true;
+    setDone();
     update(1);
     return static_cast<float>(std::max(0.0, _elapsed - duration));
 }

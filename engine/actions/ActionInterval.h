@@ -20,7 +20,6 @@ public:
     // Advances the elapsed time, calls update() with the progress (exactly 1 on the finishing step) and
     // returns the time past the end.
     float step(float dt) override;
-    bool isDone() const override { return _done; }
 
     // t in [0, 1]: the fraction of the duration that has elapsed. A plain interval (a delay) does nothing.
     virtual void update(float t);
@@ -38,11 +37,10 @@ protected:
 
     // For composites that drive their parts themselves.
     void consume(double seconds) { _elapsed += seconds; }
-    void finish() { _done = true; }
+    void finish() { setDone(); }
 
 private:
     double _elapsed = 0;
-    bool _done = false;
 };
 
 } // namespace eng

@@ -13,7 +13,18 @@ bool CallFunc::init(std::function<void()> function) {
     return static_cast<bool>(_function);
 }
 
-void CallFunc::execute() { _function(); }
+bool CallFunc::init(BoundMethod<> method) {
+    _method = method;
+    return static_cast<bool>(_method);
+}
+
+void CallFunc::execute() {
+    if (_method) {
+        _method();
+    } else {
+        _function();
+    }
+}
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     return createAndInit<CallFuncN>(std::move(function));
@@ -24,6 +35,17 @@ bool CallFuncN::init(std::function<void(Node*)> function) {
     return static_cast<bool>(_function);
 }
 
-void CallFuncN::execute() { _function(getTarget()); }
+bool CallFuncN::init(BoundMethod<Node*> method) {
+    _method = method;
+    return static_cast<bool>(_method);
+}
+
+void CallFuncN::execute() {
+    if (_method) {
+        _method(getTarget());
+    } else {
+        _function(getTarget());
+    }
+}
 
 } // namespace eng

@@ -5,14 +5,15 @@
 namespace eng {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> parts) {
-    return create(std::vector<FiniteTimeAction*>(parts));
+    return create(std::span<FiniteTimeAction* const>(parts.begin(), parts.size()));
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& parts) {
+Sequence* Sequence::create(std::span<FiniteTimeAction* const> parts) {
     return createAndInit<Sequence>(parts);
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& parts) {
+bool Sequence::init(std::span<FiniteTimeAction* const> parts) {
+    _parts.reserve(parts.size());
     float duration = 0;
     for (FiniteTimeAction* part : parts) {
         assert(part && "Sequence::create() with a null part");

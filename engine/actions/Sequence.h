@@ -4,10 +4,12 @@
 // boundaries and instants between them happen in the frame the previous part ends.
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/RefPtr.h"
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -15,8 +17,8 @@ namespace eng {
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> parts);
-    static Sequence* create(const std::vector<FiniteTimeAction*>& parts);
-    bool init(const std::vector<FiniteTimeAction*>& parts);
+    static Sequence* create(std::span<FiniteTimeAction* const> parts);
+    bool init(std::span<FiniteTimeAction* const> parts);
 
     void startWithTarget(Node* target) override;
     float step(float dt) override;
@@ -26,7 +28,7 @@ protected:
     ~Sequence() override = default;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> _parts;
+    std::vector<RefPtr<FiniteTimeAction>, PoolAllocator<RefPtr<FiniteTimeAction>>> _parts;
     std::size_t _current = 0;     // the part that runs now; _parts.size() when all are done
     bool _currentStarted = false; // whether the current part has been started in this run
 };

@@ -6,12 +6,13 @@
 namespace eng {
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> parts) {
-    return create(std::vector<FiniteTimeAction*>(parts));
+    return create(std::span<FiniteTimeAction* const>(parts.begin(), parts.size()));
 }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& parts) { return createAndInit<Spawn>(parts); }
+Spawn* Spawn::create(std::span<FiniteTimeAction* const> parts) { return createAndInit<Spawn>(parts); }
 
-bool Spawn::init(const std::vector<FiniteTimeAction*>& parts) {
+bool Spawn::init(std::span<FiniteTimeAction* const> parts) {
+    _parts.reserve(parts.size());
     float duration = 0;
     for (FiniteTimeAction* part : parts) {
         assert(part && "Spawn::create() with a null part");

@@ -326,7 +326,7 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
     if (!texture) {
         return;
     }
-    const std::optional<CopyPlan> plan = CopyPlan::of(quad.regionToWorld(), quad.textureRegion().size);
+    const std::optional<CopyPlan> plan = quad.copyPlan();
     if (plan) {
         drawCopy(quad, *texture, *plan);
     } else {
@@ -336,7 +336,8 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
 
 void SdlRenderer::drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan) {
     texture.modulate(quad.color, quad.opacity);
-    SDL_Rect source = snapped(quad.textureRegion());
+    const Rect region = quad.textureRegion();
+    SDL_Rect source = quad.textureRectOnWholePixels ? wholePixels(region) : snapped(region);
     SDL_Rect destination = snapped(plan.destination);
     if (!plan.isPlain()) {
         texture.blend(true);

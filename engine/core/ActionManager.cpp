@@ -1,6 +1,7 @@
 #include "engine/core/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/core/ObjectPool.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,7 +21,7 @@ struct RunningAction {
 
 struct TargetActions {
     Node* target; // null once the target has no actions left
-    std::vector<RunningAction> actions;
+    std::vector<RunningAction, PoolAllocator<RunningAction>> actions;
 };
 
 } // namespace
@@ -29,9 +30,18 @@ struct TargetActions {
 // the step is over. The action being stepped is only marked: its step finishes with its target alive
 // (held for the step) and it is stopped and released right after, so a call-back inside it can stop it,
 // remove its node or replace the scene and the rest of that step still runs on valid objects.
+//
+// Nothing here takes heap memory in a steady run: the entries of targets whose actions all went are kept
+// with their lists' storage for the next target, those lists and the look-up's nodes come from the object
+// pool, and the actions a removal takes out wait for their release in one list that keeps its storage.
 struct ActionManager::State {
     std::vector<std::unique_ptr<TargetActions>> order; // targets in the order they got their first action
-    std::unordered_map<Node*, TargetActions*> byTarget;
+    std::vector<std::unique_ptr<TargetActions>> spare; // emptied entries, for the next targets
+    std::unordered_map<Node*, TargetActions*, std::hash<Node*>, std::equal_to<Node*>,
+                       PoolAllocator<std::pair<Node* const, TargetActions*>>>
+        byTarget;
+    // Actions taken out by removals, released once the lists are consistent again (see releaseFrom).
+    std::vector<RefPtr<Action>> released;
     std::uint64_t stepCount = 0;
     bool stepping = false;
     Action* stepped = nullptr; // the action whose step runs now
@@ -110,15 +120,52 @@ struct ActionManager::State {
         if (!std::exchange(slotsCleared, false)) {
             return;
         }
-        std::erase_if(order,
-                      [](const std::unique_ptr<TargetActions>& entry) { return entry->target == nullptr; });
+        std::size_t kept = 0;
         for (std::unique_ptr<TargetActions>& entry : order) {
+            if (entry->target == nullptr) {
+                entry->actions.clear();
+                spare.push_back(std::move(entry));
+                continue;
+            }
             std::erase_if(entry->actions, [](const RunningAction& slot) { return slot.action == nullptr; });
+            order[kept++] = std::move(entry);
         }
+        order.resize(kept);
+    }
+
+    TargetActions* addEntry(Node* target) {
+        if (spare.empty()) {
+            order.push_back(std::make_unique<TargetActions>(TargetActions{target, {}}));
+        } else {
+            order.push_back(std::move(spare.back()));
+            spare.pop_back();
+            order.back()->target = target;
+        }
+        TargetActions* entry = order.back().get();
+        byTarget[target] = entry;
+        return entry;
+    }
+
+    // Releases what removals put in `released` from `mark` on, in the order they were taken. A release
+    // can destroy a node and so remove further actions: they join the list and are released in turn.
+    void releaseFrom(std::size_t mark) {
+        for (std::size_t i = mark; i < released.size(); ++i) {
+            RefPtr<Action> last = std::move(released[i]); // released here, outside the list
+        }
+        released.resize(mark);
     }
 };
 
-ActionManager::ActionManager() : _state(std::make_unique<State>()) {}
+// Room for the targets and removals of a busy scene, taken at the start rather than while it plays.
+constexpr std::size_t EXPECTED_TARGETS = 256;
+constexpr std::size_t EXPECTED_REMOVALS = 64;
+
+ActionManager::ActionManager() : _state(std::make_unique<State>()) {
+    _state->order.reserve(EXPECTED_TARGETS);
+    _state->spare.reserve(EXPECTED_TARGETS);
+    _state->byTarget.reserve(EXPECTED_TARGETS);
+    _state->released.reserve(EXPECTED_REMOVALS);
+}
 
 ActionManager::~ActionManager() { removeAllActionsFromAllTargets(); }
 
@@ -133,9 +180,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     }
     TargetActions* entry = s.find(target);
     if (!entry) {
-        s.order.push_back(std::make_unique<TargetActions>(TargetActions{target, {}}));
-        entry = s.order.back().get();
-        s.byTarget[target] = entry;
+        entry = s.addEntry(target);
     }
     const std::uint64_t nextStep = s.stepCount + 1;
     for (RunningAction& slot : entry->actions) {
@@ -189,13 +234,14 @@ void ActionManager::removeAllActions(Node* target) {
     if (!entry) {
         return;
     }
-    std::vector<RefPtr<Action>> removed;
+    const std::size_t mark = s.released.size();
     for (RunningAction& slot : entry->actions) {
         if (slot.action) {
-            removed.push_back(s.take(slot));
+            s.released.push_back(s.take(slot));
         }
     }
     s.forgetIfEmpty(*entry);
+    s.releaseFrom(mark);
 }
 
 void ActionManager::removeAllActionsFromAllTargets() {

@@ -8,10 +8,11 @@
 // leaving pauses them, and cleanup() stops them for good.
 //
 // Walking the children is safe against call-backs that add or remove nodes: every walk goes over a
-// snapshot of retained children.
+// snapshot of retained children. The list and its snapshots take their storage from the object pool.
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RefPtr.h"
 
@@ -29,6 +30,7 @@ using ScheduleSelector = void (Node::*)(float);
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    using Children = std::vector<RefPtr<Node>, PoolAllocator<RefPtr<Node>>>;
 
     static Node* create();
     virtual bool init();
@@ -106,7 +108,7 @@ public:
     // The first child with that tag, in child order; null when none.
     Node* getChildByTag(int tag) const;
     // In drawing order: z-order ascending, ties in order of arrival.
-    const std::vector<RefPtr<Node>>& getChildren() const { return _children; }
+    const Children& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
 
@@ -185,7 +187,7 @@ protected:
 private:
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
-    std::vector<RefPtr<Node>> snapshotChildren() const { return _children; }
+    Children snapshotChildren() const { return _children; }
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -207,7 +209,7 @@ private:
     bool _paused = true;
 
     Node* _parent = nullptr; // borrowed: the parent owns this node, never the other way round
-    std::vector<RefPtr<Node>> _children;
+    Children _children;
 
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;

@@ -8,6 +8,8 @@
 // its constructors are declared) and destructors are protected (so no object lives on the stack or in a
 // container by value).
 
+#include "engine/core/ObjectPool.h"
+
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -43,11 +45,13 @@ protected:
     Ref();
     virtual ~Ref();
 
-    // What release() frees with; every derived class's destructor must reach it.
-    static void operator delete(void* object) { ::operator delete(object); }
+    // What release() frees with; every derived class's destructor must reach it. The memory of a Ref
+    // object is the object pool's (ObjectPool.h): the size is the whole object's, its destructor being
+    // virtual.
+    static void operator delete(void* object, std::size_t size) { ObjectPool::deallocate(object, size); }
 
 private:
-    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
     template <class T, class... Args> friend T* createAndInit(Args&&... args);
     template <class T, class Base, class... Params, class... Args>
     friend T* createAndInitWith(bool (Base::*initializer)(Params...), Args&&... args);

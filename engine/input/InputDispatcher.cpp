@@ -2,10 +2,12 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace eng {
 
@@ -39,6 +41,16 @@ InputDispatcher* InputDispatcher::getInstance() {
     Director::getInstance()->setInputHook([dispatcher] { dispatcher->dispatchQueuedEvents(); });
     current = dispatcher;
     return dispatcher.get();
+}
+
+// Room for the events of a busy frame and for the bindings a session's end drops, taken at the start.
+constexpr std::size_t EXPECTED_EVENTS = 16;
+constexpr std::size_t EXPECTED_BINDINGS = 64;
+
+InputDispatcher::InputDispatcher() {
+    _queue.reserve(EXPECTED_EVENTS);
+    _dispatching.reserve(EXPECTED_EVENTS);
+    _dropped.reserve(EXPECTED_BINDINGS);
 }
 
 InputDispatcher::Bindings& InputDispatcher::bindingsFor(Node* node) {
@@ -110,14 +122,17 @@ void InputDispatcher::releaseInput() {
 
 void InputDispatcher::dispatchQueuedEvents() {
     dropBindingsOfDeadNodes();
-    // Call-backs may queue further events (tests do); those wait for the next frame.
-    std::vector<QueuedEvent> events = std::move(_queue);
-    _queue.clear();
+    // Call-backs may queue further events (tests do); those wait for the next frame. The two lists trade
+    // places and both keep their storage.
+    std::vector<QueuedEvent> events = std::exchange(_dispatching, {});
+    events.swap(_queue);
     for (const QueuedEvent& event : events) {
         if (!isInputHeld()) {
             dispatch(event);
         }
     }
+    events.clear();
+    _dispatching = std::move(events);
 }
 
 void InputDispatcher::dispatch(const QueuedEvent& event) {
@@ -139,7 +154,7 @@ void InputDispatcher::dispatch(const QueuedEvent& event) {
 template <class Listener>
 void InputDispatcher::collectTopFirst(Node* node, bool skipHidden,
                                       std::vector<RefPtr<Listener>> Bindings::*listeners,
-                                      std::vector<Candidate<Listener>>& out) const {
+                                      Candidates<Listener>& out) const {
     if (skipHidden && !node->isVisible()) {
         return;
     }
@@ -182,11 +197,11 @@ void InputDispatcher::beginTouch(int id, Vec2 location) {
     if (!scene) {
         return;
     }
-    std::vector<Candidate<TouchListener>> candidates;
+    Candidates<TouchListener> candidates;
     collectTopFirst(scene, true, &Bindings::touchListeners, candidates);
 
     Touch touch(id, location);
-    std::vector<Claim> claims;
+    Claims claims;
     for (const auto& [node, listener] : candidates) {
         // An earlier call-back may have removed, hidden or switched off this one.
         if (!isBound(node.get(), listener, &Bindings::touchListeners) || !canTakeNewTouch(*node, *listener) ||
@@ -213,7 +228,7 @@ void InputDispatcher::continueTouch(Phase phase, int id, Vec2 location) {
     }
     found->second.touch.moveTo(location);
     Touch touch = found->second.touch;
-    const std::vector<Claim> claims = found->second.claims;
+    const Claims claims = found->second.claims;
     if (phase != Phase::Moved) {
         _activeTouches.erase(found);
     }
@@ -257,7 +272,7 @@ void InputDispatcher::releaseKey(KeyCode key) {
         return;
     }
     // Keys are not aimed at a place on the screen: every running node's listeners hear them.
-    std::vector<Candidate<KeyListener>> candidates;
+    Candidates<KeyListener> candidates;
     collectTopFirst(scene, false, &Bindings::keyListeners, candidates);
     for (const auto& [node, listener] : candidates) {
         if (isBound(node.get(), listener, &Bindings::keyListeners) && listener->isEnabled() &&
@@ -269,20 +284,21 @@ void InputDispatcher::releaseKey(KeyCode key) {
 
 void InputDispatcher::dropBindingsOfDeadNodes() {
     // A node whose only holder is this dispatcher can never be reached again. Dropping it may free its
-    // subtree, which can leave more such nodes: repeat until none is left.
+    // subtree, which can leave more such nodes: repeat until none is left. The dropped are released
+    // once the walk is over; releasing them never comes back here.
     for (;;) {
-        std::vector<Bindings> dead;
         for (auto it = _bindings.begin(); it != _bindings.end();) {
             if (it->second.node->referenceCount() == 1) {
-                dead.push_back(std::move(it->second));
+                _dropped.push_back(std::move(it->second));
                 it = _bindings.erase(it);
             } else {
                 ++it;
             }
         }
-        if (dead.empty()) {
+        if (_dropped.empty()) {
             return;
         }
+        _dropped.clear();
     }
 }
 

@@ -16,9 +16,13 @@
 // listeners, and a node that is not running hears nothing anyway.
 //
 // One dispatcher exists per director: it is created on first use and dies with the director.
+//
+// A touch takes no heap memory: the lists a touch is dispatched through come from the object pool, and
+// the event queue keeps its storage.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/Touch.h"
@@ -34,7 +38,7 @@ class InputDispatcher {
 public:
     static InputDispatcher* getInstance();
 
-    InputDispatcher() = default;
+    InputDispatcher();
     InputDispatcher(const InputDispatcher&) = delete;
     InputDispatcher& operator=(const InputDispatcher&) = delete;
 
@@ -77,14 +81,17 @@ private:
         RefPtr<Node> node;
         RefPtr<TouchListener> listener;
     };
+    using Claims = std::vector<Claim, PoolAllocator<Claim>>;
     struct ActiveTouch {
         Touch touch;
-        std::vector<Claim> claims;
+        Claims claims;
     };
     template <class Listener> struct Candidate {
         RefPtr<Node> node;
         RefPtr<Listener> listener;
     };
+    template <class Listener>
+    using Candidates = std::vector<Candidate<Listener>, PoolAllocator<Candidate<Listener>>>;
 
     void queueTouch(Phase phase, int id, Vec2 windowPixels);
     void dispatch(const QueuedEvent& event);
@@ -100,11 +107,14 @@ private:
                  std::vector<RefPtr<Listener>> Bindings::*listeners) const;
     template <class Listener>
     void collectTopFirst(Node* node, bool skipHidden, std::vector<RefPtr<Listener>> Bindings::*listeners,
-                         std::vector<Candidate<Listener>>& out) const;
+                         Candidates<Listener>& out) const;
 
     std::unordered_map<Node*, Bindings> _bindings;
-    std::map<int, ActiveTouch> _activeTouches;
+    std::map<int, ActiveTouch, std::less<int>, PoolAllocator<std::pair<const int, ActiveTouch>>>
+        _activeTouches;
     std::vector<QueuedEvent> _queue;
+    std::vector<QueuedEvent> _dispatching; // the events of the input step that runs; kept for its storage
+    std::vector<Bindings> _dropped;        // the bindings an input step drops; kept for its storage
     int _holds = 0;
 };
 

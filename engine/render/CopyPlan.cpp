@@ -9,17 +9,6 @@ namespace {
 // Node rotations of a quarter turn leave cosines of about 1e-8; treat those as exact.
 constexpr float TOLERANCE = 1e-5f;
 
-// The copy that draws an exactly upright mapping: each axis scaled, a negative scale being a mirror.
-CopyPlan upright(const AffineTransform& m, const Size& regionSize) {
-    const float width = std::fabs(m.a) * regionSize.width;
-    const float height = std::fabs(m.d) * regionSize.height;
-    const Vec2 centre = m.apply({regionSize.width / 2, regionSize.height / 2});
-    CopyPlan plan;
-    plan.destination = {centre.x - width / 2, centre.y - height / 2, width, height};
-    plan.flipX = m.a < 0;
-    plan.flipY = m.d < 0;
-    return plan;
-}
 } // namespace
 
 std::optional<CopyPlan> CopyPlan::of(const AffineTransform& m, const Size& regionSize) {

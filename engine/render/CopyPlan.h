@@ -6,6 +6,7 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
 
+#include <cmath>
 #include <optional>
 
 namespace eng {
@@ -22,6 +23,18 @@ struct CopyPlan {
     // left, y down, to output pixels); nullopt when the mapping shears or collapses the region. Upright and
     // quarter-turned mappings get exact angles (0, 90, -90), so they stay on the backends' fast paths.
     static std::optional<CopyPlan> of(const AffineTransform& regionToOutput, const Size& regionSize);
+    // The copy of an exactly upright mapping (b and c zero, a and d not): each axis scaled, a negative
+    // scale being a mirror. Inline: nearly every quad drawn is one.
+    static CopyPlan upright(const AffineTransform& m, const Size& regionSize) {
+        const float width = std::fabs(m.a) * regionSize.width;
+        const float height = std::fabs(m.d) * regionSize.height;
+        const Vec2 centre = m.apply({regionSize.width / 2, regionSize.height / 2});
+        CopyPlan plan;
+        plan.destination = {centre.x - width / 2, centre.y - height / 2, width, height};
+        plan.flipX = m.a < 0;
+        plan.flipY = m.d < 0;
+        return plan;
+    }
 };
 
 } // namespace eng

@@ -13,7 +13,7 @@ Rect wholeTexture(const Texture& texture) { return {{0, 0}, texture.getContentSi
 
 Sprite* Sprite::create() { return createAndInit<Sprite>(); }
 
-Sprite* Sprite::create(const std::string& fileName) {
+Sprite* Sprite::create(std::string_view fileName) {
     return createAndInitWith<Sprite>(&Sprite::initWithFile, fileName);
 }
 
@@ -25,7 +25,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return createAndInitWith<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
-Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+Sprite* Sprite::createWithSpriteFrameName(std::string_view frameName) {
     return createAndInitWith<Sprite>(&Sprite::initWithSpriteFrameName, frameName);
 }
 
@@ -33,7 +33,7 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 bool Sprite::init() { return Node::init(); }
 
-bool Sprite::initWithFile(const std::string& fileName) {
+bool Sprite::initWithFile(std::string_view fileName) {
     // The texture cache logs what went wrong with the file.
     return initWithTexture(TextureCache::getInstance()->addImage(fileName));
 }
@@ -54,7 +54,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
+bool Sprite::initWithSpriteFrameName(std::string_view frameName) {
     return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
 }
 
@@ -68,7 +68,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     _spriteFrame = std::move(keep);
 }
 
-void Sprite::setSpriteFrame(const std::string& frameName) {
+void Sprite::setSpriteFrame(std::string_view frameName) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
 }
 
@@ -86,6 +86,7 @@ void Sprite::showPicture(Texture* texture, const Rect& rect, bool rotated, const
     _texture = texture;
     _spriteFrame = nullptr;
     _textureRect = rect;
+    _textureRectOnWholePixels = TexturedQuad::isOnWholePixels(rect);
     _rotated = rotated;
     _trimOffset = offset;
     setContentSize(size);
@@ -102,8 +103,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     TexturedQuad quad;
     quad.texture = _texture.get();
     quad.textureRect = _textureRect;
+    quad.textureRectOnWholePixels = _textureRectOnWholePixels;
     quad.rotated = _rotated;
-    quad.quadToWorld = nodeToWorld.concat(AffineTransform::translation(left, bottom));
+    quad.quadToWorld = nodeToWorld.translated(left, bottom);
     quad.size = picture;
     quad.color = getColor();
     quad.opacity = getOpacity();

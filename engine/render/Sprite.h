@@ -13,7 +13,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
-#include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -22,22 +22,22 @@ public:
     // An empty sprite: no picture, content size zero, draws nothing.
     static Sprite* create();
     // A picture file by asset name; null with one log line when it cannot be loaded.
-    static Sprite* create(const std::string& fileName);
+    static Sprite* create(std::string_view fileName);
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     // A frame of a loaded sheet; null with one log line when there is no such frame.
-    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithSpriteFrameName(std::string_view frameName);
 
     bool init() override;
-    virtual bool initWithFile(const std::string& fileName);
+    virtual bool initWithFile(std::string_view fileName);
     virtual bool initWithTexture(Texture* texture);
     virtual bool initWithSpriteFrame(SpriteFrame* frame);
-    virtual bool initWithSpriteFrameName(const std::string& frameName);
+    virtual bool initWithSpriteFrameName(std::string_view frameName);
 
     // Shows the frame: its texture, rectangle, rotation and trim; the content size becomes its original size.
     virtual void setSpriteFrame(SpriteFrame* frame);
     // A frame of a loaded sheet; an unknown name logs one line and keeps the current picture.
-    void setSpriteFrame(const std::string& frameName);
+    void setSpriteFrame(std::string_view frameName);
     // The frame last shown; null when the sprite shows no frame (empty, a texture, or a texture rectangle
     // set afterwards).
     SpriteFrame* getSpriteFrame() const { return _spriteFrame.get(); }
@@ -66,6 +66,7 @@ private:
     RefPtr<Texture> _texture;
     RefPtr<SpriteFrame> _spriteFrame;
     Rect _textureRect;
+    bool _textureRectOnWholePixels = false; // found once for each rectangle shown, for every draw
     bool _rotated = false;
     Vec2 _trimOffset; // the picture's centre from the content box's centre, y up
 };

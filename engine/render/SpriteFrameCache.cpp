@@ -16,6 +16,8 @@ std::unique_ptr<SpriteFrameCache>& instance() {
     return cache;
 }
 
+std::uint64_t currentGeneration = 0;
+
 // The sheet's picture as an asset name: next to the property list; when the list names none, the list's
 // own name with ".png".
 std::string sheetPictureName(const std::string& plist, const std::string& textureFileName) {
@@ -42,7 +44,12 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return instance().get();
 }
 
-void SpriteFrameCache::purge() { instance().reset(); }
+void SpriteFrameCache::purge() {
+    instance().reset();
+    ++currentGeneration;
+}
+
+std::uint64_t SpriteFrameCache::generation() { return currentGeneration; }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::optional<std::string> text = FileUtils::readAsset(plist);
@@ -87,17 +94,28 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     _frames.insert_or_assign(name, RefPtr<SpriteFrame>(frame));
+    ++currentGeneration;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    _frames.erase(name);
+    ++currentGeneration;
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    _frames.clear();
+    ++currentGeneration;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
     SpriteFrame* frame = findSpriteFrame(name);
     if (!frame) {
-        logWarning("SpriteFrameCache: no sprite frame '%s'", name.c_str());
+        logWarning("SpriteFrameCache: no sprite frame '%.*s'", static_cast<int>(name.size()), name.data());
     }
     return frame;
 }
 
-SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) const {
     auto found = _frames.find(name);
     return found == _frames.end() ? nullptr : found->second.get();
 }

@@ -3,10 +3,12 @@
 // is named in its property list relative to the list's own folder and loaded through the texture cache.
 
 #include "engine/core/RefPtr.h"
+#include "engine/core/TextMap.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace eng {
 
@@ -26,16 +28,19 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null with one log line naming the frame when it is unknown.
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    SpriteFrame* getSpriteFrameByName(std::string_view name) const;
     // Null without a log line: for callers that only ask.
-    SpriteFrame* findSpriteFrame(const std::string& name) const;
-    void removeSpriteFrameByName(const std::string& name) { _frames.erase(name); }
-    void removeSpriteFrames() { _frames.clear(); }
+    SpriteFrame* findSpriteFrame(std::string_view name) const;
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFrames();
     // How many frames it holds.
     std::size_t size() const { return _frames.size(); }
+    // Changes whenever a frame is added, replaced or removed, and at a purge: what was built from the
+    // frames of another generation (a kept animation) may not show what the cache holds now.
+    static std::uint64_t generation();
 
 private:
-    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+    TextMap<RefPtr<SpriteFrame>> _frames;
 };
 
 } // namespace eng

@@ -64,11 +64,11 @@ TextureCache* TextureCache::getInstance() {
 
 void TextureCache::purge() { instance().reset(); }
 
-Texture* TextureCache::addImage(const std::string& name) {
+Texture* TextureCache::addImage(std::string_view name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
-    RefPtr<Texture> texture = loadTexture(name);
+    RefPtr<Texture> texture = loadTexture(std::string(name));
     if (!texture) {
         return nullptr;
     }
@@ -76,7 +76,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     return texture.get();
 }
 
-Texture* TextureCache::getTextureForKey(const std::string& name) const {
+Texture* TextureCache::getTextureForKey(std::string_view name) const {
     auto found = _textures.find(name);
     return found == _textures.end() ? nullptr : found->second.get();
 }

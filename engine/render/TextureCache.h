@@ -4,10 +4,11 @@
 // (see Texture); without one they decode only if someone asks for their pixels.
 
 #include "engine/core/RefPtr.h"
+#include "engine/core/TextMap.h"
 #include "engine/render/Texture.h"
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace eng {
 
@@ -24,16 +25,16 @@ public:
 
     // The picture of that asset name (relative to the assets folder), loaded on first use; null with one log
     // line naming the file when it cannot be read or decoded.
-    Texture* addImage(const std::string& name);
+    Texture* addImage(std::string_view name);
     // Null when the name has not been loaded.
-    Texture* getTextureForKey(const std::string& name) const;
+    Texture* getTextureForKey(std::string_view name) const;
     void removeTextureForKey(const std::string& name) { _textures.erase(name); }
     void removeAllTextures() { _textures.clear(); }
     // How many pictures it holds.
     std::size_t size() const { return _textures.size(); }
 
 private:
-    std::unordered_map<std::string, RefPtr<Texture>> _textures;
+    TextMap<RefPtr<Texture>> _textures;
 };
 
 } // namespace eng

@@ -6,8 +6,11 @@
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/CopyPlan.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -23,6 +26,8 @@ struct TexturedQuad {
     std::uint8_t opacity = 255;
     bool flippedX = false; // mirrored left to right inside the quad
     bool flippedY = false; // mirrored top to bottom inside the quad
+    // textureRect's edges are whole pixels (as a sheet's frames are): a backend takes them as they are.
+    bool textureRectOnWholePixels = false;
 
     // The texture pixels the picture occupies (width and height swapped when rotated).
     Rect textureRegion() const {
@@ -31,6 +36,33 @@ struct TexturedQuad {
     }
     // From the region's own pixels (origin at its top left, y down) to output pixels.
     AffineTransform regionToWorld() const;
+    // The rectangle copy that draws the quad: CopyPlan::of(regionToWorld(), textureRegion().size).
+    std::optional<CopyPlan> copyPlan() const {
+        const AffineTransform& q = quadToWorld;
+        // Nearly every sprite is upright and shows its region at its own size: its region maps by the
+        // quad's own scale and offset, mirrored. These are regionToWorld()'s numbers with the zero terms
+        // left out, the very same values. Inline: every quad drawn asks.
+        if (rotated || q.b != 0 || q.c != 0 || textureRect.size.width != size.width ||
+            textureRect.size.height != size.height) {
+            return CopyPlan::of(regionToWorld(), textureRegion().size);
+        }
+        const float a = flippedX ? -q.a : q.a;
+        const float d = flippedY ? q.d : -q.d;
+        if (a == 0 || d == 0) {
+            return std::nullopt;
+        }
+        return CopyPlan::upright({a, 0, 0, d, flippedX ? q.a * size.width + q.tx : q.tx,
+                                  flippedY ? q.ty : q.d * size.height + q.ty},
+                                 textureRect.size);
+    }
+    // Whether a rectangle's origin and size are whole numbers, small enough that its far edges are too.
+    static bool isOnWholePixels(const Rect& r) {
+        const auto whole = [](float v) {
+            constexpr float EXACT_SUMS_BELOW = 1 << 23;
+            return std::fabs(v) < EXACT_SUMS_BELOW && static_cast<float>(static_cast<int>(v)) == v;
+        };
+        return whole(r.origin.x) && whole(r.origin.y) && whole(r.size.width) && whole(r.size.height);
+    }
     bool isEmpty() const {
         return !texture || opacity == 0 || textureRect.size.width <= 0 || textureRect.size.height <= 0 ||
                size.width <= 0 || size.height <= 0;

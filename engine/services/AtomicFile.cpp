@@ -76,6 +76,11 @@ bool writeTemporary(const std::string& path, const std::string& temporary, std::
     return true;
 }
 
+std::string folderOf(const std::string& path) {
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? std::string(".") : parent;
+}
+
 bool syncFolder(const std::string& path, const std::string& folder, std::string& whyFailed) {
     int fd = mayTake(AtomicFileStep::OPEN_FOLDER, path)
                  ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
@@ -96,8 +101,16 @@ bool syncFolder(const std::string& path, const std::string& folder, std::string&
 
 std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
+AtomicFilePaths::AtomicFilePaths(const std::string& replaced)
+    : path(replaced), temporary(temporaryPathFor(replaced)), folder(folderOf(replaced)) {}
+
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed) {
-    const std::string temporary = temporaryPathFor(path);
+    return replaceFileAtomically(AtomicFilePaths(path), bytes, whyFailed);
+}
+
+bool replaceFileAtomically(const AtomicFilePaths& paths, std::string_view bytes, std::string& whyFailed) {
+    const std::string& path = paths.path;
+    const std::string& temporary = paths.temporary;
     bool created = writeTemporary(path, temporary, bytes, whyFailed);
     if (created &&
         (!mayTake(AtomicFileStep::RENAME, path) || ::rename(temporary.c_str(), path.c_str()) != 0)) {
@@ -112,8 +125,7 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
         }
         return false;
     }
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    return syncFolder(path, folder.empty() ? "." : folder, whyFailed);
+    return syncFolder(path, paths.folder, whyFailed);
 }
 
 #ifdef TAVOLINE_FAULT_INJECTION

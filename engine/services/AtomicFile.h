@@ -12,9 +12,21 @@ namespace eng {
 // (it is never read) and is overwritten by the next replacement.
 std::string temporaryPathFor(const std::string& path);
 
+// The paths a replacement of `path` works with, found once for a file that is replaced again and again
+// (a replacement with them takes no heap memory unless it fails).
+struct AtomicFilePaths {
+    AtomicFilePaths() = default;
+    explicit AtomicFilePaths(const std::string& path);
+
+    std::string path;
+    std::string temporary; // temporaryPathFor(path)
+    std::string folder;    // the folder to sync after the rename
+};
+
 // Writes bytes to path atomically. On failure returns false, removes the temporary file, leaves the old
 // file as it was and puts a short description of the failed step in whyFailed. A failure to sync the
 // folder comes after the rename: the file then holds the new bytes, which may not outlast a power cut.
+bool replaceFileAtomically(const AtomicFilePaths& paths, std::string_view bytes, std::string& whyFailed);
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& whyFailed);
 
 // The steps of one replacement, in order; each is one system call.

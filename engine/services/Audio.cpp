@@ -23,13 +23,14 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-SoundHandle Audio::soundFor(std::map<std::string, SoundHandle>& loaded, const std::string& name,
+SoundHandle Audio::soundFor(LoadedSounds& loaded, std::string_view view,
                             SoundHandle (AudioBackend::*load)(const std::string&)) {
-    auto found = loaded.find(name);
+    auto found = loaded.find(view);
     if (found != loaded.end()) {
         return found->second;
     }
     // A failure is remembered too, so a missing sound logs once and not on every play.
+    const std::string name(view);
     SoundHandle sound = NO_SOUND;
     if (FileUtils::assetExists(name)) {
         sound = ((*_backend).*load)(FileUtils::fullPathForAsset(name));
@@ -41,7 +42,7 @@ SoundHandle Audio::soundFor(std::map<std::string, SoundHandle>& loaded, const st
     return sound;
 }
 
-void Audio::playBackgroundMusic(const std::string& name, bool loop) {
+void Audio::playBackgroundMusic(std::string_view name, bool loop) {
     SoundHandle music = soundFor(_loadedMusic, name, &AudioBackend::loadMusic);
     if (music == NO_SOUND) {
         return;
@@ -105,7 +106,7 @@ void Audio::setEffectsEnabled(bool enabled) {
     _effectsEnabled = enabled;
 }
 
-int Audio::playEffect(const std::string& name) {
+int Audio::playEffect(std::string_view name) {
     if (!_effectsEnabled) {
         return -1;
     }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -35,7 +36,7 @@ public:
     const AudioBackend* getBackend() const { return _backend.get(); }
 
     // Replaces the music that plays; a name that cannot be loaded leaves the current music alone.
-    void playBackgroundMusic(const std::string& name, bool loop = false);
+    void playBackgroundMusic(std::string_view name, bool loop = false);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
@@ -47,7 +48,7 @@ public:
     void setEffectsEnabled(bool enabled);
     bool areEffectsEnabled() const { return _effectsEnabled; }
     // Returns the backend's id for this playing, or -1 when nothing plays (effects off included).
-    int playEffect(const std::string& name);
+    int playEffect(std::string_view name);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
@@ -55,12 +56,15 @@ public:
 private:
     enum class MusicState { Stopped, Playing, Paused };
 
-    SoundHandle soundFor(std::map<std::string, SoundHandle>& loaded, const std::string& name,
+    // Looked up by any text: effects are named by literals, mostly longer than a string keeps inline.
+    using LoadedSounds = std::map<std::string, SoundHandle, std::less<>>;
+
+    SoundHandle soundFor(LoadedSounds& loaded, std::string_view name,
                          SoundHandle (AudioBackend::*load)(const std::string&));
 
     std::unique_ptr<AudioBackend> _backend;
-    std::map<std::string, SoundHandle> _loadedMusic;
-    std::map<std::string, SoundHandle> _loadedEffects;
+    LoadedSounds _loadedMusic;
+    LoadedSounds _loadedEffects;
     MusicState _musicState = MusicState::Stopped;
     bool _effectsPaused = false;
     bool _effectsEnabled = true;

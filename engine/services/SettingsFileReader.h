@@ -14,12 +14,14 @@
 namespace eng {
 
 using SettingsValue = std::variant<bool, int, std::string>;
+// By key, looked up by any text.
+using SettingsValues = std::map<std::string, SettingsValue, std::less<>>;
 
 // "a boolean", "an integer" or "text", for log lines.
 const char* settingsValueKind(const SettingsValue& value);
 
 struct SettingsFileContent {
-    std::map<std::string, SettingsValue> values;
+    SettingsValues values;
     // What was wrong, one line each, naming the key where there is one; empty for a sound file.
     std::vector<std::string> problems;
 };

@@ -1,11 +1,10 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/AtomicFile.h"
+#include "engine/services/SettingsFileWriter.h"
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace eng {
@@ -30,6 +29,9 @@ std::string unusedBrokenName(const std::string& path) {
     }
 }
 
+// More than the player's data takes (about half a kilobyte with a full score list).
+constexpr std::size_t EXPECTED_FILE_BYTES = 4096;
+
 } // namespace
 
 SettingsStore& SettingsStore::getInstance() {
@@ -40,6 +42,8 @@ SettingsStore& SettingsStore::getInstance() {
 bool SettingsStore::open(const std::string& folder) {
     purge();
     _folder = folder;
+    _file = AtomicFilePaths(getFilePath());
+    _flushText.reserve(EXPECTED_FILE_BYTES);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -53,6 +57,7 @@ bool SettingsStore::open(const std::string& folder) {
 
 void SettingsStore::purge() {
     _folder.clear();
+    _file = AtomicFilePaths();
     _values.clear();
     _folderSettings.clear();
     _dirty = false;
@@ -121,12 +126,12 @@ void SettingsStore::moveAside(const std::string& path, const std::string& why) {
     logError("settings: %s %s; kept as %s, starting empty", path.c_str(), why.c_str(), aside.c_str());
 }
 
-const SettingsValue* SettingsStore::findValue(const std::string& key) const {
+const SettingsValue* SettingsStore::findValue(std::string_view key) const {
     auto found = _values.find(key);
     return found == _values.end() ? nullptr : &found->second;
 }
 
-template <class T> T SettingsStore::valueForKey(const std::string& key, const T& defaultValue) const {
+template <class T> T SettingsStore::valueForKey(std::string_view key, const T& defaultValue) const {
     auto found = _values.find(key);
     if (found == _values.end()) {
         return defaultValue;
@@ -134,35 +139,41 @@ template <class T> T SettingsStore::valueForKey(const std::string& key, const T&
     if (const T* value = std::get_if<T>(&found->second)) {
         return *value;
     }
-    logWarning("settings: key \"%s\" holds %s, asked for %s; using the default", key.c_str(),
-               settingsValueKind(found->second), typeName<T>());
+    logWarning("settings: key \"%.*s\" holds %s, asked for %s; using the default",
+               static_cast<int>(key.size()), key.data(), settingsValueKind(found->second), typeName<T>());
     return defaultValue;
 }
 
-bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) const {
+bool SettingsStore::getBoolForKey(std::string_view key, bool defaultValue) const {
     return valueForKey(key, defaultValue);
 }
 
-int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) const {
+int SettingsStore::getIntegerForKey(std::string_view key, int defaultValue) const {
     return valueForKey(key, defaultValue);
 }
 
-std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+std::string SettingsStore::getStringForKey(std::string_view key, const std::string& defaultValue) const {
     return valueForKey(key, defaultValue);
 }
 
-void SettingsStore::set(const std::string& key, SettingsValue value) {
+template <class T> void SettingsStore::set(std::string_view key, const T& value) {
     auto found = _values.find(key);
-    if (found != _values.end() && found->second == value) {
-        return;
+    if (found == _values.end()) {
+        _values.emplace(key, value);
+    } else if (T* held = std::get_if<T>(&found->second)) {
+        if (*held == value) {
+            return;
+        }
+        *held = value; // text keeps its storage: a changed count takes no heap memory
+    } else {
+        found->second = value;
     }
-    _values.insert_or_assign(key, std::move(value));
     _dirty = true;
 }
 
-void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
-void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
-void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+void SettingsStore::setBoolForKey(std::string_view key, bool value) { set(key, value); }
+void SettingsStore::setIntegerForKey(std::string_view key, int value) { set(key, value); }
+void SettingsStore::setStringForKey(std::string_view key, const std::string& value) { set(key, value); }
 
 bool SettingsStore::flush() {
     if (!_dirty) {
@@ -172,13 +183,9 @@ bool SettingsStore::flush() {
         logError("settings: no folder opened; %zu values kept in memory only", _values.size());
         return false;
     }
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
-        json[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
-    }
+    writeSettingsFile(_values, _flushText);
     std::string whyFailed;
-    std::string text = json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!replaceFileAtomically(getFilePath(), text, whyFailed)) {
+    if (!replaceFileAtomically(_file, _flushText, whyFailed)) {
         logError("settings: flush failed, values kept in memory: %s", whyFailed.c_str());
         return false;
     }

@@ -18,6 +18,7 @@
 // "name=value" per line, blanks around name and value ignored, empty lines and lines starting with '#'
 // skipped. getFolderSetting() reads it.
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/FolderSettings.h"
 #include "engine/services/SettingsFileReader.h"
 
@@ -25,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -55,17 +57,17 @@ public:
     // name. Empty when open() read no file, and (with one log line) when the copy cannot be written.
     std::string keepLoadedCopy();
 
-    bool hasKey(const std::string& key) const { return _values.contains(key); }
+    bool hasKey(std::string_view key) const { return _values.contains(key); }
     // The value stored under the key, of whatever type; null when the key is absent.
-    const SettingsValue* findValue(const std::string& key) const;
+    const SettingsValue* findValue(std::string_view key) const;
     // A value of another type than asked gives the default and one log line naming the key.
-    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
-    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
-    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    bool getBoolForKey(std::string_view key, bool defaultValue = false) const;
+    int getIntegerForKey(std::string_view key, int defaultValue = 0) const;
+    std::string getStringForKey(std::string_view key, const std::string& defaultValue = "") const;
 
-    void setBoolForKey(const std::string& key, bool value);
-    void setIntegerForKey(const std::string& key, int value);
-    void setStringForKey(const std::string& key, const std::string& value);
+    void setBoolForKey(std::string_view key, bool value);
+    void setIntegerForKey(std::string_view key, int value);
+    void setStringForKey(std::string_view key, const std::string& value);
 
     // Writes every value to the file when something changed since the last successful flush. Returns
     // false, with one log line, when the file could not be replaced; the old file is then left intact.
@@ -78,13 +80,14 @@ public:
     std::optional<std::string> getFolderSetting(const std::string& name) const;
 
 private:
-    template <class T> T valueForKey(const std::string& key, const T& defaultValue) const;
-    void set(const std::string& key, SettingsValue value);
+    template <class T> T valueForKey(std::string_view key, const T& defaultValue) const;
+    template <class T> void set(std::string_view key, const T& value);
     void load();
     void moveAside(const std::string& path, const std::string& why);
 
     std::string _folder;
-    std::map<std::string, SettingsValue> _values;
+    AtomicFilePaths _file; // the settings file's, while a folder is open
+    SettingsValues _values;
     FolderSettings _folderSettings;
     bool _dirty = false;
     bool _foundFile = false;
@@ -92,6 +95,8 @@ private:
     std::optional<std::string> _loadedBytes;
     std::string _keptCopy;
     std::function<void()> _flushObserver;
+    // What the last flush wrote; kept for its storage, so saving the same values again takes no heap memory.
+    std::string _flushText;
 };
 
 } // namespace eng

@@ -57,8 +57,7 @@ void CharMapLabel::draw(Renderer& renderer, const AffineTransform& nodeToWorld) 
         TexturedQuad quad;
         quad.texture = _charMap.get();
         quad.textureRect = *glyph;
-        quad.quadToWorld =
-            nodeToWorld.concat(AffineTransform::translation(static_cast<float>(i) * _glyphWidth, 0));
+        quad.quadToWorld = nodeToWorld.translated(static_cast<float>(i) * _glyphWidth, 0);
         quad.size = glyph->size;
         quad.color = getColor();
         quad.opacity = getOpacity();

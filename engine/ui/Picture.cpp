@@ -37,7 +37,7 @@ void Picture::draw(Renderer& renderer, const Node& owner, const AffineTransform&
     }
     _sprite->setColor(owner.getColor());
     _sprite->setOpacity(owner.getOpacity());
-    _sprite->draw(renderer, nodeToWorld.concat(AffineTransform::translation(bottomLeft.x, bottomLeft.y)));
+    _sprite->draw(renderer, nodeToWorld.translated(bottomLeft.x, bottomLeft.y));
 }
 
 void Picture::drawCentred(Renderer& renderer, const Node& owner, const AffineTransform& nodeToWorld) const {

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
+#include "engine/services/NullAudioBackend.h"
 #include "engine/services/RecordingAudioBackend.h"
 #include "engine/services/SettingsStore.h"
 #include "platform/CurrentHost.h"
@@ -43,6 +44,9 @@ struct RunScenarioOptions {
     eng::Size framePixels{960, 540};
     // Nothing can hurt the heroine; everything else plays as usual.
     bool invulnerable = false;
+    // Off: sounds go to a backend that keeps nothing (a benchmark's long run; a recording grows with
+    // every sound), and audio() may not be called.
+    bool recordSounds = true;
 };
 
 class RunScenario {
@@ -59,9 +63,13 @@ public:
         eng::SdlImageLoader::install();
         _host.provideEveryGameMethod();
         platform::setHost(&_host);
-        auto audio = std::make_unique<eng::RecordingAudioBackend>();
-        _audio = audio.get();
-        eng::Audio::getInstance().setBackend(std::move(audio));
+        if (options.recordSounds) {
+            auto audio = std::make_unique<eng::RecordingAudioBackend>();
+            _audio = audio.get();
+            eng::Audio::getInstance().setBackend(std::move(audio));
+        } else {
+            eng::Audio::getInstance().setBackend(std::make_unique<eng::NullAudioBackend>());
+        }
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
         MainLayer::setInvulnerable(options.invulnerable);
@@ -104,6 +112,14 @@ public:
         for (int i = 0; i < frames; ++i) {
             eng::Director::getInstance()->drawFrame();
         }
+    }
+
+    // The player's restart, as the pause and result dialogs make it: a brand-new session takes over in
+    // the next frame, which this steps. session() is the new one (null when it could not be built).
+    void restart() {
+        _session->restart();
+        step();
+        _session = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     }
 
 private:

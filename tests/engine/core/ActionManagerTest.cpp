@@ -139,4 +139,25 @@ TEST_F(ActionManagerTest, ADyingNodeTakesItsActionsWithIt) {
     runFrames(5);
 }
 
+TEST_F(ActionManagerTest, StoppingActionsThatHoldTheLastReferenceToANodeStopsThatNodesActionsToo) {
+    Node* holder = add();
+    std::int64_t live = 0;
+    {
+        RefPtr<Node> loose = Node::create();
+        loose->resume();
+        loose->runAction(RepeatForever::create(MoveBy::create(1.0f, {1, 0})));
+        holder->runAction(Sequence::create({DelayTime::create(1.0f), CallFunc::create([loose] {})}));
+        holder->runAction(MoveBy::create(1.0f, {1, 0}));
+        AutoreleasePool::drain();
+        live = Ref::liveObjectCount();
+    }
+    runFrames(2);
+    holder->stopAllActions();
+    // The sequence, its two parts and the move; the loose node with its repeat and its move.
+    EXPECT_EQ(Ref::liveObjectCount(), live - 7);
+    holder->runAction(note("after"));
+    runFrames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"after"});
+}
+
 } // namespace

@@ -46,5 +46,52 @@ TEST(TexturedQuadTest, RotatedRegionSwapsWidthAndHeight) {
     EXPECT_EQ(quad.textureRegion(), Rect(10, 20, 2, 6));
 }
 
+// The copy plan's short way for upright quads must give the very numbers of the general way.
+TEST(TexturedQuadTest, TheCopyPlanIsTheGeneralPlanOfTheRegionsMapping) {
+    struct Case {
+        const char* name;
+        AffineTransform quadToWorld;
+        Size size;
+        bool flippedX;
+        bool flippedY;
+    };
+    const Case cases[] = {
+        {"upright at a fraction", {1, 0, 0, -1, 10.25f, 530.5f}, {6, 2}, false, false},
+        {"scaled", {1.5f, 0, 0, -2.25f, -3.5f, 100.75f}, {6, 2}, false, false},
+        {"mirrored both ways", {0.75f, 0, 0, -1.25f, 7.125f, 91.5f}, {6, 2}, true, true},
+        {"mirrored by a negative scale", {-1.5f, 0, 0, -1, 300.1f, 20.3f}, {6, 2}, false, true},
+        {"shown at another size", {1, 0, 0, -1, 10, 20}, {9, 2}, true, false},
+        {"turned", {0, 1, 1, 0, 10, 20}, {6, 2}, false, false},
+        {"collapsed", {0, 0, 0, -1, 10, 20}, {6, 2}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TexturedQuad quad;
+        quad.textureRect = {10, 20, 6, 2};
+        quad.quadToWorld = c.quadToWorld;
+        quad.size = c.size;
+        quad.flippedX = c.flippedX;
+        quad.flippedY = c.flippedY;
+        const std::optional<CopyPlan> general = CopyPlan::of(quad.regionToWorld(), quad.textureRegion().size);
+        const std::optional<CopyPlan> plan = quad.copyPlan();
+        ASSERT_EQ(plan.has_value(), general.has_value());
+        if (plan) {
+            EXPECT_EQ(plan->destination, general->destination);
+            EXPECT_EQ(plan->angle, general->angle);
+            EXPECT_EQ(plan->flipX, general->flipX);
+            EXPECT_EQ(plan->flipY, general->flipY);
+        }
+    }
+}
+
+TEST(TexturedQuadTest, OnlyWholeRectanglesWithinExactSumsAreOnWholePixels) {
+    EXPECT_TRUE(TexturedQuad::isOnWholePixels({0, 0, 32, 32}));
+    EXPECT_TRUE(TexturedQuad::isOnWholePixels({-64, 1024, 2164, 540}));
+    EXPECT_FALSE(TexturedQuad::isOnWholePixels({0.5f, 0, 32, 32}));
+    EXPECT_FALSE(TexturedQuad::isOnWholePixels({0, 0, 32, 31.75f}));
+    // Beyond 2^23 the far edge may not be the sum of origin and size.
+    EXPECT_FALSE(TexturedQuad::isOnWholePixels({16777216, 0, 3, 1}));
+}
+
 } // namespace
 } // namespace eng
