@@ -128,6 +128,10 @@ void CoverScene::coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventTy
 }
 
 void CoverScene::start(int tag) {
+    // A second tap in the frame of the first leads nowhere, so it is no start.
+    if (eng::Director::getInstance()->isSceneChangePending()) {
+        return;
+    }
     SpriteData* saved = SpriteData::sharedSpriteData();
     const int starts = saved->getGameTimes() + 1;
     saved->setGameTimes(starts);

@@ -58,6 +58,15 @@ TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheShopButtonBuildOneShop) {
     EXPECT_EQ(adverts(platform::ADVERT_RUN_INTERRUPTED) - shopAdverts, 1);
 }
 
+// A second tap in the frame of the first changes no screen, so it counts no start either.
+TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheBigStartButtonCountOneStart) {
+    saved().setGameTimes(2);
+    tapTwiceInOneFrame(centreOf(*widget(CoverScene::BIG_START_TAG)));
+    frames(1);
+    EXPECT_EQ(sceneName(), "intro");
+    EXPECT_EQ(storedStartCount(), 3);
+}
+
 TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {
     saved().setGameTimes(9);
     press(CoverScene::SMALL_START_TAG);
