@@ -100,7 +100,8 @@ bool WindowLoop::obey(RunnerCommand command) {
 }
 
 // One tick: the script's events due, the frame, its record. A tick the loop catches up on after a stall
-// is not drawn, unless a screenshot wants it. False when the run should leave.
+// is not drawn, unless a screenshot wants it or it is the last the run plays: the picture left on screen
+// is always the last frame's. False when the run should leave.
 bool WindowLoop::tick(bool catchingUp) {
     const std::uint64_t frame = _ticks + 1;
     for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
@@ -111,7 +112,8 @@ bool WindowLoop::tick(bool catchingUp) {
             }
         }
     }
-    const bool draw = !catchingUp || _recorder.needsDrawing(frame);
+    const bool last = _frames && frame >= *_frames;
+    const bool draw = !catchingUp || last || _recorder.needsDrawing(frame);
     if (draw) {
         tavoline_frame();
     } else {
@@ -121,7 +123,7 @@ bool WindowLoop::tick(bool catchingUp) {
     if (!_recorder.recordFrame(frame, draw)) {
         _recordedWhole = false;
     }
-    return !_frames || _ticks < *_frames;
+    return !last;
 }
 
 } // namespace desktop

@@ -1,9 +1,10 @@
 // The game in a real headless browser: Debian's chromium, driven by puppeteer-core, loads the page from a
 // server on 127.0.0.1 and reads the game's own trace lines from the console (the page's "trace=-"). It
-// checks that the page draws and plays what a headless desktop run of the same seed does, that keys, a
-// click and a pad play it from the cover through the shop and a run back to the cover, that sound waits
-// for the first click, that coins survive a reload and that the back key leaves the game. It prints what
-// a frame costs in time and in CPU time.
+// checks that the page draws and plays what a headless desktop run of the same seed does (also with every
+// core of the machine busy, where the page catches up on late ticks), that keys, a click and a pad play it
+// from the cover through the shop and a run back to the cover, that sound waits for the first click, that
+// coins survive a reload and that the back key leaves the game. It prints what a frame costs in time and
+// in CPU time.
 //
 //   TAVOLINE_WEB_DIR   the page's folder (build/web/web)
 //   TAVOLINE_ASSETS_DIR the assets baked into the page (build/web/assets), where the test finds buttons
@@ -13,8 +14,9 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { Worker } from 'node:worker_threads';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serveFolder } from '../../web/serve.mjs';
@@ -208,6 +210,13 @@ function differingShare(expected, actual, reach) {
   return differing / (width * height);
 }
 
+// Keeps every core of the machine busy until the returned function is called: a page that plays on a
+// loaded machine catches up on late ticks, and what it shows must not depend on that.
+function holdEveryCoreBusy() {
+  const workers = Array.from({ length: availableParallelism() }, () => new Worker('for (;;) {}', { eval: true }));
+  return () => Promise.all(workers.map((worker) => worker.terminate()));
+}
+
 // As a player's browser does before the first touch, click or key: headless chromium lets sound play at
 // once, so every audio context starts suspended here.
 function holdSoundUntilAGesture() {
@@ -290,20 +299,27 @@ describe('the game in a headless browser', () => {
   const shapes = [
     { name: 'a 16:9 page', seed: 7, frames: 90, width: 960, height: 540, reach: 0 },
     { name: 'a 4:3 page, narrower in design units', seed: 3, frames: 75, width: 1024, height: 768, reach: 1 },
+    { name: 'a 16:9 page on a machine whose every core is busy', seed: 7, frames: 90, width: 960, height: 540,
+      reach: 0, busy: true },
   ];
   for (const shape of shapes) {
     test(`${shape.name} plays and draws what a headless run of the same seed does`, async () => {
       const reference = headlessReference(shape, mkdtempSync(join(scratch, 'reference-')));
+      const release = shape.busy ? holdEveryCoreBusy() : () => {};
       const { game, context } = await openPage(
         `start=run&seed=${shape.seed}&${HEADLESS_MOMENT}&frames=${shape.frames}&trace=-`, shape);
-      await game.untilMessage(`[info] web: holding frame ${shape.frames}`);
+      try {
+        await game.untilMessage(`[info] web: holding frame ${shape.frames}`);
+      } finally {
+        await release();
+      }
       assert.deepEqual(game.trace.map((entry) => entry.line), reference.lines,
         'the page\'s trace is the headless trace, byte for byte');
       const picture = PNG.sync.read(await game.page.screenshot({ type: 'png' }));
       const share = differingShare(reference.picture, picture, shape.reach);
       assert.ok(share <= DIFFERING_SHARE,
         `${(share * 100).toFixed(2)} % of the pixels differ from the headless frame ${shape.frames}`);
-      if (shape.width === 960) {
+      if (shape.width === 960 && !shape.busy) {
         const first = game.trace[0].at;
         const last = game.trace.at(-1).at;
         figures.firstFrameMs = Math.round(first - game.loadStarted);
