@@ -52,6 +52,8 @@ void BaseUIScene::wireFrame() {
     settingPanel = DialogLayout::findTagged(frame, SETTINGS_PANEL_TAG, LAYOUT_FILE);
     if (settingPanel) {
         settingPanel->setVisible(false);
+        // It settles each time it shows, like a screen.
+        settingPanel->setSettlingTime(DialogLayout::SETTLING_SECONDS);
         SpriteData::AddNodeX(settingPanel.get(), 1.0f);
         wireSettingsPanel();
     }

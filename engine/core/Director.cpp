@@ -40,6 +40,7 @@ struct Director::State {
     int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    float sceneSettlingTime = 0;
 };
 
 Director::Director(Instance) : _state(std::make_unique<State>()) {}
@@ -142,6 +143,10 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
 
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
+void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime = seconds; }
+
+float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime; }
+
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
 void Director::stopAnimation() { _state->animating = false; }
@@ -159,6 +164,9 @@ void Director::switchToNextScene() {
     RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
+    }
+    if (next->getSettlingTime() <= 0) {
+        next->setSettlingTime(s.sceneSettlingTime);
     }
     next->onEnter();
 }

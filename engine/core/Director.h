@@ -80,6 +80,11 @@ public:
     void replaceScene(const std::function<Scene*()>& makeScene);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
+    // Every scene that replaces another settles this long when it enters (Node::setSettlingTime), unless it
+    // has a settling time of its own: the tap that asked for it, and the taps that follow it at once, were
+    // meant for the screen before. 0 (the default): scenes take input at once.
+    void setSceneSettlingTime(float seconds);
+    float getSceneSettlingTime() const;
     Scene* getRunningScene() const;
 
     void stopAnimation();

@@ -210,7 +210,7 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
 }
 
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {
-    runFrames(2);
+    runFrames(20); // once the run has settled, 0.3 s after it shows
     tavoline_touch_began(0, 640, 300);
     tavoline_touch_ended(0, 640, 300);
     EXPECT_EQ(hero()->getHeroState(), HERO_RUN) << "touches wait for the frame's input step";

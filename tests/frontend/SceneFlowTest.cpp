@@ -6,6 +6,7 @@
 #include "frontend/CoverScene.h"
 #include "frontend/LoadLayer.h"
 #include "frontend/QZNLayer.h"
+#include "frontend/ShopScene.h"
 #include "hud/OverDialog.h"
 #include "hud/PauseDialog.h"
 #include "hud/ReviveDialog.h"
@@ -34,6 +35,14 @@ protected:
         return shown;
     }
     static GameScene* session() { return running<GameScene>(); }
+
+    // The centre of the button of that tag once it takes taps (a dialog that has just shown settles first).
+    static eng::Vec2 settledButton(int tag) {
+        for (int waited = 0; widget(tag)->isSettling() && waited < 60; ++waited) {
+            frames(1);
+        }
+        return centreOf(*widget(tag));
+    }
 
     // Her fatal hurt, her dying, and the revive dialog over the frozen run.
     static void die() {
@@ -145,6 +154,63 @@ TEST_F(SceneFlowTest, ADoubleTapOnGiveUpLeavesTheResultShowing) {
     frames(30);
     ASSERT_NE(session(), nullptr) << "still the run's scene";
     EXPECT_STREQ(session()->getShownDialogName(), "over");
+}
+
+// Taps that come on the heels of the one that pressed a button do nothing on the screen it opens: the
+// shop a double tap on the result's Shop button opens buys nothing in its first 0.3 s, then buys as usual.
+TEST_F(SceneFlowTest, TheShopTakesNoTapInItsFirstMoments) {
+    startRunThroughTheLoadingScreen();
+    die();
+    press(ReviveDialog::GIVE_UP_TAG);
+    const int coins = saved().getCoin();
+    tapTwiceInOneFrame(settledButton(OverDialog::SHOP_TAG));
+    frames(1);
+    ASSERT_EQ(sceneName(), "shop");
+    const eng::Vec2 buyShield = centreOf(*widget(ShopScene::SHIELD_BUY_TAG));
+    for (int frame = 2; frame <= 18; ++frame) {
+        tap(buyShield);
+    }
+    EXPECT_EQ(saved().getShellNumber(), 0);
+    EXPECT_EQ(saved().getCoin(), coins);
+    tap(buyShield);
+    EXPECT_EQ(saved().getShellNumber(), 1) << "once it has settled it buys";
+    EXPECT_EQ(saved().getCoin(), coins - static_cast<int>(ShopScene::SHIELD_PRICE));
+}
+
+// The taps that press a dialog's button that puts the run back in play or starts a new one, two in a
+// frame and one a frame after them for the next 0.3 s, never make her jump.
+TEST_F(SceneFlowTest, TheTapsThatPressResumeReviveOrRestartNeverMakeHerJump) {
+    struct Case {
+        const char* name;
+        void (*openDialog)();
+        int button;
+    };
+    const Case cases[] = {
+        {"resume", [] { session()->DoPause(); }, PauseDialog::CONTINUE_TAG},
+        {"restart", [] { session()->DoPause(); }, PauseDialog::RESTART_TAG},
+        {"revive", [] { die(); }, ReviveDialog::REVIVE_TAG},
+        {"play again",
+         [] {
+             die();
+             press(ReviveDialog::GIVE_UP_TAG);
+         },
+         OverDialog::PLAY_AGAIN_TAG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        startRunThroughTheLoadingScreen();
+        frames(30);
+        c.openDialog();
+        const eng::Vec2 button = settledButton(c.button);
+        tapTwiceInOneFrame(button);
+        for (int frame = 1; frame <= 17; ++frame) {
+            tap(button);
+            ASSERT_NE(session(), nullptr);
+            ASSERT_STREQ(session()->getShownDialogName(), "") << "the button has acted";
+            EXPECT_EQ(session()->getMainLayer()->getHero()->getHeroState(), HERO_RUN) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(SceneFlowTest, TwoHundredCyclesFromTheCoverThroughARunBackToTheCoverLeaveNothingBehind) {

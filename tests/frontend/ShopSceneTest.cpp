@@ -112,6 +112,8 @@ TEST_F(ShopSceneTest, ThePlayButtonStartsTheLoadingScreenAsTheTouchBegins) {
     press(CoverScene::SHOP_TAG);
     eng::ui::Widget* play = widget(ShopScene::ENTER_GAME_TAG);
     ASSERT_NE(play, nullptr);
+    frames(18); // the shop takes touches once it has settled
+    ASSERT_FALSE(play->isSettling());
     const eng::Vec2 at = eng::Director::getInstance()->getScreenShape().toWindow(centreOf(*play));
     tavoline_touch_began(1, at.x, at.y);
     frames(2);

@@ -67,5 +67,25 @@ TEST_F(ButtonTest, DisabledOrTouchOffItTakesNoTouch) {
     EXPECT_THAT(heard, ElementsAre("below began", "below ended", "below began", "below ended"));
 }
 
+// Two taps that reach the game in one frame, or a tap and a key press, press it once; the next frame's
+// tap presses it again.
+TEST_F(ButtonTest, ItActsOnceAFrame) {
+    for (int finger : {1, 2}) {
+        input().queueTouchBegan(finger, toWindowPixels({100, 100}));
+        input().queueTouchEnded(finger, toWindowPixels({100, 100}));
+    }
+    runFrames(1);
+    button->pressByKey();
+    EXPECT_THAT(events,
+                ElementsAre(TouchEventType::Began, TouchEventType::Ended, TouchEventType::Began,
+                            TouchEventType::Canceled, TouchEventType::Began, TouchEventType::Canceled));
+    events.clear();
+    runFrames(1);
+    button->pressByKey();
+    tap({100, 100});
+    EXPECT_THAT(events, ElementsAre(TouchEventType::Began, TouchEventType::Ended, TouchEventType::Began,
+                                    TouchEventType::Ended));
+}
+
 } // namespace
 } // namespace eng::test
