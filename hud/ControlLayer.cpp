@@ -10,6 +10,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
+#include "hud/NumberFit.h"
 #include "hud/RunSession.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 namespace {
 constexpr float DESIGN_WIDTH = RunGeometry::DESIGN_WIDTH;
 constexpr int CALL_BOOK_REST_TAG = 1;
+constexpr float CALL_BOOK_COUNT_SCALE = 0.8f;
+// The call-book count keeps this far inside its badge's sides.
+constexpr float BADGE_MARGIN = 3;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};
 
@@ -113,7 +117,7 @@ void ControlLayer::initCallBookButton() {
     item->addChild(badge);
 
     setCallBookNum(digits("0", "gameIcon/01234567890_03.png"));
-    _callBookNum->setScale(0.8f);
+    _callBookNum->setScale(CALL_BOOK_COUNT_SCALE);
     _callBookNum->setPosition(centreOf(*badge));
     badge->addChild(_callBookNum.get());
     showCallBookCount(SpriteData::sharedSpriteData()->getCallBookNumber());
@@ -304,7 +308,13 @@ void ControlLayer::doKillAll() {
 
 void ControlLayer::callBookMenuValid() { callBookMenu->setEnabled(true); }
 
-void ControlLayer::showCallBookCount(int count) { _callBookNum->setString(std::to_string(count)); }
+void ControlLayer::showCallBookCount(int count) {
+    _callBookNum->setString(std::to_string(count));
+    if (const eng::Node* badge = _callBookNum->getParent()) {
+        NumberFit::fit(*_callBookNum, badge->getContentSize().width - 2 * BADGE_MARGIN,
+                       CALL_BOOK_COUNT_SCALE);
+    }
+}
 
 void ControlLayer::pause(eng::Node*) {
     if (RunSession* session = RunSession::of(*this, "ControlLayer")) {

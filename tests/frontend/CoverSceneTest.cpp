@@ -12,6 +12,7 @@
 #include "tests/frontend/FrontEndTest.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,13 @@ TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheBigStartButtonCountOneStart) {
     frames(1);
     EXPECT_EQ(sceneName(), "intro");
     EXPECT_EQ(storedStartCount(), 3);
+}
+
+TEST_F(CoverSceneTest, AStartCountAtTheLargestIntStaysThere) {
+    saved().setGameTimes(std::numeric_limits<int>::max());
+    press(CoverScene::BIG_START_TAG);
+    EXPECT_EQ(sceneName(), "loading");
+    EXPECT_EQ(storedStartCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {

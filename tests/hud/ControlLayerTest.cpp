@@ -3,6 +3,8 @@
 #include "engine/ui/Menu.h"
 #include "tests/support/SessionTest.h"
 
+#include <cmath>
+
 namespace {
 
 using testsupport::HudAssetSizes;
@@ -80,6 +82,25 @@ TEST_F(ControlLayerTest, CallBookWithNoneLeftShowsZeroAndDoesNothingElse) {
     EXPECT_EQ(hud().getCallBookNum()->getString(), "0");
     EXPECT_EQ(saved().getCallBookNumber(), 0);
     EXPECT_TRUE(callBookMenu()->isEnabled());
+}
+
+// However many call books there are, the count keeps inside its badge: one that fits shows at its laid-out
+// size, a longer one shrinks.
+TEST_F(ControlLayerTest, TheCallBookCountKeepsInsideItsBadge) {
+    struct Case {
+        int books;
+        bool shrinks;
+    };
+    for (const Case c : {Case{2, false}, Case{12345, true}}) {
+        SCOPED_TRACE(c.books);
+        start({.callBookNumber = c.books});
+        eng::CharMapLabel& count = *hud().getCallBookNum();
+        const eng::Node& badge = *count.getParent();
+        const float width = count.getContentSize().width * count.getScaleX();
+        EXPECT_LE(width, badge.getContentSize().width);
+        EXPECT_LE(std::abs(count.getPositionX() - badge.getContentSize().width / 2), 0.5f) << "centred on it";
+        EXPECT_EQ(count.getScaleX() < 0.8f, c.shrinks);
+    }
 }
 
 TEST_F(ControlLayerTest, CallBookIsUsedOnceAndRestsForTwoPointOneSeconds) {
