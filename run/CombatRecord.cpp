@@ -7,13 +7,24 @@ constexpr std::size_t KILLS_IN_A_FRAME = 64;
 
 CombatRecord::CombatRecord() { _kills.reserve(KILLS_IN_A_FRAME); }
 
+namespace {
+// The frame a write now takes effect in.
+std::uint64_t writingFrame() {
+    const eng::Director* director = eng::Director::existing();
+    if (director == nullptr) {
+        return 0;
+    }
+    return director->getFrameCount() + (director->isInFrame() ? 0 : 1);
+}
+} // namespace
+
 void CombatRecord::addKill(const Kill& kill) {
-    startCurrentFrame();
+    startWritingFrame();
     _kills.push_back(kill);
 }
 
 void CombatRecord::setHurt(const Hurt& hurt) {
-    startCurrentFrame();
+    startWritingFrame();
     _hurt = hurt;
 }
 
@@ -28,12 +39,12 @@ bool CombatRecord::isCurrent() const {
     return director != nullptr && director->getFrameCount() == _frame;
 }
 
-void CombatRecord::startCurrentFrame() {
-    if (isCurrent()) {
+void CombatRecord::startWritingFrame() {
+    const std::uint64_t frame = writingFrame();
+    if (frame == _frame) {
         return;
     }
-    const eng::Director* director = eng::Director::existing();
-    _frame = director != nullptr ? director->getFrameCount() : 0;
+    _frame = frame;
     _kills.clear();
     _hurt.reset();
 }

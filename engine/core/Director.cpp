@@ -40,6 +40,7 @@ struct Director::State {
     int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    bool inFrame = false;
     float sceneSettlingTime = 0;
 };
 
@@ -189,6 +190,7 @@ void Director::runFrame(bool draw) {
         return;
     }
     ++s.frameCount;
+    s.inFrame = true;
     switchToNextScene();
     if (s.inputHook) {
         s.inputHook();
@@ -201,6 +203,7 @@ void Director::runFrame(bool draw) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
+    s.inFrame = false;
 }
 
 void Director::drawScene(Renderer& renderer) {
@@ -215,6 +218,8 @@ void Director::drawScene(Renderer& renderer) {
 }
 
 std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
+
+bool Director::isInFrame() const { return _state->inFrame; }
 
 Scheduler* Director::getScheduler() const { return &_state->scheduler; }
 

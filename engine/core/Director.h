@@ -97,6 +97,8 @@ public:
     void updateFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
+    // A frame is running: false between frames, where the embedder's calls (input, the host's keys) come.
+    bool isInFrame() const;
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
