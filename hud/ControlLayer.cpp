@@ -146,7 +146,7 @@ void ControlLayer::initProgressBar() {
     const float headLeft = bar.width / 2 + _headSprite->getContentSize().width / 2;
     const float fishRight = bar.width / 2 + 40 + fish->getBoundingBox().size.width / 2;
 
-    // The digits end where the percent sign begins, both at the bar's centre.
+    // The digits end where the percent sign begins; setProcess puts them where the marker is not.
     setProcessNum(digits("0", "gameIcon/progress_digit.png"));
     _processNum->setScale(0.8f);
     _processNum->setAnchorPoint({1, 0.5f});
@@ -161,6 +161,7 @@ void ControlLayer::initProgressBar() {
     _totalProcess->setPosition(topPieceCentreX(headLeft, fishRight) + bar.width / 2,
                                origin.y + visible.height - 18);
     addChild(_totalProcess.get());
+    setProcess(0);
 }
 
 float ControlLayer::topPieceCentreX(float left, float right) const {
@@ -239,6 +240,11 @@ void ControlLayer::setProcess(int percent) {
     const float filled = bar.width * static_cast<float>(percent) / 100;
     _curProcess->setTextureRect(eng::Rect(0, 0, filled, bar.height));
     _headSprite->setPositionX(filled);
+    // The percentage stands in the middle of the half of the bar the marker is not in, so the marker
+    // never covers it; it moves across once a stretch, as the marker passes the middle.
+    const float textX = percent < 50 ? bar.width * 3 / 4 : bar.width / 4;
+    _processNum->setPositionX(textX);
+    _percentNum->setPositionX(textX);
 }
 
 void ControlLayer::setProgress(bool visible) { _totalProcess->setVisible(visible); }

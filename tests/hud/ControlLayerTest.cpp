@@ -43,6 +43,24 @@ TEST_F(ControlLayerTest, ProgressShowsDigitsFillAndMarkerAtTheShare) {
     EXPECT_TRUE(hud().getTotalProcess()->isVisible());
 }
 
+// Wherever the marker stands, the percentage stays clear of it and on the bar.
+TEST_F(ControlLayerTest, TheProgressMarkerNeverCoversThePercentage) {
+    start();
+    const float barWidth = hud().getTotalProcess()->getContentSize().width;
+    for (int percent = 0; percent <= 100; ++percent) {
+        SCOPED_TRACE(percent);
+        hud().setProcess(percent);
+        const eng::Rect marker = hud().getHeadSprite()->getBoundingBox();
+        for (const eng::Node* text :
+             std::initializer_list<const eng::Node*>{hud().getProcessNum(), hud().getPercentNum()}) {
+            const eng::Rect box = text->getBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(marker));
+            EXPECT_GE(box.getMinX(), 0);
+            EXPECT_LE(box.getMaxX(), barWidth);
+        }
+    }
+}
+
 TEST_F(ControlLayerTest, BossBarFillsAndEachHitDropsItsOwnPieceThatFallsAway) {
     start();
     EXPECT_FALSE(hud().getBossHp()->isVisible());
