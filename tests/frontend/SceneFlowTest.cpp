@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/ColorLayer.h"
 #include "frontend/CoverScene.h"
 #include "frontend/LoadLayer.h"
 #include "frontend/QZNLayer.h"
@@ -14,6 +15,7 @@
 #include "run/GameScene.h"
 #include "tests/frontend/FrontEndTest.h"
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -97,6 +99,51 @@ TEST_F(SceneFlowTest, TheLoadingScreenShowsAHintChosenByTheSeedAndRuns150FramesL
         EXPECT_TRUE(session()->_isPlaying);
     }
     EXPECT_GT(hints.size(), 1u) << "the hint changes with the seed";
+}
+
+// Relative luminance and contrast as the web's accessibility guidelines reckon them.
+double luminance(eng::Color3B colour) {
+    const auto channel = [](std::uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
+}
+
+// The blue hint lies on a pale plate, drawn under it and larger than it, on which its words read at better
+// than 3 : 1.
+TEST_F(SceneFlowTest, TheLoadingHintReadsOnAPalePlate) {
+    saved().setGameTimes(CoverScene::INTRO_STARTS);
+    press(CoverScene::BIG_START_TAG);
+    ASSERT_EQ(sceneName(), "loading");
+    const eng::Node* layer = nullptr;
+    for (const eng::RefPtr<eng::Node>& child : scene()->getChildren()) {
+        if (dynamic_cast<LoadLayer*>(child.get()) != nullptr) {
+            layer = child.get();
+        }
+    }
+    ASSERT_NE(layer, nullptr);
+    const eng::ColorLayer* plate = nullptr;
+    const eng::Sprite* hint = nullptr;
+    for (const eng::RefPtr<eng::Node>& node : layer->getChildren()) {
+        if (const auto* found = dynamic_cast<const eng::ColorLayer*>(node.get()); found && !hint) {
+            plate = found;
+        }
+        if (const auto* found = dynamic_cast<const eng::Sprite*>(node.get());
+            found && found->getColor() == eng::Color3B{0, 0, 255}) {
+            hint = found;
+        }
+    }
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(plate, nullptr) << "a plate drawn before the hint";
+    const eng::Rect plateBox(plate->getPosition(), plate->getContentSize());
+    const eng::Rect hintBox = hint->getBoundingBox();
+    EXPECT_TRUE(plateBox.containsPoint({hintBox.getMinX(), hintBox.getMinY()}));
+    EXPECT_TRUE(plateBox.containsPoint({hintBox.getMaxX(), hintBox.getMaxY()}));
+    // Even over a black ground, the plate at its opacity leaves the blue words at better than 3 : 1.
+    const double words = luminance(hint->getColor());
+    const double plateShown = luminance(plate->getColor()) * plate->getOpacity() / 255.0;
+    EXPECT_GE((plateShown + 0.05) / (words + 0.05), 3.0);
 }
 
 TEST_F(SceneFlowTest, TheIntroHandsOverToARunWhenSkippedOrAtItsEnd) {

@@ -100,11 +100,13 @@ art::Picture drawStoryCaption(const std::string& words) {
     return canvas.take();
 }
 
-// White words with a dark outline: the loading screen tints the picture, which colours the words and
-// leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
+// White words without an outline: the loading screen tints the whole picture blue and lays it on a pale
+// plate. Any outline would turn a darker blue, too close to the words' own blue to part them from it.
+// Long hints wrap, so each fits a 4:3 screen (720 units wide).
 art::Picture drawHint(const std::string& words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
+    style.outlineWidth = 0;
     return drawWords(words, style, 640);
 }
 
