@@ -81,7 +81,7 @@ const int FEATHER_CAPTION_WIDTH = 440;
 const int FEATHER_CAPTION_HEIGHT = 56;
 const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
-const char* BUY_FEATHER_WORDS = "Buy a feather: 1500 coins\nwith more than 1500";
+const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
 // A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
 // captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
