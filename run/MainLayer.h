@@ -302,6 +302,9 @@ private:
     void startSuperForm(_MonsterType kind);
     void startRide(_MonsterType kind);
     void startSuperPrincess(_MonsterType kind);
+    // What the end of every super form puts back: the running speed, the streak's icons out and its count
+    // at 0, the shield shown again on her.
+    void endSuperForm();
     void hideKillIcons();
     // Whether the stage's boss is due: its first delay while it does not exist, else the delay between
     // shows.
