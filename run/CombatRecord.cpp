@@ -7,17 +7,6 @@ constexpr std::size_t KILLS_IN_A_FRAME = 64;
 
 CombatRecord::CombatRecord() { _kills.reserve(KILLS_IN_A_FRAME); }
 
-namespace {
-// The frame a write now takes effect in.
-std::uint64_t writingFrame() {
-    const eng::Director* director = eng::Director::existing();
-    if (director == nullptr) {
-        return 0;
-    }
-    return director->getFrameCount() + (director->isInFrame() ? 0 : 1);
-}
-} // namespace
-
 void CombatRecord::addKill(const Kill& kill) {
     startWritingFrame();
     _kills.push_back(kill);
@@ -40,7 +29,8 @@ bool CombatRecord::isCurrent() const {
 }
 
 void CombatRecord::startWritingFrame() {
-    const std::uint64_t frame = writingFrame();
+    const eng::Director* director = eng::Director::existing();
+    const std::uint64_t frame = director != nullptr ? director->getFrameOfEffect() : 0;
     if (frame == _frame) {
         return;
     }

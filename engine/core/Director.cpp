@@ -219,7 +219,10 @@ void Director::drawScene(Renderer& renderer) {
 
 std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
 
-bool Director::isInFrame() const { return _state->inFrame; }
+std::uint64_t Director::getFrameOfEffect() const {
+    const State& s = *_state;
+    return s.inFrame ? s.frameCount : s.frameCount + 1;
+}
 
 Scheduler* Director::getScheduler() const { return &_state->scheduler; }
 

@@ -97,8 +97,9 @@ public:
     void updateFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
-    // A frame is running: false between frames, where the embedder's calls (input, the host's keys) come.
-    bool isInFrame() const;
+    // The frame what happens now takes effect in: the frame that runs, or between frames, where the
+    // embedder's calls (the host's keys, the focus keys) come, the next one.
+    std::uint64_t getFrameOfEffect() const;
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;

@@ -83,7 +83,7 @@ TouchEventType Widget::endOfPress() {
     if (director == nullptr) {
         return TouchEventType::Ended;
     }
-    const std::uint64_t frame = director->getFrameCount();
+    const std::uint64_t frame = director->getFrameOfEffect();
     if (_actedInFrame == frame) {
         return TouchEventType::Canceled;
     }

@@ -72,7 +72,7 @@ private:
     bool _enabled = true;
     bool _highlighted = false;
     bool _tracking = false;
-    // The director's frame in which it last reported Ended.
+    // The director's frame in which its last Ended took effect.
     std::optional<std::uint64_t> _actedInFrame;
 };
 
