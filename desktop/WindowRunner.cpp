@@ -113,9 +113,7 @@ int runInWindow(const RunnerOptions& options) {
             fullScreen.enter();
         }
         bool quitAsked = false;
-        platform::DesktopHostOptions hostOptions = options.host;
-        hostOptions.window = window;
-        platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+        platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
         if (!startGameInWindow(window, host, options, conditions)) {
             status = 1;
         } else {
