@@ -3,6 +3,8 @@
 // that has nothing to say: the promotion button shows from the start with its default picture, and the
 // agreement button shows.
 
+#include "desktop/UsageEntry.h"
+
 #include <string_view>
 
 namespace platform {
@@ -15,6 +17,9 @@ struct DesktopHostOptions {
     // Answer of "IsShowCommAgent": 1 shows the agreement button.
     int showAgreement = 1;
 };
+
+// The host's options for --help, from the table they are parsed with.
+desktop::UsageEntries hostOptionsUsage();
 
 // Applies one command-line argument of the form --open-day=N, --package-type=N or --show-agreement=N.
 // Returns false when the argument is none of these; a malformed number is logged and leaves the value.

@@ -27,7 +27,8 @@ enum class PlayerAction {
     HELP,
     // The system's back key; it acts when let go, as a device's back button reports it.
     BACK,
-    // The runner's own: full screen and back, a screenshot.
+    // The runner's own: full screen and back, a screenshot. The screenshot stays last: --help walks the
+    // actions up to it.
     FULL_SCREEN,
     SCREENSHOT,
 };

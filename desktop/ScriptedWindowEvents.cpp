@@ -98,6 +98,8 @@ std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* w
         return keyStroke(SDLK_m, window);
     case ScriptedKey::FULL_SCREEN:
         return keyStroke(SDLK_F11, window);
+    case ScriptedKey::SCREENSHOT:
+        return keyStroke(SDLK_F12, window);
     case ScriptedKey::DIE:
         break;
     }

@@ -195,6 +195,35 @@ TEST(WindowRunTest, FullScreenTwiceReturnsToTheSameWindow) {
         << "back in the middle of the display, where it opened: " << remembered;
 }
 
+// F12 names its screenshot by the clock's date and time, so a later session never writes over an earlier
+// one's: here two sessions on the same fixed second, three shots, three files.
+TEST(WindowRunTest, ScreenshotsAreNamedByDateAndTimeAndNoneOverwritesAnother) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    testsupport::TemporaryFolder work;
+    work.write("twice.txt", "20 key screenshot\n30 key screenshot\n");
+    work.write("once.txt", "20 key screenshot\n");
+    for (const char* script : {"twice.txt", "once.txt"}) {
+        const int status = runInWindow(
+            {work,
+             {"--frames", "40", "--date", "2024-03-02", "--time", "10:15:00", "--input", work.file(script)}});
+        if (status != 0 && noWindowOpened(work)) {
+            GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+        }
+        ASSERT_EQ(status, 0) << work.read("log.txt");
+    }
+    std::set<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+        if (entry.path().extension() == ".png") {
+            shots.insert(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(shots,
+              (std::set<std::string>{"screenshot-2024-03-02-101500.png", "screenshot-2024-03-02-101500-2.png",
+                                     "screenshot-2024-03-02-101500-3.png"}));
+}
+
 // The runner's command line as a shell's words.
 std::string runnerCommand(const std::vector<std::string>& arguments) {
     std::string command = testsupport::shellQuoted(TAVOLINE_RUNNER_PATH);
