@@ -1,7 +1,6 @@
 #include "desktop/ControlsUsage.h"
 
-#include "desktop/PadButtons.h"
-#include "desktop/WindowKeys.h"
+#include "desktop/PlayerControls.h"
 
 #include <algorithm>
 #include <string_view>
@@ -45,9 +44,13 @@ std::string_view meaningOf(PlayerAction action) {
     return {};
 }
 
-void addLabel(std::vector<std::string>& labels, const char* label) {
-    if (std::find(labels.begin(), labels.end(), label) == labels.end()) {
-        labels.emplace_back(label);
+// The labels of the table's rows that do `action`, each once.
+template <class Code, std::size_t N>
+void addLabels(std::vector<std::string>& labels, const Binding<Code> (&table)[N], PlayerAction action) {
+    for (const Binding<Code>& row : table) {
+        if (row.action == action && std::find(labels.begin(), labels.end(), row.label) == labels.end()) {
+            labels.emplace_back(row.label);
+        }
     }
 }
 
@@ -74,16 +77,8 @@ UsageEntries controlsUsage() {
         if (lines.empty() || lines.back().meaning != meaningOf(action)) {
             lines.push_back({meaningOf(action), {}, {}});
         }
-        for (const WindowKey& key : WINDOW_KEYS) {
-            if (key.action == action) {
-                addLabel(lines.back().keys, key.label);
-            }
-        }
-        for (const PadButton& button : PAD_BUTTONS) {
-            if (button.action == action) {
-                addLabel(lines.back().pad, button.label);
-            }
-        }
+        addLabels(lines.back().keys, WINDOW_KEYS, action);
+        addLabels(lines.back().pad, PAD_BUTTONS, action);
     }
     UsageEntries entries;
     for (const Line& line : lines) {

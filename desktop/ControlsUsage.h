@@ -1,6 +1,6 @@
 #pragma once
 // The window's keys and a pad's buttons for --help, from the tables the window's events map them with
-// (desktop/WindowKeys.h, desktop/PadButtons.h): one line for each thing they do.
+// (desktop/PlayerControls.h, desktop/PlayerControls.h): one line for each thing they do.
 
 #include "desktop/UsageEntry.h"
 

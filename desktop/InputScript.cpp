@@ -1,16 +1,15 @@
 #include "desktop/InputScript.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/PadKeys.h"
-#include "desktop/FocusKeys.h"
+#include "desktop/GameActions.h"
 #include "desktop/ParseNumber.h"
 #include "desktop/WindowChanges.h"
 #include "engine/core/FloatFromChars.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -26,26 +25,30 @@ constexpr int SCRIPTED_TOUCH_ID = 1;
 struct KeyName {
     std::string_view name;
     ScriptedKey key;
+    // What the key does as a window's key or a pad's button does it; none for the testing aid.
+    std::optional<PlayerAction> action;
     std::string_view meaning;
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP, "the pad's jump key (97)"},
-    {"callbook", ScriptedKey::CALL_BOOK, "the pad's call-book key (99)"},
-    {"back", ScriptedKey::BACK, "the back key"},
-    {"help", ScriptedKey::HELP, "the host's pad-help call"},
-    {"left", ScriptedKey::LEFT,
-     "the focus keys over a screen's or a dialog's buttons; where none takes them (a "
-     "run in play), up and enter are the jump key"},
-    {"right", ScriptedKey::RIGHT, ""},
-    {"up", ScriptedKey::UP, ""},
-    {"down", ScriptedKey::DOWN, ""},
-    {"enter", ScriptedKey::ENTER, ""},
-    {"pause", ScriptedKey::PAUSE, "P: pause a run in play, resume a paused one"},
-    {"mute", ScriptedKey::MUTE, "M: sound off and on"},
-    {"fullscreen", ScriptedKey::FULL_SCREEN, "F11: full screen and back (a window only)"},
-    {"screenshot", ScriptedKey::SCREENSHOT, "F12: a screenshot into the data folder (a window only)"},
-    {"die", ScriptedKey::DIE, "the heroine's fatal hurt, a testing aid (headless only)"},
+    {"jump", ScriptedKey::JUMP, PlayerAction::JUMP, "the pad's jump key (97)"},
+    {"callbook", ScriptedKey::CALL_BOOK, PlayerAction::CALL_BOOK, "the pad's call-book key (99)"},
+    {"back", ScriptedKey::BACK, PlayerAction::BACK, "the back key"},
+    {"help", ScriptedKey::HELP, PlayerAction::HELP, "the host's pad-help call"},
+    {"left", ScriptedKey::LEFT, PlayerAction::FOCUS_LEFT,
+     "the focus keys over a screen's or a dialog's buttons; where none takes them (a run in play), up and "
+     "enter are the jump key"},
+    {"right", ScriptedKey::RIGHT, PlayerAction::FOCUS_RIGHT, ""},
+    {"up", ScriptedKey::UP, PlayerAction::FOCUS_UP, ""},
+    {"down", ScriptedKey::DOWN, PlayerAction::FOCUS_DOWN, ""},
+    {"enter", ScriptedKey::ENTER, PlayerAction::PRESS, ""},
+    {"pause", ScriptedKey::PAUSE, PlayerAction::PAUSE, "P: pause a run in play, resume a paused one"},
+    {"mute", ScriptedKey::MUTE, PlayerAction::SOUND, "M: sound off and on"},
+    {"fullscreen", ScriptedKey::FULL_SCREEN, PlayerAction::FULL_SCREEN,
+     "F11: full screen and back (a window only)"},
+    {"screenshot", ScriptedKey::SCREENSHOT, PlayerAction::SCREENSHOT,
+     "F12: a screenshot into the data folder (a window only)"},
+    {"die", ScriptedKey::DIE, std::nullopt, "the heroine's fatal hurt, a testing aid (headless only)"},
 };
 
 struct ChangeName {
@@ -61,14 +64,17 @@ constexpr ChangeName WINDOW_CHANGES[] = {
     {"restore", WindowChange::RESTORE, "the window comes back: the frame loop goes on"},
 };
 
-std::string_view nameOf(ScriptedKey key) {
+const KeyName& entryOf(ScriptedKey key) {
     for (const KeyName& name : KEY_NAMES) {
         if (name.key == key) {
-            return name.name;
+            return name;
         }
     }
-    return {};
+    assert(false && "every scripted key has its name");
+    return KEY_NAMES[0];
 }
+
+std::string_view nameOf(ScriptedKey key) { return entryOf(key).name; }
 
 // The key names in the table's order, for the line that says what a key line may name.
 std::string keyNameList() {
@@ -224,6 +230,8 @@ std::string describeScriptedEvent(const ScriptedEvent& event) {
     return line;
 }
 
+std::optional<PlayerAction> scriptedKeyAction(ScriptedKey key) { return entryOf(key).action; }
+
 UsageEntries inputScriptUsage() {
     UsageEntries entries = {{"FRAME tap X Y",
                              "a tap (touch began and ended) at X, Y in design units of the screen "
@@ -275,48 +283,12 @@ void deliverWindowChange(const ScriptedEvent& event) {
 }
 
 void deliverKey(const ScriptedEvent& event) {
-    switch (event.key) {
-    case ScriptedKey::JUMP:
-        platform::routePadKey(PAD_KEY_JUMP);
-        break;
-    case ScriptedKey::CALL_BOOK:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
-        break;
-    case ScriptedKey::BACK:
-        tavoline_back_key();
-        break;
-    case ScriptedKey::HELP:
-        platform::routeShowHelp(0);
-        break;
-    case ScriptedKey::LEFT:
-        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
-        break;
-    case ScriptedKey::RIGHT:
-        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
-        break;
-    case ScriptedKey::UP:
-        moveFocusOrJump(TAVOLINE_FOCUS_UP);
-        break;
-    case ScriptedKey::DOWN:
-        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
-        break;
-    case ScriptedKey::ENTER:
-        pressFocusOrJump();
-        break;
-    case ScriptedKey::PAUSE:
-        tavoline_pause_key();
-        break;
-    case ScriptedKey::MUTE:
-        tavoline_sound_key();
-        break;
-    case ScriptedKey::FULL_SCREEN:
-    case ScriptedKey::SCREENSHOT:
+    const std::optional<PlayerAction> action = scriptedKeyAction(event.key);
+    if (!action) {
+        tavoline_testing_hero_dies();
+    } else if (!actOnGame(*action)) {
         eng::logWarning("input: frame %llu: 'key %s' is for a window only; skipped headless",
                         static_cast<unsigned long long>(event.frame), std::string(nameOf(event.key)).c_str());
-        break;
-    case ScriptedKey::DIE:
-        tavoline_testing_hero_dies();
-        break;
     }
 }
 

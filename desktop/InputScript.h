@@ -11,6 +11,7 @@
 // Frames count from 1. Empty lines and lines starting with '#' are skipped; a line that is none of these
 // logs one line naming the file and the line, and is skipped.
 
+#include "desktop/PlayerControls.h"
 #include "desktop/UsageEntry.h"
 #include "engine/core/Geometry.h"
 
@@ -62,6 +63,9 @@ std::vector<ScriptedEvent> parseInputScript(std::string_view text, const std::st
 // The event as a script's line (without the newline), which parses back to the same event: taps keep their
 // coordinates to the last bit.
 std::string describeScriptedEvent(const ScriptedEvent& event);
+// What the key does, as the window's key or the pad's button for it does it; none for `die`, a testing aid
+// only the embedding's testing entry point gives.
+std::optional<PlayerAction> scriptedKeyAction(ScriptedKey key);
 // Every line a script may have, for --help: from the tables the parser reads them with.
 UsageEntries inputScriptUsage();
 // Reads and parses the file; nothing, with one log line, when it cannot be read.

@@ -188,8 +188,7 @@ constexpr Option OPTIONS[] = {
     {"--record-input", "FILE", "write every event delivered as an input script"},
     {"--autoplay", "",
      "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
-     "unless "
-     "--frames says otherwise)"},
+     "unless --frames says otherwise)"},
     {"--skill", "S",
      "the bot's skill: novice, good (default), expert, or rhythm (taps once a second, blind to the field)"},
     {"--revives", "N", "revives the bot uses in a run before it gives up (default 0)"},

@@ -1,13 +1,10 @@
 #include "desktop/WindowEvents.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/PadKeys.h"
-#include "desktop/FocusKeys.h"
-#include "desktop/PadButtons.h"
+#include "desktop/GameActions.h"
+#include "desktop/PlayerControls.h"
 #include "desktop/WindowChanges.h"
-#include "desktop/WindowKeys.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 namespace desktop {
 
@@ -109,7 +106,7 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
-    const std::optional<PlayerAction> action = windowKeyAction(event.keysym.sym);
+    const std::optional<PlayerAction> action = actionOf(WINDOW_KEYS, event.keysym.sym);
     if (event.repeat != 0 || !action || *action == PlayerAction::BACK) {
         return RunnerCommand::NONE;
     }
@@ -117,7 +114,7 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void WindowEvents::handleKeyUp(const SDL_KeyboardEvent& event) {
-    if (windowKeyAction(event.keysym.sym) == PlayerAction::BACK) {
+    if (actionOf(WINDOW_KEYS, event.keysym.sym) == PlayerAction::BACK) {
         act(PlayerAction::BACK);
     }
 }
@@ -163,7 +160,7 @@ void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event) {
-    const std::optional<PlayerAction> action = padButtonAction(event.button);
+    const std::optional<PlayerAction> action = actionOf(PAD_BUTTONS, event.button);
     const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
     // The back key acts when let go, every other button when pressed.
     if (action && pressed != (*action == PlayerAction::BACK)) {
@@ -195,51 +192,11 @@ void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
 }
 
 RunnerCommand WindowEvents::act(PlayerAction action) {
-    switch (action) {
-    case PlayerAction::JUMP:
-        platform::routePadKey(PAD_KEY_JUMP);
-        break;
-    case PlayerAction::FOCUS_LEFT:
-        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
-        break;
-    case PlayerAction::FOCUS_RIGHT:
-        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
-        break;
-    case PlayerAction::FOCUS_UP:
-        moveFocusOrJump(TAVOLINE_FOCUS_UP);
-        break;
-    case PlayerAction::FOCUS_DOWN:
-        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
-        break;
-    case PlayerAction::PRESS:
-        pressFocusOrJump();
-        break;
-    case PlayerAction::CALL_BOOK:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
-        break;
-    case PlayerAction::PAUSE:
-        tavoline_pause_key();
-        break;
-    case PlayerAction::PAUSE_OR_HELP:
-        if (tavoline_pause_key() == 0) {
-            platform::routeShowHelp(0);
-        }
-        break;
-    case PlayerAction::SOUND:
-        tavoline_sound_key();
-        break;
-    case PlayerAction::HELP:
-        platform::routeShowHelp(0);
-        break;
-    case PlayerAction::BACK:
-        tavoline_back_key();
-        break;
-    case PlayerAction::FULL_SCREEN:
-        return RunnerCommand::TOGGLE_FULL_SCREEN;
-    case PlayerAction::SCREENSHOT:
-        return RunnerCommand::SCREENSHOT;
+    if (actOnGame(action)) {
+        return RunnerCommand::NONE;
     }
-    return RunnerCommand::NONE;
+    return action == PlayerAction::FULL_SCREEN ? RunnerCommand::TOGGLE_FULL_SCREEN
+                                               : RunnerCommand::SCREENSHOT;
 }
 
 void WindowEvents::openController(int deviceIndex) {

@@ -1,11 +1,11 @@
 #pragma once
 // Turns the window's SDL events into the calls an embedder makes: touches in window pixels, the keys and
-// a pad's buttons by their tables (desktop/WindowKeys.h, desktop/PadButtons.h), a pad's stick as the focus
-// keys (desktop/FocusKeys.h), and what the window system does to the window (desktop/WindowChanges.h:
+// a pad's buttons by their tables (desktop/PlayerControls.h, desktop/PlayerControls.h), a pad's stick as the
+// focus keys (desktop/FocusKeys.h), and what the window system does to the window (desktop/WindowChanges.h:
 // focus lost, minimised, restored; resized).
 // The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
 
-#include "desktop/PlayerAction.h"
+#include "desktop/PlayerControls.h"
 
 #include <map>
 #include <SDL.h>

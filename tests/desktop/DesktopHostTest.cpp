@@ -1,15 +1,11 @@
 #include "desktop/DesktopHost.h"
 
-#include "app/EmbeddingOptions.h"
 #include "app/RunningScene.h"
-#include "desktop/SharedScenario.h"
-#include "engine/core/Clock.h"
 #include "platform/CommonUtils.h"
 #include "platform/CurrentHost.h"
-#include "platform/Embedding.h"
 #include "promo/HostPagePanel.h"
+#include "tests/desktop/InProcessGame.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -63,21 +59,12 @@ TEST_F(DesktopHostTest, PagesAreLoggedAndShownInTheRunningGame) {
     EXPECT_TRUE(log.shown().empty()) << "a player's standard error stays quiet";
 
     // With a game running, the page shows over its screen.
-    testsupport::TemporaryFolder data;
-    EmbeddingOptions options;
-    options.audio = AudioChoice::RECORDING;
-    options.host = &host;
-    configureEmbedding(options);
-    desktop::fixClockAt(desktop::scenarioMoment());
-    ASSERT_EQ(tavoline_start(desktop::SCENARIO_ASSETS, data.path().c_str(), 960, 540), 1);
-    tavoline_frame();
+    const testsupport::InProcessGame game(host);
+    ASSERT_TRUE(game.started());
     CommonUtils::showPrivcyDlg(1);
     const HostPagePanel* page = HostPagePanel::shownOn(RunningScene::get());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getPage(), HOST_PAGE_PRIVACY);
-    tavoline_shutdown();
-    configureEmbedding({});
-    eng::Clock::unfix();
 }
 
 TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {

@@ -3,18 +3,15 @@
 
 #include "desktop/WindowEvents.h"
 
-#include "app/EmbeddingOptions.h"
 #include "app/RunningScene.h"
-#include "desktop/SharedScenario.h"
-#include "engine/core/Clock.h"
 #include "frontend/CoverScene.h"
-#include "platform/Embedding.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/desktop/InProcessGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -22,18 +19,8 @@ class WindowEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.provideEveryGameMethod();
-        EmbeddingOptions options;
-        options.audio = AudioChoice::RECORDING;
-        options.host = &host;
-        configureEmbedding(options);
-        desktop::fixClockAt(desktop::scenarioMoment());
-        ASSERT_EQ(tavoline_start(desktop::SCENARIO_ASSETS, data.path().c_str(), 960, 540), 1);
-        tavoline_frame();
-    }
-    void TearDown() override {
-        tavoline_shutdown();
-        configureEmbedding({});
-        eng::Clock::unfix();
+        game.emplace(host);
+        ASSERT_TRUE(game->started());
     }
 
     // The button pressed and let go, then a frame, which hears the keys the button gave.
@@ -55,8 +42,8 @@ protected:
         return std::count(host.calls().begin(), host.calls().end(), exit);
     }
 
-    testsupport::TemporaryFolder data;
     platform::RecordingHost host;
+    std::optional<testsupport::InProcessGame> game;
     desktop::WindowEvents events{nullptr};
 };
 

@@ -1,5 +1,5 @@
 // The HUD's pieces that are shapes: bars, markers, boss faces, buttons and panels.
-#include "desktop/PadButtons.h"
+#include "desktop/PlayerControls.h"
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Pictures.h"
@@ -251,7 +251,7 @@ void drawPadHelp(Canvas& canvas) {
     for (const Vec2 icon : {JUMP_ICON, BOOK_ICON}) {
         std::vector<Vec2> buttons;
         for (const desktop::PadButton& entry : desktop::PAD_BUTTONS) {
-            const std::optional<Vec2> spot = spotOf(entry.button);
+            const std::optional<Vec2> spot = spotOf(entry.code);
             if (spot && iconOf(entry.action) == icon) {
                 buttons.push_back(*spot);
             }
