@@ -192,6 +192,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--invulnerable") {
@@ -277,6 +279,7 @@ std::string runnerUsage() {
            "  --package-type=N      the host's promotion button picture (1 or 2)\n"
            "  --show-agreement=N    1: the host shows the agreement button\n"
            "  --help                this text\n"
+           "  --version             the game's version and the identity of this build\n"
            "\n"
            "Window keys: Space or W jump; C calls the book; F1 pad help; Escape or Backspace back; the\n"
            "arrows move the focus over a screen's buttons and Enter presses (in a run, Up and Enter jump);\n"
