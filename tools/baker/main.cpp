@@ -1,27 +1,34 @@
-// asset_baker OUTPUT_FOLDER: writes every asset the game loads under OUTPUT_FOLDER.
+// asset_baker [--target desktop|web] OUTPUT_FOLDER: writes every asset the game loads under
+// OUTPUT_FOLDER, for the desktop (the default) or the browser's page (tools/baker/BakeTarget.h).
 #include "tools/baker/Bake.h"
 
 #include <cstdio>
+#include <cstring>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    baker::BakeTarget target = baker::BakeTarget::Desktop;
+    if (argc == 4 && std::strcmp(argv[1], "--target") == 0 &&
+        (std::strcmp(argv[2], "web") == 0 || std::strcmp(argv[2], "desktop") == 0)) {
+        target = std::strcmp(argv[2], "web") == 0 ? baker::BakeTarget::Web : baker::BakeTarget::Desktop;
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: %s [--target desktop|web] OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
+    const char* outputFolder = argv[argc - 1];
     // Initialised once here, before any thread draws text or writes a picture.
     if (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != (IMG_INIT_PNG | IMG_INIT_JPG) || TTF_Init() != 0) {
         std::fprintf(stderr, "asset_baker: cannot start SDL_image or SDL_ttf: %s\n", SDL_GetError());
         return 1;
     }
-    const baker::BakeResult result = baker::bakeAssets(argv[1]);
+    const baker::BakeResult result = baker::bakeAssets(outputFolder, target);
     for (const std::string& error : result.errors) {
         std::fprintf(stderr, "asset_baker: %s\n", error.c_str());
     }
     if (result.errors.empty()) {
-        std::printf("asset_baker: wrote %zu files into %s\n", result.filesWritten, argv[1]);
+        std::printf("asset_baker: wrote %zu files into %s\n", result.filesWritten, outputFolder);
     }
     // TextRenderer's fonts close with the process; SDL_ttf must outlive them, so it is not shut down here.
     IMG_Quit();
