@@ -71,7 +71,8 @@ void expectLateAssets(const std::string& assetsFolder) {
             continue;
         }
         if (file.contains("width") && file.contains("height")) {
-            eng::TextureCache::getInstance()->expectPicture(name, {file.value("width", 0), file.value("height", 0)});
+            eng::TextureCache::getInstance()->expectPicture(
+                name, {file.value("width", 0), file.value("height", 0)});
         } else {
             eng::FileUtils::expectAsset(name);
         }
