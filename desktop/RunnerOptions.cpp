@@ -173,7 +173,9 @@ constexpr Option OPTIONS[] = {
     {"--data-dir", "DIR",
      "saved data folder (default: the player's folder; headless: a fresh temporary folder, removed at the "
      "end)"},
-    {"--assets", "DIR", "assets folder (default: the baked assets of this build)"},
+    {"--assets", "DIR",
+     "assets folder (default: an installed game's own, beside its bin/ in share/tavoline; else the baked "
+     "assets of this build)"},
     {"--start", "run|cover", "the first scene (default: cover)"},
     {"--invulnerable", "", "nothing can hurt the heroine; everything else plays as usual"},
     {"--size", "WxH",
@@ -202,6 +204,7 @@ constexpr Option OPTIONS[] = {
      "write when the start-up's phases ended and each frame was drawn (steady clock, nanoseconds), for the "
      "benchmarks"},
     {"--help", "", "this text"},
+    {"--version", "", "the game's version and the identity of this build"},
 };
 
 const Option* findOption(std::string_view name) {
@@ -240,6 +243,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         const Option* option = findOption(argument);
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--invulnerable") {

@@ -12,10 +12,18 @@ EM_JS(void, tellPageGameLeft, (), {
         Module.onGameLeft();
     }
 });
+
+EM_JS(void, tellPageFirstFrame, (), {
+    if (Module.onFirstFrame) {
+        Module.onFirstFrame();
+    }
+});
 // clang-format on
 
 } // namespace
 
 void showGameLeft() { tellPageGameLeft(); }
+
+void showFirstFrame() { tellPageFirstFrame(); }
 
 } // namespace web
