@@ -244,6 +244,8 @@ void arrowsInto(Canvas& canvas, Vec2 icon, std::vector<Vec2> from) {
 void drawPadHelp(Canvas& canvas) {
     // Pictures instead of words: an arrow from each of the pad's buttons that jumps or sends the call book,
     // by the table the window maps a pad's buttons with, to what it does.
+    // Opaque beneath the panel's sheen: the cover's title must not show through the picture.
+    canvas.fill(Path::roundedRect(2, 2, 556, 316, 28), PANEL);
     panel(canvas, 2, 2, 556, 316, 28);
     drawPad(canvas);
     drawJumpIcon(canvas);
