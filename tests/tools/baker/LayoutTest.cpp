@@ -276,7 +276,8 @@ TEST(LayoutTest, NothingCoversAnythingElse) {
         expectNothingCovered(widgets);
         for (const Placed& widget : widgets) {
             if (widget.kind != "panel") {
-                EXPECT_FALSE(overlaps(*strip, widget)) << "the settings strip covers \"" << widget.name << "\"";
+                EXPECT_FALSE(overlaps(*strip, widget))
+                    << "the settings strip covers \"" << widget.name << "\"";
             }
         }
     }
