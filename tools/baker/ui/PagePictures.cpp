@@ -61,8 +61,8 @@ const std::array<HostPage, 3> HOST_PAGES = {{
     {"gmore/page_more.png", "More games",
      "Here the app shows more games by Brelcove. This edition has none to show yet.", Hue::Pink},
     {"gmore/page_privacy.png", "Privacy policy",
-     "Tavoline keeps your saved game (coins, items and best scores) on this device. It sends nothing "
-     "anywhere and collects nothing about you.",
+     "Here the app shows its privacy policy. In this edition your saved game (coins, items and best "
+     "scores) stays on this device.",
      Hue::Blue},
     {"gmore/page_agreement.png", "User agreement",
      "Here the app shows its user agreement. This edition of Tavoline comes without one: play and enjoy!",
