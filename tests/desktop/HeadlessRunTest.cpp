@@ -3,6 +3,7 @@
 
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/desktop/RunnerProcess.h"
+#include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,6 +20,8 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::writeRunAssets(_assets.path());
+        // The HUD's too: a lost focus pauses the run with its dialog.
+        testsupport::writeHudAssets(_assets.path());
         _work.write("input.txt", "# jump at frame 20, tap for the double jump at 40\n"
                                  "20 key jump\n"
                                  "40 tap 480 270\n"
