@@ -2,7 +2,8 @@
 // plays a player's way through the screens for 600 frames (without the heroine's atlas the run refuses with
 // a line that says so), through the same embedding calls as every embedder, in one process per shard.
 // An abort, a sanitizer report or a hang fails the shard; a file the way reads must, when it is gone, be
-// named by a log line.
+// named by a log line. Then, without each file it opens, a walk over every screen (ScreenWalk.h) must
+// find the way back to the cover from each, by taps alone and by keys alone.
 //
 // The surface is small, so that drawing every frame stays cheap; TAVOLINE_FULL_SWEEP=1 draws at the design
 // size and also runs each file cut to half its length.
