@@ -34,11 +34,15 @@ RefPtr<Texture> loadTexture(const std::string& name) {
                    FileUtils::fullPathForAsset(name).c_str());
         return nullptr;
     }
+    const bool cutShort = loader->isTruncated(*bytes);
+    if (cutShort) {
+        logWarning("TextureCache: picture '%s' is cut short: it shows in part or not at all", name.c_str());
+    }
     // A picture the loader can size from its header is decoded later, on a worker thread when it will be
     // drawn; the scene can be built meanwhile, and a run that draws nothing never decodes it.
     if (std::optional<PictureSize> size = loader->probe(*bytes)) {
-        RefPtr<Texture> texture(
-            Texture::create(std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader)));
+        RefPtr<Texture> texture(Texture::create(
+            std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader, cutShort)));
         if (!texture) {
             logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
         } else if (picturesAreDrawn()) {
@@ -48,7 +52,9 @@ RefPtr<Texture> loadTexture(const std::string& name) {
     }
     std::optional<Image> image = loader->decode(*bytes);
     if (!image || image->empty()) {
-        logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        if (!cutShort) {
+            logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        }
         return nullptr;
     }
     return RefPtr<Texture>(Texture::create(std::move(*image)));

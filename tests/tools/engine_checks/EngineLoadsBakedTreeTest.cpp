@@ -170,6 +170,29 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
     EXPECT_GT(checked, 0);
 }
 
+// A picture file cut anywhere before the end its format marks is told as cut short, its decoder stopping
+// early; a whole one is not, nor one with bytes after its end.
+TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
+        const std::string extension = file.path().extension().string();
+        if (extension != ".png" && extension != ".jpg") {
+            continue;
+        }
+        SCOPED_TRACE(file.path().string());
+        const std::string bytes = baked::readFile(file.path());
+        const eng::SdlImageLoader loader;
+        EXPECT_FALSE(loader.isTruncated(bytes));
+        EXPECT_FALSE(loader.isTruncated(bytes + std::string(16, '\0')));
+        for (std::size_t length :
+             {bytes.size() / 4, bytes.size() / 2, bytes.size() * 3 / 4, bytes.size() - 1}) {
+            EXPECT_TRUE(loader.isTruncated(bytes.substr(0, length))) << length << " of " << bytes.size();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(EngineLoadsBakedTreeTest, EveryLayoutBuildsWithEveryTagItsScreenFindsOfTheKindItNeeds) {
     for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);
