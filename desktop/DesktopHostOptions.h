@@ -3,6 +3,7 @@
 // line. The defaults are those of a host that has nothing to say: the promotion button shows from the
 // start with its default picture, and the agreement button shows.
 
+#include <string>
 #include <string_view>
 
 struct SDL_Window;
@@ -22,8 +23,9 @@ struct DesktopHostOptions {
     SDL_Window* window = nullptr;
 };
 
-// Applies one command-line argument of the form --open-day=N, --package-type=N or --show-agreement=N.
-// Returns false when the argument is none of these; a malformed number is logged and leaves the value.
-bool parseHostOption(std::string_view argument, DesktopHostOptions& options);
+// Applies one command-line argument of the form --open-day=N (0, or a date yyyymmdd), --package-type=N
+// (1 or 2) or --show-agreement=N (0 or 1). Returns false when the argument is none of these; a value
+// that is not one of those leaves the options as they were and says why in `error`.
+bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error);
 
 } // namespace platform
