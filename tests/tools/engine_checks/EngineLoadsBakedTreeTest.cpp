@@ -53,6 +53,18 @@ protected:
     testsupport::LogCapture log;
 };
 
+// The baked PNG and JPEG files, which the engine decodes itself.
+std::vector<std::filesystem::path> pngAndJpegFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
+        const std::string extension = file.path().extension().string();
+        if (extension == ".png" || extension == ".jpg") {
+            files.push_back(file.path());
+        }
+    }
+    return files;
+}
+
 // Sizes as "width x height", so that a failure reads.
 std::string describe(const eng::Size& size) {
     return std::to_string(static_cast<int>(size.width)) + " x " +
@@ -139,18 +151,15 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
 
 // The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
-    int checked = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
-        const std::string extension = file.path().extension().string();
-        if (extension != ".png" && extension != ".jpg") {
-            continue;
-        }
-        SCOPED_TRACE(file.path().string());
-        const std::string bytes = baked::readFile(file.path());
+    const std::vector<std::filesystem::path> pictures = pngAndJpegFiles();
+    ASSERT_FALSE(pictures.empty());
+    for (const std::filesystem::path& file : pictures) {
+        SCOPED_TRACE(file.string());
+        const std::string bytes = baked::readFile(file);
         const eng::SdlImageLoader loader;
         const std::optional<eng::PictureSize> size = loader.probe(bytes);
         const std::optional<eng::Image> decoded = loader.decode(bytes);
-        const baked::Surface expected = baked::loadPicture(file.path());
+        const baked::Surface expected = baked::loadPicture(file);
         ASSERT_TRUE(size && decoded && expected) << "the engine decodes every baked picture in its own way";
         ASSERT_EQ(decoded->width, expected->w);
         ASSERT_EQ(decoded->height, expected->h);
@@ -165,22 +174,17 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
                             rowBytes) != 0;
         }
         EXPECT_EQ(differingRows, 0);
-        ++checked;
     }
-    EXPECT_GT(checked, 0);
 }
 
 // A picture file cut anywhere before the end its format marks is told as cut short, its decoder stopping
 // early; a whole one is not, nor one with bytes after its end.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
-    int checked = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
-        const std::string extension = file.path().extension().string();
-        if (extension != ".png" && extension != ".jpg") {
-            continue;
-        }
-        SCOPED_TRACE(file.path().string());
-        const std::string bytes = baked::readFile(file.path());
+    const std::vector<std::filesystem::path> pictures = pngAndJpegFiles();
+    ASSERT_FALSE(pictures.empty());
+    for (const std::filesystem::path& file : pictures) {
+        SCOPED_TRACE(file.string());
+        const std::string bytes = baked::readFile(file);
         const eng::SdlImageLoader loader;
         EXPECT_FALSE(loader.isTruncated(bytes));
         EXPECT_FALSE(loader.isTruncated(bytes + std::string(16, '\0')));
@@ -188,9 +192,7 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
              {bytes.size() / 4, bytes.size() / 2, bytes.size() * 3 / 4, bytes.size() - 1}) {
             EXPECT_TRUE(loader.isTruncated(bytes.substr(0, length))) << length << " of " << bytes.size();
         }
-        ++checked;
     }
-    EXPECT_GT(checked, 0);
 }
 
 TEST_F(EngineLoadsBakedTreeTest, EveryLayoutBuildsWithEveryTagItsScreenFindsOfTheKindItNeeds) {
