@@ -16,17 +16,30 @@ bool isAgreementAnswer(int value) { return value == 0 || value == 1; }
 struct IntOption {
     std::string_view prefix;
     int DesktopHostOptions::*field;
+    std::string_view meaning;
     bool (*isValid)(int);
     const char* validValues; // for the line that refuses another
 };
 
 constexpr IntOption INT_OPTIONS[] = {
-    {"--open-day=", &DesktopHostOptions::openDay, isOpenDay, "0 or a date yyyymmdd"},
-    {"--package-type=", &DesktopHostOptions::packageType, isPackageType, "1 or 2"},
-    {"--show-agreement=", &DesktopHostOptions::showAgreement, isAgreementAnswer, "0 or 1"},
+    {"--open-day=", &DesktopHostOptions::openDay,
+     "the first date (yyyymmdd) on which the promotion button shows (default 0: from the start)", isOpenDay,
+     "0 or a date yyyymmdd"},
+    {"--package-type=", &DesktopHostOptions::packageType,
+     "the promotion button's picture: 1 or 2 (default 0)", isPackageType, "1 or 2"},
+    {"--show-agreement=", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows",
+     isAgreementAnswer, "0 or 1"},
 };
 
 } // namespace
+
+desktop::UsageEntries hostOptionsUsage() {
+    desktop::UsageEntries entries;
+    for (const IntOption& option : INT_OPTIONS) {
+        entries.push_back({std::string(option.prefix) + "N", std::string(option.meaning)});
+    }
+    return entries;
+}
 
 bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error) {
     for (const IntOption& option : INT_OPTIONS) {

@@ -304,6 +304,9 @@ SdlTexture* SdlRenderer::handleFor(Texture& texture) {
     if (auto* handle = static_cast<SdlTexture*>(texture.getHandle(getId()))) {
         return handle;
     }
+    if (texture.isAwaited()) {
+        return nullptr; // drawn once its file has come
+    }
     // A picture that could not be decoded has said so once; it draws nothing, frame after frame.
     if (texture.getImage().empty()) {
         return nullptr;
