@@ -53,16 +53,18 @@ protected:
     testsupport::LogCapture log;
 };
 
-// The baked PNG and JPEG files, which the engine decodes itself.
-std::vector<std::filesystem::path> pngAndJpegFiles() {
-    std::vector<std::filesystem::path> files;
+// Calls `check` with each baked PNG and JPEG file, which the engine decodes itself, and its bytes.
+template <class Check> void forEachPngAndJpeg(Check check) {
+    int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
         const std::string extension = file.path().extension().string();
         if (extension == ".png" || extension == ".jpg") {
-            files.push_back(file.path());
+            SCOPED_TRACE(file.path().string());
+            check(file.path(), baked::readFile(file.path()));
+            ++checked;
         }
     }
-    return files;
+    EXPECT_GT(checked, 0);
 }
 
 // Sizes as "width x height", so that a failure reads.
@@ -151,11 +153,7 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
 
 // The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
-    const std::vector<std::filesystem::path> pictures = pngAndJpegFiles();
-    ASSERT_FALSE(pictures.empty());
-    for (const std::filesystem::path& file : pictures) {
-        SCOPED_TRACE(file.string());
-        const std::string bytes = baked::readFile(file);
+    forEachPngAndJpeg([](const std::filesystem::path& file, const std::string& bytes) {
         const eng::SdlImageLoader loader;
         const std::optional<eng::PictureSize> size = loader.probe(bytes);
         const std::optional<eng::Image> decoded = loader.decode(bytes);
@@ -174,17 +172,13 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
                             rowBytes) != 0;
         }
         EXPECT_EQ(differingRows, 0);
-    }
+    });
 }
 
 // A picture file cut anywhere before the end its format marks is told as cut short, its decoder stopping
 // early; a whole one is not, nor one with bytes after its end.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
-    const std::vector<std::filesystem::path> pictures = pngAndJpegFiles();
-    ASSERT_FALSE(pictures.empty());
-    for (const std::filesystem::path& file : pictures) {
-        SCOPED_TRACE(file.string());
-        const std::string bytes = baked::readFile(file);
+    forEachPngAndJpeg([](const std::filesystem::path&, const std::string& bytes) {
         const eng::SdlImageLoader loader;
         EXPECT_FALSE(loader.isTruncated(bytes));
         EXPECT_FALSE(loader.isTruncated(bytes + std::string(16, '\0')));
@@ -192,7 +186,7 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
              {bytes.size() / 4, bytes.size() / 2, bytes.size() * 3 / 4, bytes.size() - 1}) {
             EXPECT_TRUE(loader.isTruncated(bytes.substr(0, length))) << length << " of " << bytes.size();
         }
-    }
+    });
 }
 
 TEST_F(EngineLoadsBakedTreeTest, EveryLayoutBuildsWithEveryTagItsScreenFindsOfTheKindItNeeds) {
