@@ -1,8 +1,23 @@
 #include "actors/DragonBoss.h"
 
-#include "actors/BossSquare.h"
 #include "actors/FrameAnimation.h"
-#include "engine/actions/RepeatForever.h"
+#include "actors/RunGeometry.h"
+#include "engine/actions/Actions.h"
+
+namespace {
+constexpr int HIT_POINTS = 8;
+constexpr BossSprite::Contact CONTACT{
+    .feelsOnlySuperForms = true, .hurtsHerRunning = false, .damageFromTheAir = 0};
+
+constexpr float SCALE = 1.2f;
+constexpr float ABOVE_TOP = 20;
+constexpr float SINK_SECONDS = 1.5f;
+constexpr float WINDOW_SECONDS = 4.0f;
+constexpr float PAUSE_SECONDS = 1.0f;
+constexpr float DRIFT_SECONDS = 1.5f;
+} // namespace
+
+DragonBoss::DragonBoss() : BossSprite(HIT_POINTS, CONTACT) {}
 
 DragonBoss* DragonBoss::create() { return eng::createAndInit<DragonBoss>(); }
 
@@ -16,8 +31,35 @@ bool DragonBoss::init() {
     return true;
 }
 
-void DragonBoss::beAttacked(int damage) { _dragonBossHp -= damage; }
-
-eng::Rect DragonBoss::getCollisionRect() { return bosssquare::around(getPosition()); }
-
 void DragonBoss::fly() { runAction(getRunAction()); }
+
+void DragonBoss::enter() {
+    setScale(SCALE);
+    fly();
+}
+
+void DragonBoss::attack(BossArena& arena) {
+    // Its unscaled height: it sinks that far, so most of it shows below the top edge.
+    const float height = getContentSize().height;
+    setPosition(RunGeometry::DESIGN_WIDTH / 2, RunGeometry::DESIGN_HEIGHT + height / 2 + ABOVE_TOP);
+    runAction(eng::Sequence::create({
+        eng::MoveBy::create(SINK_SECONDS, {0, -height}),
+        eng::CallFunc::create(&arena, &BossArena::bossAttackBegin),
+        eng::DelayTime::create(WINDOW_SECONDS),
+        eng::CallFunc::create(&arena, &BossArena::bossAttackEnd),
+        eng::DelayTime::create(PAUSE_SECONDS),
+        eng::CallFunc::create(&arena, &BossArena::bossAttackBegin),
+        eng::DelayTime::create(WINDOW_SECONDS),
+        eng::CallFunc::create(&arena, &BossArena::bossAttackEnd),
+        eng::MoveBy::create(SINK_SECONDS, {0, height}),
+        eng::CallFunc::create(&arena, &BossArena::bossShowEnd),
+    }));
+}
+
+void DragonBoss::poseForDeath(BossArena&) { runAction(getRunAction2()); }
+
+eng::FiniteTimeAction* DragonBoss::deathMove(BossArena& arena) {
+    const float drift =
+        arena.bossDraw() % 2 == 0 ? RunGeometry::DESIGN_WIDTH / 2 : -RunGeometry::DESIGN_WIDTH / 2;
+    return eng::MoveBy::create(DRIFT_SECONDS, {drift, 0});
+}

@@ -21,7 +21,7 @@
 #include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
 #include "promo/UIDtBtn.h"
-#include "run/MainLayer.h"
+#include "run/SessionOptions.h"
 
 #include <optional>
 
@@ -81,7 +81,7 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
     }
     started = true;
     runningOptions = chosenOptions;
-    MainLayer::setInvulnerable(runningOptions.invulnerable);
+    setSessionOptions({.invulnerable = runningOptions.invulnerable});
     eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
     // A folder that cannot be used is logged by the store; the game still plays, it only cannot save.
     eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
@@ -210,7 +210,7 @@ void tavoline_shutdown(void) {
     store.flush();
     store.purge();
     removeEmbeddingBackends(runningOptions);
-    MainLayer::setInvulnerable(false);
+    setSessionOptions({});
     delegate.reset();
     started = false;
 }

@@ -16,6 +16,8 @@ class Node;
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
+    // A member function bound beforehand, by an object that hands its call-backs to another.
+    static CallFunc* create(BoundMethod<> method) { return createAndInit<CallFunc>(method); }
     template <class T, class Owner> static CallFunc* create(T* object, void (Owner::*method)()) {
         static_assert(std::is_base_of_v<Owner, T>, "the method must belong to the object's class");
         return createAndInit<CallFunc>(BoundMethod<>(object, method));

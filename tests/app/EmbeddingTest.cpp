@@ -16,6 +16,7 @@
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "run/SessionOptions.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
@@ -193,7 +194,7 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
 }
 
 TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
-    EXPECT_FALSE(MainLayer::isInvulnerable()) << "a player's game";
+    EXPECT_FALSE(sessionOptions().invulnerable) << "a player's game";
     TearDown();
     _host.provideEveryGameMethod();
     EmbeddingOptions options;
@@ -203,9 +204,13 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
     options.invulnerable = true;
     configureEmbedding(options);
     ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
-    EXPECT_TRUE(MainLayer::isInvulnerable());
+    EXPECT_TRUE(sessionOptions().invulnerable);
+    ASSERT_NE(session(), nullptr);
+    MainLayer& world = *session()->getMainLayer();
+    world.getCombat().hurt(HURT_BY_BOSS);
+    EXPECT_FALSE(world.getHero()->isDying()) << "the session plays by the options it was made with";
     tavoline_shutdown();
-    EXPECT_FALSE(MainLayer::isInvulnerable());
+    EXPECT_FALSE(sessionOptions().invulnerable);
     SetUp();
 }
 

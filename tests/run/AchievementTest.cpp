@@ -1,7 +1,6 @@
 // The score step and the achievements, through a real session stepped frame by frame.
 
 #include "engine/render/TextureCache.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/SessionTest.h"
 
 #include <algorithm>
@@ -10,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-using Probe = MainLayerProbe;
 
 class AchievementTest : public testsupport::SessionTest {
 protected:
@@ -131,8 +128,8 @@ TEST_F(AchievementTest, AnIconShowsInTheMiddleOfTheVisibleField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start({.isFirstTime = false, .lastLoadDate = TODAY}, c.pixels);
-        world().showArchive(10, "gameIcon/archive500.png");
-        EXPECT_EQ(Probe::archiveIcon(world())->getPosition(), c.at);
+        world().getRunScore().showArchive(10, "gameIcon/archive500.png");
+        EXPECT_EQ(world().getRunScore().getArchiveIcon()->getPosition(), c.at);
     }
 }
 

@@ -12,7 +12,7 @@ class BossStageTest : public BossTest {};
 
 TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachShowBegan) {
     EXPECT_EQ(stepToShow(), 3000);
-    CabriteBoss* boss = world().getCabriteBoss();
+    CabriteBoss* boss = bossAs<CabriteBoss>();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->getPosition(), eng::Vec2(960, 540)) << "from the top-right corner";
     EXPECT_TRUE(hud().getBossHp()->isVisible());
@@ -28,7 +28,7 @@ TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachS
     EXPECT_EQ(boss->getPosition(), eng::Vec2(-80, 270));
 
     EXPECT_EQ(stepToShow(), 1200 - 222);
-    EXPECT_EQ(world().getCabriteBoss(), boss) << "the same boss, its hit points kept";
+    EXPECT_EQ(bossAs<CabriteBoss>(), boss) << "the same boss, its hit points kept";
     EXPECT_EQ(boss->getPosition(), eng::Vec2(960, 540));
     EXPECT_EQ(stepToShowEnd() + stepToShow(), 1200);
 }
@@ -43,9 +43,9 @@ TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
         } else {
             session().DoPause();
         }
-        const unsigned frozenAt = MainLayerProbe::bossTimer(world());
+        const unsigned frozenAt = world().getBosses().getBossTimer();
         step(1500);
-        EXPECT_EQ(MainLayerProbe::bossTimer(world()), frozenAt);
+        EXPECT_EQ(world().getBosses().getBossTimer(), frozenAt);
         if (byDeath) {
             session().heroRevive();
         } else {
@@ -57,7 +57,7 @@ TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
 
 TEST_F(BossStageTest, ACabriteBossBeatenInItsFirstShowLeavesASecondLaterAndTheDragonComes50SecondsAfter) {
     stepToShow();
-    const eng::RefPtr<CabriteBoss> boss(world().getCabriteBoss());
+    const eng::RefPtr<CabriteBoss> boss(bossAs<CabriteBoss>());
     boss->setCabriteBossHp(1);
     holdState(HERO_JUMP_ONE); // she meets its swoop in the air
     ASSERT_GT(stepUntil([&] { return boss->getCabriteBossHp() < 1; }, 222), 0);
@@ -66,11 +66,11 @@ TEST_F(BossStageTest, ACabriteBossBeatenInItsFirstShowLeavesASecondLaterAndTheDr
     EXPECT_TRUE(world().getIsBossShow()) << "a dying boss is still on show";
 
     EXPECT_EQ(stepToStage(STAGE_DRAGON), 60);
-    EXPECT_EQ(world().getCabriteBoss(), nullptr);
+    EXPECT_EQ(bossAs<CabriteBoss>(), nullptr);
     EXPECT_FALSE(world().getIsBossShow());
     EXPECT_EQ(stepToShow(), 2999) << "the stage change's own frame is the first of the 3000";
-    ASSERT_NE(world().getDragonBoss(), nullptr);
-    EXPECT_FLOAT_EQ(world().getDragonBoss()->getScale(), 1.2f);
+    ASSERT_NE(bossAs<DragonBoss>(), nullptr);
+    EXPECT_FLOAT_EQ(bossAs<DragonBoss>()->getScale(), 1.2f);
     EXPECT_TRUE(hud().getBossHp()->isVisible());
     EXPECT_FALSE(hud().getTotalProcess()->isVisible());
 }
@@ -146,7 +146,7 @@ TEST_F(BossStageTest, TheDragonRainsOnlyFireAboutSevenBallsToThreePillarsAndOnly
 TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecondAfterSheShows) {
     startIn(STAGE_PRINCESS);
     stepToShow();
-    PrincessBoss* princess = world().getPrincessBoss();
+    PrincessBoss* princess = bossAs<PrincessBoss>();
     ASSERT_NE(princess, nullptr);
     std::vector<int> shows;
     std::vector<int> throws;
@@ -161,7 +161,7 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
             vanishes.push_back(frame);
         }
         atRightEdge = atEdge;
-        const eng::Sprite* flying = MainLayerProbe::bossSword(world());
+        const eng::Sprite* flying = world().getBosses().getBossSword();
         if (flying && flying != sword) {
             throws.push_back(frame);
             EXPECT_EQ(flying->getPosition(), eng::Vec2(MainLayer::rightDown.x + 20, 70))
@@ -180,13 +180,13 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         EXPECT_EQ(vanishes[i] - throws[i], 30) << "throw " << i;
     }
     EXPECT_FALSE(world().getIsBossShow()) << "a show lasts 12 s";
-    EXPECT_EQ(MainLayerProbe::bossSword(world()), nullptr) << "each sword leaves after its 1.2 s flight";
+    EXPECT_EQ(world().getBosses().getBossSword(), nullptr) << "each sword leaves after its 1.2 s flight";
 }
 
 TEST_F(BossStageTest, AfterThePrincessTheEndStageHasNoBossNoBarAndOrdinaryMonstersKeepComing) {
     startIn(STAGE_PRINCESS);
     stepToShow();
-    world().getPrincessBoss()->setPrincessBossHp(2);
+    bossAs<PrincessBoss>()->setPrincessBossHp(2);
     world().doClear();
     EXPECT_EQ(stepToStage(STAGE_END), 90);
     spawnAsInPlay();
@@ -226,7 +226,7 @@ TEST_F(BossStageTest, EachDeathShowsTheBannerThreeExplosionsAndItsPointsAndTheBo
         const int before = killPoints();
         world().doClear();
         EXPECT_EQ(killPoints() - before, c.points);
-        EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), boss->getPosition())
+        EXPECT_EQ(world().getRunScore().getAwardNode()->getPosition(), boss->getPosition())
             << "popped up at it";
         EXPECT_EQ(banners(), 1);
         EXPECT_EQ(timesPlayed("finalKIll.ogg"), 1);
@@ -264,7 +264,7 @@ TEST_F(BossStageTest, EachDeathShowsTheBannerThreeExplosionsAndItsPointsAndTheBo
 
 TEST_F(BossStageTest, ABossDeathStartsOnceWhateverMeetsItInTheSameFrame) {
     stepToShow();
-    CabriteBoss* boss = world().getCabriteBoss();
+    CabriteBoss* boss = bossAs<CabriteBoss>();
     boss->setCabriteBossHp(1);
     // The call book, a second screen clear and her strike from the air all land in one frame.
     holdState(HERO_JUMP_ONE);
@@ -283,7 +283,7 @@ TEST_F(BossStageTest, ABossDeathStartsOnceWhateverMeetsItInTheSameFrame) {
     put(Beetle::create(), {600, 300});
     world().clearMonster();
     EXPECT_EQ(boss->getCabriteBossHp(), -1);
-    EXPECT_TRUE(world().getBarrierMonsters().empty());
+    EXPECT_TRUE(world().getField().getBarrierMonsters().empty());
     EXPECT_EQ(stepToStage(STAGE_DRAGON), 59);
     EXPECT_EQ(banners(), 0);
     EXPECT_EQ(timesPlayed("finalKIll.ogg"), 1);

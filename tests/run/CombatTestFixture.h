@@ -12,7 +12,6 @@
 #include "actors/Flower.h"
 #include "actors/HoleMonster.h"
 #include "actors/StoneMonster.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/SessionTest.h"
@@ -41,7 +40,7 @@ protected:
         testsupport::addMonsterFrames();
         _world->unschedule(&MainLayer::addMonster);
         _draws.clear();
-        _world->setSpawnRandom(_draws.source());
+        _world->getDraws().setSource(_draws.source());
     }
 
     HeroSprite& hero() { return *_world->getHero(); }
@@ -53,8 +52,7 @@ protected:
     template <class Monster> Monster* put(Monster* monster, eng::Vec2 at) {
         EXPECT_NE(monster, nullptr);
         monster->setPosition(at);
-        _world->addChild(monster);
-        MainLayerProbe::monsters(*_world).emplace_back(monster);
+        _world->getField().addBarrierMonster(monster);
         return monster;
     }
     // The same, where it touches the heroine at her run spot.
@@ -75,7 +73,7 @@ protected:
     void protect() { _world->runShell(); }
 
     bool onField(const eng::Node* node) const {
-        for (const eng::RefPtr<MonsterSprite>& monster : _world->getBarrierMonsters()) {
+        for (const eng::RefPtr<MonsterSprite>& monster : _world->getField().getBarrierMonsters()) {
             if (monster.get() == node) {
                 return node->getParent() == _world;
             }
@@ -84,8 +82,7 @@ protected:
     }
     // The points the run got from kills so far: its score less one point for every 6 frames run.
     int killPoints() const {
-        return static_cast<int>(_world->getScore()) -
-               static_cast<int>(MainLayerProbe::frameCount(*_world) / 6);
+        return static_cast<int>(_world->getScore()) - static_cast<int>(_world->getFrameCount() / 6);
     }
     int coinBursts() const {
         int count = 0;

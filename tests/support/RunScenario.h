@@ -25,6 +25,7 @@
 #include "platform/CurrentHost.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "run/SessionOptions.h"
 
 #include <cstdint>
 #include <ctime>
@@ -72,7 +73,7 @@ public:
         }
         eng::SettingsStore::getInstance().open(options.settingsFolder);
         SpriteData::purge();
-        MainLayer::setInvulnerable(options.invulnerable);
+        setSessionOptions({.invulnerable = options.invulnerable});
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -94,7 +95,7 @@ public:
         eng::Audio::getInstance().setBackend(nullptr);
         eng::SettingsStore::getInstance().purge();
         platform::setHost(nullptr);
-        MainLayer::setInvulnerable(false);
+        setSessionOptions({});
         eng::Random::unfix();
         eng::Clock::unfix();
     }
