@@ -200,4 +200,8 @@ std::optional<std::string> SettingsStore::getFolderSetting(const std::string& na
     return _folderSettings.get(name);
 }
 
+std::vector<std::string> SettingsStore::getEveryFolderSetting(const std::string& name) const {
+    return _folderSettings.getEvery(name);
+}
+
 } // namespace eng

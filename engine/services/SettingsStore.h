@@ -16,7 +16,8 @@
 //
 // Beside the store, an optional hand-written "settings.conf" carries settings for the game itself: one
 // "name=value" per line, blanks around name and value ignored, empty lines and lines starting with '#'
-// skipped. getFolderSetting() reads it.
+// skipped; a name set twice is named in a log line, and the later line counts. getFolderSetting() reads
+// it. Other writers of the file (the desktop window keeps its place there) keep the lines they do not own.
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FolderSettings.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -78,6 +80,8 @@ public:
 
     // A value of settings.conf in the opened folder; nothing (and one log line) when it is not there.
     std::optional<std::string> getFolderSetting(const std::string& name) const;
+    // Every value settings.conf gives the setting, in the order of its lines: getFolderSetting() is the last.
+    std::vector<std::string> getEveryFolderSetting(const std::string& name) const;
 
 private:
     template <class T> T valueForKey(std::string_view key, const T& defaultValue) const;

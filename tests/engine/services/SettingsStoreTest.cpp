@@ -395,22 +395,40 @@ TEST(SettingsStoreFolderSettings, ReadsNameValueLines) {
                                                       "  scrambleKey =  QwErTyUiOpAsDf \n"
                                                       "broken line\n"
                                                       "empty=\n"
-                                                      "url=http://host/a=b\n");
+                                                      "url=http://host/a=b\n"
+                                                      "scrambleKey=LaterKeyLetters");
     LogCapture log;
     SettingsStore settings;
     ASSERT_TRUE(settings.open(folder.path()));
     auto problems = log.problems();
-    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find(":4:"), std::string::npos) << problems[0];
+    // A second line for a setting is no silent winner: it is named, with the line it overrides.
+    EXPECT_NE(problems[1].find(":7: \"scrambleKey\" is set again (before on line 3)"), std::string::npos)
+        << problems[1];
 
-    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), "QwErTyUiOpAsDf");
+    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), "LaterKeyLetters");
+    EXPECT_EQ(settings.getEveryFolderSetting("scrambleKey"),
+              (std::vector<std::string>{"QwErTyUiOpAsDf", "LaterKeyLetters"}));
     EXPECT_EQ(settings.getFolderSetting("empty"), "");
     EXPECT_EQ(settings.getFolderSetting("url"), "http://host/a=b");
 
     // An absent setting is normal (callers have a default): it is no problem worth a warning.
     log.clear();
     EXPECT_EQ(settings.getFolderSetting("absent"), std::nullopt);
+    EXPECT_TRUE(settings.getEveryFolderSetting("absent").empty());
     EXPECT_TRUE(log.problems().empty());
+}
+
+TEST(SettingsStoreFolderSettings, AFifoInTheFilesPlaceGivesNoSettingsAndALine) {
+    TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file(SettingsStore::FOLDER_SETTINGS_NAME).c_str(), 0600), 0);
+    LogCapture log;
+    SettingsStore settings;
+    ASSERT_TRUE(settings.open(folder.path())) << "the open must not wait for a writer";
+    ASSERT_EQ(log.problems().size(), 1u);
+    EXPECT_NE(log.problems()[0].find("is a FIFO"), std::string::npos) << log.problems()[0];
+    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), std::nullopt);
 }
 
 } // namespace
