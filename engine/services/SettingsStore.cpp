@@ -1,11 +1,10 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/services/SettingsFileWriter.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -72,20 +71,17 @@ std::string SettingsStore::getFilePath() const {
 
 void SettingsStore::load() {
     const std::string path = getFilePath();
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+    RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    if (file.outcome == RegularFileRead::Outcome::MISSING) {
         return;
     }
     _foundFile = true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (file.outcome != RegularFileRead::Outcome::READ) {
         // What cannot be read cannot be copied either; it goes aside whole so no flush replaces it.
-        moveAside(path, "cannot be read");
+        moveAside(path, file.why);
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    _loadedBytes = text.str();
+    _loadedBytes = std::move(file.bytes);
     SettingsFileContent content = readSettingsFile(*_loadedBytes);
     _values = std::move(content.values);
     if (content.problems.empty()) {

@@ -11,8 +11,9 @@
 // A damaged file gives up only what is damaged (see SettingsFileReader.h): the store keeps every value it
 // can read, and before anything is written the file as it was read is kept under a new numbered name
 // beside it ("settings.json.broken-N", never overwriting an earlier one), with one log line for each
-// problem. A file that cannot be read at all is moved to such a name instead. Callers that find a value
-// they cannot use ask for the same copy with keepLoadedCopy().
+// problem. A file that cannot be read at all is moved to such a name instead, and so is anything at the
+// file's path that is not a regular file of at most MAX_FILE_BYTES (a FIFO, a link to a device). Callers that
+// find a value they cannot use ask for the same copy with keepLoadedCopy().
 //
 // Beside the store, an optional hand-written "settings.conf" carries settings for the game itself: one
 // "name=value" per line, blanks around name and value ignored, empty lines and lines starting with '#'
@@ -36,6 +37,8 @@ class SettingsStore {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
     static constexpr const char* FOLDER_SETTINGS_NAME = "settings.conf";
+    // Far more than the player's data takes (about half a kilobyte with a full score list).
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
 
     // The process-wide store the game reads and writes.
     static SettingsStore& getInstance();

@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -217,6 +218,47 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DuplicateKey", R"({"gameTimes": 3, "gameTimes": 4})", {{"gameTimes", 4}}, 1},
         Damage{"NulInsideAString", std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 30), {}, 1}),
     [](const auto& info) { return info.param.name; });
+
+// What stands at the file's path may be no settings file at all: it is read without waiting and without
+// end, moved aside whole, and the store starts empty with one line saying why.
+TEST(SettingsStoreOddFile, WhatIsNotARegularFileOfASaneSizeIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& path)> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "is a FIFO"},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "is a device"},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "is a folder"},
+        {"too large",
+         [](const std::string& path) {
+             std::ofstream(path) << "{\"coin\": \"" << std::string(SettingsStore::MAX_FILE_BYTES, 'x')
+                                 << "\"}";
+         },
+         "holds more than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string path = folder.file(SettingsStore::FILE_NAME);
+        c.make(path);
+        LogCapture log;
+        SettingsStore settings;
+        ASSERT_TRUE(settings.open(folder.path()));
+        EXPECT_TRUE(settings.holdsSavedData());
+        EXPECT_FALSE(settings.hasKey("coin"));
+        ASSERT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+        EXPECT_NE(log.problems()[0].find(c.why), std::string::npos) << log.problems()[0];
+        const std::string aside = folder.file(std::string(SettingsStore::FILE_NAME) + ".broken-1");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "kept whole beside the new file";
+
+        settings.setIntegerForKey("coin", 5);
+        EXPECT_TRUE(settings.flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    }
+}
 
 TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOne) {
     SettingsStore writer;
