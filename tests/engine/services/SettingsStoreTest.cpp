@@ -216,8 +216,75 @@ INSTANTIATE_TEST_SUITE_P(
                1},
         Damage{"TrailingBytes", std::string("{\"gameTimes\": 3}\n\0\0", 19), {{"gameTimes", 3}}, 1},
         Damage{"DuplicateKey", R"({"gameTimes": 3, "gameTimes": 4})", {{"gameTimes", 4}}, 1},
-        Damage{"NulInsideAString", std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 30), {}, 1}),
+        // A damaged place costs the entry it is in; reading goes on at the next one.
+        Damage{"NulInsideAString",
+               std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 31),
+               {{"gameTimes", 3}},
+               1},
+        Damage{"InvalidUtf8InAValue", "{\"coin\": \"a\xff b\", \"gameTimes\": 3}", {{"gameTimes", 3}}, 1},
+        Damage{"InvalidUtf8InAKey", "{\"co\xffin\": \"x\", \"gameTimes\": 3}", {{"gameTimes", 3}}, 1},
+        Damage{"LeadingZero", R"({"gameTimes": 00, "sound": true})", {{"sound", true}}, 1},
+        Damage{"NumberOverflow", R"({"gameTimes": 1E400, "sound": true})", {{"sound", true}}, 1},
+        Damage{"UnclosedList",
+               R"({"somethingElse": [1, 2, "sound": true, "coin": "x"})",
+               {{"sound", true}, {"coin", "x"}},
+               1},
+        Damage{"BrokenOpeningBrace",
+               "[\n \"coin\": \"x\",\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"sound", true}},
+               1},
+        Damage{"BrokenComma",
+               "{\n \"coin\": \"x\"X\n \"gameTimes\": 3,\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"gameTimes", 3}, {"sound", true}},
+               1},
+        // "14" with its 4 turned into a ',' would read as 1.
+        Damage{
+            "DigitTurnedIntoAComma", "{\n \"gameTimes\": 1,4,\n \"sound\": true\n}\n", {{"sound", true}}, 2},
+        Damage{"BraceInTheMiddle",
+               "{\n \"coin\": \"x\"}\n \"gameTimes\": 3,\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"gameTimes", 3}, {"sound", true}},
+               1}),
     [](const auto& info) { return info.param.name; });
+
+// Any one byte of a file the store wrote, damaged, costs at most the entry it is in and the number before
+// it: every other value reads as it was written.
+TEST(SettingsStoreDamagedByte, OneDamagedByteCostsOnlyTheEntryItIsIn) {
+    SettingsStore writer;
+    TemporaryFolder source;
+    writer.open(source.path());
+    writer.setIntegerForKey("gameTimes", 1234);
+    writer.setStringForKey("coin", "\x7fq~");
+    writer.setBoolForKey("isFirstTime", false);
+    writer.setIntegerForKey("highScore", 820);
+    writer.setStringForKey("scoreList", "100_2024_06_01,820_2024_06_11");
+    writer.setBoolForKey("sound", true);
+    ASSERT_TRUE(writer.flush());
+    const std::string whole = source.read(SettingsStore::FILE_NAME);
+    const std::vector<std::string> keys = {"coin",        "gameTimes", "highScore",
+                                           "isFirstTime", "scoreList", "sound"};
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const char damage : {'\0', '"', ',', '}', '{', ':', ' ', '\xff', 'x', '7'}) {
+            if (whole[at] == damage) {
+                continue;
+            }
+            std::string damaged = whole;
+            damaged[at] = damage;
+            SCOPED_TRACE("byte " + std::to_string(at) + " made " + std::to_string(damage));
+            TemporaryFolder folder;
+            folder.write(SettingsStore::FILE_NAME, damaged);
+            LogCapture log;
+            SettingsStore settings;
+            settings.open(folder.path());
+            // The damaged byte may sit in a text and change it: the saved data's own checks find that.
+            const auto notAsWritten = std::count_if(keys.begin(), keys.end(), [&](const std::string& key) {
+                const Value* value = settings.findValue(key);
+                return value == nullptr || *value != *writer.findValue(key);
+            });
+            EXPECT_LE(notAsWritten, 2) << damaged;
+        }
+    }
+}
 
 // What stands at the file's path may be no settings file at all: it is read without waiting and without
 // end, moved aside whole, and the store starts empty with one line saying why.
