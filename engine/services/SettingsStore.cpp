@@ -58,6 +58,7 @@ void SettingsStore::purge() {
     _folder.clear();
     _file = AtomicFilePaths();
     _values.clear();
+    _leftOut.clear();
     _folderSettings.clear();
     _dirty = false;
     _foundFile = false;
@@ -84,6 +85,7 @@ void SettingsStore::load() {
     _loadedBytes = std::move(file.bytes);
     SettingsFileContent content = readSettingsFile(*_loadedBytes);
     _values = std::move(content.values);
+    _leftOut = std::move(content.leftOut);
     if (content.problems.empty()) {
         return;
     }
@@ -120,6 +122,14 @@ void SettingsStore::moveAside(const std::string& path, const std::string& why) {
         return;
     }
     logError("settings: %s %s; kept as %s, starting empty", path.c_str(), why.c_str(), aside.c_str());
+}
+
+std::vector<std::string> SettingsStore::getKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values) {
+        keys.push_back(key);
+    }
+    return keys;
 }
 
 const SettingsValue* SettingsStore::findValue(std::string_view key) const {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     std::string keepLoadedCopy();
 
     bool hasKey(std::string_view key) const { return _values.contains(key); }
+    // Whether open() found a value under the key but left it out as damaged (and named it in a log line).
+    bool wasLeftOut(std::string_view key) const { return _leftOut.contains(key); }
+    // Every key that holds a value, in order.
+    std::vector<std::string> getKeys() const;
     // The value stored under the key, of whatever type; null when the key is absent.
     const SettingsValue* findValue(std::string_view key) const;
     // A value of another type than asked gives the default and one log line naming the key.
@@ -95,6 +100,7 @@ private:
     std::string _folder;
     AtomicFilePaths _file; // the settings file's, while a folder is open
     SettingsValues _values;
+    std::set<std::string, std::less<>> _leftOut;
     FolderSettings _folderSettings;
     bool _dirty = false;
     bool _foundFile = false;

@@ -40,10 +40,14 @@ struct SavedValues {
                 data.getSound()};
     }
 
-    // What a saved file with no keys at all gives: not a first start, every key at its absent value.
-    static SavedValues nothingReadable() {
+    // What a saved file that holds none of the keys gives: the new player's values, and not a first start.
+    static SavedValues newPlayerWithAFile() {
         SavedValues values;
         values.isFirstTime = false;
+        values.coin = SpriteData::NEW_PLAYER_COINS;
+        values.taskFinished = 1;
+        values.backGroundMusic = true;
+        values.sound = true;
         return values;
     }
 
