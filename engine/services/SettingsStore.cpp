@@ -49,12 +49,39 @@ bool SettingsStore::open(const std::string& folder) {
         logError("settings: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
         return false;
     }
+    lock();
     load();
     _folderSettings.load((fs::path(folder) / FOLDER_SETTINGS_NAME).string());
+    _writer = std::make_unique<BackgroundFileWriter>(_file, _inBackground, EXPECTED_FILE_BYTES);
     return true;
 }
 
+void SettingsStore::lock() {
+    switch (_lock.take(_folder)) {
+    case FolderLock::Outcome::TAKEN:
+        return;
+    case FolderLock::Outcome::HELD_ELSEWHERE:
+        stopSaving("another copy of the game saves in " + _folder);
+        return;
+    case FolderLock::Outcome::UNAVAILABLE:
+        logInfo("settings: %s cannot be locked; a second copy of the game there would not be noticed",
+                _folder.c_str());
+        return;
+    }
+}
+
+void SettingsStore::stopSaving(const std::string& why) {
+    _savingState = SavingState::NOT_SAVING;
+    logWarning("settings: %s; this one plays without saving", why.c_str());
+}
+
 void SettingsStore::purge() {
+    if (_writer) {
+        waitForWrites();
+    }
+    _writer.reset();
+    _lock.release();
+    _savingState = SavingState::SAVING;
     _folder.clear();
     _file = AtomicFilePaths();
     _values.clear();
@@ -99,7 +126,8 @@ void SettingsStore::load() {
 }
 
 std::string SettingsStore::keepLoadedCopy() {
-    if (!_keptCopy.empty() || !_loadedBytes) {
+    // A copy that plays without saving writes nothing, copies included: the one that saves keeps them.
+    if (!_keptCopy.empty() || !_loadedBytes || _savingState == SavingState::NOT_SAVING) {
         return _keptCopy;
     }
     const std::string copy = unusedBrokenName(getFilePath());
@@ -113,6 +141,10 @@ std::string SettingsStore::keepLoadedCopy() {
 }
 
 void SettingsStore::moveAside(const std::string& path, const std::string& why) {
+    if (_savingState == SavingState::NOT_SAVING) {
+        logError("settings: %s %s; starting empty", path.c_str(), why.c_str());
+        return;
+    }
     std::string aside = unusedBrokenName(path);
     std::error_code error;
     fs::rename(path, aside, error);
@@ -182,24 +214,70 @@ void SettingsStore::setIntegerForKey(std::string_view key, int value) { set(key,
 void SettingsStore::setStringForKey(std::string_view key, const std::string& value) { set(key, value); }
 
 bool SettingsStore::flush() {
+    reportWrites();
     if (!_dirty) {
         return true;
     }
-    if (_folder.empty()) {
+    if (_folder.empty() || !_writer) {
         logError("settings: no folder opened; %zu values kept in memory only", _values.size());
         return false;
     }
-    writeSettingsFile(_values, _flushText);
-    std::string whyFailed;
-    if (!replaceFileAtomically(_file, _flushText, whyFailed)) {
-        logError("settings: flush failed, values kept in memory: %s", whyFailed.c_str());
+    if (_savingState == SavingState::NOT_SAVING) {
         return false;
     }
+    writeSettingsFile(_values, _flushText);
     _dirty = false;
+    _writer->write(_flushText);
+    if (_writer->writesOnThread()) {
+        return true;
+    }
+    reportWrites();
+    return _savingState == SavingState::SAVING;
+}
+
+void SettingsStore::writeInBackground(bool background) {
+    _inBackground = background;
+    if (_writer && _writer->writesOnThread() != background) {
+        waitForWrites();
+        _writer = std::make_unique<BackgroundFileWriter>(_file, background, EXPECTED_FILE_BYTES);
+    }
+}
+
+void SettingsStore::reportWrites() {
+    if (!_writer) {
+        return;
+    }
+    const BackgroundFileWriter::Outcomes outcomes = _writer->collect();
+    if (outcomes.failed == 1) {
+        logError("settings: flush failed, values kept in memory: %s", outcomes.lastFailure.c_str());
+    } else if (outcomes.failed > 1) {
+        logError("settings: %d flushes failed, values kept in memory; the last: %s", outcomes.failed,
+                 outcomes.lastFailure.c_str());
+    }
+    if (outcomes.written + outcomes.failed == 0 || _savingState == SavingState::NOT_SAVING) {
+        return;
+    }
+    if (!outcomes.lastSucceeded) {
+        // The next flush writes the whole file again.
+        _dirty = true;
+        _savingState = SavingState::FAILING;
+        return;
+    }
+    if (_savingState == SavingState::FAILING) {
+        logInfo("settings: saving works again: %s", _file.path.c_str());
+    }
+    _savingState = SavingState::SAVING;
     if (_flushObserver) {
         _flushObserver();
     }
-    return true;
+}
+
+bool SettingsStore::waitForWrites() {
+    if (_writer) {
+        _writer->wait();
+        reportWrites();
+    }
+    return _savingState != SavingState::FAILING;
 }
 
 std::optional<std::string> SettingsStore::getFolderSetting(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -78,6 +79,7 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     }
     ASSERT_TRUE(settings.flush());
 
+    settings.purge(); // the next app start, with the folder's lock let go
     SettingsStore reopened;
     ASSERT_TRUE(reopened.open(folder.path()));
     for (const Case& c : cases) {
@@ -185,6 +187,7 @@ TEST_P(SettingsStoreDamagedFile, KeepsWhatCanBeReadAndACopyOfTheFileAsItWas) {
 
     // The next flush writes what was read, and that loads without a word.
     EXPECT_TRUE(settings.flush());
+    settings.purge();
     log.clear();
     SettingsStore reopened;
     reopened.open(folder.path());
@@ -486,6 +489,91 @@ TEST(SettingsStoreStepFailure, AFailedStepLeavesOneCompleteSetAndTheNextFlushWri
         reopened.open(folder.path());
         EXPECT_EQ(reopened.getIntegerForKey("coin", -1), 200);
     }
+}
+
+// Two copies of the game on one data folder would replace each other's file: the second plays on the
+// values it loaded and writes nothing, not even a copy of a damaged file, and says so once.
+TEST(SettingsStoreFolderLock, ASecondStoreOnTheFolderPlaysWithoutSavingAndSaysSoOnce) {
+    TemporaryFolder folder;
+    folder.write(SettingsStore::FILE_NAME, R"({"coin": "x", "gameTimes": 3, "sound": tru})");
+    SettingsStore first;
+    ASSERT_TRUE(first.open(folder.path()));
+    first.setIntegerForKey("gameTimes", 4);
+    ASSERT_TRUE(first.flush());
+    const std::string saved = folder.read(SettingsStore::FILE_NAME);
+
+    LogCapture log;
+    SettingsStore second;
+    ASSERT_TRUE(second.open(folder.path()));
+    EXPECT_EQ(second.savingState(), eng::SavingState::NOT_SAVING);
+    EXPECT_EQ(second.getIntegerForKey("gameTimes"), 4) << "it plays with the player's values";
+    ASSERT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+    EXPECT_NE(log.problems()[0].find("another copy of the game saves in " + folder.path() +
+                                     "; this one plays without saving"),
+              std::string::npos)
+        << log.problems()[0];
+    for (int flush = 0; flush < 3; ++flush) {
+        second.setIntegerForKey("gameTimes", 10 + flush);
+        EXPECT_FALSE(second.flush());
+    }
+    EXPECT_EQ(log.problems().size(), 1u) << "said once";
+    EXPECT_EQ(folder.read(SettingsStore::FILE_NAME), saved);
+    EXPECT_TRUE(second.keepLoadedCopy().empty());
+    EXPECT_FALSE(fs::exists(folder.file(std::string(SettingsStore::FILE_NAME) + ".broken-2")));
+
+    // Once the first has gone, the next start saves.
+    first.purge();
+    ASSERT_TRUE(second.open(folder.path()));
+    EXPECT_EQ(second.savingState(), eng::SavingState::SAVING);
+    second.setIntegerForKey("gameTimes", 20);
+    EXPECT_TRUE(second.flush());
+}
+
+// In the background a flush cannot tell at once whether it wrote: the store learns it from the writer and
+// says it then, on the caller's thread, and the next flush after a failure writes again.
+std::atomic<bool> refuseRenames{false};
+bool refuseRenaming(eng::AtomicFileStep step, const std::string&) {
+    return step != eng::AtomicFileStep::RENAME || !refuseRenames;
+}
+
+TEST(SettingsStoreInTheBackground, AFailedWriteIsToldAndTheNextGoodOneEndsIt) {
+    TemporaryFolder folder;
+    SettingsStore settings;
+    settings.writeInBackground(true);
+    ASSERT_TRUE(settings.open(folder.path()));
+    int observed = 0;
+    settings.setFlushObserver([&observed] { ++observed; });
+    eng::setAtomicFileStepHook(&refuseRenaming);
+    LogCapture log;
+
+    settings.setIntegerForKey("coin", 1);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_TRUE(settings.waitForWrites());
+    EXPECT_EQ(observed, 1);
+
+    refuseRenames = true;
+    settings.setIntegerForKey("coin", 2);
+    EXPECT_TRUE(settings.flush()) << "handed over";
+    EXPECT_FALSE(settings.waitForWrites());
+    refuseRenames = false;
+    EXPECT_EQ(settings.savingState(), eng::SavingState::FAILING);
+    EXPECT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+    EXPECT_EQ(observed, 1);
+
+    EXPECT_TRUE(settings.flush()) << "the failed values are still due";
+    EXPECT_TRUE(settings.waitForWrites());
+    EXPECT_EQ(settings.savingState(), eng::SavingState::SAVING);
+    EXPECT_EQ(observed, 2);
+    const std::vector<std::string> lines = log.shown();
+    EXPECT_NE(lines.back().find("saving works again"), std::string::npos) << lines.back();
+    eng::setAtomicFileStepHook(nullptr);
+
+    settings.setIntegerForKey("coin", 3);
+    settings.flush();
+    settings.purge(); // waits for the last write
+    SettingsStore reopened;
+    reopened.open(folder.path());
+    EXPECT_EQ(reopened.getIntegerForKey("coin"), 3);
 }
 
 TEST(SettingsStoreWithoutFolder, FlushFailsAndKeepsTheValues) {
