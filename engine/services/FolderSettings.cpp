@@ -20,18 +20,24 @@ std::string trimmed(const std::string& text) {
 
 void FolderSettings::load(const std::string& path) {
     clear();
-    _path = path;
     const RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
-    if (file.outcome != RegularFileRead::Outcome::READ) {
-        if (file.outcome != RegularFileRead::Outcome::MISSING) {
-            logWarning("%s %s; its settings are not read", path.c_str(), file.why.c_str());
-        }
+    if (file.outcome == RegularFileRead::Outcome::READ) {
+        read(file.bytes, path);
         return;
     }
+    _path = path;
+    if (file.outcome != RegularFileRead::Outcome::MISSING) {
+        logWarning("%s %s; its settings are not read", path.c_str(), file.why.c_str());
+    }
+}
+
+void FolderSettings::read(std::string_view text, const std::string& path) {
+    clear();
+    _path = path;
     std::size_t at = 0;
-    for (int number = 1; at < file.bytes.size(); ++number) {
-        const std::size_t end = std::min(file.bytes.find('\n', at), file.bytes.size());
-        const std::string content = trimmed(file.bytes.substr(at, end - at));
+    for (int number = 1; at < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string content = trimmed(std::string(text.substr(at, end - at)));
         at = end + 1;
         if (content.empty() || content.front() == '#') {
             continue;
@@ -75,6 +81,14 @@ std::optional<std::string> FolderSettings::get(const std::string& name) const {
 std::vector<std::string> FolderSettings::getEvery(const std::string& name) const {
     auto found = _values.find(name);
     return found == _values.end() ? std::vector<std::string>() : found->second;
+}
+
+std::vector<std::string> FolderSettings::getNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, values] : _values) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 } // namespace eng

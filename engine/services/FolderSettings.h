@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -20,12 +21,16 @@ public:
     // log line naming the file and the line number; a file that is not a regular file of a sane size
     // gives no settings, with one log line saying why.
     void load(const std::string& path);
+    // The same from the file's text; `path` only names it in log lines.
+    void read(std::string_view text, const std::string& path);
     void clear();
 
     // The value, or nothing and one log line naming the file and the setting.
     std::optional<std::string> get(const std::string& name) const;
     // Every value the file gives the setting, in the order of its lines (the last is get()'s).
     std::vector<std::string> getEvery(const std::string& name) const;
+    // Every setting the file gives a value, in name order.
+    std::vector<std::string> getNames() const;
 
 private:
     void add(const std::string& name, const std::string& value, int lineNumber);
