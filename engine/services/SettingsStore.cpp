@@ -82,6 +82,7 @@ void SettingsStore::purge() {
     _writer.reset();
     _lock.release();
     _savingState = SavingState::SAVING;
+    _writesMade = 0;
     _folder.clear();
     _file = AtomicFilePaths();
     _values.clear();
@@ -248,6 +249,7 @@ void SettingsStore::reportWrites() {
         return;
     }
     const BackgroundFileWriter::Outcomes outcomes = _writer->collect();
+    _writesMade += static_cast<std::uint64_t>(outcomes.written);
     if (outcomes.failed == 1) {
         logError("settings: flush failed, values kept in memory: %s", outcomes.lastFailure.c_str());
     } else if (outcomes.failed > 1) {

@@ -33,6 +33,7 @@
 #include "engine/services/FolderSettings.h"
 #include "engine/services/SettingsFileReader.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,6 +119,9 @@ public:
     // saves); one log line says why.
     void stopSaving(const std::string& why);
     SavingState savingState() const { return _savingState; }
+    // How many times the file was written since open(), as reported so far: flushes the writer thread
+    // coalesced count once.
+    std::uint64_t writesMade() const { return _writesMade; }
     // Called after every flush that wrote the file (the browser copies the folder to the page's lasting
     // storage then), on the thread that reports the write; an empty function calls nothing. Kept across
     // open() and purge().
@@ -150,6 +154,7 @@ private:
     std::string _flushText;
     bool _inBackground = false;
     SavingState _savingState = SavingState::SAVING;
+    std::uint64_t _writesMade = 0;
     // Declared before the writer, so the lock is let go only after the last write.
     FolderLock _lock;
     std::unique_ptr<BackgroundFileWriter> _writer; // while a folder is open
