@@ -45,7 +45,7 @@ std::vector<std::string> bakeIcons(const std::filesystem::path& outputFolder,
             if (size == "scalable") {
                 writeBytes(outputFolder / name, art::iconSvg(SCALABLE_UNITS));
             } else {
-                writePicture(outputFolder / name, art::iconPicture(pixelsOf(size)));
+                writePicture(outputFolder, name, art::iconPicture(pixelsOf(size)));
             }
         } catch (const std::runtime_error& error) {
             errors.push_back(error.what());
