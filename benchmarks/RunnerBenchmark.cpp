@@ -46,6 +46,7 @@ constexpr double LATE_INTERVAL_MS = 20;
 struct Run {
     std::map<std::string, double> phaseMs; // from exec
     std::vector<double> drawnMs;           // every drawn frame, from exec
+    std::map<long, double> drawnFrameMs;   // the same by frame number
     double peakMegabytes = 0;
     int status = 0;
 };
@@ -97,6 +98,7 @@ Run runOnce(const std::string& runner, const std::vector<std::string>& arguments
         const double ms = (std::stod(line.substr(space + 1)) - execNs) / 1e6;
         if (what.rfind("drawn ", 0) == 0) {
             run.drawnMs.push_back(ms);
+            run.drawnFrameMs[std::atol(what.c_str() + 6)] = ms;
             if (run.drawnMs.size() == 1) {
                 run.phaseMs["first drawn frame"] = ms;
             }
@@ -125,6 +127,7 @@ public:
         std::ofstream script(_folder / "books.txt");
         for (long frame = period; frame <= lastFrame; frame += period) {
             script << frame << " key callbook\n";
+            _frames.push_back(frame);
         }
         arguments.insert(arguments.end(), {"--data-dir", (_folder / "data").string(), "--input",
                                            (_folder / "books.txt").string()});
@@ -148,13 +151,34 @@ public:
         store.purge();
     }
 
+    // The frames a call book is spent (and saved) in.
+    const std::vector<long>& frames() const { return _frames; }
+
 private:
     static constexpr long DEFAULT_FRAMES = 3600;
     static constexpr int CALL_BOOKS = 10000;
     std::filesystem::path _folder;
+    std::vector<long> _frames;
 };
 
-void report(const Side& side) {
+// The interval that ends with each of `frames` drawn, and the next: a save made in a frame delays its
+// drawing, or the next one's.
+std::vector<double> intervalsAt(const Run& run, const std::vector<long>& frames) {
+    std::vector<double> intervals;
+    for (const long frame : frames) {
+        double longest = 0;
+        for (const long end : {frame, frame + 1}) {
+            const auto drawn = run.drawnFrameMs.find(end);
+            if (drawn != run.drawnFrameMs.end() && drawn != run.drawnFrameMs.begin()) {
+                longest = std::max(longest, drawn->second - std::prev(drawn)->second);
+            }
+        }
+        intervals.push_back(longest);
+    }
+    return intervals;
+}
+
+void report(const Side& side, const std::vector<long>& callBookFrames) {
     std::printf("%s: %zu runs\n", side.runner.c_str(), side.runs.size());
     int failed = 0;
     for (const Run& run : side.runs) {
@@ -197,6 +221,11 @@ void report(const Side& side) {
             "  %zu drawn frames: intervals median %.2f ms, %ld of %zu over %.0f ms, longest %.1f ms\n",
             run.drawnMs.size(), median(intervals), static_cast<long>(late), intervals.size(),
             LATE_INTERVAL_MS, *std::max_element(intervals.begin(), intervals.end()));
+        if (!callBookFrames.empty()) {
+            const std::vector<double> saving = intervalsAt(run, callBookFrames);
+            std::printf("    at the %zu call books: intervals median %.2f ms, longest %.1f ms\n",
+                        saving.size(), median(saving), *std::max_element(saving.begin(), saving.end()));
+        }
     }
 }
 
@@ -257,7 +286,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove(timingsFile);
     for (const Side& side : sides) {
-        report(side);
+        report(side, callBooks ? callBooks->frames() : std::vector<long>());
     }
     return 0;
 }

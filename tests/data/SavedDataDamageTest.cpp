@@ -25,41 +25,7 @@ using testsupport::LogCapture;
 using testsupport::SavedValues;
 using testsupport::TemporaryFolder;
 
-// A player who has seen a few runs: every value differs from its default.
-SavedValues goodValues() {
-    SavedValues values;
-    values.isFirstTime = false;
-    values.gameTimes = 7;
-    values.endlessModel = true;
-    values.coin = 123456;
-    values.shellNumber = 3;
-    values.callBookNumber = 2;
-    values.resurgenceNumber = 1;
-    values.taskFinished = 4;
-    values.highScore = 820;
-    values.scoreList = "100_2024_06_01,820_2024_06_10";
-    values.lastLoadDate = "2024_06_10";
-    values.backGroundMusic = true;
-    values.sound = true;
-    return values;
-}
-
-void storeValues(SpriteData& data, const SavedValues& values) {
-    data.setIsFirstTime(values.isFirstTime);
-    data.setGameTimes(values.gameTimes);
-    data.setEndlessModel(values.endlessModel);
-    data.setCoin(values.coin);
-    data.setShellNumber(values.shellNumber);
-    data.setCallBookNumber(values.callBookNumber);
-    data.setResurgenceNumber(values.resurgenceNumber);
-    data.setTaskFinished(values.taskFinished);
-    data.setHighScore(values.highScore);
-    data.setScoreList(values.scoreList);
-    data.setLastLoadDate(values.lastLoadDate);
-    data.setBackGroundMusic(values.backGroundMusic);
-    data.setSound(values.sound);
-    data.flush();
-}
+SavedValues goodValues() { return SavedValues::afterAFewRuns(); }
 
 class SavedDataDamageTest : public testsupport::SavedDataTest {
 protected:
@@ -67,7 +33,7 @@ protected:
         SavedDataTest::SetUp();
         // The good file, as the game writes it.
         store().open(_source.path());
-        storeValues(*SpriteData::sharedSpriteData(), goodValues());
+        goodValues().storeIn(*SpriteData::sharedSpriteData());
         SpriteData::purge();
         store().purge();
         _goodFile = _source.read(eng::SettingsStore::FILE_NAME);
@@ -454,7 +420,7 @@ TEST_F(SavedDataDamageTest, ASaveMovedToAnotherKeyKeepsEveryCount) {
         };
         configure(move.settingsBefore, move.environmentBefore);
         store().open(folder.path());
-        storeValues(*SpriteData::sharedSpriteData(), goodValues());
+        goodValues().storeIn(*SpriteData::sharedSpriteData());
 
         configure(move.settingsAfter, move.environmentAfter);
         LogCapture log;

@@ -7,6 +7,7 @@
 #include "engine/backends/SdlImageLoader.h"
 #include "engine/services/SettingsStore.h"
 #include "tests/desktop/RunnerProcess.h"
+#include "tests/support/SavedValues.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -194,19 +195,18 @@ TEST(WindowRunTest, FullScreenTwiceReturnsToTheSameWindow) {
         << "back in the middle of the display, where it opened: " << remembered;
 }
 
-// The saved counts of a player who bought a little, stored in `folder` as the game stores them, under the
-// scrambling key its settings.conf names.
+// The saved data of a player who has seen a few runs, with these counts, stored in `folder` as the game
+// stores them, under the scrambling key its settings.conf names.
 void storeCounts(const testsupport::TemporaryFolder& folder, int coins, int shields, int books,
                  int feathers) {
     eng::SettingsStore& store = eng::SettingsStore::getInstance();
     store.open(folder.path());
-    SpriteData* data = SpriteData::sharedSpriteData();
-    data->setIsFirstTime(false);
-    data->setCoin(coins);
-    data->setShellNumber(shields);
-    data->setCallBookNumber(books);
-    data->setResurgenceNumber(feathers);
-    data->flush();
+    testsupport::SavedValues values = testsupport::SavedValues::afterAFewRuns();
+    values.coin = coins;
+    values.shellNumber = shields;
+    values.callBookNumber = books;
+    values.resurgenceNumber = feathers;
+    values.storeIn(*SpriteData::sharedSpriteData());
     SpriteData::purge();
     store.purge();
     EncrytionUtil::chooseKey("");

@@ -67,24 +67,7 @@ SavedValues load() {
     return loaded;
 }
 
-// A player who has seen a few runs: every value differs from its default.
-SavedValues saved() {
-    SavedValues values;
-    values.isFirstTime = false;
-    values.gameTimes = 7;
-    values.endlessModel = true;
-    values.coin = 123456;
-    values.shellNumber = 3;
-    values.callBookNumber = 2;
-    values.resurgenceNumber = 1;
-    values.taskFinished = 4;
-    values.highScore = 820;
-    values.scoreList = "100_2024_06_01,820_2024_06_10";
-    values.lastLoadDate = "2024_06_10";
-    values.backGroundMusic = true;
-    values.sound = true;
-    return values;
-}
+SavedValues saved() { return SavedValues::afterAFewRuns(); }
 
 // Each key with a test of whether it reads as saved.
 struct Key {
@@ -118,22 +101,7 @@ const std::string& validSave() {
         removeFolder();
         fs::create_directories(folder());
         eng::SettingsStore::getInstance().open(folder().string());
-        SpriteData* data = SpriteData::sharedSpriteData();
-        const SavedValues values = saved();
-        data->setIsFirstTime(values.isFirstTime);
-        data->setGameTimes(values.gameTimes);
-        data->setEndlessModel(values.endlessModel);
-        data->setCoin(values.coin);
-        data->setShellNumber(values.shellNumber);
-        data->setCallBookNumber(values.callBookNumber);
-        data->setResurgenceNumber(values.resurgenceNumber);
-        data->setTaskFinished(values.taskFinished);
-        data->setHighScore(values.highScore);
-        data->setScoreList(values.scoreList);
-        data->setLastLoadDate(values.lastLoadDate);
-        data->setBackGroundMusic(values.backGroundMusic);
-        data->setSound(values.sound);
-        data->flush();
+        saved().storeIn(*SpriteData::sharedSpriteData());
         SpriteData::purge();
         eng::SettingsStore::getInstance().purge();
         std::ifstream in(folder() / eng::SettingsStore::FILE_NAME, std::ios::binary);

@@ -249,22 +249,28 @@ INSTANTIATE_TEST_SUITE_P(
                1}),
     [](const auto& info) { return info.param.name; });
 
-// Any one byte of a file the store wrote, damaged, costs at most the entry it is in and the number before
-// it: every other value reads as it was written.
-TEST(SettingsStoreDamagedByte, OneDamagedByteCostsOnlyTheEntryItIsIn) {
-    SettingsStore writer;
-    TemporaryFolder source;
-    writer.open(source.path());
+// Values of every kind, written by `writer` into `folder`; the file's text.
+const std::vector<std::string> A_FEW_OF_EACH_KIND = {"coin",        "gameTimes", "highScore",
+                                                     "isFirstTime", "scoreList", "sound"};
+std::string writeAFewOfEachKind(SettingsStore& writer, const TemporaryFolder& folder) {
+    writer.open(folder.path());
     writer.setIntegerForKey("gameTimes", 1234);
     writer.setStringForKey("coin", "\x7fq~");
     writer.setBoolForKey("isFirstTime", false);
     writer.setIntegerForKey("highScore", 820);
     writer.setStringForKey("scoreList", "100_2024_06_01,820_2024_06_11");
     writer.setBoolForKey("sound", true);
-    ASSERT_TRUE(writer.flush());
-    const std::string whole = source.read(SettingsStore::FILE_NAME);
-    const std::vector<std::string> keys = {"coin",        "gameTimes", "highScore",
-                                           "isFirstTime", "scoreList", "sound"};
+    EXPECT_TRUE(writer.flush());
+    return folder.read(SettingsStore::FILE_NAME);
+}
+
+// Any one byte of a file the store wrote, damaged, costs at most the entry it is in and the number before
+// it: every other value reads as it was written.
+TEST(SettingsStoreDamagedByte, OneDamagedByteCostsOnlyTheEntryItIsIn) {
+    SettingsStore writer;
+    TemporaryFolder source;
+    const std::string whole = writeAFewOfEachKind(writer, source);
+    const std::vector<std::string>& keys = A_FEW_OF_EACH_KIND;
 
     for (std::size_t at = 0; at < whole.size(); ++at) {
         for (const char damage : {'\0', '"', ',', '}', '{', ':', ' ', '\xff', 'x', '7'}) {
@@ -333,21 +339,14 @@ TEST(SettingsStoreOddFile, WhatIsNotARegularFileOfASaneSizeIsMovedAsideAndTheSto
 TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOne) {
     SettingsStore writer;
     TemporaryFolder source;
-    writer.open(source.path());
-    writer.setIntegerForKey("gameTimes", 1234);
-    writer.setStringForKey("coin", "\x7fq~");
-    writer.setBoolForKey("isFirstTime", false);
-    writer.setIntegerForKey("highScore", 820);
-    writer.setStringForKey("scoreList", "820_2024_06_11");
-    ASSERT_TRUE(writer.flush());
-    const std::string whole = source.read(SettingsStore::FILE_NAME);
+    const std::string whole = writeAFewOfEachKind(writer, source);
 
     // flush() writes one entry a line between the lines of the braces.
     std::vector<std::size_t> entryEnds;
     for (std::size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1)) {
         entryEnds.push_back(end);
     }
-    ASSERT_EQ(entryEnds.size(), 7u) << whole;
+    ASSERT_EQ(entryEnds.size(), A_FEW_OF_EACH_KIND.size() + 2) << whole;
     entryEnds = {entryEnds.begin() + 1, entryEnds.end() - 1};
 
     // Every cut before the closing brace.
@@ -361,7 +360,7 @@ TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOn
         settings.open(folder.path());
 
         std::size_t kept = 0;
-        for (const char* key : {"coin", "gameTimes", "highScore", "isFirstTime", "scoreList"}) {
+        for (const std::string& key : A_FEW_OF_EACH_KIND) {
             if (const Value* value = settings.findValue(key)) {
                 ++kept;
                 EXPECT_EQ(*value, *writer.findValue(key)) << key << ": a value that was cut must not read";
