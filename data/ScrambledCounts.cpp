@@ -37,9 +37,10 @@ private:
     std::uint32_t _hash = 2166136261u;
 };
 
+using Texts = std::array<const std::string*, 4>;
+
 // All four read exactly with `key`, each 0 or more; nothing when one does not.
-std::optional<ItemCounts> unscrambledWith(const std::array<const std::string*, 4>& texts,
-                                          const std::string& key) {
+std::optional<ItemCounts> unscrambledWith(const Texts& texts, const std::string& key) {
     ItemCounts counts;
     const std::array<int*, 4> fields = fieldsOf(counts);
     for (std::size_t i = 0; i < KEYS.size(); ++i) {
@@ -50,6 +51,46 @@ std::optional<ItemCounts> unscrambledWith(const std::array<const std::string*, 4
         *fields[i] = *value;
     }
     return counts;
+}
+
+// The counts read with the first key under which they match their check; nothing when none does.
+std::optional<ItemCounts> readByTheCheck(SavedValueReader& read, const Texts& texts, const std::string& check,
+                                         const std::vector<ScrambleKey>& keys) {
+    for (const ScrambleKey& key : keys) {
+        const std::optional<ItemCounts> found = unscrambledWith(texts, key.letters);
+        if (!found || ScrambledCounts::checkOf(*found, key.letters) != check) {
+            continue;
+        }
+        if (&key != &keys.front()) {
+            read.report("the item counts were scrambled with " + key.origin +
+                        ", not the key in use; they are read with it and written back under the key in use");
+        }
+        return found;
+    }
+    read.doubt(ScrambledCounts::KEY_CHECK,
+               "matches the item counts under no scramble key this installation names (an older build "
+               "changed them since, they are damaged, or their key is named no more)",
+               "each count is read as it stands with the key in use");
+    return std::nullopt;
+}
+
+// Each count the file holds, read on its own with the key in use: 0 when it does not read.
+void readEachAsItStands(SavedValueReader& read, const std::array<bool, 4>& inFile, const Texts& texts,
+                        ItemCounts& counts) {
+    const std::array<int*, 4> fields = fieldsOf(counts);
+    for (std::size_t i = 0; i < KEYS.size(); ++i) {
+        if (!inFile[i]) {
+            continue; // the new player's
+        }
+        const std::optional<int> value = texts[i] ? EncrytionUtil::decrytIntExactly(*texts[i]) : std::nullopt;
+        if (texts[i] && !value) {
+            read.doubt(KEYS[i],
+                       "does not unscramble to a number with the scramble key in use (damaged, or written "
+                       "with another key)",
+                       "0 is used");
+        }
+        *fields[i] = value ? read.notNegative(KEYS[i], *value, 0) : 0;
+    }
 }
 
 } // namespace
@@ -73,9 +114,8 @@ std::string ScrambledCounts::checkOf(const ItemCounts& counts, std::string_view 
 
 ItemCounts ScrambledCounts::read(SavedValueReader& read, const ItemCounts& newPlayer,
                                  const std::vector<ScrambleKey>& keys) {
-    ItemCounts counts = newPlayer;
     std::array<bool, 4> inFile{};
-    std::array<const std::string*, 4> texts{};
+    Texts texts{};
     for (std::size_t i = 0; i < KEYS.size(); ++i) {
         inFile[i] = read.inFile(KEYS[i]);
         texts[i] = inFile[i] ? read.text(KEYS[i], "scrambled text", "0 is used") : nullptr;
@@ -84,42 +124,12 @@ ItemCounts ScrambledCounts::read(SavedValueReader& read, const ItemCounts& newPl
     const bool allText =
         std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return text; });
     if (check && allText) {
-        for (const ScrambleKey& key : keys) {
-            const std::optional<ItemCounts> found = unscrambledWith(texts, key.letters);
-            if (!found || checkOf(*found, key.letters) != *check) {
-                continue;
-            }
-            if (&key != &keys.front()) {
-                read.report(
-                    "the item counts were scrambled with " + key.origin +
-                    ", not the key in use; they are read with it and written back under the key in use");
-            }
-            return *found;
+        if (const std::optional<ItemCounts> checked = readByTheCheck(read, texts, *check, keys)) {
+            return *checked;
         }
-        read.doubt(KEY_CHECK,
-                   "matches the item counts under no scramble key this installation names (an older build "
-                   "changed them since, they are damaged, or their key is named no more)",
-                   "each count is read as it stands with the key in use");
     }
-    const std::array<int*, 4> fields = fieldsOf(counts);
-    for (std::size_t i = 0; i < KEYS.size(); ++i) {
-        if (!inFile[i]) {
-            continue; // the new player's
-        }
-        *fields[i] = 0;
-        if (!texts[i]) {
-            continue;
-        }
-        const std::optional<int> value = EncrytionUtil::decrytIntExactly(*texts[i]);
-        if (!value) {
-            read.doubt(KEYS[i],
-                       "does not unscramble to a number with the scramble key in use (damaged, or written "
-                       "with another key)",
-                       "0 is used");
-            continue;
-        }
-        *fields[i] = read.notNegative(KEYS[i], *value, 0);
-    }
+    ItemCounts counts = newPlayer;
+    readEachAsItStands(read, inFile, texts, counts);
     return counts;
 }
 

@@ -49,14 +49,14 @@ bool SettingsStore::open(const std::string& folder) {
         logError("settings: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
         return false;
     }
-    lock();
+    lockTheFolder();
     load();
     _folderSettings.load((fs::path(folder) / FOLDER_SETTINGS_NAME).string());
     _writer = std::make_unique<BackgroundFileWriter>(_file, _inBackground, EXPECTED_FILE_BYTES);
     return true;
 }
 
-void SettingsStore::lock() {
+void SettingsStore::lockTheFolder() {
     switch (_lock.take(_folder)) {
     case FolderLock::Outcome::TAKEN:
         return;

@@ -137,7 +137,7 @@ private:
     template <class T> void set(std::string_view key, const T& value);
     void load();
     void moveAside(const std::string& path, const std::string& why);
-    void lock();
+    void lockTheFolder();
 
     std::string _folder;
     AtomicFilePaths _file; // the settings file's, while a folder is open
