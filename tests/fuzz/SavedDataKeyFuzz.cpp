@@ -6,6 +6,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/fuzz/FuzzDataFolder.h"
 #include "tests/support/FixedDate.h"
 #include "tests/support/SavedValues.h"
 
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,22 +45,11 @@ bool named(const std::string& key) {
     return false;
 }
 
-fs::path folder() {
-    static const fs::path made = [] {
-        const fs::path parent =
-            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return parent / ("tavoline-fuzz-key-" + std::to_string(::getpid()));
-    }();
-    return made;
-}
-
-void removeFolder() {
-    std::error_code ignored;
-    fs::remove_all(folder(), ignored);
-}
+using fuzzsupport::dataFolder;
+using fuzzsupport::removeDataFolder;
 
 SavedValues load() {
-    eng::SettingsStore::getInstance().open(folder().string());
+    eng::SettingsStore::getInstance().open(dataFolder().string());
     const SavedValues loaded = SavedValues::of(*SpriteData::sharedSpriteData());
     SpriteData::purge();
     eng::SettingsStore::getInstance().purge();
@@ -98,13 +87,13 @@ const std::vector<Key> KEYS = {
 // The file as the game writes it, one entry a line; taken once.
 const std::string& validSave() {
     static const std::string file = [] {
-        removeFolder();
-        fs::create_directories(folder());
-        eng::SettingsStore::getInstance().open(folder().string());
+        removeDataFolder();
+        fs::create_directories(dataFolder());
+        eng::SettingsStore::getInstance().open(dataFolder().string());
         saved().storeIn(*SpriteData::sharedSpriteData());
         SpriteData::purge();
         eng::SettingsStore::getInstance().purge();
-        std::ifstream in(folder() / eng::SettingsStore::FILE_NAME, std::ios::binary);
+        std::ifstream in(dataFolder() / eng::SettingsStore::FILE_NAME, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     return file;
@@ -113,8 +102,7 @@ const std::string& validSave() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    folder(); // made before the exit handler is registered, so that it outlives it
-    std::atexit(&removeFolder);
+    fuzzsupport::removeDataFolderAtExit();
     testsupport::fixLocalDate(2024, 6, 11);
     eng::setLogSink(&keepProblems);
     validSave();
@@ -142,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     file.replace(valueStart, valueEnd - valueStart, reinterpret_cast<const char*>(data + 1), size - 1);
 
-    removeFolder();
-    fs::create_directories(folder());
-    std::ofstream(folder() / eng::SettingsStore::FILE_NAME, std::ios::binary) << file;
+    removeDataFolder();
+    fs::create_directories(dataFolder());
+    std::ofstream(dataFolder() / eng::SettingsStore::FILE_NAME, std::ios::binary) << file;
     problemLines.clear();
     const SavedValues first = load();
     const SavedValues good = saved();
