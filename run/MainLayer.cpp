@@ -21,7 +21,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "hud/DialogLayout.h"
-#include "run/GameScene.h"
+#include "run/RunWorldSession.h"
 
 #include <cmath>
 
@@ -30,8 +30,8 @@ constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
 constexpr float RUN_SPOT_ABOVE_GROUND = 15;
 
 // The session the run world belongs to (its parent), or null with one log line when it has none.
-GameScene* sessionOf(const MainLayer& world, const char* step) {
-    auto* session = dynamic_cast<GameScene*>(world.getParent());
+RunWorldSession* sessionOf(const MainLayer& world, const char* step) {
+    auto* session = dynamic_cast<RunWorldSession*>(world.getParent());
     if (session == nullptr) {
         eng::logWarning("MainLayer::%s: the run world is not in a game session; the session is not told",
                         step);
@@ -196,11 +196,11 @@ void MainLayer::runShell() { _shield.runShell(); }
 void MainLayer::startDying() { _combat.startDying(); }
 
 void MainLayer::heroDead() {
-    GameScene* session = sessionOf(*this, "heroDead");
+    RunWorldSession* session = sessionOf(*this, "heroDead");
     if (!session) {
         return;
     }
-    session->operateSchedulerAndActions(session, OPERATE_PAUSE);
+    session->operateSchedulerAndActions(getParent(), OPERATE_PAUSE);
     setTouchEnabled(false);
     session->heroDead();
 }
@@ -222,7 +222,7 @@ void MainLayer::heroRevive() {
 
 void MainLayer::gameOver() {
     const RunScore::Result result = _score.gameOver();
-    if (GameScene* session = sessionOf(*this, "gameOver")) {
+    if (RunWorldSession* session = sessionOf(*this, "gameOver")) {
         session->showResult(result.bestScore, result.score, result.runCoins, result.coins, 0, false, 0);
     }
 }
