@@ -161,8 +161,6 @@ void MainLayer::moveBackGround() {
     _scroller.moveBackGround(_score.getFrameCount(), _bosses.getBoss() != nullptr);
 }
 
-void MainLayer::moveBg() { _scroller.moveBg(_score.getFrameCount(), _bosses.getBoss() != nullptr); }
-
 void MainLayer::moveSprite() { _scroller.moveSprite(); }
 
 void MainLayer::collisionDetect() {

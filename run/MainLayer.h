@@ -63,7 +63,6 @@ public:
     void update(float dt) override;
     void scoreCount();
     void moveBackGround();
-    void moveBg();
     void moveSprite();
     void collisionDetect();
     // The boss timer, every frame after the update, and the spawner, once a second; the arguments are not

@@ -46,8 +46,6 @@ public:
     // One frame of the far background and the ground. `frameCount` is the run's frame, `bossPresent` says
     // a boss exists (on show or waiting).
     void moveBackGround(unsigned frameCount, bool bossPresent);
-    // The far background's part of it: its crawl, the progress bar and the change of scenery.
-    void moveBg(unsigned frameCount, bool bossPresent);
     // Ground-bound monsters move with the ground (deer a little faster) and leave once off screen.
     void moveSprite();
 
@@ -68,6 +66,8 @@ public:
     }
 
 private:
+    // The far background's part of a frame: its crawl, the progress bar and the change of scenery.
+    void moveBg(unsigned frameCount, bool bossPresent);
     void crawlFirstBackground();
     void crawlSecondBackground();
     void beginChange();

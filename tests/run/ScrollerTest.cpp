@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +241,25 @@ TEST_F(ScrollerTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
     EXPECT_EQ(middleBackground(), nullptr);
     EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
     EXPECT_EQ(scenario().session()->getSceneType(), GAME_SCENE_FIRST);
+}
+
+// Between two frames the scenery is in one of four phases, in this order and each once; the two that
+// last part of a frame (the change's first, the ground's switch) are never seen from outside. The spawner
+// is kept off the field from the change's start until the join picture has gone.
+TEST_F(ScrollerTest, TheSceneryPassesItsPhasesInOrderAndKeepsTheFieldEmptyWhileItChanges) {
+    start();
+    std::vector<_SceneryPhase> phases{scroller().getSceneryPhase()};
+    for (int frame = 0; frame < 3000; ++frame) {
+        scenario().step();
+        const _SceneryPhase phase = scroller().getSceneryPhase();
+        if (phase != phases.back()) {
+            phases.push_back(phase);
+        }
+        const bool changing = phase == SCENERY_OLD_LEAVING || phase == SCENERY_JOIN_LEAVING;
+        ASSERT_EQ(scroller().keepsFieldEmpty(), changing) << "frame " << frame;
+    }
+    EXPECT_EQ(phases, (std::vector<_SceneryPhase>{SCENERY_FIRST, SCENERY_OLD_LEAVING, SCENERY_JOIN_LEAVING,
+                                                  SCENERY_SECOND}));
 }
 
 // She never runs over the sky: in screenshots all through the change, every column of the ground strip shows
