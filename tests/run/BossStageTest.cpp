@@ -157,6 +157,12 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         const bool atEdge = princess->getPositionX() == MainLayer::rightDown.x;
         if (atEdge && !atRightEdge) {
             shows.push_back(frame);
+            // Her throws start at least 100 above the ground line; her last show at the top, on the sky line.
+            if (shows.size() <= 5) {
+                EXPECT_GE(princess->getPositionY(), MainLayer::leftDown.y + 100) << "throw " << shows.size();
+            } else {
+                EXPECT_NEAR(princess->getPositionY(), MainLayer::rightUp.y, 0.01) << "the show's end";
+            }
         } else if (!atEdge && atRightEdge && princess->getPositionX() == -960) {
             vanishes.push_back(frame);
         }
