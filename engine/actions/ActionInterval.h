@@ -10,7 +10,7 @@
 // Leaf actions map progress to their target in update(t); composites (sequence, spawn, repeat) override
 // step() and drive their parts with the leftover time instead.
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 namespace eng {
 

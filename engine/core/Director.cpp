@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 
 #include <cassert>
 

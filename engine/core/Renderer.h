@@ -6,11 +6,13 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/ScreenShape.h"
-#include "engine/render/TexturedQuad.h"
 
 #include <cstdint>
 
 namespace eng {
+
+// What a sprite hands over to draw (engine/render/TexturedQuad.h); the scene graph only passes it on.
+struct TexturedQuad;
 
 class Renderer {
 public:
