@@ -1,6 +1,7 @@
 #include "desktop/InputScript.h"
 
 #include "app/EmbeddingOptions.h"
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "desktop/ParseNumber.h"
@@ -8,7 +9,6 @@
 #include "engine/core/FloatFromChars.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 #include <algorithm>
 #include <charconv>
@@ -231,16 +231,16 @@ void deliverWindowChange(const ScriptedEvent& event) {
 void deliverKey(const ScriptedEvent& event) {
     switch (event.key) {
     case ScriptedKey::JUMP:
-        platform::routePadKey(PAD_KEY_JUMP);
+        routePadKey(PAD_KEY_JUMP);
         break;
     case ScriptedKey::CALL_BOOK:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         break;
     case ScriptedKey::BACK:
         tavoline_back_key();
         break;
     case ScriptedKey::HELP:
-        platform::routeShowHelp(0);
+        routeShowHelp(0);
         break;
     case ScriptedKey::LEFT:
         moveFocusOrJump(TAVOLINE_FOCUS_LEFT);

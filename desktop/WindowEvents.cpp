@@ -1,11 +1,11 @@
 #include "desktop/WindowEvents.h"
 
 #include "app/EmbeddingOptions.h"
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "desktop/WindowChanges.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 namespace desktop {
 
@@ -113,7 +113,7 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
     case SDLK_SPACE:
     case SDLK_w:
-        platform::routePadKey(PAD_KEY_JUMP);
+        routePadKey(PAD_KEY_JUMP);
         break;
     case SDLK_UP:
         moveFocusOrJump(TAVOLINE_FOCUS_UP);
@@ -132,7 +132,7 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
         pressFocusOrJump();
         break;
     case SDLK_c:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         break;
     case SDLK_p:
         tavoline_pause_key();
@@ -141,7 +141,7 @@ RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
         tavoline_sound_key();
         break;
     case SDLK_F1:
-        platform::routeShowHelp(0);
+        routeShowHelp(0);
         break;
     case SDLK_F11:
         return RunnerCommand::TOGGLE_FULL_SCREEN;
@@ -220,13 +220,13 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     case SDL_CONTROLLER_BUTTON_X:
     case SDL_CONTROLLER_BUTTON_Y:
         if (pressed) {
-            platform::routePadKey(PAD_KEY_CALL_BOOK);
+            routePadKey(PAD_KEY_CALL_BOOK);
         }
         break;
     case SDL_CONTROLLER_BUTTON_START:
         // Start pauses and resumes a run; elsewhere it is the host's pad-help key.
         if (pressed && tavoline_pause_key() == 0) {
-            platform::routeShowHelp(0);
+            routeShowHelp(0);
         }
         break;
     case SDL_CONTROLLER_BUTTON_B:

@@ -6,13 +6,13 @@
 #include "actors/HeroSprite.h"
 #include "app/EmbeddingOptions.h"
 #include "app/FrameTrace.h"
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
 #include "hud/ControlLayer.h"
 #include "platform/AdvertCode.h"
-#include "platform/HostEntryPoints.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
@@ -104,7 +104,7 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restartRun(c.paused);
-        platform::routePadKey(c.key);
+        routePadKey(c.key);
         runFrames(1);
         EXPECT_EQ(hero()->getHeroState(), c.expected);
     }
@@ -121,7 +121,7 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookAndSendsTheEagleOnlyWhileTheRunIsIn
         SCOPED_TRACE(c.name);
         restartRun(c.paused);
         SpriteData::sharedSpriteData()->setCallBookNumber(2);
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
         EXPECT_EQ(session()->getMainLayer()->getIsCallBookFlying(), !c.paused) << "the eagle flies";
     }
@@ -230,7 +230,7 @@ TEST_F(EmbeddingTest, BackgroundStopsTheFrameLoopAndLeavesTheRunInPlay) {
     EXPECT_EQ(session()->getOperateFlag(), OPERATE_RESUME);
 
     tavoline_frame_loop_started();
-    platform::routePadKey(PAD_KEY_JUMP);
+    routePadKey(PAD_KEY_JUMP);
     runFrames(2);
     EXPECT_EQ(director->getFrameCount(), framesBefore + 2);
     EXPECT_EQ(hero()->getHeroState(), HERO_JUMP_ONE) << "the run goes on where it stopped";
@@ -301,7 +301,7 @@ TEST_F(EmbeddingTest, ShutdownWritesTheSavedData) {
     EXPECT_EQ(eng::Director::existing(), nullptr);
     // Calls after the shutdown find no game.
     tavoline_frame();
-    platform::routePadKey(PAD_KEY_JUMP);
+    routePadKey(PAD_KEY_JUMP);
     EXPECT_EQ(eng::Director::existing(), nullptr);
 }
 
