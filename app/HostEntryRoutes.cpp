@@ -1,5 +1,4 @@
-// Where the host's pad keys and pad-help calls land, and the testing entry point's fatal hurt: they act on
-// whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
 
 #include "app/HostEntryRoutes.h"
 
@@ -7,7 +6,6 @@
 #include "app/RunningScene.h"
 #include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
-#include "platform/Embedding.h"
 #include "run/MainLayer.h"
 
 void routePadKey(int key) {
@@ -37,11 +35,5 @@ void routeShowHelp(int value) {
     // Only the cover shows the pad help; on any other scene the call does nothing.
     if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
         cover->showHelp(value);
-    }
-}
-
-extern "C" void tavoline_testing_hero_dies(void) {
-    if (GameScene* session = RunningScene::sessionInPlay()) {
-        session->getMainLayer()->startDying();
     }
 }

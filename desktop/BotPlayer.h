@@ -12,12 +12,12 @@
 // the field is crowded, or when no jump escapes. The rhythm player only taps on its beat. On the screens
 // it presses what ButtonChoice picks.
 
-#include "app/FieldView.h"
 #include "desktop/BotGoals.h"
 #include "desktop/BotRandom.h"
 #include "desktop/ButtonChoice.h"
 #include "desktop/FieldTracker.h"
 #include "desktop/InputScript.h"
+#include "testing/FieldView.h"
 
 #include <cstdint>
 #include <deque>

@@ -4,8 +4,8 @@
 // buttons then play, the intro's skip, revive while it has revives left (once a death; if the dialog stays
 // it gives up), and on the result either play again or home, turn about.
 
-#include "app/FieldView.h"
 #include "desktop/BotGoals.h"
+#include "testing/FieldView.h"
 
 #include <optional>
 

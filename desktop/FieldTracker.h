@@ -4,11 +4,11 @@
 // by where they were a frame ago; its eye errs by a little in how far off each thing is, the same while it
 // stays in sight. The heroine is followed too: how far into its arc her jump is, which no single view shows.
 
-#include "app/FieldView.h"
 #include "desktop/BotRandom.h"
 #include "desktop/HeroCourse.h"
 #include "desktop/SwordForesight.h"
 #include "desktop/TrackedThing.h"
+#include "testing/FieldView.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "desktop/HeadlessRunner.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/FieldView.h"
 #include "desktop/BotPlayer.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LiveObjectWatch.h"
@@ -9,6 +8,7 @@
 #include "desktop/RunRecorder.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
+#include "testing/FieldView.h"
 
 #include <optional>
 

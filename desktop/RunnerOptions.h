@@ -45,7 +45,7 @@ struct RunnerOptions {
     bool invulnerable = false;
     std::string inputFile;
     std::string traceFile;
-    // The event log (app/EventTrace.h).
+    // The event log (testing/EventTrace.h).
     std::string eventsFile;
     // Every event delivered, script's or bot's, written as an input script.
     std::string recordInputFile;

@@ -4,8 +4,8 @@
 // seen one throw, it expects the next sword while she stands ready, as a thing on the sword's track that
 // reaches her side when the sword would leave it, so that its plans leave room for the jump it will need.
 
-#include "app/FieldView.h"
 #include "desktop/TrackedThing.h"
+#include "testing/FieldView.h"
 
 #include <optional>
 

@@ -5,7 +5,6 @@
 
 #include "actors/HeroSprite.h"
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
 #include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "data/SpriteData.h"
@@ -16,6 +15,8 @@
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "testing/FrameTrace.h"
+#include "testing/TestingEntryPoints.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,12 +1,12 @@
 #include "desktop/BotPlayer.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/FieldView.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "platform/Embedding.h"
 #include "platform/RecordingHost.h"
+#include "testing/FieldView.h"
 #include "tests/desktop/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
 

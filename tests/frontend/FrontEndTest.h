@@ -6,7 +6,6 @@
 // wherever the running screen put it, so the cases hold at every surface size.
 
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
 #include "data/SpriteData.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/Embedding.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
+#include "testing/FrameTrace.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>

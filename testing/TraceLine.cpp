@@ -1,4 +1,4 @@
-#include "app/TraceLine.h"
+#include "testing/TraceLine.h"
 
 #include <cmath>
 #include <cstdio>

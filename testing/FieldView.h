@@ -5,8 +5,8 @@
 // nothing, and it holds only what the screen shows. No random draw, no timer, nothing off screen and
 // nothing about what comes next; how things move, a player works out from one view to the next.
 
-#include "app/SceneKind.h"
 #include "engine/core/Geometry.h"
+#include "testing/SceneKind.h"
 
 #include <optional>
 #include <vector>

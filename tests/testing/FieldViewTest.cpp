@@ -1,4 +1,4 @@
-#include "app/FieldView.h"
+#include "testing/FieldView.h"
 
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,4 +1,4 @@
-#include "app/FieldView.h"
+#include "testing/FieldView.h"
 
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"

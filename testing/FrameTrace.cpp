@@ -1,13 +1,10 @@
-#include "app/FrameTrace.h"
+#include "testing/FrameTrace.h"
 
 #include "actors/CabriteBoss.h"
 #include "actors/DragonBoss.h"
 #include "actors/HeroSprite.h"
 #include "actors/MonsterSprite.h"
 #include "actors/PrincessBoss.h"
-#include "app/CombatTrace.h"
-#include "app/SceneKind.h"
-#include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/ui/KeyFocus.h"
@@ -15,6 +12,9 @@
 #include "hud/ControlLayer.h"
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
+#include "testing/CombatTrace.h"
+#include "testing/SceneKind.h"
+#include "testing/TraceLine.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/CombatTrace.h"
+#include "testing/CombatTrace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/EventTrace.h"
+#include "testing/EventTrace.h"
 
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,4 +1,4 @@
-#include "app/SceneKind.h"
+#include "testing/SceneKind.h"
 
 #include "engine/core/Director.h"
 #include "engine/ui/TransitionTiledFade.h"

@@ -1,13 +1,13 @@
-#include "app/EventTrace.h"
+#include "testing/EventTrace.h"
 
-#include "app/CombatTrace.h"
-#include "app/SceneKind.h"
-#include "app/TraceLine.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "frontend/ShopScene.h"
 #include "hud/ReviveDialog.h"
 #include "run/GameScene.h"
+#include "testing/CombatTrace.h"
+#include "testing/SceneKind.h"
+#include "testing/TraceLine.h"
 
 #include <string_view>
 
