@@ -21,6 +21,7 @@
 #include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "benchmarks/AllocationCounter.h"
+#include "data/SpriteData.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
 #include "tests/support/RunScenario.h"

@@ -49,11 +49,10 @@ int runHeadless(const RunnerOptions& options) {
     embedding.host = &host;
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
-    configureEmbedding(embedding);
     GameSession session;
     const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);
-    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), surface.width,
-                       surface.height) == 0) {
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
+                       surface.width, surface.height) == 0) {
         eng::logError("headless: the game did not start");
         return 1;
     }

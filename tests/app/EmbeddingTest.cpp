@@ -43,14 +43,10 @@ protected:
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::RUN;
-        configureEmbedding(options);
-        ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
+        ASSERT_EQ(startEmbedding(options, assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
         ASSERT_NE(session(), nullptr);
     }
-    void TearDown() override {
-        tavoline_shutdown();
-        configureEmbedding({});
-    }
+    void TearDown() override { tavoline_shutdown(); }
 
     static GameScene* session() {
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
@@ -202,8 +198,7 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
     options.host = &_host;
     options.start = StartScene::RUN;
     options.invulnerable = true;
-    configureEmbedding(options);
-    ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
+    ASSERT_EQ(startEmbedding(options, assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
     EXPECT_TRUE(MainLayer::isInvulnerable());
     tavoline_shutdown();
     EXPECT_FALSE(MainLayer::isInvulnerable());

@@ -178,12 +178,11 @@ protected:
         options.audio = AudioChoice::MIXER;
         options.host = &host;
         options.start = StartScene::COVER;
-        configureEmbedding(options);
 
         testsupport::LogCapture log;
         Outcome outcome;
-        outcome.started = tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
-                                         width, height) == 1;
+        outcome.started = startEmbedding(options, conditions.assetsFolder().c_str(),
+                                         conditions.dataFolder().c_str(), width, height) == 1;
         if (outcome.started) {
             auto next = _journey->begin();
             for (int frame = 1; frame <= FRAMES; ++frame) {
@@ -194,7 +193,6 @@ protected:
             }
         }
         tavoline_shutdown();
-        configureEmbedding({});
         outcome.logLines = log.all();
         return outcome;
     }

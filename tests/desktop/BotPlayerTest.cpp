@@ -46,11 +46,10 @@ Played play(BotSkill skill, std::uint64_t frames, std::optional<std::uint64_t> r
     options.audio = AudioChoice::RECORDING;
     options.host = &host;
     options.start = StartScene::RUN;
-    configureEmbedding(options);
     eng::Random::fixSeed(desktop::SCENARIO_SEED);
     desktop::fixClockAt(desktop::scenarioMoment());
     Played played;
-    if (tavoline_start(desktop::SCENARIO_ASSETS, data.path().c_str(), 960, 540) != 1) {
+    if (startEmbedding(options, desktop::SCENARIO_ASSETS, data.path().c_str(), 960, 540) != 1) {
         ADD_FAILURE() << "the game did not start";
         return played;
     }
@@ -72,7 +71,6 @@ Played play(BotSkill skill, std::uint64_t frames, std::optional<std::uint64_t> r
         }
     }
     tavoline_shutdown();
-    configureEmbedding({});
     eng::Random::unfix();
     eng::Clock::unfix();
     return played;

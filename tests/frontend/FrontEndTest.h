@@ -47,17 +47,15 @@ protected:
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::COVER;
-        configureEmbedding(options);
         eng::Random::fixSeed(seed);
         desktop::fixClockAt(desktop::scenarioMoment());
-        ASSERT_EQ(
-            tavoline_start(desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width, surface.height),
-            1);
+        ASSERT_EQ(startEmbedding(options, desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width,
+                                 surface.height),
+                  1);
         frames(1);
     }
     void stopGame() {
         tavoline_shutdown();
-        configureEmbedding({});
         eng::Random::unfix();
         eng::Clock::unfix();
     }

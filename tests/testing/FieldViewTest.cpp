@@ -1,5 +1,6 @@
 #include "testing/FieldView.h"
 
+#include "data/SpriteData.h"
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
