@@ -164,7 +164,9 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         const eng::Sprite* flying = MainLayerProbe::bossSword(world());
         if (flying && flying != sword) {
             throws.push_back(frame);
-            EXPECT_EQ(flying->getPosition(), eng::Vec2(MainLayer::rightDown.x + 20, 70))
+            // The stand-in sword is 40 high: its middle stands 20 above the ground line, less 10.
+            EXPECT_EQ(flying->getPosition(),
+                      eng::Vec2(MainLayer::rightDown.x + 20, MainLayer::leftDown.y + 10))
                 << "on the ground, just ahead of her";
         }
         sword = flying;

@@ -40,7 +40,8 @@ TEST_F(SuperFormTest, AStreakCountsCountedKillsOfOneKindAndAnotherKindStartsItAg
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(shows(icon(1), "jiachong.png"));
-    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, 75)) << "the pop-up";
+    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, MainLayer::heroPosition.y))
+        << "the pop-up";
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(world().getKillSameCount(), 2);
@@ -75,13 +76,7 @@ TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
     };
     const Case cases[] = {
         // Up to the sky, across to the right ground point by 4 s, back by 6 s.
-        {"beetle ride",
-         [](int) { return Beetle::create(); },
-         3 * 25 + 15,
-         10,
-         360,
-         255,
-         {768, 60},
+        {"beetle ride", [](int) { return Beetle::create(); }, 3 * 25 + 15, 10, 360, 255, MainLayer::rightDown,
          "lanse.png"},
         {"deer ride of a normal and two dark deer",
          [](int n) { return n == 1 ? Deer::create() : darkDeer(); }, 3 * 20 + 20, 10, 360, 180,
