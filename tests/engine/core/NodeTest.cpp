@@ -125,6 +125,36 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "tick cleaned"), 0);
 }
 
+// Programmer errors stop the program with a message naming them, in the build the tests run too.
+TEST_F(NodeTest, MisuseStopsAtItsAssert) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        void (*misuse)(Node& parent, Node& child);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a null child", [](Node& parent, Node&) { parent.addChild(nullptr); },
+         "addChild.. with a null child"},
+        {"a child of two parents",
+         [](Node& parent, Node& child) {
+             parent.addChild(&child);
+             Node::create()->addChild(&child);
+         },
+         "already has a parent"},
+        {"a node its own child", [](Node& parent, Node&) { parent.addChild(&parent); },
+         "of a node to itself"},
+        {"a null action", [](Node& parent, Node&) { parent.runAction(nullptr); },
+         "runAction.. with a null action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> parent = Node::create();
+        RefPtr<Node> child = Node::create();
+        EXPECT_DEATH(c.misuse(*parent, *child), c.message);
+    }
+}
+
 TEST_F(NodeTest, RemoveFromParentWithoutAParentDoesNothing) {
     RefPtr<Node> orphan = Node::create();
     orphan->removeFromParent();
