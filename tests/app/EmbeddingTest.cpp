@@ -205,6 +205,27 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
     SetUp();
 }
 
+// A surface without pixels (a window system's passing report of a minimised window, say) changes nothing: the
+// screen keeps the shape of the last surface that had pixels.
+TEST_F(EmbeddingTest, ASurfaceWithoutPixelsKeepsTheLastShape) {
+    const eng::Vec2 middle{480, 270};
+    resizeEmbeddingSurface(1024, 768);
+    const eng::Vec2 shown = designToSurfacePixels(middle);
+    EXPECT_EQ(shown, eng::Vec2(512, 384));
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case c : {Case{0, 768}, Case{1024, 0}, Case{0, 0}, Case{-1024, 768}, Case{1024, -768}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        resizeEmbeddingSurface(c.width, c.height);
+        EXPECT_EQ(designToSurfacePixels(middle), shown);
+        runFrames(1);
+    }
+    resizeEmbeddingSurface(960, 540);
+    EXPECT_EQ(designToSurfacePixels(middle), middle);
+}
+
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {
     runFrames(2);
     tavoline_touch_began(0, 640, 300);
