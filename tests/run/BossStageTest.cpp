@@ -33,6 +33,34 @@ TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachS
     EXPECT_EQ(stepToShowEnd() + stepToShow(), 1200);
 }
 
+// Every boss shows in front of the ground and behind the heroine; the cabrite boss comes in front of what is
+// on the field already, the dragon and the princess pass behind every monster.
+TEST_F(BossStageTest, EachBossShowsBetweenTheGroundAndTheHeroine) {
+    struct Case {
+        const char* name;
+        _GameStage stage;
+        void (MainLayer::*add)();
+        bool inFrontOfTheField;
+    };
+    const Case cases[] = {
+        {"cabrite", STAGE_CABRITE, &MainLayer::addCabriteBoss, true},
+        {"dragon", STAGE_DRAGON, &MainLayer::addDragonBoss, false},
+        {"princess", STAGE_PRINCESS, &MainLayer::addPrincessBoss, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startIn(c.stage);
+        const eng::RefPtr<MonsterSprite> onTheField = put(Beetle::create(), {700, 300});
+        (world().*c.add)();
+        MonsterSprite* boss = stageBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground1(world())));
+        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground2(world())));
+        EXPECT_LT(drawOrder(boss), drawOrder(&hero()));
+        EXPECT_EQ(drawOrder(boss) > drawOrder(onTheField.get()), c.inFrontOfTheField);
+    }
+}
+
 TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
     for (const bool byDeath : {false, true}) {
         SCOPED_TRACE(byDeath ? "death" : "pause");

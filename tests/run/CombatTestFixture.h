@@ -17,6 +17,7 @@
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/SessionTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -76,6 +77,14 @@ protected:
     }
     void protect() { _world->runShell(); }
 
+    // Where `node` comes in the run layer's drawing order (children draw in list order): what draws later
+    // shows in front.
+    std::ptrdiff_t drawOrder(const eng::Node* node) const {
+        const auto& children = _world->getChildren();
+        const auto found = std::find(children.begin(), children.end(), node);
+        EXPECT_NE(found, children.end()) << "not on the run layer";
+        return found - children.begin();
+    }
     bool onField(const eng::Node* node) const {
         for (const eng::RefPtr<MonsterSprite>& monster : _world->getBarrierMonsters()) {
             if (monster.get() == node) {

@@ -133,6 +133,40 @@ TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
     }
 }
 
+// The banner over the field: the band over everything on it, the two white strips over the band and the
+// portrait over them all. The portrait and the strips sweep for 0.7 s and go; the band waits as long, then
+// folds in 0.2 s.
+TEST_F(SuperFormTest, TheBannerShowsItsPortraitOnTopForSevenTenthsOfASecond) {
+    const eng::RefPtr<MonsterSprite> early = put(Beetle::create(), {700, 300});
+    for (int n = 0; n < 3; ++n) {
+        jumpOnto(Beetle::create());
+    }
+    const eng::RefPtr<eng::Sprite> band(MainLayerProbe::preSuperBand(world()));
+    const eng::RefPtr<eng::Sprite> portrait(MainLayerProbe::preSuperHead(world()));
+    eng::Sprite* strips[] = {MainLayerProbe::preSuperStrip(world(), 1),
+                             MainLayerProbe::preSuperStrip(world(), 2)};
+    ASSERT_TRUE(band && portrait && strips[0] && strips[1]);
+    EXPECT_GT(drawOrder(band.get()), drawOrder(&hero()));
+    EXPECT_GT(drawOrder(band.get()), drawOrder(early.get()));
+    for (const eng::Sprite* strip : strips) {
+        EXPECT_GT(drawOrder(strip), drawOrder(band.get()));
+        EXPECT_GT(drawOrder(portrait.get()), drawOrder(strip));
+    }
+
+    int portraitFrames = 0;
+    int stripFrames = 0;
+    int bandFrames = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        portraitFrames += portrait->getParent() == &world() ? 1 : 0;
+        stripFrames += strips[0]->isVisible() && strips[1]->isVisible() ? 1 : 0;
+        bandFrames += band->getParent() == &world() ? 1 : 0;
+        step();
+    }
+    EXPECT_EQ(portraitFrames, 42);
+    EXPECT_EQ(stripFrames, 42);
+    EXPECT_EQ(bandFrames, 42 + 12);
+}
+
 TEST_F(SuperFormTest, TheFireBallPrincessShowsHerLightCircleAtTheMiddleOfTheScreen) {
     for (int n = 0; n < 3; ++n) {
         jumpOnto(FireBall::create());
