@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     }
     void onEnter() override {
         _log->push_back("enter " + _name + parentState());
+        if (whenEntering) {
+            whenEntering();
+        }
         Node::onEnter();
     }
     void onExit() override {
@@ -33,6 +37,9 @@ public:
         _log->push_back("exit " + _name + parentState());
     }
     void tick(float) { _log->push_back("tick " + _name); }
+
+    // Called as it enters, before its children do.
+    std::function<void()> whenEntering;
 
 private:
     using Node::init;
@@ -94,6 +101,24 @@ TEST_F(NodeTest, EnterGoesParentFirstAndExitChildrenFirst) {
     // A child enters once its parent runs and exits while its parent still runs.
     EXPECT_EQ(log, (std::vector<std::string>{"enter parent (parent runs)", "enter child (parent runs)",
                                              "exit child (parent runs)", "exit parent (parent runs)"}));
+}
+
+// A child that moves a later sibling as it enters (removed and added back, which enters it at once in a
+// running parent) leaves that sibling entered once: the parent's walk passes over a child that runs.
+TEST_F(NodeTest, ASiblingMovedWhileItsParentEntersIsEnteredOnce) {
+    Scene* scene = runScene();
+    RefPtr<Node> parent = Node::create();
+    RefPtr<Witness> mover = Witness::create("mover", &log);
+    RefPtr<Witness> moved = Witness::create("moved", &log);
+    parent->addChild(mover.get());
+    parent->addChild(moved.get());
+    mover->whenEntering = [&] {
+        parent->removeChild(moved.get(), false);
+        parent->addChild(moved.get());
+    };
+    scene->addChild(parent.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"enter mover (parent runs)", "enter moved (parent runs)"}));
+    EXPECT_EQ(parent->getChildren().size(), 2u);
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {
