@@ -1,5 +1,6 @@
 #include "hud/OverDialog.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Log.h"
 #include "engine/ui/widgets/LoadingBar.h"
 #include "engine/ui/widgets/TextAtlas.h"
@@ -23,9 +24,7 @@ bool OverDialog::init() {
     overPanel = DialogLayout::find<eng::ui::ImageView>(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {SHOP_TAG, PLAY_AGAIN_TAG, HOME_TAG}) {
         eng::ui::Widget* button = DialogLayout::attach(
-            overPanel.get(), tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                overDialogBtnCallback(sender, type);
-            });
+            overPanel.get(), tag, LAYOUT_FILE, eng::bindMethod(this, &OverDialog::overDialogBtnCallback));
         if (button && tag == HOME_TAG) {
             button->setTouchEnabled(true);
         }

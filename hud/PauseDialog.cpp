@@ -1,5 +1,6 @@
 #include "hud/PauseDialog.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Log.h"
 #include "hud/DialogLayout.h"
 #include "hud/RunSession.h"
@@ -14,9 +15,7 @@ bool PauseDialog::init() {
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {CONTINUE_TAG, RESTART_TAG, HOME_TAG}) {
         DialogLayout::attach(panel, tag, LAYOUT_FILE,
-                             [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                                 pauseDialogBtnCallback(sender, type);
-                             });
+                             eng::bindMethod(this, &PauseDialog::pauseDialogBtnCallback));
     }
     return true;
 }

@@ -32,6 +32,11 @@ void MainLayer::initHero() {
     }
 }
 
+bool MainLayer::onTouchBegan(eng::Touch*) {
+    controlHero();
+    return true;
+}
+
 void MainLayer::controlHero() {
     // A jump stops all her actions: during her dying animation it would cancel her death.
     if (_hero->isDying()) {
