@@ -10,6 +10,9 @@ struct RunGeometry {
     // The design size (W x H): 540 units fill the screen's height; the visible width follows its shape.
     static constexpr float DESIGN_WIDTH = 960;
     static constexpr float DESIGN_HEIGHT = 540;
+    // The same by the short names the run's formulas use (W / 5, H - GROUND_LINE).
+    static constexpr float W = DESIGN_WIDTH;
+    static constexpr float H = DESIGN_HEIGHT;
     // The ground line, the height of the ground pictures ("dimian1.png", "dimian2.png"); the sky line is as
     // far below the top.
     static constexpr float GROUND_LINE = 150;
@@ -17,10 +20,10 @@ struct RunGeometry {
     static constexpr float RUN_SPOT_ABOVE_GROUND = 15;
 
     // Ground line (y of the *Down points) and sky line (y of the *Up points) at x = 192 and 768.
-    static constexpr eng::Vec2 leftDown{DESIGN_WIDTH / 5, GROUND_LINE};
-    static constexpr eng::Vec2 rightDown{4 * DESIGN_WIDTH / 5, GROUND_LINE};
-    static constexpr eng::Vec2 leftUp{DESIGN_WIDTH / 5, DESIGN_HEIGHT - GROUND_LINE};
-    static constexpr eng::Vec2 rightUp{4 * DESIGN_WIDTH / 5, DESIGN_HEIGHT - GROUND_LINE};
+    static constexpr eng::Vec2 leftDown{W / 5, GROUND_LINE};
+    static constexpr eng::Vec2 rightDown{4 * W / 5, GROUND_LINE};
+    static constexpr eng::Vec2 leftUp{W / 5, H - GROUND_LINE};
+    static constexpr eng::Vec2 rightUp{4 * W / 5, H - GROUND_LINE};
     // The heroine's run spot.
     static constexpr eng::Vec2 heroPosition{leftDown.x, leftDown.y + RUN_SPOT_ABOVE_GROUND};
 };

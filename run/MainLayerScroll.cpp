@@ -9,8 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 // The ground wraps by this fixed stride, whatever the ground picture's width.
 constexpr float GROUND_STRIDE = 790;
 constexpr float DEER_EXTRA_SPEED = 1.5f;
