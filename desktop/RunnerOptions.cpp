@@ -192,6 +192,8 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--invulnerable") {
@@ -247,7 +249,8 @@ std::string runnerUsage() {
            "  --time HH:MM:SS       fix the clock's time of day (headless default: 12:00:00)\n"
            "  --data-dir DIR        saved data folder (default: the player's folder; headless: a fresh\n"
            "                        temporary folder, removed at the end)\n"
-           "  --assets DIR          assets folder (default: the baked assets of this build)\n"
+           "  --assets DIR          assets folder (default: an installed game's own, beside its bin/ in\n"
+           "                        share/tavoline; else the baked assets of this build)\n"
            "  --start run|cover     the first scene (default: cover)\n"
            "  --invulnerable        nothing can hurt the heroine; everything else plays as usual\n"
            "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
@@ -277,6 +280,7 @@ std::string runnerUsage() {
            "  --package-type=N      the host's promotion button picture (1 or 2)\n"
            "  --show-agreement=N    1: the host shows the agreement button\n"
            "  --help                this text\n"
+           "  --version             the game's version and the identity of this build\n"
            "\n"
            "Window keys: Space or W jump; C calls the book; F1 pad help; Escape or Backspace back; the\n"
            "arrows move the focus over a screen's buttons and Enter presses (in a run, Up and Enter jump);\n"

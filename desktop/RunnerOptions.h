@@ -28,6 +28,8 @@ struct SurfaceSize {
 
 struct RunnerOptions {
     bool help = false;
+    // Print the game's version and build identity, and leave.
+    bool version = false;
     // No window and no audio device; frames as fast as they go.
     bool headless = false;
     // How many frames to run before leaving; none: headless runs its default, a window runs until closed.

@@ -1,5 +1,6 @@
 // The desktop runner: the game in a window, or headless (--headless) for scripted, traced, repeatable runs.
 
+#include "app/GameVersion.h"
 #include "desktop/HeadlessRunner.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/WindowRunner.h"
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(desktop::runnerUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("tavoline %s\nbuild %s\n", gameVersion(), buildIdentity());
         return 0;
     }
     return options->headless ? desktop::runHeadless(*options) : desktop::runInWindow(*options);

@@ -25,6 +25,12 @@ EM_JS(void, tellPageGameLeft, (), {
         Module.onGameLeft();
     }
 });
+
+EM_JS(void, tellPageFirstFrame, (), {
+    if (Module.onFirstFrame) {
+        Module.onFirstFrame();
+    }
+});
 // clang-format on
 
 } // namespace
@@ -38,5 +44,7 @@ platform::PageViewer browserPageViewer() {
 }
 
 void showGameLeft() { tellPageGameLeft(); }
+
+void showFirstFrame() { tellPageFirstFrame(); }
 
 } // namespace web

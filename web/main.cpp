@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "web/BrowserPages.h"
+#include "web/LateAssets.h"
 #include "web/PageOptions.h"
 #include "web/SavedDataStorage.h"
 
@@ -80,6 +81,12 @@ public:
     // One display frame; false once the run has left (the player left the game, or `frames` ran).
     bool step() {
         if (_loop->step()) {
+            if (!_firstFrameShown) {
+                // Only now: what the first frame needs has had the network to itself.
+                _firstFrameShown = true;
+                web::fetchLateAssets();
+                web::showFirstFrame();
+            }
             return true;
         }
         _recorder.finish();
@@ -103,6 +110,7 @@ private:
     platform::DesktopHost _host;
     SDL_Window* _window = nullptr;
     bool _started = false;
+    bool _firstFrameShown = false;
     std::optional<desktop::FullScreenSwitch> _fullScreen;
     std::optional<desktop::WindowLoop> _loop;
 };
@@ -133,6 +141,7 @@ desktop::RunnerOptions pageOptions() {
 
 int main() {
     desktop::RunnerOptions options = pageOptions();
+    web::expectLateAssets(ASSETS_FOLDER);
     web::loadSavedData([options] {
         game = std::make_unique<PageGame>(options);
         if (!game->start()) {

@@ -304,6 +304,9 @@ SdlTexture* SdlRenderer::handleFor(Texture& texture) {
     if (auto* handle = static_cast<SdlTexture*>(texture.getHandle(getId()))) {
         return handle;
     }
+    if (texture.isAwaited()) {
+        return nullptr; // drawn once its file has come
+    }
     std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage(), _software);
     if (!uploaded) {
         return nullptr;

@@ -68,12 +68,52 @@ Texture* TextureCache::addImage(std::string_view name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
+    auto expected = _expected.find(name);
+    if (expected != _expected.end() && FileUtils::isAssetOnItsWay(name)) {
+        RefPtr<Texture> awaited(Texture::create(expected->second));
+        _textures.emplace(name, awaited);
+        return awaited.get();
+    }
     RefPtr<Texture> texture = loadTexture(std::string(name));
     if (!texture) {
         return nullptr;
     }
     _textures.emplace(name, texture);
     return texture.get();
+}
+
+void TextureCache::expectPicture(std::string name, PictureSize size) {
+    FileUtils::expectAsset(name);
+    _expected.insert_or_assign(std::move(name), size);
+}
+
+void TextureCache::pictureArrived(std::string_view name) {
+    auto expected = _expected.find(name);
+    if (expected == _expected.end()) {
+        return;
+    }
+    const PictureSize size = expected->second;
+    _expected.erase(expected);
+    Texture* texture = getTextureForKey(name);
+    if (!texture || !texture->isAwaited()) {
+        return; // nobody asked yet: it loads as any picture when someone does
+    }
+    // Its size is known, so it decodes when it is first drawn, as a picture sized from its header does.
+    const std::string file(name);
+    std::shared_ptr<const ImageLoader> loader = ImageLoader::installed();
+    std::optional<std::string> bytes = FileUtils::readAsset(file);
+    if (!loader || !bytes) {
+        logWarning("TextureCache: picture '%s' arrived but cannot be read (%s)", file.c_str(),
+                   FileUtils::fullPathForAsset(file).c_str());
+        return;
+    }
+    if (!texture->arrive(std::make_unique<DeferredImage>(file, std::move(*bytes), size, loader))) {
+        logWarning("TextureCache: picture '%s' arrived with another size than expected", file.c_str());
+        return;
+    }
+    if (picturesAreDrawn()) {
+        texture->decodeAhead();
+    }
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view name) const {

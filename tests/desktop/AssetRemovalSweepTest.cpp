@@ -2,7 +2,8 @@
 // plays a player's way through the screens for 600 frames (without the heroine's atlas the run refuses with
 // a line that says so), through the same embedding calls as every embedder, in one process per shard.
 // An abort, a sanitizer report or a hang fails the shard; a file the way reads must, when it is gone, be
-// named by a log line.
+// named by a log line. The sanitizer build sweeps every file; the plain build, whose faults those runs
+// would show too, sweeps one shard as a sample.
 //
 // The surface is small, so that drawing every frame stays cheap; TAVOLINE_FULL_SWEEP=1 draws at the design
 // size and also runs each file cut to half its length.
@@ -35,7 +36,13 @@ namespace fs = std::filesystem;
 using testsupport::TemporaryFolder;
 
 constexpr int FRAMES = 600;
-constexpr int SHARDS = 4;
+// Shard n removes files n, n + SHARDS, n + 2 SHARDS... of the sorted tree.
+constexpr int SHARDS = 8;
+#if defined(TAVOLINE_SANITIZED_BUILD)
+constexpr int SWEPT_SHARDS = SHARDS;
+#else
+constexpr int SWEPT_SHARDS = 1;
+#endif
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -286,6 +293,6 @@ TEST_P(AssetRemovalSweep, AnAtlasPictureTooSmallForItsFramesIsTold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, AssetRemovalSweep, ::testing::Range(0, SHARDS));
+INSTANTIATE_TEST_SUITE_P(Shards, AssetRemovalSweep, ::testing::Range(0, SWEPT_SHARDS));
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,18 @@ inline eng::Image solidPicture(int width, int height, eng::Color4B colour = STAN
     eng::Image image;
     image.width = width;
     image.height = height;
-    image.rgba.reserve(static_cast<std::size_t>(width) * height * 4);
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    image.rgba.resize(bytes);
+    if (bytes == 0) {
+        return image;
+    }
+    // One pixel written, then the filled part copied over the rest, doubling: test stand-ins run to
+    // millions of pixels, and the tests' own code is not optimised.
+    const std::uint8_t pixel[4] = {colour.r, colour.g, colour.b, colour.a};
+    std::uint8_t* data = image.rgba.data();
+    std::memcpy(data, pixel, sizeof pixel);
+    for (std::size_t filled = sizeof pixel; filled < bytes; filled *= 2) {
+        std::memcpy(data + filled, data, std::min(filled, bytes - filled));
     }
     return image;
 }

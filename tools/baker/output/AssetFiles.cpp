@@ -1,5 +1,7 @@
 #include "tools/baker/output/AssetFiles.h"
 
+#include "tools/baker/output/WebPicture.h"
+
 #include <fstream>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,7 +29,13 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     }
 }
 
-void writePicture(const std::filesystem::path& path, const art::Picture& picture) {
+void writePicture(const std::filesystem::path& folder, const std::string& name, const art::Picture& picture,
+                  BakeTarget target) {
+    const std::filesystem::path path = folder / name;
+    if (target == BakeTarget::Web) {
+        writeBytes(path, encodeWebPicture(picture, webPictureKind(name), name));
+        return;
+    }
     makeParentFolder(path);
     // SDL only reads the pixels here; the surface does not outlive the call.
     SDL_Surface* surface =
