@@ -132,6 +132,14 @@ TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {
     routePadKey(42);
     EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "any pad key closes it";
     EXPECT_EQ(first->getChildrenCount(), children);
+
+    // A pad player's B is the back key: over the help it closes the help, and only then leaves the game.
+    routeShowHelp(0);
+    backKey();
+    EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "the back key closes it";
+    EXPECT_EQ(exitRequests(), 0) << "and does not leave the game";
+    backKey();
+    EXPECT_EQ(exitRequests(), 1);
 }
 
 TEST_F(CoverSceneTest, SoundStoredOffDisablesTheSoundOffButtonOnEveryFrontEndScreen) {

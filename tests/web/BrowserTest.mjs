@@ -554,9 +554,9 @@ describe('the game in a headless browser', () => {
       const first = await cachedBuilds(game.page);
       assert.equal(Object.keys(first).length, 1, 'one build is kept');
 
-      // The next build: its page and a host page changed, the rest as it was.
+      // The next build: its page and its loader changed, the rest as it was.
       appendFileSync(join(copy.folder, 'tavoline.html'), '<!-- the next build -->\n');
-      appendFileSync(join(copy.folder, 'more.html'), '<!-- the next build -->\n');
+      appendFileSync(join(copy.folder, 'tavoline.js'), '\n// the next build\n');
       const build = writeServiceWorker(copy.folder);
       await game.page.reload();
       await game.page.waitForSelector('#update:not([hidden])', { timeout: WAIT_MS });

@@ -169,6 +169,33 @@ TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {
     EXPECT_THAT(keys, ElementsAre(eng::KeyCode::Back));
 }
 
+// An overlay that answers a key itself (the back key closing it) keeps it from what it covers; once it
+// has gone, the key reaches them again, top-most first.
+TEST_F(InputDispatcherTest, ASwallowingKeyListenerIsTheLastToHearAKey) {
+    std::vector<std::string> heard;
+    auto bindKeys = [&heard](Node* node, const std::string& name, bool swallows) {
+        eng::KeyListener* listener = eng::KeyListener::create();
+        listener->setSwallowKeys(swallows);
+        listener->onKeyReleased = [&heard, name](eng::KeyCode) { heard.push_back(name); };
+        input().addKeyListener(listener, node);
+    };
+    bindKeys(scene, "screen", false);
+    Node* button = Node::create();
+    scene->addChild(button, 1);
+    bindKeys(button, "button", false);
+    Node* overlay = Node::create();
+    scene->addChild(overlay, 5);
+    bindKeys(overlay, "overlay", true);
+    input().queueKeyReleased(eng::KeyCode::Back);
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre("overlay"));
+    heard.clear();
+    overlay->removeFromParent();
+    input().queueKeyReleased(eng::KeyCode::Back);
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre("button", "screen"));
+}
+
 TEST_F(InputDispatcherTest, ABoundNodeDiesOnceNothingElseHoldsIt) {
     const std::int64_t baseline = eng::Ref::liveObjectCount();
     Node* node = addNode("node", 0, true, true);

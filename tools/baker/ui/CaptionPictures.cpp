@@ -19,18 +19,12 @@ namespace {
 // captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on. Each
 // fits its strip, narrow enough for a 4:3 screen, in letters large enough to read at a glance.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims.",
-    "On she swims, past the reefs.",
-    "The tide takes her to a shore.",
-    "She reaches a sunny beach...",
-    "...and rests there, a mermaid.",
-    "But a shadow sweeps the sea!",
-    "A boss swoops and grabs her!",
-    "The boss holds her, far from home.",
-    "She cries out for help...",
-    "She is back, on her own two feet!",
-    "Run, jump and beat every boss!",
-    "Tap to jump, twice to go higher!",
+    "Far out at sea, a girl swims.",  "On she swims, past the reefs.",
+    "The tide takes her to a shore.", "She reaches a sunny beach...",
+    "...and rests there, a mermaid.", "But a shadow sweeps the sea!",
+    "A boss swoops and grabs her!",   "The boss holds her, far from home.",
+    "She cries out for help...",      "She is back, on her own two feet!",
+    "Run, jump and beat every boss!", "Tap to jump, twice to go higher!",
 };
 
 const std::array<const char*, 14> HINTS = {
@@ -153,8 +147,9 @@ const std::vector<Caption>& captions() {
         };
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
-        list.push_back({RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
-                        [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
+        list.push_back(
+            {RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
+             [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
         return list;
     }();
     return all;
