@@ -1,7 +1,8 @@
 #include "desktop/HeadlessRunner.h"
 
 #include "app/EmbeddingOptions.h"
-#include "desktop/BotPlayer.h"
+#include "bot/BotPlayer.h"
+#include "desktop/BotInput.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LiveObjectWatch.h"
 #include "desktop/RunConditions.h"
@@ -56,7 +57,7 @@ int runHeadless(const RunnerOptions& options) {
     }
     recorder.notePhase("started");
 
-    std::optional<BotPlayer> bot;
+    std::optional<bot::BotPlayer> bot;
     if (options.autoplay) {
         bot.emplace(*options.autoplay);
     }
@@ -73,8 +74,8 @@ int runHeadless(const RunnerOptions& options) {
             deliver(event);
         }
         if (bot) {
-            for (const ScriptedEvent& event : bot->eventsBefore(frame)) {
-                deliver(event);
+            for (const bot::BotAnswer& answer : bot->answersBefore(frame)) {
+                deliver(scriptedEventOf(answer));
             }
         }
         tavoline_frame();

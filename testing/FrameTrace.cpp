@@ -13,6 +13,7 @@
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 #include "testing/CombatTrace.h"
+#include "testing/LayerOf.h"
 #include "testing/SceneKind.h"
 #include "testing/TraceLine.h"
 

@@ -9,6 +9,7 @@
 #include "frontend/RankListUI.h"
 #include "frontend/ShopScene.h"
 #include "run/GameScene.h"
+#include "testing/LayerOf.h"
 
 namespace {
 

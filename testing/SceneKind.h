@@ -2,8 +2,6 @@
 // Which screen runs: the one place that tells the game's scenes apart for those who watch the game from
 // outside it (the headless trace, the bot's view of the field).
 
-#include "engine/core/Scene.h"
-
 enum class SceneKind {
     NONE, // before the first scene
     COVER,
@@ -23,13 +21,3 @@ SceneKind runningSceneKind();
 const char* sceneKindName(SceneKind kind);
 // The screens of the front end, which show the saved data.
 bool isFrontEnd(SceneKind kind);
-
-// A screen that is a plain scene holding its layer: that layer, or null.
-template <class Layer> Layer* layerOf(const eng::Scene& scene) {
-    for (const eng::RefPtr<eng::Node>& child : scene.getChildren()) {
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) {
-            return layer;
-        }
-    }
-    return nullptr;
-}

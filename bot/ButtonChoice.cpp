@@ -1,6 +1,6 @@
-#include "desktop/ButtonChoice.h"
+#include "bot/ButtonChoice.h"
 
-namespace desktop {
+namespace bot {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<ButtonRole> chooseButton(const FieldView& view, const BotGoals& go
     }
 }
 
-} // namespace desktop
+} // namespace bot

@@ -1,10 +1,10 @@
-#include "desktop/JumpPlanner.h"
+#include "bot/JumpPlanner.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace desktop {
+namespace bot {
 
 namespace {
 
@@ -343,4 +343,4 @@ PlanVerdict choosePlan(const PlanInputs& inputs) {
     return {bestTapsNow, best >= WORLDS[2].weight * DEATH};
 }
 
-} // namespace desktop
+} // namespace bot

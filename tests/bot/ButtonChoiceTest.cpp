@@ -1,11 +1,11 @@
-#include "desktop/ButtonChoice.h"
+#include "bot/ButtonChoice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using desktop::BotGoals;
-using desktop::MenuMemory;
+using bot::BotGoals;
+using bot::MenuMemory;
 
 FieldView screen(SceneKind scene, ShownDialog dialog = ShownDialog::NONE) {
     FieldView view;
@@ -73,7 +73,7 @@ TEST(ButtonChoiceTest, PressesWhatTheGoalsAskScreenByScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(desktop::chooseButton(c.view, c.goals, c.memory), c.pressed);
+        EXPECT_EQ(bot::chooseButton(c.view, c.goals, c.memory), c.pressed);
     }
 }
 

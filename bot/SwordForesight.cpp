@@ -1,8 +1,8 @@
-#include "desktop/SwordForesight.h"
+#include "bot/SwordForesight.h"
 
 #include <cmath>
 
-namespace desktop {
+namespace bot {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<TrackedThing> SwordForesight::expected() const {
     return sword;
 }
 
-} // namespace desktop
+} // namespace bot

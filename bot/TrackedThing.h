@@ -4,7 +4,7 @@
 
 #include "engine/core/Geometry.h"
 
-namespace desktop {
+namespace bot {
 
 // A monster, obstacle, shell or boss as the bot believes it to be.
 struct TrackedThing {
@@ -23,4 +23,4 @@ inline constexpr int KIND_SHELL = -1;
 inline constexpr int KIND_BOSS = -2;
 inline constexpr int KIND_SWORD = -10;
 
-} // namespace desktop
+} // namespace bot

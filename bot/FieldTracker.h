@@ -4,15 +4,15 @@
 // by where they were a frame ago; its eye errs by a little in how far off each thing is, the same while it
 // stays in sight. The heroine is followed too: how far into its arc her jump is, which no single view shows.
 
-#include "desktop/BotRandom.h"
-#include "desktop/HeroCourse.h"
-#include "desktop/SwordForesight.h"
-#include "desktop/TrackedThing.h"
+#include "bot/BotRandom.h"
+#include "bot/HeroCourse.h"
+#include "bot/SwordForesight.h"
+#include "bot/TrackedThing.h"
 #include "testing/FieldView.h"
 
 #include <vector>
 
-namespace desktop {
+namespace bot {
 
 class FieldTracker {
 public:
@@ -55,4 +55,4 @@ private:
     eng::Rect _heroHitBox;
 };
 
-} // namespace desktop
+} // namespace bot

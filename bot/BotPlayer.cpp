@@ -1,10 +1,10 @@
-#include "desktop/BotPlayer.h"
+#include "bot/BotPlayer.h"
 
-#include "desktop/JumpPlanner.h"
+#include "bot/JumpPlanner.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace bot {
 
 namespace {
 
@@ -97,7 +97,7 @@ void BotPlayer::playTheRun(std::uint64_t frame, const FieldView& view) {
 
 void BotPlayer::jumpOnTheBeat(std::uint64_t frame) {
     if (++_beatFrames % RHYTHM_FRAMES == 0) {
-        pressKey(answerFrame(frame), ScriptedKey::JUMP);
+        pressKey(answerFrame(frame), BotAnswer::Kind::JUMP_KEY);
     }
 }
 
@@ -122,7 +122,7 @@ void BotPlayer::jumpByPlan(std::uint64_t frame, const FieldView& view) {
     const PlanVerdict verdict = choosePlan(inputs);
     if (verdict.tapNow) {
         const std::uint64_t at = earliest + slip();
-        pressKey(at, ScriptedKey::JUMP);
+        pressKey(at, BotAnswer::Kind::JUMP_KEY);
         _jumpKeys.push_back(at);
     }
     sendCallBook(frame, view, verdict.trapped);
@@ -139,7 +139,7 @@ void BotPlayer::sendCallBook(std::uint64_t frame, const FieldView& view, bool tr
         return;
     }
     const std::uint64_t at = answerFrame(frame);
-    pressKey(at, ScriptedKey::CALL_BOOK);
+    pressKey(at, BotAnswer::Kind::CALL_BOOK_KEY);
     _callBookRestUntil = at + CALL_BOOK_REST_FRAMES;
 }
 
@@ -149,7 +149,7 @@ void BotPlayer::useTheMenus(std::uint64_t frame, const FieldView& view) {
     }
     if (view.scene == SceneKind::HELP || view.scene == SceneKind::RANK) {
         const std::uint64_t at = answerFrame(frame);
-        pressKey(at, ScriptedKey::BACK);
+        pressKey(at, BotAnswer::Kind::BACK_KEY);
         _menuBusyUntil = at + MENU_PATIENCE;
         return;
     }
@@ -176,23 +176,22 @@ void BotPlayer::useTheMenus(std::uint64_t frame, const FieldView& view) {
     }
 }
 
-void BotPlayer::pressKey(std::uint64_t at, ScriptedKey key) {
-    ScriptedEvent event;
-    event.frame = at;
-    event.kind = ScriptedEvent::Kind::KEY;
-    event.key = key;
-    schedule(event);
+void BotPlayer::pressKey(std::uint64_t at, BotAnswer::Kind key) {
+    BotAnswer answer;
+    answer.frame = at;
+    answer.kind = key;
+    schedule(answer);
 }
 
 void BotPlayer::tapButton(std::uint64_t at, const FieldView::Button& button) {
-    ScriptedEvent event;
-    event.frame = at;
-    event.kind = ScriptedEvent::Kind::TAP;
+    BotAnswer answer;
+    answer.frame = at;
+    answer.kind = BotAnswer::Kind::TAP;
     const float reachX = button.box.size.width / 2 * _traits.tapScatter;
     const float reachY = button.box.size.height / 2 * _traits.tapScatter;
-    event.position = {button.box.getMidX() + _random.centred() * reachX,
-                      button.box.getMidY() + _random.centred() * reachY};
-    schedule(event);
+    answer.position = {button.box.getMidX() + _random.centred() * reachX,
+                       button.box.getMidY() + _random.centred() * reachY};
+    schedule(answer);
 }
 
 std::uint64_t BotPlayer::answerFrame(std::uint64_t frame) {
@@ -201,15 +200,15 @@ std::uint64_t BotPlayer::answerFrame(std::uint64_t frame) {
 
 std::uint64_t BotPlayer::slip() { return static_cast<std::uint64_t>(_random.upTo(_traits.slipFrames)); }
 
-void BotPlayer::schedule(const ScriptedEvent& event) {
+void BotPlayer::schedule(const BotAnswer& answer) {
     const auto later =
-        std::upper_bound(_queue.begin(), _queue.end(), event.frame,
-                         [](std::uint64_t at, const ScriptedEvent& queued) { return at < queued.frame; });
-    _queue.insert(later, event);
+        std::upper_bound(_queue.begin(), _queue.end(), answer.frame,
+                         [](std::uint64_t at, const BotAnswer& queued) { return at < queued.frame; });
+    _queue.insert(later, answer);
 }
 
-std::vector<ScriptedEvent> BotPlayer::eventsBefore(std::uint64_t frame) {
-    std::vector<ScriptedEvent> due;
+std::vector<BotAnswer> BotPlayer::answersBefore(std::uint64_t frame) {
+    std::vector<BotAnswer> due;
     while (!_queue.empty() && _queue.front().frame <= frame) {
         due.push_back(_queue.front());
         _queue.pop_front();
@@ -217,4 +216,4 @@ std::vector<ScriptedEvent> BotPlayer::eventsBefore(std::uint64_t frame) {
     return due;
 }
 
-} // namespace desktop
+} // namespace bot

@@ -1,13 +1,11 @@
 #pragma once
 // What the headless runner's bot is asked to do (--autoplay and its options).
 
-#include "desktop/BotSkill.h"
+#include "bot/BotSkill.h"
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
-namespace desktop {
+namespace bot {
 
 // The items the bot holds before each run it starts from the cover, buying what is missing in the shop.
 struct Loadout {
@@ -16,9 +14,6 @@ struct Loadout {
     int feathers = 0;
     bool isEmpty() const { return shields == 0 && callBooks == 0 && feathers == 0; }
 };
-
-// "shields=N,books=N,feathers=N", any of them, in any order.
-std::optional<Loadout> parseLoadout(std::string_view text);
 
 struct BotGoals {
     BotSkill skill = BotSkill::GOOD;
@@ -31,4 +26,4 @@ struct BotGoals {
     std::uint32_t seed = 1;
 };
 
-} // namespace desktop
+} // namespace bot

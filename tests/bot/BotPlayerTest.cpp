@@ -1,6 +1,7 @@
-#include "desktop/BotPlayer.h"
+#include "bot/BotPlayer.h"
 
 #include "app/EmbeddingOptions.h"
+#include "desktop/BotInput.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-using desktop::BotSkill;
+using bot::BotSkill;
 
 struct Played {
     // What the bot delivered, as input script lines.
@@ -53,19 +54,20 @@ Played play(BotSkill skill, std::uint64_t frames, std::optional<std::uint64_t> r
         ADD_FAILURE() << "the game did not start";
         return played;
     }
-    desktop::BotGoals goals;
+    bot::BotGoals goals;
     goals.skill = skill;
     goals.runs = 0;
-    desktop::BotPlayer bot(goals);
+    bot::BotPlayer player(goals);
     for (std::uint64_t frame = 1; frame <= frames; ++frame) {
-        for (const desktop::ScriptedEvent& event : bot.eventsBefore(frame)) {
+        for (const bot::BotAnswer& answer : player.answersBefore(frame)) {
+            const desktop::ScriptedEvent event = desktop::scriptedEventOf(answer);
             played.delivered.push_back(desktop::describeScriptedEvent(event));
             desktop::deliverScriptedEvent(event);
         }
         tavoline_frame();
         const FieldView view = readFieldView();
         played.fields.push_back(describeField(view));
-        bot.see(frame, view);
+        player.see(frame, view);
         if (reseedAfter && frame == *reseedAfter) {
             eng::Random::fixSeed(desktop::SCENARIO_SEED + 1000);
         }
@@ -90,7 +92,7 @@ TEST(BotPlayerTest, WhatComesAfterAFrameShapesNothingTheBotDoesWithinItsReaction
     constexpr std::uint64_t CHANGED_AFTER = 900;
     constexpr std::uint64_t FRAMES = 1500;
     for (BotSkill skill : {BotSkill::NOVICE, BotSkill::EXPERT}) {
-        const int delay = desktop::traitsOf(skill).reactionFrames;
+        const int delay = bot::traitsOf(skill).reactionFrames;
         SCOPED_TRACE("reaction delay " + std::to_string(delay));
         const Played plain = play(skill, FRAMES);
         const Played changed = play(skill, FRAMES, CHANGED_AFTER);

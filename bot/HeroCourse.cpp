@@ -1,6 +1,6 @@
-#include "desktop/HeroCourse.h"
+#include "bot/HeroCourse.h"
 
-namespace desktop {
+namespace bot {
 
 HeroCourse::HeroCourse(int state, float lift, int arcFrames, float arcStartLift)
     : _state(state), _lift(lift), _arcFrames(arcFrames), _arcStartLift(arcStartLift) {}
@@ -32,4 +32,4 @@ void HeroCourse::step() {
     _lift = _arcStartLift * (1 - f) + 4 * height * f * (1 - f);
 }
 
-} // namespace desktop
+} // namespace bot

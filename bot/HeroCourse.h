@@ -4,7 +4,7 @@
 // 150-unit arc from where she is that lands on her run spot 48 frames later; other taps do nothing. The
 // bot plays its plans forward on it.
 
-namespace desktop {
+namespace bot {
 
 // The hero state's numbers as the view gives them.
 inline constexpr int HERO_RUNNING = 0;
@@ -38,4 +38,4 @@ private:
     float _arcStartLift;
 };
 
-} // namespace desktop
+} // namespace bot

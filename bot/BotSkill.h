@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace desktop {
+namespace bot {
 
 enum class BotSkill { NOVICE, GOOD, EXPERT, RHYTHM };
 
@@ -30,4 +30,4 @@ inline constexpr int RHYTHM_FRAMES = 60;
 // "novice", "good", "expert" or "rhythm".
 std::optional<BotSkill> parseBotSkill(std::string_view name);
 
-} // namespace desktop
+} // namespace bot

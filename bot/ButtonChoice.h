@@ -4,12 +4,12 @@
 // buttons then play, the intro's skip, revive while it has revives left (once a death; if the dialog stays
 // it gives up), and on the result either play again or home, turn about.
 
-#include "desktop/BotGoals.h"
+#include "bot/BotGoals.h"
 #include "testing/FieldView.h"
 
 #include <optional>
 
-namespace desktop {
+namespace bot {
 
 struct MenuMemory {
     // Revives used in the run being played, and whether the dialog on show has had its revive.
@@ -25,4 +25,4 @@ struct MenuMemory {
 std::optional<ButtonRole> chooseButton(const FieldView& view, const BotGoals& goals,
                                        const MenuMemory& memory);
 
-} // namespace desktop
+} // namespace bot

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-namespace desktop {
+namespace bot {
 
 class BotRandom {
 public:
@@ -30,4 +30,4 @@ private:
     std::mt19937 _engine;
 };
 
-} // namespace desktop
+} // namespace bot

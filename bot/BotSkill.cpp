@@ -1,6 +1,6 @@
-#include "desktop/BotSkill.h"
+#include "bot/BotSkill.h"
 
-namespace desktop {
+namespace bot {
 
 SkillTraits traitsOf(BotSkill skill) {
     switch (skill) {
@@ -32,4 +32,4 @@ std::optional<BotSkill> parseBotSkill(std::string_view name) {
     return std::nullopt;
 }
 
-} // namespace desktop
+} // namespace bot

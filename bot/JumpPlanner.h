@@ -7,13 +7,13 @@
 // the best plan taps at the first frame a tap can reach the game; a plan that taps later waits, since a
 // later view will know more, and between plans that meet the same, the one with fewer and later taps wins.
 
-#include "desktop/HeroCourse.h"
-#include "desktop/TrackedThing.h"
+#include "bot/HeroCourse.h"
+#include "bot/TrackedThing.h"
 
 #include <span>
 #include <vector>
 
-namespace desktop {
+namespace bot {
 
 struct PlanInputs {
     // She after the frame seen.
@@ -42,4 +42,4 @@ PlanVerdict choosePlan(const PlanInputs& inputs);
 // What a plan meets, lower is better; exposed for the tests.
 double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps);
 
-} // namespace desktop
+} // namespace bot

@@ -1,8 +1,8 @@
-#include "desktop/FieldTracker.h"
+#include "bot/FieldTracker.h"
 
 #include <cmath>
 
-namespace desktop {
+namespace bot {
 
 namespace {
 
@@ -105,4 +105,4 @@ void FieldTracker::followHero(const FieldView& view) {
     _heroHitBox = moved(view.hero.hitBox, {0, -lift});
 }
 
-} // namespace desktop
+} // namespace bot

@@ -4,12 +4,12 @@
 // seen one throw, it expects the next sword while she stands ready, as a thing on the sword's track that
 // reaches her side when the sword would leave it, so that its plans leave room for the jump it will need.
 
-#include "desktop/TrackedThing.h"
+#include "bot/TrackedThing.h"
 #include "testing/FieldView.h"
 
 #include <optional>
 
-namespace desktop {
+namespace bot {
 
 class SwordForesight {
 public:
@@ -39,4 +39,4 @@ private:
     std::optional<eng::Rect> _sword;
 };
 
-} // namespace desktop
+} // namespace bot

@@ -1,10 +1,10 @@
 #pragma once
 // The headless runner's bot: a player that is a program. After each frame it gets what a player sees
-// (readFieldView) and answers with the taps and keys a player would give, delivered through the same
-// entry points as a script's (deliverScriptedEvent): the pad's jump and call-book keys in a run, taps on
-// the buttons of the screens and dialogs. Every answer reaches the game its skill's reaction delay after
-// the frame it answers, or later, never sooner, so what comes after a frame cannot shape what the bot
-// does until that delay has passed; and it sees nothing the screen does not show.
+// (testing/FieldView.h, all it can see of the game) and answers with the taps and keys a player would
+// give (BotAnswer), which the runner delivers through the same entry points as a script's: the pad's jump
+// and call-book keys in a run, taps on the buttons of the screens and dialogs. Every answer reaches the game
+// its skill's reaction delay after the frame it answers, or later, never sooner, so what comes after a frame
+// cannot shape what the bot does until that delay has passed; and it sees nothing the screen does not show.
 //
 // In a run it follows the field (FieldTracker) and picks its jumps (JumpPlanner): over what hurts, onto
 // what it can kill, a double jump when the first will not clear, up to the shells, over the princess's
@@ -12,18 +12,18 @@
 // the field is crowded, or when no jump escapes. The rhythm player only taps on its beat. On the screens
 // it presses what ButtonChoice picks.
 
-#include "desktop/BotGoals.h"
-#include "desktop/BotRandom.h"
-#include "desktop/ButtonChoice.h"
-#include "desktop/FieldTracker.h"
-#include "desktop/InputScript.h"
+#include "bot/BotAnswer.h"
+#include "bot/BotGoals.h"
+#include "bot/BotRandom.h"
+#include "bot/ButtonChoice.h"
+#include "bot/FieldTracker.h"
 #include "testing/FieldView.h"
 
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-namespace desktop {
+namespace bot {
 
 class BotPlayer {
 public:
@@ -31,8 +31,8 @@ public:
 
     // What the bot sees after `frame` has run; it may answer with events for later frames.
     void see(std::uint64_t frame, const FieldView& view);
-    // Its events due before `frame` (those of earlier frames too), in order; each is handed out once.
-    std::vector<ScriptedEvent> eventsBefore(std::uint64_t frame);
+    // Its answers due before `frame` (those of earlier frames too), in order; each is handed out once.
+    std::vector<BotAnswer> answersBefore(std::uint64_t frame);
     // It has played the runs it was asked to, to their result.
     bool isDone() const { return _goals.runs > 0 && _menus.runsOver >= _goals.runs; }
 
@@ -43,20 +43,20 @@ private:
     void jumpByPlan(std::uint64_t frame, const FieldView& view);
     void sendCallBook(std::uint64_t frame, const FieldView& view, bool trapped);
     void useTheMenus(std::uint64_t frame, const FieldView& view);
-    void pressKey(std::uint64_t at, ScriptedKey key);
+    void pressKey(std::uint64_t at, BotAnswer::Kind key);
     void tapButton(std::uint64_t at, const FieldView::Button& button);
     // The first frame an answer to `frame` reaches the game, with this answer's slip.
     std::uint64_t answerFrame(std::uint64_t frame);
     // How many frames late this answer goes out.
     std::uint64_t slip();
-    void schedule(const ScriptedEvent& event);
+    void schedule(const BotAnswer& answer);
 
     BotGoals _goals;
     SkillTraits _traits;
     BotRandom _random;
     FieldTracker _tracker;
     MenuMemory _menus;
-    std::deque<ScriptedEvent> _queue;
+    std::deque<BotAnswer> _queue;
     // Frames of the jump keys on their way.
     std::vector<std::uint64_t> _jumpKeys;
     std::uint64_t _menuBusyUntil = 0;
@@ -74,4 +74,4 @@ private:
     int _lastHeroState = HERO_RUNNING;
 };
 
-} // namespace desktop
+} // namespace bot

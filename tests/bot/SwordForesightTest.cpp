@@ -1,4 +1,4 @@
-#include "desktop/SwordForesight.h"
+#include "bot/SwordForesight.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ eng::Rect flown(int frames) {
 }
 
 // The princess shows, throws after THROWN_AFTER views and leaves; the sword flies on for `flight` views.
-void watchAThrow(desktop::SwordForesight& foresight, int flight = 40) {
+void watchAThrow(bot::SwordForesight& foresight, int flight = 40) {
     for (int view = 1; view <= THROWN_AFTER; ++view) {
         foresight.see(field(true));
     }
@@ -38,7 +38,7 @@ void watchAThrow(desktop::SwordForesight& foresight, int flight = 40) {
 }
 
 TEST(SwordForesightTest, AfterOneThrowItExpectsTheNextSwordWhereAndWhenItWillFly) {
-    desktop::SwordForesight foresight;
+    bot::SwordForesight foresight;
     foresight.see(field(true));
     EXPECT_FALSE(foresight.expected()) << "a player who has never seen her throw expects nothing";
     foresight.see(field(false));
@@ -46,9 +46,9 @@ TEST(SwordForesightTest, AfterOneThrowItExpectsTheNextSwordWhereAndWhenItWillFly
     EXPECT_FALSE(foresight.expected()) << "she is away";
 
     foresight.see(field(true));
-    const std::optional<desktop::TrackedThing> expected = foresight.expected();
+    const std::optional<bot::TrackedThing> expected = foresight.expected();
     ASSERT_TRUE(expected);
-    EXPECT_EQ(expected->kind, desktop::KIND_SWORD);
+    EXPECT_EQ(expected->kind, bot::KIND_SWORD);
     EXPECT_NEAR(expected->velocity.x, SWORD_SPEED, 0.01f);
     // Flying on at its speed from her first view, it stands where the sword starts on her 46th.
     const float framesToGo = THROWN_AFTER;

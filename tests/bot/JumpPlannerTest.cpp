@@ -1,4 +1,4 @@
-#include "desktop/JumpPlanner.h"
+#include "bot/JumpPlanner.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,9 +6,9 @@
 
 namespace {
 
-using desktop::HeroCourse;
-using desktop::PlanInputs;
-using desktop::TrackedThing;
+using bot::HeroCourse;
+using bot::PlanInputs;
+using bot::TrackedThing;
 
 // Her boxes at her run spot as the run shows them: her picture, and her hit box (its front lower part).
 const eng::Rect HERO_BOX(150, 113, 84, 104);
@@ -30,9 +30,9 @@ eng::Rect movedBy(const eng::Rect& box, float dx, float dy) {
 // REACTION + 1 frames later, as the bot plays; watched until the thing has passed her.
 Outcome playOut(TrackedThing thing, bool isProtected = false) {
     Outcome outcome;
-    HeroCourse hero(desktop::HERO_RUNNING, 0, 0, 0);
+    HeroCourse hero(bot::HERO_RUNNING, 0, 0, 0);
     std::vector<int> taps;
-    const eng::Rect& herTouch = thing.kind == desktop::KIND_SHELL ? HERO_HIT_BOX : HERO_BOX;
+    const eng::Rect& herTouch = thing.kind == bot::KIND_SHELL ? HERO_HIT_BOX : HERO_BOX;
     for (int frame = 1; frame <= 400 && thing.box.getMaxX() > HERO_BOX.getMinX() - 1; ++frame) {
         PlanInputs inputs;
         inputs.course = hero;
@@ -47,7 +47,7 @@ Outcome playOut(TrackedThing thing, bool isProtected = false) {
             }
         }
         inputs.firstTapFrame = REACTION + 1;
-        if (desktop::choosePlan(inputs).tapNow) {
+        if (bot::choosePlan(inputs).tapNow) {
             taps.push_back(frame - 1 + inputs.firstTapFrame);
             ++outcome.taps;
         }
@@ -87,7 +87,7 @@ TEST(JumpPlannerTest, JumpsOverWhatHurtsOntoWhatItKillsAndUpToShells) {
         {"a deer: jumped onto", coming(1, 82, {110, 130}, 7.5f), true, true, 1, 1},
         {"a beetle flying low: jumped onto", coming(0, 160, {60, 40}, 8), true, true, 1, 1},
         {"a flower out of reach: left alone", coming(3, 500, {45, 45}, 5), false, false, 0, 0},
-        {"a shell in reach: taken", coming(desktop::KIND_SHELL, 300, {40, 40}, 8), true, true, 1, 2},
+        {"a shell in reach: taken", coming(bot::KIND_SHELL, 300, {40, 40}, 8), true, true, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,14 +107,14 @@ TEST(JumpPlannerTest, AShieldIsWorthKeepingAndNoJumpEscapesATrap) {
     // A stone already at her feet: too late for any jump.
     const std::vector<TrackedThing> atHerFeet = {{15, eng::Rect(240, 107, 37, 53), {-6, 0}, {}}};
     inputs.things = atHerFeet;
-    EXPECT_TRUE(desktop::choosePlan(inputs).trapped);
+    EXPECT_TRUE(bot::choosePlan(inputs).trapped);
     inputs.isProtected = true;
-    EXPECT_FALSE(desktop::choosePlan(inputs).trapped) << "the shield pays";
-    EXPECT_GT(desktop::scorePlan(inputs, {}), 0) << "but it is a loss";
+    EXPECT_FALSE(bot::choosePlan(inputs).trapped) << "the shield pays";
+    EXPECT_GT(bot::scorePlan(inputs, {}), 0) << "but it is a loss";
 
     inputs.isProtected = false;
     inputs.graceFrames = 60;
-    EXPECT_FALSE(desktop::choosePlan(inputs).trapped) << "in her grace period nothing hurts";
+    EXPECT_FALSE(bot::choosePlan(inputs).trapped) << "in her grace period nothing hurts";
 }
 
 } // namespace
