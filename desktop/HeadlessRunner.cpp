@@ -19,9 +19,6 @@ namespace {
 
 // The surface of a headless run unless --size says otherwise: the design size, one pixel per design unit.
 constexpr SurfaceSize DEFAULT_SURFACE{960, 540};
-// Ten seconds of play unless --frames says otherwise; the bot gets an hour.
-constexpr std::uint64_t DEFAULT_FRAMES = 600;
-constexpr std::uint64_t DEFAULT_AUTOPLAY_FRAMES = 60 * 60 * 60;
 
 // Ends the game however the run leaves.
 struct GameSession {
@@ -63,8 +60,7 @@ int runHeadless(const RunnerOptions& options) {
     }
     LiveObjectWatch liveObjects;
     int status = 0;
-    const std::uint64_t frames =
-        options.frames.value_or(options.autoplay ? DEFAULT_AUTOPLAY_FRAMES : DEFAULT_FRAMES);
+    const std::uint64_t frames = *lastFrame(options);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         const auto deliver = [&recorder](const ScriptedEvent& event) {
             recorder.recordDelivered(event);

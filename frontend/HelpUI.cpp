@@ -80,7 +80,7 @@ void HelpUI::initPagePanel(const char* const* pages, int count) {
         pageView->addPage(page);
     }
     pagePanel->removeAllChildrenWithCleanup(true);
-    pageView->addPageTurnListener([this](eng::ui::Widget* sender) { pageTurningEvent(sender); });
+    pageView->addPageTurnListener(eng::bindMethod(this, &HelpUI::pageTurningEvent));
     pagePanel->addChild(pageView);
 }
 

@@ -33,6 +33,7 @@ bool OverDialog::init() {
         if (widget && button.tag == HOME_TAG) {
             widget->setTouchEnabled(true);
         }
+        _hasWayOut = _hasWayOut || button != nullptr;
     }
     return true;
 }

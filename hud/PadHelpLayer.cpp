@@ -28,7 +28,7 @@ bool PadHelpLayer::init() {
     eng::InputDispatcher::getInstance()->addTouchListener(listener, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->setSwallowKeys(true);
-    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    keys->onKeyReleased = eng::bindMethod(this, &PadHelpLayer::onKeyReleased);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     return true;
 }

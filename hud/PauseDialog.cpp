@@ -18,8 +18,9 @@ bool PauseDialog::init() {
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (const DialogLayout::SessionButton& button : BUTTONS) {
-        DialogLayout::attach(panel, button.tag, LAYOUT_FILE,
-                             eng::bindMethod(this, &PauseDialog::pauseDialogBtnCallback));
+        const eng::ui::Widget* widget = DialogLayout::attach(
+            panel, button.tag, LAYOUT_FILE, eng::bindMethod(this, &PauseDialog::pauseDialogBtnCallback));
+        _hasWayOut = _hasWayOut || widget != nullptr;
     }
     return true;
 }

@@ -40,6 +40,8 @@ struct Director::State {
     int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    bool inFrame = false;
+    float sceneSettlingTime = 0;
 };
 
 Director::Director(Instance) : _state(std::make_unique<State>()) {}
@@ -142,6 +144,10 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
 
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
+void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime = seconds; }
+
+float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime; }
+
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
 void Director::stopAnimation() { _state->animating = false; }
@@ -159,6 +165,9 @@ void Director::switchToNextScene() {
     RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
+    }
+    if (next->getSettlingTime() <= 0) {
+        next->setSettlingTime(s.sceneSettlingTime);
     }
     next->onEnter();
 }
@@ -181,6 +190,7 @@ void Director::runFrame(bool draw) {
         return;
     }
     ++s.frameCount;
+    s.inFrame = true;
     switchToNextScene();
     if (s.inputHook) {
         s.inputHook();
@@ -193,6 +203,7 @@ void Director::runFrame(bool draw) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
+    s.inFrame = false;
 }
 
 void Director::drawScene(Renderer& renderer) {
@@ -207,6 +218,11 @@ void Director::drawScene(Renderer& renderer) {
 }
 
 std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
+
+std::uint64_t Director::getFrameOfEffect() const {
+    const State& s = *_state;
+    return s.inFrame ? s.frameCount : s.frameCount + 1;
+}
 
 Scheduler* Director::getScheduler() const { return &_state->scheduler; }
 

@@ -7,11 +7,13 @@
 #include "app/HostEntryRoutes.h"
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/AdvertCode.h"
 #include "tests/frontend/FrontEndTest.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheBigStartButtonCountOneStart) {
     frames(1);
     EXPECT_EQ(sceneName(), "intro");
     EXPECT_EQ(storedStartCount(), 3);
+}
+
+TEST_F(CoverSceneTest, AStartCountAtTheLargestIntStaysThere) {
+    saved().setGameTimes(std::numeric_limits<int>::max());
+    press(CoverScene::BIG_START_TAG);
+    EXPECT_EQ(sceneName(), "loading");
+    EXPECT_EQ(storedStartCount(), std::numeric_limits<int>::max());
+}
+
+// Nothing lies below the bottom row's buttons: Down leaves the focus where it is rather than sending it
+// across the screen to the privacy button, a little lower at the far right.
+TEST_F(CoverSceneTest, DownFromTheBottomRowStaysPut) {
+    for (int tag : {CoverScene::SHOP_TAG, CoverScene::SMALL_START_TAG, CoverScene::EXIT_TAG}) {
+        SCOPED_TRACE(tag);
+        // The exit button is the cover's own; the settings panel's help button shares its tag.
+        eng::Node* node = tag == CoverScene::EXIT_TAG ? scene()->getChildByTag(tag) : widget(tag);
+        auto* button = dynamic_cast<eng::Focusable*>(node);
+        ASSERT_NE(button, nullptr);
+        button->setFocus(true);
+        EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_DOWN), 1);
+        ASSERT_NE(eng::KeyFocus::focused(), nullptr);
+        EXPECT_EQ(eng::KeyFocus::focused()->getTag(), tag);
+        button->setFocus(false);
+    }
 }
 
 TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {

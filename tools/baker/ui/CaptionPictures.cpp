@@ -38,7 +38,7 @@ const std::array<const char*, 14> HINTS = {
     "After a lost shield you cannot be hurt for a moment.",
     "The call book sends an eagle that clears the screen.",
     "A feather brings you back to life where you fell.",
-    "No feather? With more than 1500 coins, buy one for 1500.",
+    "No feather? Buy one for 1500 coins (you need at least 1501).",
     "Bosses come back until you beat them: keep jumping!",
     "Fire balls and light balls fill your super power.",
     "Every 20 points you run earn you one coin.",
@@ -75,7 +75,7 @@ const int FEATHER_CAPTION_WIDTH = 440;
 const int FEATHER_CAPTION_HEIGHT = 56;
 const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
-const char* BUY_FEATHER_WORDS = "Buy a feather: 1500 coins\nwith more than 1500";
+const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
 // A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
 // captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
@@ -94,11 +94,13 @@ art::Picture drawStoryCaption(const std::string& words) {
     return canvas.take();
 }
 
-// White words with a dark outline: the loading screen tints the picture, which colours the words and
-// leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
+// White words without an outline: the loading screen tints the whole picture blue and lays it on a pale
+// plate. Any outline would turn a darker blue, too close to the words' own blue to part them from it.
+// Long hints wrap, so each fits a 4:3 screen (720 units wide).
 art::Picture drawHint(const std::string& words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
+    style.outlineWidth = 0;
     return drawWords(words, style, 640);
 }
 
