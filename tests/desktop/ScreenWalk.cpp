@@ -24,12 +24,10 @@ using Target = ScreenWalk::Target;
 using desktop::ScriptedEvent;
 using desktop::ScriptedKey;
 
-// Frames to wait before trying the next way when a press changed nothing.
-constexpr std::uint64_t PATIENCE = 10;
-// A dialog takes nothing while it settles; a screen takes its first press on its second frame.
-constexpr std::uint64_t DIALOG_SETTLING_FRAMES =
-    static_cast<std::uint64_t>(DialogLayout::SETTLING_SECONDS * 60) + 1;
-constexpr std::uint64_t SCREEN_SETTLING_FRAMES = 2;
+// A screen, a panel and a dialog take nothing while they settle, each time they show.
+constexpr std::uint64_t SETTLING_FRAMES = static_cast<std::uint64_t>(DialogLayout::SETTLING_SECONDS * 60) + 1;
+// Frames to wait after a press before the next: long enough for a panel it opened to settle.
+constexpr std::uint64_t PATIENCE = SETTLING_FRAMES;
 // Focus keys spent reaching one button before the walk calls it out of reach.
 constexpr int MOST_FOCUS_MOVES = 12;
 
@@ -274,8 +272,7 @@ std::vector<ScriptedEvent> ScreenWalk::eventsBefore(std::uint64_t frame, const F
     _seen.insert(state);
     if (state != _state) {
         _state = state;
-        _readyAt =
-            frame + (view.dialog != ShownDialog::NONE ? DIALOG_SETTLING_FRAMES : SCREEN_SETTLING_FRAMES);
+        _readyAt = frame + SETTLING_FRAMES;
         _attempts = 0;
         _focusMoves = 0;
     }
