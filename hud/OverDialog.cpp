@@ -33,7 +33,7 @@ bool OverDialog::init() {
         if (widget && button.tag == HOME_TAG) {
             widget->setTouchEnabled(true);
         }
-        _hasWayOut = _hasWayOut || button != nullptr;
+        _hasWayOut = _hasWayOut || widget != nullptr;
     }
     return true;
 }
