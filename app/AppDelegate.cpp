@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/SavingNotices.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
@@ -32,6 +33,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The run's dialogs lead back to the front end through these.
     RunExits::setCoverMaker([] { return CoverScene::create(); });
     RunExits::setShopMaker([] { return ShopScene::create(); });
+    // What becomes of the player's progress is told over every screen.
+    director->setOverlay(SavingNotices::create());
     eng::Scene* first = createFirstScene(_start);
     if (first == nullptr) {
         eng::logError("app: the first scene could not be made");

@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
 
@@ -24,7 +25,10 @@ namespace {
 struct StartedGame {
     StartedGame(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder, int width,
                 int height)
-        : services(options, assetsFolder, dataFolder, width, height), delegate(options.start) {}
+        : services(options, assetsFolder, dataFolder, width, height), delegate(options.start) {
+        // No frame waits for the disk: the store's own thread writes the saved data (settleSaves).
+        eng::SettingsStore::getInstance().writeInBackground(true);
+    }
 
     GameServices services;
     AppDelegate delegate;
@@ -37,6 +41,16 @@ std::unique_ptr<StartedGame> game;
 eng::InputDispatcher& input() { return *eng::InputDispatcher::getInstance(); }
 
 bool isRunning() { return game != nullptr; }
+
+// After each frame: what the writer thread finished is reported (and, when the embedder asked, waited for).
+void settleSaves() {
+    eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    if (game->services.options().savesSettleEachFrame) {
+        store.waitForWrites();
+    } else {
+        store.reportWrites();
+    }
+}
 
 } // namespace
 
@@ -91,12 +105,14 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
 void tavoline_frame(void) {
     if (isRunning()) {
         eng::Director::getInstance()->drawFrame();
+        settleSaves();
     }
 }
 
 void tavoline_catch_up_frame(void) {
     if (isRunning()) {
         eng::Director::getInstance()->updateFrame();
+        settleSaves();
     }
 }
 

@@ -32,9 +32,12 @@ GameServices::~GameServices() {
     eng::AutoreleasePool::drain();
     eng::SpriteFrameCache::purge();
     eng::TextureCache::purge();
+    // The one wait for the disk a game makes: for its last write. The store then writes on the caller's
+    // thread again, as it does until an embedded game starts.
     eng::SettingsStore& store = eng::SettingsStore::getInstance();
     store.flush();
     store.purge();
+    store.writeInBackground(false);
     removeEmbeddingBackends(_options);
     MainLayer::setInvulnerable(false);
 }

@@ -45,6 +45,8 @@ int runHeadless(const RunnerOptions& options) {
     embedding.host = &host;
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
+    // A headless run is the same on every machine: what a frame saves is on disk before the next.
+    embedding.savesSettleEachFrame = true;
     GameSession session;
     const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);
     if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),

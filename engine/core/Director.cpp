@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <cassert>
+#include <utility>
 
 namespace eng {
 
@@ -17,11 +18,11 @@ std::unique_ptr<Director> instance;
 constexpr Size DEFAULT_DESIGN_SIZE{960, 540};
 constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
 
-void leave(Scene& scene) {
-    if (scene.isRunning()) {
-        scene.onExit();
+void leave(Node& node) {
+    if (node.isRunning()) {
+        node.onExit();
     }
-    scene.cleanup();
+    node.cleanup();
 }
 } // namespace
 
@@ -34,6 +35,7 @@ struct Director::State {
     FrameHook inputHook;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    RefPtr<Node> overlay;
     // The visible size the running scene was built with.
     Size sceneVisibleSize;
     // replaceScene()'s makers at work.
@@ -66,6 +68,9 @@ void Director::purge() {
     // actions in the services they used.
     RefPtr<Scene> next = std::move(s.nextScene);
     RefPtr<Scene> running = std::move(s.runningScene);
+    if (RefPtr<Node> overlay = std::move(s.overlay)) {
+        leave(*overlay);
+    }
     if (running) {
         leave(*running);
     }
@@ -150,6 +155,21 @@ float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime;
 
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
+void Director::setOverlay(Node* overlay) {
+    RefPtr<Node> replaced = std::exchange(_state->overlay, RefPtr<Node>(overlay));
+    if (replaced == _state->overlay) {
+        return;
+    }
+    if (replaced) {
+        leave(*replaced);
+    }
+    if (overlay) {
+        overlay->onEnter();
+    }
+}
+
+Node* Director::getOverlay() const { return _state->overlay.get(); }
+
 void Director::stopAnimation() { _state->animating = false; }
 
 void Director::startAnimation() { _state->animating = true; }
@@ -213,6 +233,9 @@ void Director::drawScene(Renderer& renderer) {
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);
+    }
+    if (RefPtr<Node> overlay = s.overlay) {
+        overlay->visit(renderer, root);
     }
     renderer.endFrame();
 }

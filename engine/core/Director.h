@@ -8,7 +8,8 @@
 //   3. actions;
 //   4. per-frame updates;
 //   5. timers;
-//   6. drawing (when a renderer is attached), from design units to pixels with y flipped;
+//   6. drawing (when a renderer is attached), from design units to pixels with y flipped: the running
+//      scene, then the overlay over it;
 //   7. the autorelease pool drains.
 // Actions, updates and timers all get the animation interval as their time step: the frame time is never
 // measured, so a run plays the same on a slow machine as on a fast one.
@@ -19,6 +20,10 @@
 // and bars fill the rest. A scene keeps the visible size it was built with while it runs: getVisibleSize()
 // answers the running scene's, except while no scene runs yet and inside replaceScene()'s maker, where a
 // new scene is being built for the window as it is now. The visible origin is (0, 0).
+//
+// The overlay is a node drawn over every scene, in the running scene's design units, that runs (its
+// actions, updates and timers) whatever scene runs beneath it: notices that outlive the screen they were
+// shown on.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -32,6 +37,7 @@ namespace eng {
 
 class ActionManager;
 class Scheduler;
+class Node;
 class Scene;
 class Renderer;
 
@@ -86,6 +92,10 @@ public:
     void setSceneSettlingTime(float seconds);
     float getSceneSettlingTime() const;
     Scene* getRunningScene() const;
+
+    // Puts `overlay` over every scene (null: none); the one it replaces exits and is cleaned up.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const;
 
     void stopAnimation();
     void startAnimation();

@@ -1,5 +1,6 @@
 #include "engine/services/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -38,12 +38,16 @@ TEST(LibraryExportsTest, TheHostsLibraryExportsTheEmbeddingAndNothingOfTheTestin
         << "nm -D read no entry point of " << TAVOLINE_LIBRARY_PATH;
     EXPECT_TRUE(exported.contains("Java_com_brelcove_tavoline_QZNActivity_padControl"));
 
-    const std::set<std::string> testing =
-        definedSymbols(std::string("nm --defined-only '") + TAVOLINE_TESTING_LIBRARY_PATH + "' 2>/dev/null",
-                       OWN_DEFINITIONS);
-    ASSERT_TRUE(testing.contains("tavoline_testing_hero_dies")) << "nm read nothing of the testing library";
-    for (const std::string& name : testing) {
-        EXPECT_FALSE(exported.contains(name)) << "the host's library exports the testing library's " << name;
+    // The testing library's two archives: the game's testing entry points and traces, the file writes' hook.
+    for (const char* archive : {TAVOLINE_TESTING_LIBRARY_PATH, TAVOLINE_FILE_FAULTS_LIBRARY_PATH}) {
+        SCOPED_TRACE(archive);
+        const std::set<std::string> testing =
+            definedSymbols(std::string("nm --defined-only '") + archive + "' 2>/dev/null", OWN_DEFINITIONS);
+        ASSERT_FALSE(testing.empty()) << "nm read nothing of the archive";
+        for (const std::string& name : testing) {
+            EXPECT_FALSE(exported.contains(name))
+                << "the host's library exports the testing library's " << name;
+        }
     }
 }
 

@@ -47,6 +47,7 @@ protected:
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::COVER;
+        options.savesSettleEachFrame = true;
         eng::Random::fixSeed(seed);
         desktop::fixClockAt(desktop::scenarioMoment());
         ASSERT_EQ(startEmbedding(options, desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width,
