@@ -5,7 +5,7 @@
 
 #include "actors/BossArena.h"
 #include "actors/MonsterSprite.h"
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/Geometry.h"
 
 class BossSprite : public MonsterSprite {

@@ -37,19 +37,17 @@ eng::Rect CabriteBoss::getCollisionRect() {
 }
 
 void CabriteBoss::attack(BossArena& arena) {
-    constexpr float W = RunGeometry::DESIGN_WIDTH;
-    constexpr float H = RunGeometry::DESIGN_HEIGHT;
     const eng::Vec2 overHer(RunGeometry::heroPosition.x, RunGeometry::heroPosition.y + ABOVE_HER);
     stopAllActions();
     setAnchorPoint({0.5f, 0.5f});
     setSpriteFrame("flight01.png");
-    setPosition(W, H);
+    setPosition(RunGeometry::W, RunGeometry::H);
     runAction(getRunAction2());
     runAction(eng::Sequence::create({
         eng::DelayTime::create(WAIT_SECONDS),
         eng::MoveTo::create(SWOOP_SECONDS, overHer),
         eng::DelayTime::create(LINGER_SECONDS),
-        eng::MoveTo::create(LEAVE_SECONDS, {-getContentSize().width / 2, H / 2}),
+        eng::MoveTo::create(LEAVE_SECONDS, {-getContentSize().width / 2, RunGeometry::H / 2}),
         eng::CallFunc::create(&arena, &BossArena::bossShowEnd),
     }));
 }

@@ -41,7 +41,7 @@ void DragonBoss::enter() {
 void DragonBoss::attack(BossArena& arena) {
     // Its unscaled height: it sinks that far, so most of it shows below the top edge.
     const float height = getContentSize().height;
-    setPosition(RunGeometry::DESIGN_WIDTH / 2, RunGeometry::DESIGN_HEIGHT + height / 2 + ABOVE_TOP);
+    setPosition(RunGeometry::W / 2, RunGeometry::H + height / 2 + ABOVE_TOP);
     runAction(eng::Sequence::create({
         eng::MoveBy::create(SINK_SECONDS, {0, -height}),
         eng::CallFunc::create(&arena, &BossArena::bossAttackBegin),
@@ -59,7 +59,6 @@ void DragonBoss::attack(BossArena& arena) {
 void DragonBoss::poseForDeath(BossArena&) { runAction(getRunAction2()); }
 
 eng::FiniteTimeAction* DragonBoss::deathMove(BossArena& arena) {
-    const float drift =
-        arena.bossDraw() % 2 == 0 ? RunGeometry::DESIGN_WIDTH / 2 : -RunGeometry::DESIGN_WIDTH / 2;
+    const float drift = arena.bossDraw() % 2 == 0 ? RunGeometry::W / 2 : -RunGeometry::W / 2;
     return eng::MoveBy::create(DRIFT_SECONDS, {drift, 0});
 }

@@ -13,8 +13,6 @@ constexpr int HIT_POINTS = 8;
 constexpr BossSprite::Contact CONTACT{
     .feelsOnlySuperForms = false, .hurtsHerRunning = false, .damageFromTheAir = 0};
 
-constexpr float W = RunGeometry::DESIGN_WIDTH;
-constexpr float H = RunGeometry::DESIGN_HEIGHT;
 constexpr int THROWS = 5;
 constexpr float THROW_SECONDS = 2.0f;
 constexpr float SINK_SECONDS = 2.0f;
@@ -22,7 +20,7 @@ constexpr float AFTER_THROW_SECONDS = 0.5f;
 constexpr float LOWEST_ABOVE_GROUND = 100;
 constexpr float FALL_SECONDS = 1.5f;
 // Off screen, below the left edge, between her throws.
-const eng::Vec2 AWAY(-W, 0);
+const eng::Vec2 AWAY(-RunGeometry::W, 0);
 } // namespace
 
 PrincessBoss::PrincessBoss() : BossSprite(HIT_POINTS, CONTACT) {}
@@ -48,7 +46,7 @@ void PrincessBoss::attack(BossArena& arena) {
         show[next++] = eng::DelayTime::create(THROW_SECONDS);
     }
     show[next++] = eng::CallFunc::create(this, &PrincessBoss::princessReallyShow);
-    show[next++] = eng::MoveBy::create(SINK_SECONDS, {0, -H});
+    show[next++] = eng::MoveBy::create(SINK_SECONDS, {0, -RunGeometry::H});
     show[next++] = eng::CallFunc::create(&arena, &BossArena::bossShowEnd);
     runAction(eng::Sequence::create(show));
 }
@@ -81,5 +79,5 @@ void PrincessBoss::poseForDeath(BossArena& arena) {
 }
 
 eng::FiniteTimeAction* PrincessBoss::deathMove(BossArena&) {
-    return eng::MoveBy::create(FALL_SECONDS, {0, -H});
+    return eng::MoveBy::create(FALL_SECONDS, {0, -RunGeometry::H});
 }

@@ -13,8 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = RunGeometry::DESIGN_WIDTH;
-constexpr float H = RunGeometry::DESIGN_HEIGHT;
 
 constexpr float BANNER_IN_SECONDS = 0.3f;
 constexpr float BANNER_STAY_SECONDS = 0.5f;
@@ -168,10 +166,10 @@ void BossStages::finalKill() {
     if (!banner) {
         return;
     }
-    banner->setPosition(W + banner->getContentSize().width / 2, H / 2);
+    banner->setPosition(RunGeometry::W + banner->getContentSize().width / 2, RunGeometry::H / 2);
     _field.getLayer().addChild(banner);
     banner->runAction(eng::Sequence::create({
-        eng::MoveTo::create(BANNER_IN_SECONDS, {W / 2, H / 2}),
+        eng::MoveTo::create(BANNER_IN_SECONDS, {RunGeometry::W / 2, RunGeometry::H / 2}),
         eng::DelayTime::create(BANNER_STAY_SECONDS),
         eng::ScaleBy::create(BANNER_FOLD_SECONDS, 1, 0.5f),
         eng::CallFuncN::create(&_field, &RunField::othersMoveDone),
@@ -210,7 +208,7 @@ void BossStages::pSwordAttack() {
     if (!_boss) {
         return;
     }
-    const eng::Vec2 flight(-W, 0);
+    const eng::Vec2 flight(-RunGeometry::W, 0);
     const float x = _boss->getPositionX() + SWORD_AHEAD_OF_HER;
     eng::Node& layer = _field.getLayer();
     _bossSword = eng::Sprite::create("sword.png");

@@ -17,7 +17,7 @@ bool stays(_MonsterType kind) { return kind == MONSTER_STONE || kind == MONSTER_
 } // namespace
 
 Combat::Combat(const eng::RefPtr<HeroSprite>& hero, RunField& field, HeroShield& shield, RunScore& score,
-               BossStages& bosses, SuperForms& superForms, eng::BoundMethod<> heroDead)
+               BossStages& bosses, SuperForms& superForms, eng::BoundMethod<void()> heroDead)
     : _hero(hero), _field(field), _shield(shield), _score(score), _bosses(bosses), _superForms(superForms),
       _heroDead(heroDead) {}
 

@@ -8,7 +8,7 @@
 
 #include "actors/HeroSprite.h"
 #include "actors/MonsterSprite.h"
-#include "engine/actions/BoundMethod.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +26,7 @@ public:
     // `hero` is the run world's heroine, set once it has built her; `heroDead` is called when her dying
     // animation is over.
     Combat(const eng::RefPtr<HeroSprite>& hero, RunField& field, HeroShield& shield, RunScore& score,
-           BossStages& bosses, SuperForms& superForms, eng::BoundMethod<> heroDead);
+           BossStages& bosses, SuperForms& superForms, eng::BoundMethod<void()> heroDead);
     Combat(const Combat&) = delete;
     Combat& operator=(const Combat&) = delete;
 
@@ -93,7 +93,7 @@ private:
     RunScore& _score;
     BossStages& _bosses;
     SuperForms& _superForms;
-    eng::BoundMethod<> _heroDead;
+    eng::BoundMethod<void()> _heroDead;
     bool _isInvulnerable = false;
     bool _isInvincible = false;
     unsigned _invincibleFrames = 0;

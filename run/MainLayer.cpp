@@ -13,6 +13,7 @@
 #include "actors/PrincessBoss.h"
 #include "actors/StoneMonster.h"
 #include "data/SpriteData.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,6 @@
 
 namespace {
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
-constexpr float RUN_SPOT_ABOVE_GROUND = 15;
 
 // The session the run world belongs to (its parent), or null with one log line when it has none.
 RunWorldSession* sessionOf(const MainLayer& world, const char* step) {
@@ -43,10 +43,11 @@ RunWorldSession* sessionOf(const MainLayer& world, const char* step) {
 MainLayer::MainLayer()
     : _field(*this), _score(_field, _hud), _scroller(*this, _field, _hud), _spawner(_field, _draws),
       _bosses(_field, _hud, _draws, _score), _shield(_hero), _heroControl(_hero, _field),
-      _superForms(_hero, _field, _scroller, _score, _shield, eng::BoundMethod<>(this, &MainLayer::doClear),
-                  eng::BoundMethod<>(this, &MainLayer::changeHeroToRun)),
+      _superForms(_hero, _field, _scroller, _score, _shield,
+                  eng::BoundMethod<void()>(this, &MainLayer::doClear),
+                  eng::BoundMethod<void()>(this, &MainLayer::changeHeroToRun)),
       _combat(_hero, _field, _shield, _score, _bosses, _superForms,
-              eng::BoundMethod<>(this, &MainLayer::heroDead)),
+              eng::BoundMethod<void()>(this, &MainLayer::heroDead)),
       _screenClear(_field, _combat, _bosses) {}
 
 MainLayer::~MainLayer() = default;
@@ -56,7 +57,7 @@ MainLayer* MainLayer::create() { return eng::createAndInit<MainLayer>(); }
 bool MainLayer::init() {
     eng::TouchListener* touch = eng::TouchListener::create();
     touch->setSwallowTouches(true);
-    touch->onBegan = [this](eng::Touch* began) { return onTouchBegan(began); };
+    touch->onBegan = eng::bindMethod(this, &MainLayer::onTouchBegan);
     eng::InputDispatcher::getInstance()->addTouchListener(touch, this);
 
     const int fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));
@@ -125,7 +126,6 @@ void MainLayer::setSessionOptions(const SessionOptions& options) {
 void MainLayer::initBackgroud() { _scroller.initBackgroud(); }
 
 void MainLayer::initHero() {
-    heroPosition = {leftDown.x, leftDown.y + RUN_SPOT_ABOVE_GROUND};
     setHero(HeroSprite::create());
     if (!_hero) {
         return;

@@ -62,7 +62,7 @@ void RunScore::initLabel() {
         label->setPosition(centre);
         _awardNode->addChild(label);
     }
-    _awardNode->setPosition(0, -RunGeometry::DESIGN_HEIGHT);
+    _awardNode->setPosition(0, -RunGeometry::H);
 }
 
 void RunScore::scoreCount() {

@@ -21,12 +21,12 @@ void ScreenClear::clearMonster() {
     _callBook = eng::Sprite::create("callBookEagle.png");
     if (_callBook) {
         const float width = _callBook->getContentSize().width;
-        _callBook->setPosition(-width / 2, RunGeometry::DESIGN_HEIGHT / 2);
+        _callBook->setPosition(-width / 2, RunGeometry::H / 2);
         _field.getLayer().addChild(_callBook.get());
         _isCallBookFlying = true;
-        _callBook->runAction(eng::Sequence::create(
-            {eng::MoveBy::create(EAGLE_FLIGHT_SECONDS, {RunGeometry::DESIGN_WIDTH + width, 0}),
-             eng::CallFunc::create(this, &ScreenClear::callBookShowOver)}));
+        _callBook->runAction(
+            eng::Sequence::create({eng::MoveBy::create(EAGLE_FLIGHT_SECONDS, {RunGeometry::W + width, 0}),
+                                   eng::CallFunc::create(this, &ScreenClear::callBookShowOver)}));
     } else {
         eng::logWarning("MainLayer: no call-book eagle to fly; the book still clears the screen");
     }

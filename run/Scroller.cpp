@@ -1,14 +1,13 @@
 #include "run/Scroller.h"
 
 #include "actors/RunGeometry.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr float W = RunGeometry::DESIGN_WIDTH;
-constexpr float H = RunGeometry::DESIGN_HEIGHT;
 // The ground wraps by this fixed stride, whatever the ground picture's width.
 constexpr float GROUND_STRIDE = 790;
 constexpr float DEER_EXTRA_SPEED = 1.5f;
@@ -57,10 +56,11 @@ void Scroller::initBackgroud() {
         return;
     }
     const eng::Size ground = _ground1->getContentSize();
-    RunGeometry::leftDown = {W / 5, ground.height};
-    RunGeometry::rightDown = {4 * W / 5, ground.height};
-    RunGeometry::leftUp = {W / 5, H - ground.height};
-    RunGeometry::rightUp = {4 * W / 5, H - ground.height};
+    // The run stands on the design's ground line whatever the picture; one that differs only looks wrong.
+    if (ground.height != RunGeometry::GROUND_LINE) {
+        eng::logWarning("MainLayer: the ground picture %s is %g high; the ground line is at %g", FIRST_GROUND,
+                        static_cast<double>(ground.height), static_cast<double>(RunGeometry::GROUND_LINE));
+    }
     _ground1->setAnchorPoint({0, 0});
     _ground1->setPosition(0, 0);
     _ground2->setAnchorPoint({0, 0});
@@ -126,7 +126,7 @@ void Scroller::crawlFirstBackground() {
     if (!_background) {
         return;
     }
-    if (rightEdge(*_background) <= W) {
+    if (rightEdge(*_background) <= RunGeometry::W) {
         beginChange();
     }
     moveLeft(*_background, 1);
@@ -137,7 +137,7 @@ void Scroller::crawlFirstBackground() {
 
 void Scroller::crawlSecondBackground() {
     // It stops for good once its right edge has reached the screen's.
-    if (_background1 && rightEdge(*_background1) >= W) {
+    if (_background1 && rightEdge(*_background1) >= RunGeometry::W) {
         moveLeft(*_background1, 1);
         showProgress(*_background1);
     }
@@ -147,7 +147,7 @@ void Scroller::beginChange() {
     _phase = SCENERY_CHANGE_BEGINS;
     _gameScene = GAME_SCENE_SECOND;
     _middleBackground = eng::Sprite::create(JOIN_PICTURE);
-    const float joinLeft = W - JOIN_OVERLAP;
+    const float joinLeft = RunGeometry::W - JOIN_OVERLAP;
     const float joinRight =
         _middleBackground ? joinLeft + _middleBackground->getContentSize().width : joinLeft;
     _background1 = addPicture("background1.jpg", joinRight - SECOND_UNDER_JOIN, SECOND_BACKGROUND_Z_ORDER);
@@ -195,9 +195,9 @@ bool Scroller::slideOff(eng::RefPtr<eng::Sprite>& picture) {
 void Scroller::lineUpGround() {
     // The tile that has begun to leave the screen keeps its place; the other ends at the right edge.
     if (_ground1->getPositionX() < 0) {
-        _ground2->setPositionX(W - _ground2->getContentSize().width);
+        _ground2->setPositionX(RunGeometry::W - _ground2->getContentSize().width);
     } else if (_ground2->getPositionX() < 0) {
-        _ground1->setPositionX(W - _ground1->getContentSize().width);
+        _ground1->setPositionX(RunGeometry::W - _ground1->getContentSize().width);
     }
 }
 
@@ -207,7 +207,7 @@ void Scroller::switchGround() {
         tile->setTexture(second);
         tile->setAnchorPoint({0, 0});
     }
-    _ground1->setPosition(W - SECOND_GROUND_IN, 0);
+    _ground1->setPosition(RunGeometry::W - SECOND_GROUND_IN, 0);
     _ground2->setPosition(rightEdge(*_ground1), 0);
 }
 
@@ -231,7 +231,7 @@ void Scroller::wrapGround() {
 }
 
 void Scroller::showProgress(const eng::Sprite& picture) {
-    const float scrollable = picture.getContentSize().width - W;
+    const float scrollable = picture.getContentSize().width - RunGeometry::W;
     if (scrollable <= 0) {
         _hud.showProgress(100);
         return;

@@ -15,8 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = RunGeometry::DESIGN_WIDTH;
-constexpr float H = RunGeometry::DESIGN_HEIGHT;
 
 constexpr int DRAGON_STAGE_THRESHOLD = 80;
 constexpr int LATE_STAGE_THRESHOLD = 90;
@@ -28,9 +26,9 @@ constexpr int LIGHT_BALL_Z_ORDER = 1;
 // A beetle flies straight in 6 of 10 rolls; roll 7 curves down first, 8..10 up first.
 constexpr int BEETLE_STRAIGHT_LAST_ROLL = 6;
 constexpr int BEETLE_DOWN_CURVE_ROLL = 7;
-constexpr float BEETLE_CURVE_Y = H / 2 + 30;
+constexpr float BEETLE_CURVE_Y = RunGeometry::H / 2 + 30;
 
-constexpr float SHELL_Y = H / 2 + 80;
+constexpr float SHELL_Y = RunGeometry::H / 2 + 80;
 constexpr int SHELL_DOWN_CURVE_LAST_ROLL = 5;
 
 constexpr float DART_DROP = 50; // below the flower's centre
@@ -164,7 +162,7 @@ void Spawner::addLightBall() {
     _lightBall = ball;
     ball->setScale(LIGHT_BALL_SCALE);
     ball->setMonsterType(MONSTER_LIGHT_BALL);
-    ball->setPosition({W, RunGeometry::rightDown.y});
+    ball->setPosition({RunGeometry::W, RunGeometry::rightDown.y});
     _field.addBarrierMonster(ball, LIGHT_BALL_Z_ORDER);
 }
 
@@ -173,7 +171,7 @@ void Spawner::addShell() {
     if (!shell) {
         return;
     }
-    shell->setPosition({W, SHELL_Y});
+    shell->setPosition({RunGeometry::W, SHELL_Y});
     const bool downFirst = _draws.roll(10) <= SHELL_DOWN_CURVE_LAST_ROLL;
     const eng::BezierConfig path = crossingCurve(downFirst, 80, 480, SHELL_Y);
     shell->runAction(eng::Sequence::create(
@@ -193,12 +191,12 @@ void Spawner::addBeetle() {
         const int ground = static_cast<int>(std::floor(RunGeometry::leftDown.y));
         const int sky = static_cast<int>(std::floor(RunGeometry::leftUp.y));
         const int y = _draws.next() % (sky - ground + 61) + ground + 30;
-        beetle->setPosition({W, static_cast<float>(y)});
+        beetle->setPosition({RunGeometry::W, static_cast<float>(y)});
         flight = eng::Sequence::create({eng::MoveBy::create(1.0f, {-50, 0}), eng::DelayTime::create(0.2f),
-                                        eng::MoveBy::create(2.0f, {-W, 0})});
+                                        eng::MoveBy::create(2.0f, {-RunGeometry::W, 0})});
     } else {
         const bool downFirst = k == BEETLE_DOWN_CURVE_ROLL;
-        beetle->setPosition({W, BEETLE_CURVE_Y});
+        beetle->setPosition({RunGeometry::W, BEETLE_CURVE_Y});
         const eng::BezierConfig path = crossingCurve(downFirst, 130, 330, BEETLE_CURVE_Y);
         flight = eng::BezierTo::create(1.5f, path);
     }
@@ -214,11 +212,11 @@ void Spawner::addFlower() {
         return;
     }
     flower->runAction(flower->getRunAction());
-    flower->setPosition({W + flower->getContentSize().width, H});
+    flower->setPosition({RunGeometry::W + flower->getContentSize().width, RunGeometry::H});
     _field.addBarrierMonster(flower);
-    flower->runAction(
-        eng::Sequence::create({eng::MoveTo::create(2.0f, {W / 2 + 70, RunGeometry::leftUp.y + 100}),
-                               eng::CallFuncN::create(this, &Spawner::addTooth)}));
+    flower->runAction(eng::Sequence::create(
+        {eng::MoveTo::create(2.0f, {RunGeometry::W / 2 + 70, RunGeometry::leftUp.y + 100}),
+         eng::CallFuncN::create(this, &Spawner::addTooth)}));
 }
 
 void Spawner::addTooth(eng::Node* node) {
@@ -229,8 +227,9 @@ void Spawner::addTooth(eng::Node* node) {
     flower->stopAllActions();
     flower->attack();
     flower->runAction(flower->getRun2Action());
-    flower->runAction(eng::Sequence::create({eng::MoveTo::create(2.0f, {-flower->getContentSize().width, H}),
-                                             eng::CallFuncN::create(&_field, &RunField::spriteMoveDone)}));
+    flower->runAction(
+        eng::Sequence::create({eng::MoveTo::create(2.0f, {-flower->getContentSize().width, RunGeometry::H}),
+                               eng::CallFuncN::create(&_field, &RunField::spriteMoveDone)}));
 
     MonsterSprite* dart = MonsterSprite::createWithFileName("dart.png");
     if (!dart) {
@@ -253,7 +252,7 @@ void Spawner::addDeerAndBranch(_GameSceneType scene) {
     } else {
         deer->blackWalk();
     }
-    deer->setPosition({W, RunGeometry::rightDown.y});
+    deer->setPosition({RunGeometry::W, RunGeometry::rightDown.y});
     _field.addBarrierMonster(deer);
 }
 
@@ -267,7 +266,7 @@ void Spawner::addStone(bool big) {
     } else {
         stone->setSmall();
     }
-    stone->setPosition({W + stone->getContentSize().width / 2, RunGeometry::rightDown.y});
+    stone->setPosition({RunGeometry::W + stone->getContentSize().width / 2, RunGeometry::rightDown.y});
     _field.addBarrierMonster(stone);
 }
 
@@ -284,7 +283,7 @@ void Spawner::addHole(bool big, _GameSceneType scene) {
         green ? hole->setGreenSmall() : hole->setSmall();
     }
     const eng::Size& size = hole->getContentSize();
-    hole->setPosition({W + size.width / 2, size.height / 2});
+    hole->setPosition({RunGeometry::W + size.width / 2, size.height / 2});
     _field.addBarrierMonster(hole);
 }
 

@@ -5,10 +5,8 @@
 #include "run/KillTable.h"
 
 namespace {
-constexpr float W = RunGeometry::DESIGN_WIDTH;
-constexpr float H = RunGeometry::DESIGN_HEIGHT;
 // Where the super princess stands while she clears the screen: the middle of the design area.
-const eng::Vec2 SUPER_PRINCESS_SPOT(W / 2, H / 2);
+const eng::Vec2 SUPER_PRINCESS_SPOT(RunGeometry::W / 2, RunGeometry::H / 2);
 constexpr int BAND_Z_ORDER = 1;
 constexpr int STRIP_Z_ORDER = 2;
 constexpr int PORTRAIT_Z_ORDER = 3;
@@ -16,8 +14,8 @@ constexpr float BANNER_SECONDS = 0.7f;
 } // namespace
 
 SuperForms::SuperForms(const eng::RefPtr<HeroSprite>& hero, RunField& field, Scroller& scroller,
-                       RunScore& score, HeroShield& shield, eng::BoundMethod<> doClear,
-                       eng::BoundMethod<> changeHeroToRun)
+                       RunScore& score, HeroShield& shield, eng::BoundMethod<void()> doClear,
+                       eng::BoundMethod<void()> changeHeroToRun)
     : _hero(hero), _field(field), _scroller(scroller), _score(score), _shield(shield), _doClear(doClear),
       _changeHeroToRun(changeHeroToRun) {}
 
@@ -111,7 +109,7 @@ void SuperForms::showPreSuper(_MonsterType kind) {
     eng::Node& layer = _field.getLayer();
     _preSuperBand = eng::Sprite::createWithSpriteFrameName(rule.band);
     _preSuperHead = eng::Sprite::createWithSpriteFrameName(rule.portrait);
-    const eng::Vec2 bandPosition(W / 2, H / 2);
+    const eng::Vec2 bandPosition(RunGeometry::W / 2, RunGeometry::H / 2);
     const float bandHeight = _preSuperBand ? _preSuperBand->getContentSize().height : 0;
     if (_preSuperBand) {
         _preSuperBand->setScaleX(2);
@@ -123,11 +121,11 @@ void SuperForms::showPreSuper(_MonsterType kind) {
     }
     if (_preSuperHead) {
         // The portrait stands on the band's lower edge and slides in from the right.
-        _preSuperHead->setPosition(
-            {W * 3 / 4, bandPosition.y - bandHeight / 2 + _preSuperHead->getContentSize().height / 2});
+        _preSuperHead->setPosition({RunGeometry::W * 3 / 4, bandPosition.y - bandHeight / 2 +
+                                                                _preSuperHead->getContentSize().height / 2});
         layer.addChild(_preSuperHead.get(), PORTRAIT_Z_ORDER);
         _preSuperHead->runAction(
-            eng::Sequence::create({eng::MoveBy::create(BANNER_SECONDS, {-W / 6, 0}),
+            eng::Sequence::create({eng::MoveBy::create(BANNER_SECONDS, {-RunGeometry::W / 6, 0}),
                                    eng::CallFuncN::create(&_field, &RunField::othersMoveDone)}));
     }
     // The two white strips are made once and sweep across the screen at every banner.
@@ -142,9 +140,10 @@ void SuperForms::showPreSuper(_MonsterType kind) {
         const float stripWidth = _preSuperStrip1->getContentSize().width;
         (*strip)->stopAllActions();
         (*strip)->setVisible(true);
-        (*strip)->setPosition(W - stripWidth / 2, H / 2);
-        (*strip)->runAction(eng::Sequence::create({eng::MoveBy::create(BANNER_SECONDS, {stripWidth - W, 0}),
-                                                   eng::CallFuncN::create(this, &SuperForms::preSuperDone)}));
+        (*strip)->setPosition(RunGeometry::W - stripWidth / 2, RunGeometry::H / 2);
+        (*strip)->runAction(
+            eng::Sequence::create({eng::MoveBy::create(BANNER_SECONDS, {stripWidth - RunGeometry::W, 0}),
+                                   eng::CallFuncN::create(this, &SuperForms::preSuperDone)}));
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "actors/HeroSprite.h"
 #include "actors/MonsterSprite.h"
-#include "engine/actions/BoundMethod.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "run/HeroShield.h"
@@ -19,7 +19,8 @@ public:
     // `hero` is the run world's heroine, set once it has built her; `doClear` is the screen clear and
     // `changeHeroToRun` the end of every form, both called from the forms' chains.
     SuperForms(const eng::RefPtr<HeroSprite>& hero, RunField& field, Scroller& scroller, RunScore& score,
-               HeroShield& shield, eng::BoundMethod<> doClear, eng::BoundMethod<> changeHeroToRun);
+               HeroShield& shield, eng::BoundMethod<void()> doClear,
+               eng::BoundMethod<void()> changeHeroToRun);
     SuperForms(const SuperForms&) = delete;
     SuperForms& operator=(const SuperForms&) = delete;
 
@@ -36,9 +37,10 @@ public:
     // What the end of a form puts back of what the form changed: the running speed and the shield on her.
     void endSuperForm();
 
-    // The banner's band and strips (first and second) and the fire-ball princess's light circle, as last
-    // shown.
+    // The banner's band, portrait and strips (first and second) and the fire-ball princess's light circle,
+    // as last shown.
     eng::Sprite* getPreSuperBand() const { return _preSuperBand.get(); }
+    eng::Sprite* getPreSuperHead() const { return _preSuperHead.get(); }
     eng::Sprite* getPreSuperStrip(int which) const {
         return (which == 1 ? _preSuperStrip1 : _preSuperStrip2).get();
     }
@@ -53,8 +55,8 @@ private:
     Scroller& _scroller;
     RunScore& _score;
     HeroShield& _shield;
-    eng::BoundMethod<> _doClear;
-    eng::BoundMethod<> _changeHeroToRun;
+    eng::BoundMethod<void()> _doClear;
+    eng::BoundMethod<void()> _changeHeroToRun;
     eng::RefPtr<eng::Sprite> _preSuperHead;
     eng::RefPtr<eng::Sprite> _preSuperBand;
     eng::RefPtr<eng::Sprite> _preSuperStrip1;
