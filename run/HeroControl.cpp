@@ -21,39 +21,34 @@ void HeroControl::controlHero() {
     if (_hero->isDying()) {
         return;
     }
-    eng::Node& layer = _field.getLayer();
-    eng::Sprite* puff = nullptr;
-    eng::FiniteTimeAction* puffAction = nullptr;
     switch (_hero->getHeroState()) {
     case HERO_RUN:
         _hero->jump();
-        if (!_jumpOneAir) {
-            return;
+        if (_jumpOneAir) {
+            showPuff(*_jumpOneAir, JUMP_ONE_PUFF_TAG, RunGeometry::heroPosition,
+                     _jumpOneAir->getJumpOneAirAction());
         }
-        if (!layer.getChildByTag(JUMP_ONE_PUFF_TAG)) {
-            layer.addChild(_jumpOneAir.get(), PUFF_Z_ORDER, JUMP_ONE_PUFF_TAG);
-        }
-        puff = _jumpOneAir.get();
-        puff->setPosition(RunGeometry::heroPosition);
-        puffAction = _jumpOneAir->getJumpOneAirAction();
         break;
     case HERO_JUMP_ONE:
         _hero->jumpTwo();
-        if (!_jumpTwoAir) {
-            return;
+        if (_jumpTwoAir) {
+            showPuff(*_jumpTwoAir, JUMP_TWO_PUFF_TAG, _hero->getPosition(),
+                     _jumpTwoAir->getJumpTwoAirAction());
         }
-        if (!layer.getChildByTag(JUMP_TWO_PUFF_TAG)) {
-            layer.addChild(_jumpTwoAir.get(), PUFF_Z_ORDER, JUMP_TWO_PUFF_TAG);
-        }
-        puff = _jumpTwoAir.get();
-        puff->setPosition(_hero->getPosition());
-        puffAction = _jumpTwoAir->getJumpTwoAirAction();
         break;
     default:
-        return; // no third jump, and none during a super form
+        break; // no third jump, and none during a super form
     }
+}
+
+void HeroControl::showPuff(eng::Sprite& puff, int tag, const eng::Vec2& at, eng::FiniteTimeAction* action) {
+    eng::Node& layer = _field.getLayer();
+    if (!layer.getChildByTag(tag)) {
+        layer.addChild(&puff, PUFF_Z_ORDER, tag);
+    }
+    puff.setPosition(at);
     // A puff still playing restarts from its beginning.
-    puff->stopAllActions();
-    puff->runAction(
-        eng::Sequence::create({puffAction, eng::CallFuncN::create(&_field, &RunField::othersMoveDone)}));
+    puff.stopAllActions();
+    puff.runAction(
+        eng::Sequence::create({action, eng::CallFuncN::create(&_field, &RunField::othersMoveDone)}));
 }

@@ -21,6 +21,9 @@ public:
     void controlHero();
 
 private:
+    // Shows `puff` (tagged `tag` on the layer) at `at`, playing `action` from its start, then gone.
+    void showPuff(eng::Sprite& puff, int tag, const eng::Vec2& at, eng::FiniteTimeAction* action);
+
     const eng::RefPtr<HeroSprite>& _hero;
     RunField& _field;
     eng::RefPtr<JumpOneAir> _jumpOneAir;
