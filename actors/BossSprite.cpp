@@ -23,10 +23,9 @@ void BossSprite::changeColor(eng::Node* node) { node->setColor(eng::Color3B::red
 
 void BossSprite::reverseColor(eng::Node* node) { node->setColor(eng::Color3B::white()); }
 
-void BossSprite::die(BossArena& arena) {
+void BossSprite::die() {
     stopAllActions();
-    poseForDeath(arena);
-    arena.celebrateDeath(*this);
-    runAction(
-        eng::Sequence::create({deathMove(arena), eng::CallFuncN::create(&arena, &BossArena::changeStage)}));
+    poseForDeath();
+    _cues.beaten(*this);
+    runAction(eng::Sequence::create({deathMove(), eng::CallFuncN::create(_cues.deathMoveEnded)}));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Base of the three bosses: its hit points, how it is hit (the red flash, the collision square, what a touch
 // of the heroine does to it), its shows and its death. Each boss adds its pictures, its moves and its
-// numbers; the boss stages of the run decide when a show comes and what a death leads to (BossArena.h).
+// numbers; the boss stages of the run decide when a show comes and what a death leads to, and hand each boss
+// the handlers its shows and death call (BossCues.h).
 
-#include "actors/BossArena.h"
+#include "actors/BossCues.h"
 #include "actors/MonsterSprite.h"
 #include "engine/core/Action.h"
 #include "engine/core/Geometry.h"
@@ -34,24 +35,28 @@ public:
     void changeColor(eng::Node* node);
     void reverseColor(eng::Node* node);
 
+    // The handlers its shows and its death call; the one who hands them over outlives the boss's actions.
+    void setCues(const BossCues& cues) { _cues = cues; }
     // The extras of its first show, once it is on the run's layer.
     virtual void enter() {}
-    // One show, ending in the arena's bossShowEnd. The arena must outlive the show.
-    virtual void attack(BossArena& arena) = 0;
-    // Its death: everything it ran stops, it takes its death pose, the arena celebrates it, and its last
-    // move ends in the arena's changeStage.
-    void die(BossArena& arena);
+    // One show, ending in the cue showEnded.
+    virtual void attack() = 0;
+    // Its death: everything it ran stops, it takes its death pose, the cue beaten lets the run celebrate
+    // it, and its last move ends in the cue deathMoveEnded.
+    void die();
 
 protected:
     BossSprite(int hp, const Contact& contact) : _hp(hp), _totalHp(hp), _contact(contact) {}
     ~BossSprite() override = default;
 
-    virtual void poseForDeath(BossArena&) {}
+    const BossCues& cues() const { return _cues; }
+    virtual void poseForDeath() {}
     // How it leaves the screen once beaten.
-    virtual eng::FiniteTimeAction* deathMove(BossArena& arena) = 0;
+    virtual eng::FiniteTimeAction* deathMove() = 0;
 
 private:
     int _hp;
     int _totalHp;
     Contact _contact;
+    BossCues _cues;
 };

@@ -36,7 +36,7 @@ eng::Rect CabriteBoss::getCollisionRect() {
     return bosssquare::from({getPositionX() - size.width / 2, getPositionY() - size.height / 2});
 }
 
-void CabriteBoss::attack(BossArena& arena) {
+void CabriteBoss::attack() {
     const eng::Vec2 overHer(RunGeometry::heroPosition.x, RunGeometry::heroPosition.y + ABOVE_HER);
     stopAllActions();
     setAnchorPoint({0.5f, 0.5f});
@@ -48,11 +48,11 @@ void CabriteBoss::attack(BossArena& arena) {
         eng::MoveTo::create(SWOOP_SECONDS, overHer),
         eng::DelayTime::create(LINGER_SECONDS),
         eng::MoveTo::create(LEAVE_SECONDS, {-getContentSize().width / 2, RunGeometry::H / 2}),
-        eng::CallFunc::create(&arena, &BossArena::bossShowEnd),
+        eng::CallFunc::create(cues().showEnded),
     }));
 }
 
-eng::FiniteTimeAction* CabriteBoss::deathMove(BossArena&) {
+eng::FiniteTimeAction* CabriteBoss::deathMove() {
     // The stage change at its end may cut the third explosion.
     const float fall = getPositionY() + getContentSize().height / 2;
     return eng::Spawn::create({getRunAction3(), eng::MoveBy::create(FALL_SECONDS, {0, -fall})});

@@ -35,14 +35,14 @@ public:
     // 100 x 100 from the lower-left corner of its picture (its position less half its size), scale ignored.
     eng::Rect getCollisionRect() override;
     // From the top-right corner to just above her run spot, a moment there, then to the left edge: 3.7 s.
-    void attack(BossArena& arena) override;
+    void attack() override;
 
     CabriteBoss();
 
 protected:
     ~CabriteBoss() override = default;
     // Its death animation as it falls until its top reaches the bottom edge.
-    eng::FiniteTimeAction* deathMove(BossArena& arena) override;
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
     eng::RefPtr<eng::ActionInterval> _runAction;

@@ -38,27 +38,27 @@ void DragonBoss::enter() {
     fly();
 }
 
-void DragonBoss::attack(BossArena& arena) {
+void DragonBoss::attack() {
     // Its unscaled height: it sinks that far, so most of it shows below the top edge.
     const float height = getContentSize().height;
     setPosition(RunGeometry::W / 2, RunGeometry::H + height / 2 + ABOVE_TOP);
     runAction(eng::Sequence::create({
         eng::MoveBy::create(SINK_SECONDS, {0, -height}),
-        eng::CallFunc::create(&arena, &BossArena::bossAttackBegin),
+        eng::CallFunc::create(cues().attackWindowOpens),
         eng::DelayTime::create(WINDOW_SECONDS),
-        eng::CallFunc::create(&arena, &BossArena::bossAttackEnd),
+        eng::CallFunc::create(cues().attackWindowCloses),
         eng::DelayTime::create(PAUSE_SECONDS),
-        eng::CallFunc::create(&arena, &BossArena::bossAttackBegin),
+        eng::CallFunc::create(cues().attackWindowOpens),
         eng::DelayTime::create(WINDOW_SECONDS),
-        eng::CallFunc::create(&arena, &BossArena::bossAttackEnd),
+        eng::CallFunc::create(cues().attackWindowCloses),
         eng::MoveBy::create(SINK_SECONDS, {0, height}),
-        eng::CallFunc::create(&arena, &BossArena::bossShowEnd),
+        eng::CallFunc::create(cues().showEnded),
     }));
 }
 
-void DragonBoss::poseForDeath(BossArena&) { runAction(getRunAction2()); }
+void DragonBoss::poseForDeath() { runAction(getRunAction2()); }
 
-eng::FiniteTimeAction* DragonBoss::deathMove(BossArena& arena) {
-    const float drift = arena.bossDraw() % 2 == 0 ? RunGeometry::W / 2 : -RunGeometry::W / 2;
+eng::FiniteTimeAction* DragonBoss::deathMove() {
+    const float drift = cues().draw() % 2 == 0 ? RunGeometry::W / 2 : -RunGeometry::W / 2;
     return eng::MoveBy::create(DRIFT_SECONDS, {drift, 0});
 }

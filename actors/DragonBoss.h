@@ -33,15 +33,15 @@ public:
     // Shown larger, flying from its first show on.
     void enter() override;
     // Sinks in from the top, two 4 s attack windows a second apart, rises away: 12 s.
-    void attack(BossArena& arena) override;
+    void attack() override;
 
     DragonBoss();
 
 protected:
     ~DragonBoss() override = default;
-    void poseForDeath(BossArena& arena) override;
+    void poseForDeath() override;
     // It drifts half the screen's width to one side, at random.
-    eng::FiniteTimeAction* deathMove(BossArena& arena) override;
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
     eng::RefPtr<eng::ActionInterval> _runAction;

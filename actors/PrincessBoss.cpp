@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 
 #include <array>
-#include <cassert>
 #include <cmath>
 
 namespace {
@@ -37,8 +36,7 @@ bool PrincessBoss::init() {
 
 void PrincessBoss::enter() { setPosition(AWAY); }
 
-void PrincessBoss::attack(BossArena& arena) {
-    _arena = &arena;
+void PrincessBoss::attack() {
     std::array<eng::FiniteTimeAction*, 2 * THROWS + 3> show{};
     std::size_t next = 0;
     for (int throwNumber = 0; throwNumber < THROWS; ++throwNumber) {
@@ -47,16 +45,15 @@ void PrincessBoss::attack(BossArena& arena) {
     }
     show[next++] = eng::CallFunc::create(this, &PrincessBoss::princessReallyShow);
     show[next++] = eng::MoveBy::create(SINK_SECONDS, {0, -RunGeometry::H});
-    show[next++] = eng::CallFunc::create(&arena, &BossArena::bossShowEnd);
+    show[next++] = eng::CallFunc::create(cues().showEnded);
     runAction(eng::Sequence::create(show));
 }
 
 void PrincessBoss::pBossAttackOnce(eng::Node*) {
-    assert(_arena && "PrincessBoss::pBossAttackOnce() outside a show");
-    setPosition(RunGeometry::rightDown.x, showY(*_arena));
+    setPosition(RunGeometry::rightDown.x, showY());
     runAction(eng::Sequence::create({
         getSwordAction(),
-        eng::CallFunc::create(_arena, &BossArena::pSwordAttack),
+        eng::CallFunc::create(cues().swordDrawn),
         eng::DelayTime::create(AFTER_THROW_SECONDS),
         eng::CallFunc::create(this, &PrincessBoss::pBossAttackOnceEnd),
     }));
@@ -66,18 +63,18 @@ void PrincessBoss::pBossAttackOnceEnd() { setPosition(AWAY); }
 
 void PrincessBoss::princessReallyShow() { setPosition(RunGeometry::rightDown.x, RunGeometry::rightUp.y); }
 
-float PrincessBoss::showY(BossArena& arena) const {
+float PrincessBoss::showY() const {
     const int span = static_cast<int>(std::floor(RunGeometry::leftUp.y)) -
                      static_cast<int>(std::floor(RunGeometry::leftDown.y)) + 1;
-    return RunGeometry::leftDown.y + LOWEST_ABOVE_GROUND + static_cast<float>(arena.bossDraw() % span);
+    return RunGeometry::leftDown.y + LOWEST_ABOVE_GROUND + static_cast<float>(cues().draw() % span);
 }
 
-void PrincessBoss::poseForDeath(BossArena& arena) {
+void PrincessBoss::poseForDeath() {
     setVisible(true);
     setSpriteFrame("princessDie1.png");
-    setPosition(RunGeometry::rightDown.x, showY(arena));
+    setPosition(RunGeometry::rightDown.x, showY());
 }
 
-eng::FiniteTimeAction* PrincessBoss::deathMove(BossArena&) {
+eng::FiniteTimeAction* PrincessBoss::deathMove() {
     return eng::MoveBy::create(FALL_SECONDS, {0, -RunGeometry::H});
 }

@@ -28,8 +28,8 @@ public:
     // She waits off screen, below the left edge, until her first throw.
     void enter() override;
     // Five throws, one every 2 s, then she shows at the top and sinks through the screen: 12 s.
-    void attack(BossArena& arena) override;
-    // One throw: she shows at the right edge, draws her sword (the arena throws it) and vanishes.
+    void attack() override;
+    // One throw: she shows at the right edge, draws her sword (the run throws it) and vanishes.
     void pBossAttackOnce(eng::Node* princess);
     void pBossAttackOnceEnd();
     void princessReallyShow();
@@ -38,16 +38,14 @@ public:
 
 protected:
     ~PrincessBoss() override = default;
-    void poseForDeath(BossArena& arena) override;
-    eng::FiniteTimeAction* deathMove(BossArena& arena) override;
+    void poseForDeath() override;
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
     // A height where she shows at the right edge: from 100 above the ground line up, at random.
-    float showY(BossArena& arena) const;
+    float showY() const;
 
     eng::RefPtr<eng::ActionInterval> _showAction;
     eng::RefPtr<eng::ActionInterval> _dispearAction;
     eng::RefPtr<eng::ActionInterval> _swordAction;
-    // The boss stages of her show's last attack(); they keep her while she is on the field.
-    BossArena* _arena = nullptr;
 };

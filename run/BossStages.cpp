@@ -53,7 +53,14 @@ const BossStages::StageRule BossStages::RULES[] = {
 };
 
 BossStages::BossStages(RunField& field, RunHud& hud, RunDraws& draws, RunScore& score)
-    : _field(field), _hud(hud), _draws(draws), _score(score), _bossFirstDelay(firstDelayOf(STAGE_CABRITE)) {}
+    : _field(field), _hud(hud), _draws(draws), _score(score), _bossFirstDelay(firstDelayOf(STAGE_CABRITE)),
+      _cues{.showEnded = eng::bindMethod(this, &BossStages::bossShowEnd),
+            .attackWindowOpens = eng::bindMethod(this, &BossStages::bossAttackBegin),
+            .attackWindowCloses = eng::bindMethod(this, &BossStages::bossAttackEnd),
+            .swordDrawn = eng::bindMethod(this, &BossStages::pSwordAttack),
+            .beaten = eng::bindMethod(this, &BossStages::celebrateDeath),
+            .deathMoveEnded = eng::bindMethod(this, &BossStages::changeStage),
+            .draw = eng::bindMethod(this, &BossStages::bossDraw)} {}
 
 const BossStages::StageRule* BossStages::ruleOf(_GameStage stage) {
     for (const StageRule& rule : RULES) {
@@ -95,12 +102,13 @@ void BossStages::addBoss() {
             _isBossShow = false;
             return;
         }
+        _boss->setCues(_cues);
         _field.getLayer().addChild(_boss.get(), rule->zOrder);
         _boss->enter();
         _hud.showBossBar(rule->barFace);
     }
     _isBossShow = true;
-    _boss->attack(*this);
+    _boss->attack();
 }
 
 BossSprite* BossStages::getBossOnShow() const {
@@ -125,7 +133,7 @@ void BossStages::strikeBoss(int damage) {
 void BossStages::bossDead() {
     assert(_boss && "BossStages::bossDead() without a boss");
     bossAttackEnd();
-    _boss->die(*this);
+    _boss->die();
     _hud.hideBossBar();
 }
 

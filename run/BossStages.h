@@ -5,9 +5,9 @@
 // is made at its first show, waits off screen between shows with its hit points kept, and leaves only at
 // the change of stage that ends its death. What differs from stage to stage is a row of a table (the boss,
 // its place in the layer, its face on the bar, its points, its first delay) and the boss's own moves
-// (actors/BossSprite.h); the machine answers the bosses' shows and deaths as their arena.
+// (actors/BossSprite.h); the machine answers the cues of the bosses' shows and deaths (actors/BossCues.h).
 
-#include "actors/BossArena.h"
+#include "actors/BossCues.h"
 #include "actors/BossSprite.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -20,7 +20,7 @@
 
 #include <optional>
 
-class BossStages : public BossArena {
+class BossStages {
 public:
     BossStages(RunField& field, RunHud& hud, RunDraws& draws, RunScore& score);
     BossStages(const BossStages&) = delete;
@@ -71,15 +71,16 @@ public:
     void bossBomb(eng::Sprite* boss);
     void addBomb(eng::Node* boss);
 
-    // What the bosses' shows and deaths ask of the stages.
-    void bossShowEnd() override;
-    void bossAttackBegin() override;
-    void bossAttackEnd() override;
-    void pSwordAttack() override;
-    void celebrateDeath(BossSprite& boss) override;
+    // The answers to the bosses' cues (actors/BossCues.h): a show ended, the dragon's attack window opens
+    // and closes, the princess drew her sword, a boss is beaten, its death's last move ended, a draw.
+    void bossShowEnd();
+    void bossAttackBegin();
+    void bossAttackEnd();
+    void pSwordAttack();
+    void celebrateDeath(BossSprite& boss);
     // The beaten boss leaves with everything it still runs, and the next stage begins with its timer at 0.
-    void changeStage(eng::Node* boss) override;
-    std::int32_t bossDraw() override { return _draws.next(); }
+    void changeStage(eng::Node* boss);
+    std::int32_t bossDraw() { return _draws.next(); }
 
 private:
     struct StageRule;
@@ -101,6 +102,8 @@ private:
     int _bossAgainDelay = 20;
     bool _isBossShow = false;
     bool _isBossAttacking = false;
+    // Handed to every boss the stages make: its cues answered by the members above.
+    BossCues _cues;
     eng::RefPtr<BossSprite> _boss;
     eng::RefPtr<eng::Sprite> _bossSword;
     eng::RefPtr<eng::Sprite> _swordGas;
