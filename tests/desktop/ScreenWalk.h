@@ -11,9 +11,9 @@
 // (the `die` key: the run's own end, without waiting for a monster); the revive dialog is given up and the
 // result dialog goes home.
 
+#include "testing/FieldView.h"
 #include "desktop/InputScript.h"
 #include "engine/core/Geometry.h"
-#include "testing/FieldView.h"
 
 #include <cstdint>
 #include <filesystem>
