@@ -65,6 +65,8 @@ void ShopScene::wireShop(eng::Node* panel) {
     }
     enterGameBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(
         panel, ENTER_GAME_TAG, LAYOUT_FILE, eng::bindMethod(this, &ShopScene::enterGameBtnTouched)));
+    // A buy button sits nearest the middle: two quick presses on arriving must not spend coins.
+    DialogLayout::makeFirstFocus(enterGameBtn.get());
     coinLabel = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_LABEL_TAG, LAYOUT_FILE);
     if (coinLabel) {
         coinLabelScale = coinLabel->getScaleX();

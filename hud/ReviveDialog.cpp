@@ -30,6 +30,10 @@ bool ReviveDialog::init() {
             button->setTouchEnabled(true);
         }
         _hasWayOut = _hasWayOut || (button != nullptr && tag == GIVE_UP_TAG);
+        // Giving up ends the run for good; reviving spends only what the player bought for it.
+        if (tag == REVIVE_TAG) {
+            DialogLayout::makeFirstFocus(button);
+        }
     }
     featherImg = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_IMG_TAG, LAYOUT_FILE);
     featherBadge = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_BADGE_TAG, LAYOUT_FILE);

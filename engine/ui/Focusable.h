@@ -26,6 +26,11 @@ public:
     bool hasFocus() const { return _focused; }
     void setFocus(bool focused) { _focused = focused; }
 
+    // A dialog's safe choice (resume, not restart): the first key on its screen shows the focus here
+    // rather than on the button nearest the middle, so two quick presses cannot take the other way.
+    bool isFirstFocus() const { return _firstFocus; }
+    void setFirstFocus(bool first) { _firstFocus = first; }
+
     // How far the focus frame reaches outside the content box, in design units: what a button near the
     // screen's edge keeps clear so that its frame shows whole.
     static constexpr float FRAME_OUTSET = 10;
@@ -39,6 +44,7 @@ protected:
 
 private:
     bool _focused = false;
+    bool _firstFocus = false;
     SolidFill _fill;
 };
 

@@ -173,12 +173,15 @@ const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirecti
     return best;
 }
 
-// The first key under a scope: the focus shows on the button nearest the middle. False when there is none.
+// The first key under a scope: the focus shows on the scope's safe choice (Focusable::isFirstFocus), else
+// on the button nearest the middle. False when there is none.
 bool showFirstFocus(FocusScope& scope) {
     if (scope.candidates.empty()) {
         return false;
     }
-    giveFocus(scope, nearestTheMiddle(scope));
+    const auto safe = std::find_if(scope.candidates.begin(), scope.candidates.end(),
+                                   [](const Entry& entry) { return entry.focusable->isFirstFocus(); });
+    giveFocus(scope, safe != scope.candidates.end() ? *safe : nearestTheMiddle(scope));
     return true;
 }
 

@@ -212,6 +212,46 @@ TEST_F(DialogsTest, ATapOrKeyMeantForTheRunAsTheReviveDialogShowsSpendsNothing) 
     }
 }
 
+// Jump keys pressed twice while a dialog shows: the first only shows the focus, the second presses it. It
+// must land on the choice that loses nothing, wherever the layout puts the buttons (these stand-ins put
+// restart and give up in the middle).
+TEST_F(DialogsTest, TwoPressesOnAFreshDialogTakeItsSafeButton) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int firstFocus;
+    };
+    const Case cases[] = {
+        {"pause", [&] { pauseRun(); }, PauseDialog::CONTINUE_TAG},
+        {"revive", [&] { die(); }, ReviveDialog::REVIVE_TAG},
+        {"over",
+         [&] {
+             die();
+             tap(giveUpButton());
+             settle();
+         },
+         OverDialog::PLAY_AGAIN_TAG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({.isFirstTime = false, .resurgenceNumber = 1});
+        step(30);
+        c.show();
+        eng::KeyFocus::press();
+        const eng::Node* focused = eng::KeyFocus::focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->getTag(), c.firstFocus);
+    }
+    start();
+    pauseRun();
+    GameScene* paused = &session();
+    eng::KeyFocus::press();
+    eng::KeyFocus::press();
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), paused) << "the run was restarted";
+    EXPECT_TRUE(paused->_isPlaying);
+}
+
 TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
     start({.isFirstTime = false, .resurgenceNumber = 1});
     die();
