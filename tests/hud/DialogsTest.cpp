@@ -252,6 +252,28 @@ TEST_F(DialogsTest, TwoPressesOnAFreshDialogTakeItsSafeButton) {
     EXPECT_TRUE(paused->_isPlaying);
 }
 
+// 900000 coins buy 600 feathers: however many the player holds, the count stays on its badge, and one that
+// fits keeps its laid-out size.
+TEST_F(DialogsTest, TheFeatherCountShrinksToFitItsBadge) {
+    const auto box = [](const eng::Node& node) {
+        const eng::Size& size = node.getContentSize();
+        return node.getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    };
+    for (int feathers : {100, 99999, 1}) {
+        SCOPED_TRACE(feathers);
+        start({.isFirstTime = false, .resurgenceNumber = feathers});
+        die();
+        const eng::Rect badge = box(*widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_BADGE_TAG));
+        const auto* number = widget<eng::ui::TextAtlas>(revive(), ReviveDialog::FEATHER_NUM_TAG);
+        const eng::Rect count = box(*number);
+        EXPECT_GE(count.getMinX(), badge.getMinX());
+        EXPECT_LE(count.getMaxX(), badge.getMaxX());
+        if (feathers == 1) {
+            EXPECT_FLOAT_EQ(number->getScaleX(), 1.0f) << "shrunk for an earlier count, it grows back";
+        }
+    }
+}
+
 TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
     start({.isFirstTime = false, .resurgenceNumber = 1});
     die();
