@@ -6,6 +6,9 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/ui/SolidFill.h"
 
+#include <string>
+#include <utility>
+
 namespace eng {
 
 class Node;
@@ -31,6 +34,11 @@ public:
     bool isFirstFocus() const { return _firstFocus; }
     void setFirstFocus(bool first) { _firstFocus = first; }
 
+    // What the button is called where a trace or a log names it: unlike tags, which a screen's pieces pick
+    // each on their own, the names of one screen's buttons differ. Empty when nothing named it.
+    const std::string& getFocusName() const { return _focusName; }
+    void setFocusName(std::string name) { _focusName = std::move(name); }
+
     // How far the focus frame reaches outside the content box, in design units: what a button near the
     // screen's edge keeps clear so that its frame shows whole.
     static constexpr float FRAME_OUTSET = 10;
@@ -45,6 +53,7 @@ protected:
 private:
     bool _focused = false;
     bool _firstFocus = false;
+    std::string _focusName;
     SolidFill _fill;
 };
 

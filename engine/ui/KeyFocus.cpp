@@ -232,7 +232,8 @@ std::vector<ReachableButton> KeyFocus::reachable() {
             low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
             high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
         }
-        buttons.push_back({entry.node->getTag(), Rect(low, Size(high.x - low.x, high.y - low.y))});
+        buttons.push_back({entry.node->getTag(), entry.focusable->getFocusName(),
+                           Rect(low, Size(high.x - low.x, high.y - low.y))});
     }
     return buttons;
 }

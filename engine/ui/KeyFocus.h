@@ -17,15 +17,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
+#include <string_view>
 #include <vector>
 
 namespace eng {
 
 enum class FocusDirection { Left, Right, Up, Down };
 
-// A button the focus can reach: its tag and its content box in world space.
+// A button the focus can reach: its tag, its name (borrowed from the button: Focusable::getFocusName) and
+// its content box in world space.
 struct ReachableButton {
     int tag = 0;
+    std::string_view name;
     Rect box;
 };
 

@@ -140,7 +140,7 @@ TEST(WindowRunTest, AResizedWindowKeepsItsButtonsFocusLossPausesAndTheSizeSurviv
     EXPECT_EQ(dialog(P_KEY), "") << "P resumes";
     EXPECT_EQ(dialog(FOCUS_LOST - 1), "");
     EXPECT_EQ(dialog(FOCUS_LOST), "pause") << "losing the focus pauses the run";
-    EXPECT_EQ(trace.at(UP_AGAIN - 1)["focus"], 901) << "the continue button has the focus";
+    EXPECT_EQ(trace.at(UP_AGAIN - 1)["focus"], "resume") << "the continue button has the focus";
     EXPECT_EQ(dialog(ENTER), "") << "Enter pressed it";
     EXPECT_FALSE(trace.back()["paused"].get<bool>());
 
