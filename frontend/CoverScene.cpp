@@ -105,7 +105,8 @@ void CoverScene::addExitButton() {
 }
 
 void CoverScene::onKeyReleased(eng::KeyCode key) {
-    if (key == eng::KeyCode::Back) {
+    // An open settings panel is what the player backs out of first, not the game.
+    if (key == eng::KeyCode::Back && !closeSettingsPanel()) {
         CommonUtils::exitGame();
     }
 }

@@ -21,7 +21,8 @@ public:
 
     // The start buttons (201, 2000), the shop button (202) and the exit button (103), on touch ended.
     void coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-    // The back key leaves the app (the host is asked to); other keys do nothing.
+    // The back key closes the settings panel where it is open, else leaves the app (the host is asked to);
+    // other keys do nothing.
     void onKeyReleased(eng::KeyCode key);
 
     // Opens the pad-help overlay unless it shows already; the argument is not read.

@@ -109,6 +109,10 @@ TEST_F(CoverSceneTest, TheShopButtonOpensTheShopAndTheExitButtonAsksTheHostToLea
 }
 
 TEST_F(CoverSceneTest, TheBackKeyAsksTheHostToLeaveOnlyOnTheCover) {
+    press(BaseUIScene::SETTINGS_TAG);
+    backKey();
+    EXPECT_EQ(exitRequests(), 0) << "an open settings panel closes first";
+    EXPECT_FALSE(widget(BaseUIScene::SETTINGS_PANEL_TAG)->isVisible());
     backKey();
     EXPECT_EQ(exitRequests(), 1) << "at once, with no question of the game's own";
     EXPECT_EQ(sceneName(), "cover");
