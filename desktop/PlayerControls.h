@@ -36,6 +36,9 @@ enum class PlayerAction {
     HELP,
     // The system's back key; it acts when let go, as a device's back button reports it.
     BACK,
+    // Escape: in full screen it takes the window back, as a player expects of it; in a window it is the
+    // back key (and acts when let go, as that does).
+    LEAVE_FULL_SCREEN_OR_BACK,
     // The runner's own: full screen and back, a screenshot. The screenshot stays last: --help walks the
     // actions up to it.
     FULL_SCREEN,
@@ -76,7 +79,7 @@ inline constexpr WindowKey WINDOW_KEYS[] = {
     {SDLK_p, "P", PlayerAction::PAUSE},
     {SDLK_m, "M", PlayerAction::SOUND},
     {SDLK_F1, "F1", PlayerAction::HELP},
-    {SDLK_ESCAPE, "Escape", PlayerAction::BACK},
+    {SDLK_ESCAPE, "Escape", PlayerAction::LEAVE_FULL_SCREEN_OR_BACK},
     {SDLK_BACKSPACE, "Backspace", PlayerAction::BACK},
     {SDLK_F11, "F11", PlayerAction::FULL_SCREEN},
     {SDLK_F12, "F12", PlayerAction::SCREENSHOT},
