@@ -12,6 +12,7 @@
 #include "engine/input/KeyListener.h"
 #include "frontend/BaseUIScene.h"
 #include "hud/PadHelpOwner.h"
+#include "promo/HostPagePanel.h"
 
 class CoverScene : public BaseUIScene, public PadHelpOwner {
 public:
@@ -43,8 +44,9 @@ public:
     static constexpr int TOUCH_LAYER_Z_ORDER = 1;
     static constexpr int LAYOUT_Z_ORDER = 11;
     static constexpr int BUTTON_Z_ORDER = 110;
-    // Over every button of the cover, so it covers them all while it shows.
-    static constexpr int PAD_HELP_Z_ORDER = 1000;
+    // Over every button of the cover, so it covers them all while it shows, and over a host's page too:
+    // the help key answers at once, and closing the help finds the page as the player left it.
+    static constexpr int PAD_HELP_Z_ORDER = HostPagePanel::Z_ORDER + 1;
 
 protected:
     ~CoverScene() override = default;
