@@ -184,11 +184,8 @@ AffineTransform SdlRenderer::beginFrame(const ScreenShape& shape) {
         return {1, 0, 0, -1, 0, static_cast<float>(canvasHeight)};
     }
     SDL_GetRendererOutputSize(renderer, &_drawWidth, &_drawHeight);
-    if (_hasBars) {
-        // The clear above has drawn the bars; the frame stays inside the picture.
-        const SDL_Rect picture = wholePixels(_picture);
-        SDL_RenderSetClipRect(renderer, &picture);
-    }
+    // The clear above has drawn the bars; the frame stays inside the picture.
+    applyFrameClip();
     return Renderer::beginFrame(shape);
 }
 
@@ -325,8 +322,31 @@ SDL_Texture* SdlRenderer::sdlTextureFor(Texture& texture) {
     return handle ? handle->get() : nullptr;
 }
 
+void SdlRenderer::applyFrameClip() {
+    SDL_Renderer* renderer = _renderer.get();
+    const bool onPicture = _hasBars && !_drawingOnCanvas;
+    const std::optional<Rect>& clip = getClip();
+    _clipShutsAll = false;
+    if (!clip && !onPicture) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect area = clip ? snapped(*clip) : wholePixels(_picture);
+    const SDL_Rect picture = wholePixels(_picture);
+    if (clip && onPicture && !SDL_IntersectRect(&area, &picture, &area)) {
+        area.w = 0;
+    }
+    // SDL takes an empty rectangle for no clip at all: drawTexturedQuad() draws nothing instead.
+    _clipShutsAll = area.w <= 0 || area.h <= 0;
+    if (!_clipShutsAll) {
+        SDL_RenderSetClipRect(renderer, &area);
+    }
+}
+
+void SdlRenderer::clipChanged() { applyFrameClip(); }
+
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
-    if (quad.isEmpty()) {
+    if (quad.isEmpty() || _clipShutsAll) {
         return;
     }
     SdlTexture* texture = handleFor(*quad.texture);
