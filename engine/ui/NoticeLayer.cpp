@@ -40,6 +40,29 @@ void NoticeLayer::show(std::string_view pictureFile, float seconds) {
                                         CallFunc::create(this, &NoticeLayer::noticeDone)}));
 }
 
+void NoticeLayer::showMark(std::string_view pictureFile) {
+    if (_mark && _markPicture == pictureFile) {
+        return;
+    }
+    hideMark();
+    Sprite* mark = Sprite::create(pictureFile);
+    if (mark == nullptr) {
+        return;
+    }
+    _mark = mark;
+    _markPicture = pictureFile;
+    addChild(mark);
+    place();
+}
+
+void NoticeLayer::hideMark() {
+    if (_mark) {
+        removeChild(_mark.get(), true);
+        _mark.reset();
+    }
+    _markPicture.clear();
+}
+
 void NoticeLayer::noticeDone() {
     if (_notice) {
         removeChild(_notice.get(), true);
@@ -52,12 +75,14 @@ void NoticeLayer::noticeDone() {
 void NoticeLayer::update(float) { place(); }
 
 void NoticeLayer::place() {
-    if (!_notice) {
-        return;
+    if (_notice) {
+        const float width = Director::getInstance()->getVisibleSize().width;
+        _notice->setPosition(width / 2, FROM_THE_EDGE + _notice->getContentSize().height / 2);
     }
-    const Director* director = Director::getInstance();
-    _notice->setPosition(director->getVisibleSize().width / 2,
-                         director->getDesignResolutionSize().height - BELOW_THE_TOP);
+    if (_mark) {
+        const Size& size = _mark->getContentSize();
+        _mark->setPosition(FROM_THE_EDGE + size.width / 2, FROM_THE_EDGE + size.height / 2);
+    }
 }
 
 } // namespace eng

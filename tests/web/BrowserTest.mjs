@@ -645,8 +645,9 @@ describe('the game in a headless browser', () => {
     await saving.untilState('the first tab\'s cover', (state) => state.frame >= 1);
     const { game: other } = await openPage(query, { context });
     await other.untilMessage('web: another tab saves the game; this one plays without saving');
-    assert.equal(await other.page.$eval('#nosave', (notice) => notice.hidden), false, 'the second tab says so');
-    assert.equal(await saving.page.$eval('#nosave', (notice) => notice.hidden), true);
+    // The game's own notice and lasting mark say so on screen, as a second copy's do on the desktop.
+    await other.untilMessage('[warning] settings: another tab of the game saves it; this one plays without saving');
+    assert.ok(!saving.messages.some((message) => message.includes('plays without saving')));
 
     const savedFrom = saving.messages.length;
     await buyShield(saving);
