@@ -1,5 +1,5 @@
 #pragma once
-// What the window's keys and a pad's buttons do: one table each, which the window's events act on
+// What the window's keys, a pad's buttons and its stick do: one table each, which the window's events act on
 // (desktop/WindowEvents.h), --help lists (desktop/ControlsUsage.h) and the asset baker draws the pad-help
 // picture from, so none of these can tell a player other than what the keys and buttons do. A key or
 // button that is not listed does nothing.
@@ -100,5 +100,28 @@ inline constexpr PadButton PAD_BUTTONS[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "d-pad", PlayerAction::FOCUS_LEFT},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "d-pad", PlayerAction::FOCUS_RIGHT},
 };
+
+// A pad's stick, an axis at a time: pushed one way it does one thing, the other way another.
+struct StickBinding {
+    SDL_GameControllerAxis axis;
+    const char* label;
+    PlayerAction pushedNegative; // left, or up (SDL's y grows downwards)
+    PlayerAction pushedPositive; // right, or down
+};
+
+inline constexpr StickBinding PAD_STICKS[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, "left stick", PlayerAction::FOCUS_LEFT, PlayerAction::FOCUS_RIGHT},
+    {SDL_CONTROLLER_AXIS_LEFTY, "left stick", PlayerAction::FOCUS_UP, PlayerAction::FOCUS_DOWN},
+};
+
+// The row of the stick table for `axis`; null for an axis that does nothing.
+constexpr const StickBinding* stickOf(int axis) {
+    for (const StickBinding& row : PAD_STICKS) {
+        if (static_cast<int>(row.axis) == axis) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace desktop

@@ -175,7 +175,8 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
 }
 
 void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
-    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+    const StickBinding* stick = stickOf(event.axis);
+    if (stick == nullptr) {
         return;
     }
     const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
@@ -189,12 +190,7 @@ void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
         return;
     }
     pushed = true;
-    // The stick's y grows downwards.
-    if (horizontal) {
-        act(value > 0 ? PlayerAction::FOCUS_RIGHT : PlayerAction::FOCUS_LEFT);
-    } else {
-        act(value > 0 ? PlayerAction::FOCUS_DOWN : PlayerAction::FOCUS_UP);
-    }
+    act(value > 0 ? stick->pushedPositive : stick->pushedNegative);
 }
 
 RunnerCommand WindowEvents::act(PlayerAction action) {
