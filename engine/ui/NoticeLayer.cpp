@@ -21,67 +21,58 @@ bool NoticeLayer::init() {
 }
 
 void NoticeLayer::show(std::string_view pictureFile, float seconds) {
-    if (_notice) {
-        _notice->stopAllActions();
-        removeChild(_notice.get(), true);
-        _notice.reset();
-        _shownPicture.clear();
-    }
-    Sprite* notice = Sprite::create(pictureFile);
-    if (notice == nullptr) {
+    clear(_notice);
+    if (!put(_notice, pictureFile)) {
         return;
     }
-    _notice = notice;
-    _shownPicture = pictureFile;
-    addChild(notice);
-    place();
     const float fade = std::min(FADE_SECONDS, seconds);
-    notice->runAction(Sequence::create({DelayTime::create(seconds - fade), FadeOut::create(fade),
-                                        CallFunc::create(this, &NoticeLayer::noticeDone)}));
+    _notice.sprite->runAction(Sequence::create({DelayTime::create(seconds - fade), FadeOut::create(fade),
+                                                CallFunc::create(this, &NoticeLayer::noticeDone)}));
 }
 
 void NoticeLayer::showMark(std::string_view pictureFile) {
-    if (_mark && _markPicture == pictureFile) {
+    if (_mark.sprite && _mark.picture == pictureFile) {
         return;
     }
-    hideMark();
-    Sprite* mark = Sprite::create(pictureFile);
-    if (mark == nullptr) {
-        return;
+    clear(_mark);
+    put(_mark, pictureFile);
+}
+
+void NoticeLayer::hideMark() { clear(_mark); }
+
+void NoticeLayer::noticeDone() { clear(_notice); }
+
+void NoticeLayer::clear(Shown& shown) {
+    if (shown.sprite) {
+        removeChild(shown.sprite.get(), true);
+        shown.sprite.reset();
     }
-    _mark = mark;
-    _markPicture = pictureFile;
-    addChild(mark);
+    shown.picture.clear();
+}
+
+bool NoticeLayer::put(Shown& shown, std::string_view pictureFile) {
+    Sprite* sprite = Sprite::create(pictureFile);
+    if (sprite == nullptr) {
+        return false;
+    }
+    shown.sprite = sprite;
+    shown.picture = pictureFile;
+    addChild(sprite);
     place();
-}
-
-void NoticeLayer::hideMark() {
-    if (_mark) {
-        removeChild(_mark.get(), true);
-        _mark.reset();
-    }
-    _markPicture.clear();
-}
-
-void NoticeLayer::noticeDone() {
-    if (_notice) {
-        removeChild(_notice.get(), true);
-        _notice.reset();
-    }
-    _shownPicture.clear();
+    return true;
 }
 
 // The screens beneath change shape: the notice follows the running one's.
 void NoticeLayer::update(float) { place(); }
 
 void NoticeLayer::place() {
-    if (_notice) {
+    if (Sprite* notice = _notice.sprite.get()) {
         const float width = Director::getInstance()->getVisibleSize().width;
-        _notice->setPosition(width / 2, FROM_THE_EDGE + _notice->getContentSize().height / 2);
+        notice->setPosition(width / 2, FROM_THE_EDGE + notice->getContentSize().height / 2);
     }
-    if (_mark) {
-        const Size& size = _mark->getContentSize();
-        _mark->setPosition(FROM_THE_EDGE + size.width / 2, FROM_THE_EDGE + size.height / 2);
+    if (Sprite* mark = _mark.sprite.get()) {
+        const Size& size = mark->getContentSize();
+        mark->setPosition(FROM_THE_EDGE + size.width / 2, FROM_THE_EDGE + size.height / 2);
     }
 }
 

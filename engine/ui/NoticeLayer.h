@@ -30,13 +30,13 @@ public:
     // cannot be loaded shows nothing (its loading logs a line).
     void show(std::string_view pictureFile, float seconds);
     // The file of the picture on show; empty when none is.
-    const std::string& getShownPicture() const { return _shownPicture; }
+    const std::string& getShownPicture() const { return _notice.picture; }
     // Shows the mark (in place of any mark on show) until hideMark(); a picture that cannot be loaded
     // shows nothing.
     void showMark(std::string_view pictureFile);
     void hideMark();
     // The file of the mark on show; empty when none is.
-    const std::string& getMarkPicture() const { return _markPicture; }
+    const std::string& getMarkPicture() const { return _mark.picture; }
 
     void update(float dt) override;
 
@@ -44,13 +44,20 @@ protected:
     ~NoticeLayer() override = default;
 
 private:
+    // A picture on show: a child while it is, with the file it came from.
+    struct Shown {
+        RefPtr<Sprite> sprite;
+        std::string picture;
+    };
+
     void noticeDone();
+    void clear(Shown& shown);
+    // False when the picture cannot be loaded.
+    bool put(Shown& shown, std::string_view pictureFile);
     void place();
 
-    RefPtr<Sprite> _notice; // a child while on show
-    std::string _shownPicture;
-    RefPtr<Sprite> _mark; // a child while on show
-    std::string _markPicture;
+    Shown _notice;
+    Shown _mark;
 };
 
 } // namespace eng

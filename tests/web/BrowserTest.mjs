@@ -446,13 +446,13 @@ describe('the game in a headless browser', () => {
     assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
     await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
-    for (const focus of [921, 922]) {
+    for (const focus of ['revive', 'give up']) {
       await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
     }
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
     await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + SETTLING_FRAMES);
-    for (const focus of [918, 203]) {
+    for (const focus of ['play again', 'home']) {
       from = since();
       await game.page.keyboard.press('ArrowRight');
       await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
@@ -514,7 +514,7 @@ describe('the game in a headless browser', () => {
   async function giveUpWithKeys(game) {
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
     await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
-    for (const focus of [921, 922]) {
+    for (const focus of ['revive', 'give up']) {
       const from = game.trace.length;
       await game.page.keyboard.press('ArrowDown');
       await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
