@@ -1,4 +1,5 @@
-// Image loader backend: libpng and libjpeg-turbo for PNG and JPEG, SDL_image for the rest.
+// Image loader backend: liblz4, libpng and libjpeg-turbo for RGBA-LZ4, PNG and JPEG, SDL_image for the
+// rest.
 // Implements: decoding from memory with conversion to RGBA32, and PNG writing (IMG_SavePNG).
 // Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
 #include "engine/backends/SdlImageLoader.h"
@@ -12,6 +13,7 @@
 #if defined(TAVOLINE_DIRECT_DECODERS)
 #include "engine/backends/JpegDecoding.h"
 #include "engine/backends/PngDecoding.h"
+#include "engine/backends/RgbaLz4Decoding.h"
 #endif
 
 namespace eng {
@@ -49,6 +51,9 @@ std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
 #if defined(TAVOLINE_DIRECT_DECODERS)
 
 std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    if (rgbaLz4Size(bytes)) {
+        return decodeRgbaLz4(bytes);
+    }
     if (pngSize(bytes)) {
         return decodePng(bytes);
     }
@@ -59,11 +64,16 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
 }
 
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
+    if (std::optional<PictureSize> size = rgbaLz4Size(bytes)) {
+        return size;
+    }
     if (std::optional<PictureSize> size = pngSize(bytes)) {
         return size;
     }
     return jpegSize(bytes);
 }
+
+bool SdlImageLoader::decodesOnTheSpot(std::string_view bytes) const { return rgbaLz4Size(bytes).has_value(); }
 
 #else
 
@@ -73,6 +83,8 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
 }
 
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
+
+bool SdlImageLoader::decodesOnTheSpot(std::string_view) const { return false; }
 
 #endif
 

@@ -1,9 +1,9 @@
 #pragma once
 // Picture files for the core's image loader seam, and writing PNG.
-// Implements: PNG and JPEG decoded by libpng and libjpeg-turbo straight into the picture's buffer, sized
-// from their headers and safe on worker threads (PngDecoding.h, JpegDecoding.h), where the build has
-// them (the desktop); every other format SDL_image was built with, converted to RGBA, on the caller's
-// thread.
+// Implements: RGBA-LZ4, PNG and JPEG decoded by liblz4, libpng and libjpeg-turbo straight into the
+// picture's buffer, sized from their headers and safe on worker threads (RgbaLz4Decoding.h,
+// PngDecoding.h, JpegDecoding.h), where the build has them (the desktop); every other format SDL_image
+// was built with, converted to RGBA, on the caller's thread.
 // Lacks: writing any format but PNG; no SDL headers leak from here, so tests and runners can include it.
 
 #include "engine/render/ImageLoader.h"
@@ -16,6 +16,8 @@ class SdlImageLoader : public ImageLoader {
 public:
     std::optional<Image> decode(std::string_view bytes) const override;
     std::optional<PictureSize> probe(std::string_view bytes) const override;
+    // RGBA-LZ4 pictures.
+    bool decodesOnTheSpot(std::string_view bytes) const override;
     // Installs an SdlImageLoader as the process's loader.
     static void install();
 };

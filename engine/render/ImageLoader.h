@@ -23,6 +23,10 @@ public:
     // The picture's size read from its header alone, for pictures this loader decodes as well on worker
     // threads; nullopt for anything else (such a picture is decoded at once, on the caller's thread).
     virtual std::optional<PictureSize> probe(std::string_view) const { return std::nullopt; }
+    // Whether a picture it probes decodes so fast (a format stored for speed) that it is best decoded
+    // when first drawn: decoding it ahead would only hold its pixels in memory and take a worker from
+    // the pictures that are slow to decode.
+    virtual bool decodesOnTheSpot(std::string_view) const { return false; }
 
     // Replaces the process's loader; null removes it.
     static void install(std::shared_ptr<const ImageLoader> loader);

@@ -59,7 +59,8 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
 public:
-    explicit Bakery(fs::path output) : _output(std::move(output)), _manifest(assetManifest()) {
+    Bakery(fs::path output, PictureEncoding pictures)
+        : _output(std::move(output)), _pictures(pictures), _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
         for (ScreenLayout& layout : screenLayouts()) {
@@ -120,7 +121,7 @@ private:
         art::Picture picture = drawEntry(entry);
         _contact[index] = {entry.name, pictureNote(picture, entry), contactThumbnail(picture)};
         if (isFileKind(entry.kind)) {
-            writePicture(_output / entry.name, picture);
+            writePicture(_output / entry.name, picture, _pictures);
             ++_filesWritten;
         }
         if (isFrameKind(entry.kind)) {
@@ -139,7 +140,7 @@ private:
         if (atlas.sheet.width == 0) {
             throw std::runtime_error("the frames of " + sheet.plist + " do not fit one sheet");
         }
-        writePicture(_output / sheet.picture, atlas.sheet);
+        writePicture(_output / sheet.picture, atlas.sheet, _pictures);
         // The property list names its picture relative to its own folder.
         const std::string textureFileName =
             fs::path(sheet.picture).lexically_relative(fs::path(sheet.plist).parent_path()).generic_string();
@@ -155,12 +156,13 @@ private:
         }
         const std::vector<art::Picture> sheets = contactSheets(items);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
-            writePicture(_output / contactSheetName(i), sheets[i]);
+            writePicture(_output / contactSheetName(i), sheets[i], PictureEncoding::Standard);
             ++_filesWritten;
         }
     }
 
     fs::path _output;
+    PictureEncoding _pictures;
     std::vector<ManifestEntry> _manifest;
     std::map<std::string, layout::Json> _layouts;
     std::vector<art::Picture> _frames; // by manifest index; filled for frames only
@@ -170,8 +172,8 @@ private:
 
 } // namespace
 
-BakeResult bakeAssets(const fs::path& outputFolder) {
-    Bakery bakery(outputFolder);
+BakeResult bakeAssets(const fs::path& outputFolder, PictureEncoding pictures) {
+    Bakery bakery(outputFolder, pictures);
     BakeResult result;
     result.errors = bakery.missingProducers();
     if (result.errors.empty()) {

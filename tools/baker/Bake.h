@@ -2,6 +2,8 @@
 // one output folder, plus the contact sheets. The same baker writes the same bytes on every run.
 #pragma once
 
+#include "tools/baker/output/AssetFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +15,9 @@ struct BakeResult {
     std::size_t filesWritten = 0;
 };
 
-// Needs SDL_image and SDL_ttf initialised (see main.cpp).
-BakeResult bakeAssets(const std::filesystem::path& outputFolder);
+// Needs SDL_image and SDL_ttf initialised (see main.cpp). The game's pictures are written in `pictures`;
+// the contact sheets, which are for people, always in the standard encoding.
+BakeResult bakeAssets(const std::filesystem::path& outputFolder, PictureEncoding pictures);
 
 // Where the contact sheets go, under the output folder: "contact/sheet1.png" and on.
 std::string contactSheetName(std::size_t index);

@@ -137,8 +137,9 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
     EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
-// The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
-TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
+// The engine decodes RGBA-LZ4, PNG and JPEG itself, straight into its buffers; it must see what the
+// tests' reader of the file sees (ReproducibleBakeTest compares that with the standard files).
+TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsOfItsFile) {
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
         const std::string extension = file.path().extension().string();
