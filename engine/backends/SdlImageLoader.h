@@ -2,8 +2,8 @@
 // Picture files for the core's image loader seam, and writing PNG.
 // Implements: RGBA-LZ4, PNG and JPEG decoded by liblz4, libpng and libjpeg-turbo straight into the
 // picture's buffer, sized from their headers and safe on worker threads (RgbaLz4Decoding.h,
-// PngDecoding.h, JpegDecoding.h), where the build has them (the desktop); every other format SDL_image
-// was built with, converted to RGBA, on the caller's thread.
+// PngDecoding.h, JpegDecoding.h), where the build has them (the desktop); elsewhere every format
+// SDL_image was built with, converted to RGBA, on the caller's thread.
 // Lacks: writing any format but PNG; no SDL headers leak from here, so tests and runners can include it.
 
 #include "engine/render/ImageLoader.h"
