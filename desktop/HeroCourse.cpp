@@ -2,6 +2,17 @@
 
 namespace desktop {
 
+HeroCourse::ArcTable HeroCourse::makeArcTable() {
+    ArcTable table;
+    for (std::size_t frame = 0; frame < JUMP_FRAMES; ++frame) {
+        const float f = static_cast<float>(frame) / JUMP_FRAMES;
+        table.left[frame] = 1 - f;
+        table.firstRise[frame] = 4 * FIRST_JUMP_HEIGHT * f * (1 - f);
+        table.doubleRise[frame] = 4 * DOUBLE_JUMP_HEIGHT * f * (1 - f);
+    }
+    return table;
+}
+
 HeroCourse::HeroCourse(int state, float lift, int arcFrames, float arcStartLift)
     : _state(state), _lift(lift), _arcFrames(arcFrames), _arcStartLift(arcStartLift) {}
 
@@ -27,9 +38,24 @@ void HeroCourse::step() {
         _lift = 0;
         return;
     }
-    const float f = static_cast<float>(_arcFrames) / JUMP_FRAMES;
-    const float height = _state == HERO_FIRST_JUMP ? FIRST_JUMP_HEIGHT : DOUBLE_JUMP_HEIGHT;
-    _lift = _arcStartLift * (1 - f) + 4 * height * f * (1 - f);
+    _lift = liftOnArc(_state, _arcStartLift, _arcFrames);
+}
+
+HeroCourse HeroCourse::after(int frames) const {
+    if (!isInTheAir() || frames <= 0) {
+        return *this;
+    }
+    HeroCourse later = *this;
+    later._arcFrames = _arcFrames + frames;
+    if (later._arcFrames >= JUMP_FRAMES) {
+        // Landed: the step that lands stops counting.
+        later._state = HERO_RUNNING;
+        later._lift = 0;
+        later._arcFrames = JUMP_FRAMES;
+        return later;
+    }
+    later._lift = liftOnArc(_state, _arcStartLift, later._arcFrames);
+    return later;
 }
 
 } // namespace desktop

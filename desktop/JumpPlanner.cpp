@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace desktop {
 
@@ -63,11 +65,6 @@ constexpr double WAITING = -0.01;
 constexpr int GRACE_FRAMES = 90;
 // Frames looked ahead past the first frame a tap can reach: a whole jump and a half.
 constexpr int LOOK_AHEAD = 84;
-
-// Up to a whole double jump ahead: a tap meant for the moment she lands is planned while she flies.
-constexpr std::array<int, 12> FIRST_TAP_WAITS = {0, 2, 4, 7, 10, 14, 19, 25, 32, 40, 48, 56};
-// A second tap in the first jump is a double jump; from 48 frames on it is a new jump after landing.
-constexpr std::array<int, 12> SECOND_TAP_GAPS = {4, 8, 12, 16, 20, 25, 30, 36, 48, 56, 65, 75};
 
 // Where each thing may really be: the bot weighs worlds in which everything is a little ahead of or
 // behind where it believes (a few frames of its motion and a few units more, along the way it moves),
@@ -140,8 +137,8 @@ bool canMeet(const Crossing& crossing, const eng::Rect& hero) {
     return highest >= hero.getMinY() && lowest <= hero.getMaxY() + HIGHEST_LIFT;
 }
 
-std::vector<Crossing> crossingsIn(const PlanInputs& inputs, float doubt) {
-    std::vector<Crossing> crossings;
+// Appends what can meet her in the world of that doubt.
+void addCrossings(const PlanInputs& inputs, float doubt, std::vector<Crossing>& crossings) {
     const int horizon = horizonOf(inputs);
     for (const TrackedThing& thing : inputs.things) {
         const Touch touch = touchOf(thing.kind);
@@ -159,33 +156,6 @@ std::vector<Crossing> crossingsIn(const PlanInputs& inputs, float doubt) {
             crossings.push_back(crossing);
         }
     }
-    return crossings;
-}
-
-// Her course under one plan: how high she is and whether she flies, frame by frame (index 0 unused).
-struct Course {
-    std::array<float, MOST_FRAMES_AHEAD + 1> lift{};
-    std::array<bool, MOST_FRAMES_AHEAD + 1> inTheAir{};
-};
-
-void plot(const PlanInputs& inputs, std::span<const int> newTaps, Course& course) {
-    const int horizon = horizonOf(inputs);
-    HeroCourse hero = inputs.course;
-    std::size_t pending = 0;
-    std::size_t fresh = 0;
-    for (int frame = 1; frame <= horizon; ++frame) {
-        while (pending < inputs.pendingTaps.size() && inputs.pendingTaps[pending] == frame) {
-            hero.tap();
-            ++pending;
-        }
-        while (fresh < newTaps.size() && newTaps[fresh] == frame) {
-            hero.tap();
-            ++fresh;
-        }
-        hero.step();
-        course.lift[static_cast<std::size_t>(frame)] = hero.lift();
-        course.inTheAir[static_cast<std::size_t>(frame)] = hero.isInTheAir();
-    }
 }
 
 struct Meeting {
@@ -194,36 +164,13 @@ struct Meeting {
     bool inTheAir;
 };
 
-// What her course meets in one world: the first frame each thing touches her, in frame order.
-void meet(const PlanInputs& inputs, const std::vector<Crossing>& crossings, const Course& course,
-          std::vector<Meeting>& met) {
-    met.clear();
-    for (const Crossing& crossing : crossings) {
-        const eng::Rect& hero = meetsHitBox(crossing.touch) ? inputs.heroHitBox : inputs.heroBox;
-        const int first = crossing.touch == Touch::HURTS_AND_STAYS
-                              ? std::max(crossing.first, inputs.graceFrames)
-                              : crossing.first;
-        for (int frame = first; frame <= crossing.last; ++frame) {
-            const float lift = course.lift[static_cast<std::size_t>(frame)];
-            const float rise = crossing.speedY * static_cast<float>(frame);
-            if (crossing.maxY + rise >= hero.getMinY() + lift &&
-                crossing.minY + rise <= hero.getMaxY() + lift) {
-                met.push_back({frame, crossing.touch, course.inTheAir[static_cast<std::size_t>(frame)]});
-                break;
-            }
-        }
-    }
-    std::stable_sort(met.begin(), met.end(),
-                     [](const Meeting& a, const Meeting& b) { return a.frame < b.frame; });
-}
-
 // The score of what her course meets in one world.
 class Outcome {
 public:
     explicit Outcome(const PlanInputs& inputs)
         : _isProtected(inputs.isProtected), _graceLast(inputs.graceFrames - 1), _horizon(horizonOf(inputs)) {}
 
-    double of(const std::vector<Meeting>& met) {
+    double of(std::span<const Meeting> met) {
         double cost = 0;
         for (const Meeting& meeting : met) {
             cost += touch(meeting);
@@ -276,71 +223,324 @@ private:
     int _horizon;
 };
 
-using WorldCrossings = std::array<std::vector<Crossing>, WORLDS.size()>;
+// Room for the things of a crowded field in every world, taken once.
+constexpr std::size_t EXPECTED_CROSSINGS = 16 * WORLDS.size();
+// A contact frame no plan has: nothing met.
+constexpr int NO_CONTACT = 0;
+// A tap frame past every horizon: the plan's course is the shorter plan's throughout.
+constexpr int NEVER = MOST_FRAMES_AHEAD + 1;
+// More than the rounding of her lift on an arc can take it below the lower of its two ends.
+constexpr float ARC_ROUNDING = 0.01f;
 
-WorldCrossings crossingsInEveryWorld(const PlanInputs& inputs) {
-    WorldCrossings worlds;
-    for (std::size_t i = 0; i < WORLDS.size(); ++i) {
-        worlds[i] = crossingsIn(inputs, WORLDS[i].doubt);
-    }
-    return worlds;
-}
-
-// What scoring a plan works in, kept from plan to plan.
-struct Scratch {
-    Course course;
-    std::vector<Meeting> met;
+// Her course under a plan of up to two new taps: without them up to the first, then skipped ahead from
+// each tap (a tap past the horizon changes nothing the plan looks at).
+struct PlanCourse {
+    int firstTap = NEVER;
+    HeroCourse afterFirstTap{HERO_RUNNING, 0, 0, 0};
+    int secondTap = NEVER;
+    HeroCourse afterSecondTap{HERO_RUNNING, 0, 0, 0};
 };
-
-double planCost(const PlanInputs& inputs, const WorldCrossings& worlds, std::span<const int> newTaps,
-                Scratch& scratch) {
-    plot(inputs, newTaps, scratch.course);
-    double cost = 0;
-    for (std::size_t i = 0; i < WORLDS.size(); ++i) {
-        meet(inputs, worlds[i], scratch.course, scratch.met);
-        cost += WORLDS[i].weight * Outcome(inputs).of(scratch.met);
-    }
-    if (!newTaps.empty()) {
-        cost += TAP * static_cast<double>(newTaps.size()) +
-                WAITING * static_cast<double>(newTaps.front() - inputs.firstTapFrame);
-    }
-    return cost;
-}
 
 } // namespace
 
-double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
-    Scratch scratch;
-    return planCost(inputs, crossingsInEveryWorld(inputs), newTaps, scratch);
+// Where a crossing can touch her: the frames it is looked for in, her box's bottom and top at her run spot,
+// and where its own bottom and top stand in each of those frames (at Work::tops[offset + frame]).
+struct Reach {
+    int first;
+    float heroMinY;
+    float heroMaxY;
+    std::ptrdiff_t offset;
+};
+
+struct JumpPlanner::Work {
+    const PlanInputs* inputs = nullptr;
+    int horizon = 0;
+    std::vector<Crossing> crossings; // every world's, one after the other
+    std::vector<Reach> reaches;      // by crossing
+    std::vector<float> tops;
+    std::vector<float> bottoms;
+    std::array<std::size_t, WORLDS.size() + 1> worldStarts{};
+    // Her course without new taps, frame by frame (index 0: before the first frame).
+    std::array<HeroCourse, MOST_FRAMES_AHEAD + 1> unplanned{};
+    // What each crossing meets, by plan: none, the single tap being tried, the double one; and scratch.
+    std::vector<int> unplannedContacts;
+    std::vector<int> singleContacts;
+    std::vector<int> doubleContacts;
+    std::vector<Meeting> met;
+
+    Work() {
+        crossings.reserve(EXPECTED_CROSSINGS);
+        reaches.reserve(EXPECTED_CROSSINGS);
+        tops.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
+        bottoms.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
+        unplannedContacts.reserve(EXPECTED_CROSSINGS);
+        singleContacts.reserve(EXPECTED_CROSSINGS);
+        doubleContacts.reserve(EXPECTED_CROSSINGS);
+        met.reserve(EXPECTED_CROSSINGS);
+    }
+
+    void prepare(const PlanInputs& planInputs) {
+        inputs = &planInputs;
+        horizon = horizonOf(planInputs);
+        crossings.clear();
+        for (std::size_t i = 0; i < WORLDS.size(); ++i) {
+            worldStarts[i] = crossings.size();
+            addCrossings(planInputs, WORLDS[i].doubt, crossings);
+        }
+        worldStarts[WORLDS.size()] = crossings.size();
+        reaches.clear();
+        tops.clear();
+        bottoms.clear();
+        for (const Crossing& crossing : crossings) {
+            const eng::Rect& hero = meetsHitBox(crossing.touch) ? planInputs.heroHitBox : planInputs.heroBox;
+            const int first = crossing.touch == Touch::HURTS_AND_STAYS
+                                  ? std::max(crossing.first, planInputs.graceFrames)
+                                  : crossing.first;
+            reaches.push_back(
+                {first, hero.getMinY(), hero.getMaxY(), static_cast<std::ptrdiff_t>(tops.size()) - first});
+            for (int frame = first; frame <= crossing.last; ++frame) {
+                const float rise = crossing.speedY * static_cast<float>(frame);
+                tops.push_back(crossing.maxY + rise);
+                bottoms.push_back(crossing.minY + rise);
+            }
+        }
+        HeroCourse hero = planInputs.course;
+        unplanned[0] = hero;
+        std::size_t pending = 0;
+        for (int frame = 1; frame <= horizon; ++frame) {
+            while (pending < planInputs.pendingTaps.size() && planInputs.pendingTaps[pending] == frame) {
+                hero.tap();
+                ++pending;
+            }
+            hero.step();
+            unplanned[static_cast<std::size_t>(frame)] = hero;
+        }
+        unplannedContacts.resize(crossings.size());
+        const PlanCourse none;
+        for (std::size_t i = 0; i < crossings.size(); ++i) {
+            unplannedContacts[i] = contact(i, none, NO_CONTACT, 1);
+        }
+    }
+
+    // Her lift at the end of `frame` under the plan.
+    float liftAt(const PlanCourse& plan, int frame) const {
+        if (frame >= plan.secondTap) {
+            return plan.afterSecondTap.liftAfter(frame - plan.secondTap + 1);
+        }
+        if (frame >= plan.firstTap) {
+            return plan.afterFirstTap.liftAfter(frame - plan.firstTap + 1);
+        }
+        return unplanned[static_cast<std::size_t>(frame)].lift();
+    }
+
+    // She at the end of `frame` under the plan.
+    // A second tap may come without a first that changed anything.
+    HeroCourse at(const PlanCourse& plan, int frame) const {
+        if (frame >= plan.secondTap) {
+            return plan.afterSecondTap.after(frame - plan.secondTap + 1);
+        }
+        if (frame >= plan.firstTap) {
+            return plan.afterFirstTap.after(frame - plan.firstTap + 1);
+        }
+        return unplanned[static_cast<std::size_t>(frame)];
+    }
+
+    // The first frame from `start` to `end` in which her box at `liftOf(frame)` meets the thing's.
+    template <class Lift> int firstTouch(const Reach& reach, int start, int end, Lift liftOf) const {
+        for (int frame = start; frame <= end; ++frame) {
+            const float lift = liftOf(frame);
+            const auto at = static_cast<std::size_t>(reach.offset + frame);
+            if (tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift) {
+                return frame;
+            }
+        }
+        return NO_CONTACT;
+    }
+
+    // Whether her course from `start` to `end` follows one arc of the plan, from one of its taps on (a
+    // first tap that changed nothing is never one).
+    static bool isOneArc(const PlanCourse& plan, int start, int end) {
+        return start >= plan.secondTap || (start >= plan.firstTap && end < plan.secondTap);
+    }
+
+    // Whether, on one arc, she is above the thing in every frame from `start` to `end`. An arc is a
+    // parabola, or flat after she lands: she is lowest at one end. Float rounding may put a frame between
+    // them a few thousandths of a unit lower, which ARC_ROUNDING covers; and since rounding never reverses
+    // an order, her bottom above its top at her lowest is above it in every frame.
+    bool isAboveThroughout(const PlanCourse& plan, const Reach& reach, int start, int end) const {
+        const float lowest = std::min(liftAt(plan, start), liftAt(plan, end)) - ARC_ROUNDING;
+        // Its top moves at one speed: it is highest at one end.
+        const float highestTop = std::max(tops[static_cast<std::size_t>(reach.offset + start)],
+                                          tops[static_cast<std::size_t>(reach.offset + end)]);
+        return reach.heroMinY + lowest > highestTop;
+    }
+
+    // A new tap lands before its frame's step, after the taps on their way. A tap that changes nothing (in
+    // a double jump) leaves the course the shorter plan's.
+    PlanCourse courseOf(std::span<const int> newTaps) const {
+        assert(newTaps.size() <= 2 && "a plan has at most two new taps");
+        PlanCourse plan;
+        if (!newTaps.empty() && newTaps[0] <= horizon) {
+            const HeroCourse before = unplanned[static_cast<std::size_t>(newTaps[0] - 1)];
+            if (before.tapStartsAnArc()) {
+                plan.afterFirstTap = before;
+                plan.afterFirstTap.tap();
+                plan.firstTap = newTaps[0];
+            }
+        }
+        if (newTaps.size() == 2 && newTaps[1] <= horizon) {
+            const HeroCourse before = at(plan, newTaps[1] - 1);
+            if (before.tapStartsAnArc()) {
+                plan.afterSecondTap = before;
+                plan.afterSecondTap.tap();
+                plan.secondTap = newTaps[1];
+            }
+        }
+        return plan;
+    }
+
+    // The first frame the crossing touches her under the plan, NO_CONTACT for none. Up to `from` her
+    // course is that of a shorter plan, in which it met her at `known`.
+    int contact(std::size_t crossing, const PlanCourse& plan, int known, int from) const {
+        if (known != NO_CONTACT && known < from) {
+            return known;
+        }
+        const Reach& reach = reaches[crossing];
+        const int start = std::max(reach.first, from);
+        const int end = crossings[crossing].last;
+        if (start > end) {
+            return NO_CONTACT;
+        }
+        if (!isOneArc(plan, start, end)) {
+            return firstTouch(reach, start, end, [&](int frame) { return liftAt(plan, frame); });
+        }
+        if (isAboveThroughout(plan, reach, start, end)) {
+            return NO_CONTACT;
+        }
+        const bool second = start >= plan.secondTap;
+        const HeroCourse& arc = second ? plan.afterSecondTap : plan.afterFirstTap;
+        const int tap = second ? plan.secondTap : plan.firstTap;
+        return firstTouch(reach, start, end, [&](int frame) { return arc.liftAfter(frame - tap + 1); });
+    }
+
+    // The plan's cost. What each crossing meets is kept in `contacts`; before `from`, a tap's frame, it is
+    // what it met in `shorter`.
+    double cost(const PlanCourse& plan, std::span<const int> newTaps, const std::vector<int>& shorter,
+                int from, std::vector<int>& contacts) {
+        contacts.resize(crossings.size());
+        return costOf(
+            newTaps,
+            [&](std::size_t crossing) {
+                contacts[crossing] = contact(crossing, plan, shorter[crossing], from);
+                return contacts[crossing];
+            },
+            [&](int frame) { return at(plan, frame).isInTheAir(); });
+    }
+
+    // The cost of the plan the plain way, shared with no other: her course stepped frame by frame and
+    // every crossing followed over all its frames.
+    double plainCost(std::span<const int> newTaps) {
+        std::array<HeroCourse, MOST_FRAMES_AHEAD + 1> course{};
+        HeroCourse hero = inputs->course;
+        std::size_t pending = 0;
+        std::size_t fresh = 0;
+        for (int frame = 1; frame <= horizon; ++frame) {
+            for (; pending < inputs->pendingTaps.size() && inputs->pendingTaps[pending] == frame; ++pending) {
+                hero.tap();
+            }
+            for (; fresh < newTaps.size() && newTaps[fresh] == frame; ++fresh) {
+                hero.tap();
+            }
+            hero.step();
+            course[static_cast<std::size_t>(frame)] = hero;
+        }
+        return costOf(
+            newTaps,
+            [&](std::size_t crossing) {
+                const Reach& reach = reaches[crossing];
+                return firstTouch(reach, reach.first, crossings[crossing].last,
+                                  [&](int frame) { return course[static_cast<std::size_t>(frame)].lift(); });
+            },
+            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); });
+    }
+
+    // What the plan meets in each world, weighed, and what its taps cost.
+    template <class Contact, class InTheAir>
+    double costOf(std::span<const int> newTaps, Contact contactOf, InTheAir inTheAirAt) {
+        double total = 0;
+        for (std::size_t world = 0; world < WORLDS.size(); ++world) {
+            met.clear();
+            for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
+                const int frame = contactOf(i);
+                if (frame == NO_CONTACT) {
+                    continue;
+                }
+                // In frame order, those of one frame in the order of the things.
+                met.push_back({frame, crossings[i].touch, inTheAirAt(frame)});
+                for (std::size_t j = met.size() - 1; j > 0 && met[j - 1].frame > met[j].frame; --j) {
+                    std::swap(met[j - 1], met[j]);
+                }
+            }
+            total += WORLDS[world].weight * Outcome(*inputs).of(met);
+        }
+        if (!newTaps.empty()) {
+            total += TAP * static_cast<double>(newTaps.size()) +
+                     WAITING * static_cast<double>(newTaps.front() - inputs->firstTapFrame);
+        }
+        return total;
+    }
+};
+
+JumpPlanner::JumpPlanner() : _work(std::make_unique<Work>()) {}
+
+JumpPlanner::~JumpPlanner() = default;
+
+double JumpPlanner::score(const PlanInputs& inputs, std::span<const int> newTaps) {
+    _work->prepare(inputs);
+    return _work->plainCost(newTaps);
 }
 
-PlanVerdict choosePlan(const PlanInputs& inputs) {
-    const WorldCrossings worlds = crossingsInEveryWorld(inputs);
-    if (std::all_of(worlds.begin(), worlds.end(), [](const auto& crossings) { return crossings.empty(); })) {
-        return {};
-    }
-    Scratch scratch;
-    double best = planCost(inputs, worlds, {}, scratch);
-    bool bestTapsNow = false;
+void JumpPlanner::scoreEveryPlan(const PlanInputs& inputs, std::vector<double>& costs) {
+    _work->prepare(inputs);
+    scorePrepared(costs);
+}
+
+void JumpPlanner::scorePrepared(std::vector<double>& costs) {
+    Work& work = *_work;
+    const PlanInputs& inputs = *work.inputs;
+    costs.clear();
+    costs.push_back(work.cost(PlanCourse{}, {}, work.unplannedContacts, NEVER, work.doubleContacts));
     for (int wait : FIRST_TAP_WAITS) {
         const int first = inputs.firstTapFrame + wait;
         const std::array<int, 1> one = {first};
-        const double single = planCost(inputs, worlds, one, scratch);
-        if (single < best) {
-            best = single;
-            bestTapsNow = wait == 0;
-        }
+        costs.push_back(
+            work.cost(work.courseOf(one), one, work.unplannedContacts, first, work.singleContacts));
         for (int gap : SECOND_TAP_GAPS) {
             const std::array<int, 2> two = {first, first + gap};
-            const double twice = planCost(inputs, worlds, two, scratch);
-            if (twice < best) {
-                best = twice;
-                bestTapsNow = wait == 0;
-            }
+            costs.push_back(
+                work.cost(work.courseOf(two), two, work.singleContacts, first + gap, work.doubleContacts));
         }
     }
+}
+
+PlanVerdict JumpPlanner::choose(const PlanInputs& inputs) {
+    _work->prepare(inputs);
+    if (_work->crossings.empty()) {
+        return {};
+    }
+    scorePrepared(_costs);
+    // The first of the cheapest; the plans after the plain one come a first tap at a time.
+    const auto best = std::min_element(_costs.begin(), _costs.end());
+    const auto planOfTheFirstWait = static_cast<std::ptrdiff_t>(1 + SECOND_TAP_GAPS.size());
+    const bool tapsNow = best != _costs.begin() && best - _costs.begin() <= planOfTheFirstWait;
     // Even the middle world's death weighs this much: nothing the bot can do escapes.
-    return {bestTapsNow, best >= WORLDS[2].weight * DEATH};
+    return {tapsNow, *best >= WORLDS[2].weight * DEATH};
+}
+
+PlanVerdict choosePlan(const PlanInputs& inputs) { return JumpPlanner().choose(inputs); }
+
+double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
+    return JumpPlanner().score(inputs, newTaps);
 }
 
 } // namespace desktop
