@@ -41,6 +41,24 @@ void HeroCourse::step() {
     _lift = liftOnArc(_state, _arcStartLift, _arcFrames);
 }
 
+float HeroCourse::ceilingAfter(int first, int last) const {
+    const float ends = std::max(liftAfter(first), liftAfter(last));
+    const int from = _arcFrames + first;
+    const int to = std::min(_arcFrames + last, JUMP_FRAMES - 1);
+    if (!isInTheAir() || from >= to) {
+        return ends + ROUNDING;
+    }
+    // The arc's top, where it stops rising: s (1 - f) + 4 h f (1 - f) is highest at f = (4 h - s) / 8 h.
+    const double height = _state == HERO_FIRST_JUMP ? FIRST_JUMP_HEIGHT : DOUBLE_JUMP_HEIGHT;
+    const double f = (4 * height - _arcStartLift) / (8 * height);
+    const double top = f * JUMP_FRAMES;
+    if (top <= from || top >= to) {
+        return ends + ROUNDING;
+    }
+    const double highest = _arcStartLift * (1 - f) + 4 * height * f * (1 - f);
+    return std::max(ends, static_cast<float>(highest)) + ROUNDING;
+}
+
 HeroCourse HeroCourse::after(int frames) const {
     if (!isInTheAir() || frames <= 0) {
         return *this;

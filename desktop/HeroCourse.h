@@ -4,6 +4,7 @@
 // 150-unit arc from where she is that lands on her run spot 48 frames later; other taps do nothing. The
 // bot plays its plans forward on it.
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -35,6 +36,17 @@ public:
     void step();
     // She `frames` frames on without a tap: the same as that many steps, in one.
     HeroCourse after(int frames) const;
+    // Heights she stays between from `first` to `last` frames on without a tap, a little wide: on an arc
+    // (a parabola, or flat once she lands) she is lowest at one end and highest at one end or at its top,
+    // and the float sums of a frame between may land a few thousandths of a unit beyond those.
+    float floorAfter(int first, int last) const {
+        return std::min(liftAfter(first), liftAfter(last)) - ROUNDING;
+    }
+    float ceilingAfter(int first, int last) const;
+    // Whether she is in the air then.
+    bool isInTheAirAfter(int frames) const {
+        return isInTheAir() && (frames <= 0 || _arcFrames + frames < JUMP_FRAMES);
+    }
     // Her lift then, without the rest.
     float liftAfter(int frames) const {
         if (!isInTheAir() || frames <= 0) {
@@ -49,6 +61,9 @@ public:
     bool isInTheAir() const { return _state == HERO_FIRST_JUMP || _state == HERO_DOUBLE_JUMP; }
 
 private:
+    // More than the float sums of a frame of an arc can stray from the arc itself.
+    static constexpr float ROUNDING = 0.01f;
+
     // The parts of her lift on an arc that do not hang on where it started, frame by frame: the share of
     // the start still left (1 - f) and the arc's own rise (4 h f (1 - f), h its height) at f of the way.
     struct ArcTable {

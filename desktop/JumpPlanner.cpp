@@ -229,8 +229,8 @@ constexpr std::size_t EXPECTED_CROSSINGS = 16 * WORLDS.size();
 constexpr int NO_CONTACT = 0;
 // A tap frame past every horizon: the plan's course is the shorter plan's throughout.
 constexpr int NEVER = MOST_FRAMES_AHEAD + 1;
-// More than the rounding of her lift on an arc can take it below the lower of its two ends.
-constexpr float ARC_ROUNDING = 0.01f;
+// Each world's outcome under a plan, weighed.
+using WorldOutcomes = std::array<double, WORLDS.size()>;
 
 // Her course under a plan of up to two new taps: without them up to the first, then skipped ahead from
 // each tap (a tap past the horizon changes nothing the plan looks at).
@@ -256,7 +256,8 @@ struct JumpPlanner::Work {
     const PlanInputs* inputs = nullptr;
     int horizon = 0;
     std::vector<Crossing> crossings; // every world's, one after the other
-    std::vector<Reach> reaches;      // by crossing
+    int lastCrossingFrame = 0;
+    std::vector<Reach> reaches; // by crossing
     std::vector<float> tops;
     std::vector<float> bottoms;
     std::array<std::size_t, WORLDS.size() + 1> worldStarts{};
@@ -267,6 +268,12 @@ struct JumpPlanner::Work {
     std::vector<int> singleContacts;
     std::vector<int> doubleContacts;
     std::vector<Meeting> met;
+    // Where each crossing meets her under the plan being scored.
+    std::vector<int> frames;
+    // Each world's weighed outcome under no new tap, the single tap being tried and the double one.
+    WorldOutcomes unplannedOutcomes{};
+    WorldOutcomes singleOutcomes{};
+    WorldOutcomes doubleOutcomes{};
 
     Work() {
         crossings.reserve(EXPECTED_CROSSINGS);
@@ -277,6 +284,7 @@ struct JumpPlanner::Work {
         singleContacts.reserve(EXPECTED_CROSSINGS);
         doubleContacts.reserve(EXPECTED_CROSSINGS);
         met.reserve(EXPECTED_CROSSINGS);
+        frames.reserve(EXPECTED_CROSSINGS);
     }
 
     void prepare(const PlanInputs& planInputs) {
@@ -288,6 +296,10 @@ struct JumpPlanner::Work {
             addCrossings(planInputs, WORLDS[i].doubt, crossings);
         }
         worldStarts[WORLDS.size()] = crossings.size();
+        lastCrossingFrame = 0;
+        for (const Crossing& crossing : crossings) {
+            lastCrossingFrame = std::max(lastCrossingFrame, crossing.last);
+        }
         reaches.clear();
         tops.clear();
         bottoms.clear();
@@ -315,6 +327,7 @@ struct JumpPlanner::Work {
             hero.step();
             unplanned[static_cast<std::size_t>(frame)] = hero;
         }
+        frames.resize(crossings.size());
         unplannedContacts.resize(crossings.size());
         const PlanCourse none;
         for (std::size_t i = 0; i < crossings.size(); ++i) {
@@ -331,6 +344,16 @@ struct JumpPlanner::Work {
             return plan.afterFirstTap.liftAfter(frame - plan.firstTap + 1);
         }
         return unplanned[static_cast<std::size_t>(frame)].lift();
+    }
+
+    bool isInTheAirAt(const PlanCourse& plan, int frame) const {
+        if (frame >= plan.secondTap) {
+            return plan.afterSecondTap.isInTheAirAfter(frame - plan.secondTap + 1);
+        }
+        if (frame >= plan.firstTap) {
+            return plan.afterFirstTap.isInTheAirAfter(frame - plan.firstTap + 1);
+        }
+        return unplanned[static_cast<std::size_t>(frame)].isInTheAir();
     }
 
     // She at the end of `frame` under the plan.
@@ -363,16 +386,16 @@ struct JumpPlanner::Work {
         return start >= plan.secondTap || (start >= plan.firstTap && end < plan.secondTap);
     }
 
-    // Whether, on one arc, she is above the thing in every frame from `start` to `end`. An arc is a
-    // parabola, or flat after she lands: she is lowest at one end. Float rounding may put a frame between
-    // them a few thousandths of a unit lower, which ARC_ROUNDING covers; and since rounding never reverses
-    // an order, her bottom above its top at her lowest is above it in every frame.
-    bool isAboveThroughout(const PlanCourse& plan, const Reach& reach, int start, int end) const {
-        const float lowest = std::min(liftAt(plan, start), liftAt(plan, end)) - ARC_ROUNDING;
-        // Its top moves at one speed: it is highest at one end.
-        const float highestTop = std::max(tops[static_cast<std::size_t>(reach.offset + start)],
-                                          tops[static_cast<std::size_t>(reach.offset + end)]);
-        return reach.heroMinY + lowest > highestTop;
+    // Whether on her arc, `first` to `last` frames after its tap, she is above the thing or below it in
+    // every frame from `start` to `end`. The thing moves at one speed: its top and bottom are highest and
+    // lowest at one end. Rounding never reverses an order: above it at her lowest (floorAfter), she is
+    // above it in every frame, and below it at her highest likewise.
+    bool isApartThroughout(const HeroCourse& arc, int first, int last, const Reach& reach, int start,
+                           int end) const {
+        const auto startAt = static_cast<std::size_t>(reach.offset + start);
+        const auto endAt = static_cast<std::size_t>(reach.offset + end);
+        return reach.heroMinY + arc.floorAfter(first, last) > std::max(tops[startAt], tops[endAt]) ||
+               reach.heroMaxY + arc.ceilingAfter(first, last) < std::min(bottoms[startAt], bottoms[endAt]);
     }
 
     // A new tap lands before its frame's step, after the taps on their way. A tap that changes nothing (in
@@ -414,27 +437,39 @@ struct JumpPlanner::Work {
         if (!isOneArc(plan, start, end)) {
             return firstTouch(reach, start, end, [&](int frame) { return liftAt(plan, frame); });
         }
-        if (isAboveThroughout(plan, reach, start, end)) {
-            return NO_CONTACT;
-        }
         const bool second = start >= plan.secondTap;
         const HeroCourse& arc = second ? plan.afterSecondTap : plan.afterFirstTap;
         const int tap = second ? plan.secondTap : plan.firstTap;
+        if (isApartThroughout(arc, start - tap + 1, end - tap + 1, reach, start, end)) {
+            return NO_CONTACT;
+        }
         return firstTouch(reach, start, end, [&](int frame) { return arc.liftAfter(frame - tap + 1); });
     }
 
-    // The plan's cost. What each crossing meets is kept in `contacts`; before `from`, a tap's frame, it is
-    // what it met in `shorter`.
+    // The plan's cost. What each crossing meets is kept in `contacts`, each world's weighed outcome in
+    // `outcomes`: up to `from`, a tap's frame, her course is that of a shorter plan, whose contacts and
+    // outcomes are `shorter` and `shorterOutcomes`.
     double cost(const PlanCourse& plan, std::span<const int> newTaps, const std::vector<int>& shorter,
-                int from, std::vector<int>& contacts) {
+                const WorldOutcomes* shorterOutcomes, int from, std::vector<int>& contacts,
+                WorldOutcomes& outcomes) {
+        if (shorterOutcomes != nullptr && from > lastCrossingFrame) {
+            // Her course changes after every thing has passed: all is as under the shorter plan.
+            contacts = shorter;
+            outcomes = *shorterOutcomes;
+            return sumOf(outcomes) + tapCost(newTaps);
+        }
         contacts.resize(crossings.size());
         return costOf(
             newTaps,
             [&](std::size_t crossing) {
-                contacts[crossing] = contact(crossing, plan, shorter[crossing], from);
-                return contacts[crossing];
+                const int known = shorter[crossing];
+                const int frame =
+                    known != NO_CONTACT && known < from ? known : contact(crossing, plan, known, from);
+                contacts[crossing] = frame;
+                // Met where it was met before her course changed, it is met the same way.
+                return Found{frame, frame == shorter[crossing] && (frame == NO_CONTACT || frame < from)};
             },
-            [&](int frame) { return at(plan, frame).isInTheAir(); });
+            [&](int frame) { return isInTheAirAt(plan, frame); }, shorterOutcomes, outcomes);
     }
 
     // The cost of the plan the plain way, shared with no other: her course stepped frame by frame and
@@ -454,40 +489,75 @@ struct JumpPlanner::Work {
             hero.step();
             course[static_cast<std::size_t>(frame)] = hero;
         }
+        WorldOutcomes outcomes;
         return costOf(
             newTaps,
             [&](std::size_t crossing) {
                 const Reach& reach = reaches[crossing];
-                return firstTouch(reach, reach.first, crossings[crossing].last,
-                                  [&](int frame) { return course[static_cast<std::size_t>(frame)].lift(); });
+                return Found{
+                    firstTouch(reach, reach.first, crossings[crossing].last,
+                               [&](int frame) { return course[static_cast<std::size_t>(frame)].lift(); }),
+                    false};
             },
-            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); });
+            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); }, nullptr,
+            outcomes);
     }
 
-    // What the plan meets in each world, weighed, and what its taps cost.
-    template <class Contact, class InTheAir>
-    double costOf(std::span<const int> newTaps, Contact contactOf, InTheAir inTheAirAt) {
-        double total = 0;
-        for (std::size_t world = 0; world < WORLDS.size(); ++world) {
-            met.clear();
-            for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
-                const int frame = contactOf(i);
-                if (frame == NO_CONTACT) {
-                    continue;
-                }
-                // In frame order, those of one frame in the order of the things.
-                met.push_back({frame, crossings[i].touch, inTheAirAt(frame)});
-                for (std::size_t j = met.size() - 1; j > 0 && met[j - 1].frame > met[j].frame; --j) {
-                    std::swap(met[j - 1], met[j]);
-                }
+    // A world's weighed outcome from where its things meet her (`frames`).
+    template <class InTheAir> double outcomeOf(std::size_t world, InTheAir inTheAirAt) {
+        met.clear();
+        for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
+            if (frames[i] == NO_CONTACT) {
+                continue;
             }
-            total += WORLDS[world].weight * Outcome(*inputs).of(met);
+            // In frame order, those of one frame in the order of the things.
+            met.push_back({frames[i], crossings[i].touch, inTheAirAt(frames[i])});
+            for (std::size_t j = met.size() - 1; j > 0 && met[j - 1].frame > met[j].frame; --j) {
+                std::swap(met[j - 1], met[j]);
+            }
         }
-        if (!newTaps.empty()) {
-            total += TAP * static_cast<double>(newTaps.size()) +
-                     WAITING * static_cast<double>(newTaps.front() - inputs->firstTapFrame);
+        return WORLDS[world].weight * Outcome(*inputs).of(met);
+    }
+
+    // Where a crossing meets her under a plan, and whether that is where and how it met her under the
+    // shorter plan.
+    struct Found {
+        int frame;
+        bool asBefore;
+    };
+
+    // What the plan meets in each world, weighed (kept in `outcomes`), and what its taps cost. A world whose
+    // every thing meets her as under the shorter plan keeps that plan's outcome.
+    template <class Contact, class InTheAir>
+    double costOf(std::span<const int> newTaps, Contact contactOf, InTheAir inTheAirAt,
+                  const WorldOutcomes* shorterOutcomes, WorldOutcomes& outcomes) {
+        for (std::size_t world = 0; world < WORLDS.size(); ++world) {
+            bool asBefore = shorterOutcomes != nullptr;
+            for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
+                const Found found = contactOf(i);
+                frames[i] = found.frame;
+                asBefore = asBefore && found.asBefore;
+            }
+            outcomes[world] = asBefore ? (*shorterOutcomes)[world] : outcomeOf(world, inTheAirAt);
+        }
+        return sumOf(outcomes) + tapCost(newTaps);
+    }
+
+    // The worlds' outcomes added in their order, as every plan's are.
+    static double sumOf(const WorldOutcomes& outcomes) {
+        double total = 0;
+        for (double outcome : outcomes) {
+            total += outcome;
         }
         return total;
+    }
+
+    double tapCost(std::span<const int> newTaps) const {
+        if (newTaps.empty()) {
+            return 0;
+        }
+        return TAP * static_cast<double>(newTaps.size()) +
+               WAITING * static_cast<double>(newTaps.front() - inputs->firstTapFrame);
     }
 };
 
@@ -509,16 +579,17 @@ void JumpPlanner::scorePrepared(std::vector<double>& costs) {
     Work& work = *_work;
     const PlanInputs& inputs = *work.inputs;
     costs.clear();
-    costs.push_back(work.cost(PlanCourse{}, {}, work.unplannedContacts, NEVER, work.doubleContacts));
+    costs.push_back(work.cost(PlanCourse{}, {}, work.unplannedContacts, nullptr, NEVER, work.doubleContacts,
+                              work.unplannedOutcomes));
     for (int wait : FIRST_TAP_WAITS) {
         const int first = inputs.firstTapFrame + wait;
         const std::array<int, 1> one = {first};
-        costs.push_back(
-            work.cost(work.courseOf(one), one, work.unplannedContacts, first, work.singleContacts));
+        costs.push_back(work.cost(work.courseOf(one), one, work.unplannedContacts, &work.unplannedOutcomes,
+                                  first, work.singleContacts, work.singleOutcomes));
         for (int gap : SECOND_TAP_GAPS) {
             const std::array<int, 2> two = {first, first + gap};
-            costs.push_back(
-                work.cost(work.courseOf(two), two, work.singleContacts, first + gap, work.doubleContacts));
+            costs.push_back(work.cost(work.courseOf(two), two, work.singleContacts, &work.singleOutcomes,
+                                      first + gap, work.doubleContacts, work.doubleOutcomes));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "desktop/HeroCourse.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,21 @@ TEST(HeroCourseTest, SkippingFramesAheadIsSteppingThemOneByOne) {
             ASSERT_EQ(skipped.state(), stepped.state()) << frames << " frames on";
             ASSERT_EQ(skipped.lift(), stepped.lift()) << frames << " frames on";
             ASSERT_EQ(tapped.liftAfter(frames), stepped.lift()) << frames << " frames on";
+            ASSERT_EQ(tapped.isInTheAirAfter(frames), stepped.isInTheAir()) << frames << " frames on";
+            // Between any two frames so far she stays within the bounds the planner skips by.
+            const int first = frames / 3 + 1;
+            HeroCourse walked = tapped;
+            float lowest = 1e9f;
+            float highest = -1e9f;
+            for (int frame = 1; frame <= frames; ++frame) {
+                walked.step();
+                if (frame >= first) {
+                    lowest = std::min(lowest, walked.lift());
+                    highest = std::max(highest, walked.lift());
+                }
+            }
+            ASSERT_LE(tapped.floorAfter(first, frames), lowest) << first << " to " << frames;
+            ASSERT_GE(tapped.ceilingAfter(first, frames), highest) << first << " to " << frames;
         }
     }
 }
