@@ -1,9 +1,11 @@
 #include "app/AppDelegate.h"
 
+#include "app/SavingNotices.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
 #include "frontend/ShopScene.h"
+#include "hud/DialogLayout.h"
 #include "run/NewGameSession.h"
 #include "run/RunExits.h"
 
@@ -26,9 +28,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Fixed height: 540 design units always fill the surface's height; the visible width follows its shape.
     director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     director->setAnimationInterval(FRAME_INTERVAL);
+    // Each screen a button opens lets the taps meant for the screen before it go by.
+    director->setSceneSettlingTime(DialogLayout::SETTLING_SECONDS);
     // The run's dialogs lead back to the front end through these.
     RunExits::setCoverMaker([] { return CoverScene::create(); });
     RunExits::setShopMaker([] { return ShopScene::create(); });
+    // What becomes of the player's progress is told over every screen.
+    director->setOverlay(SavingNotices::create());
     eng::Scene* first = createFirstScene(_start);
     if (first == nullptr) {
         eng::logError("app: the first scene could not be made");

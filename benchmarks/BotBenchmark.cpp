@@ -45,14 +45,13 @@ void playTimed(std::uint32_t seed, BotCost& cost) {
     const desktop::RunnerOptions options = runOptions(seed);
     desktop::RunConditions conditions(options);
     bool quitAsked = false;
-    platform::DesktopHostOptions hostOptions = options.host;
-    hostOptions.headless = true;
-    platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+    platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
     EmbeddingOptions embedding;
     embedding.renderer = RendererChoice::NONE;
     embedding.audio = AudioChoice::NONE;
     embedding.host = &host;
     embedding.start = options.start;
+    embedding.savesSettleEachFrame = true;
     configureEmbedding(embedding);
     if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), 960, 540) == 0) {
         std::fprintf(stderr, "bot_benchmark: the game did not start\n");

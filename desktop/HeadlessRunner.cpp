@@ -18,9 +18,6 @@ namespace {
 
 // The surface of a headless run unless --size says otherwise: the design size, one pixel per design unit.
 constexpr SurfaceSize DEFAULT_SURFACE{960, 540};
-// Ten seconds of play unless --frames says otherwise; the bot gets an hour.
-constexpr std::uint64_t DEFAULT_FRAMES = 600;
-constexpr std::uint64_t DEFAULT_AUTOPLAY_FRAMES = 60 * 60 * 60;
 
 // Ends the game however the run leaves.
 struct GameSession {
@@ -37,9 +34,7 @@ int runHeadless(const RunnerOptions& options) {
 
     RunConditions conditions(options);
     bool quitAsked = false;
-    platform::DesktopHostOptions hostOptions = options.host;
-    hostOptions.headless = true;
-    platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+    platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
 
     // Frames are drawn only for the screenshots asked for.
     const bool drawing = !options.screenshots.empty();
@@ -49,6 +44,8 @@ int runHeadless(const RunnerOptions& options) {
     embedding.host = &host;
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
+    // A headless run is the same on every machine: what a frame saves is on disk before the next.
+    embedding.savesSettleEachFrame = true;
     configureEmbedding(embedding);
     GameSession session;
     const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);
@@ -65,8 +62,7 @@ int runHeadless(const RunnerOptions& options) {
     }
     LiveObjectWatch liveObjects;
     int status = 0;
-    const std::uint64_t frames =
-        options.frames.value_or(options.autoplay ? DEFAULT_AUTOPLAY_FRAMES : DEFAULT_FRAMES);
+    const std::uint64_t frames = *lastFrame(options);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         const auto deliver = [&recorder](const ScriptedEvent& event) {
             recorder.recordDelivered(event);

@@ -1,5 +1,6 @@
 #include "desktop/RunConditions.h"
 
+#include "desktop/InstalledAssets.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -60,7 +61,7 @@ std::string makeTemporaryFolder() {
 } // namespace
 
 RunConditions::RunConditions(const RunnerOptions& options)
-    : _assetsFolder(options.assetsDir.empty() ? SCENARIO_ASSETS : options.assetsDir),
+    : _assetsFolder(options.assetsDir.empty() ? defaultAssetsFolder() : options.assetsDir),
       _dataFolder(options.dataDir) {
     if (options.seed || options.headless) {
         eng::Random::fixSeed(options.seed.value_or(SCENARIO_SEED));

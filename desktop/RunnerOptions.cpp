@@ -1,7 +1,11 @@
 #include "desktop/RunnerOptions.h"
 
+#include "desktop/CalendarDate.h"
+#include "desktop/ControlsUsage.h"
+#include "desktop/InputScript.h"
 #include "desktop/ParseNumber.h"
 #include "desktop/SharedScenario.h"
+#include "desktop/UsageText.h"
 
 #include <string_view>
 
@@ -9,14 +13,17 @@ namespace desktop {
 
 namespace {
 
-// "YYYY-MM-DD" into the date fields of `out`.
+constexpr std::uint64_t HEADLESS_FRAMES = 600;
+constexpr std::uint64_t AUTOPLAY_FRAMES = 60 * 60 * 60;
+
+// "YYYY-MM-DD", a day of the calendar, into the date fields of `out`.
 bool parseDate(std::string_view text, std::tm& out) {
     int year = 0;
     int month = 0;
     int day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseNumber(text.substr(0, 4), year) ||
-        !parseNumber(text.substr(5, 2), month) || !parseNumber(text.substr(8, 2), day) || month < 1 ||
-        month > 12 || day < 1 || day > 31) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseDigits(text.substr(0, 4), year) ||
+        !parseDigits(text.substr(5, 2), month) || !parseDigits(text.substr(8, 2), day) ||
+        !isCalendarDate(year, month, day)) {
         return false;
     }
     out.tm_year = year - 1900;
@@ -30,8 +37,8 @@ bool parseTime(std::string_view text, std::tm& out) {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !parseNumber(text.substr(0, 2), hours) ||
-        !parseNumber(text.substr(3, 2), minutes) || !parseNumber(text.substr(6, 2), seconds) || hours > 23 ||
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !parseDigits(text.substr(0, 2), hours) ||
+        !parseDigits(text.substr(3, 2), minutes) || !parseDigits(text.substr(6, 2), seconds) || hours > 23 ||
         minutes > 59 || seconds > 59) {
         return false;
     }
@@ -152,10 +159,66 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     return false;
 }
 
-constexpr std::string_view VALUE_OPTIONS[] = {
-    "--frames", "--seed",       "--date",   "--time",         "--data-dir", "--assets",  "--start",
-    "--input",  "--trace",      "--events", "--record-input", "--skill",    "--revives", "--runs",
-    "--buy",    "--screenshot", "--at",     "--size",         "--timings"};
+// Every option the runner takes, with its value's name (empty for a switch) and what it does: the parser
+// knows no other name, and --help lists them all from here.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view meaning;
+};
+
+constexpr Option OPTIONS[] = {
+    {"--headless", "", "no window, no audio device, frames as fast as they go"},
+    {"--frames", "N",
+     "run N frames, then leave (headless default 600, ten seconds of play; a window runs until closed)"},
+    {"--seed", "N", "fix the random sequence (headless default: 1)"},
+    {"--date", "YYYY-MM-DD", "fix the clock's date (headless default: 2024-01-01)"},
+    {"--time", "HH:MM:SS", "fix the clock's time of day (headless default: 12:00:00)"},
+    {"--data-dir", "DIR",
+     "saved data folder (default: the player's folder; headless: a fresh temporary folder, removed at the "
+     "end)"},
+    {"--assets", "DIR",
+     "assets folder (default: an installed game's own, beside its bin/ in share/tavoline; else the baked "
+     "assets of this build)"},
+    {"--start", "run|cover", "the first scene (default: cover)"},
+    {"--invulnerable", "", "nothing can hurt the heroine; everything else plays as usual"},
+    {"--size", "WxH",
+     "window or headless surface in pixels (default: 1280x720 for a window, 960x540 headless)"},
+    {"--input", "FILE",
+     "scripted input, one event a line (the lines below); in a window taps and keys arrive as clicks and key "
+     "presses"},
+    {"--trace", "FILE", "write the run's state, one JSON object a frame (FILE -: standard output)"},
+    {"--events", "FILE",
+     "write the run's events (kills, hurts, stages, dialogs), one JSON object a frame on which something "
+     "happens"},
+    {"--record-input", "FILE", "write every event delivered as an input script"},
+    {"--autoplay", "",
+     "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
+     "unless --frames says otherwise)"},
+    {"--skill", "S",
+     "the bot's skill: novice, good (default), expert, or rhythm (taps once a second, blind to the field)"},
+    {"--revives", "N", "revives the bot uses in a run before it gives up (default 0)"},
+    {"--runs", "N", "runs the bot plays to their result (default 1; 0: no end)"},
+    {"--buy", "ITEM=N,...",
+     "what the bot holds before each run it starts from the cover, buying in the shop: shields, books, "
+     "feathers"},
+    {"--screenshot", "FILE", "save a PNG after the frame of the --at that follows is drawn (may repeat)"},
+    {"--at", "FRAME", "the frame of the --screenshot before it"},
+    {"--timings", "FILE",
+     "write when the start-up's phases ended and each frame was drawn (steady clock, nanoseconds), for the "
+     "benchmarks"},
+    {"--help", "", "this text"},
+    {"--version", "", "the game's version and the identity of this build"},
+};
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : OPTIONS) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
 
 // What is wrong with the bot's options, or nothing.
 std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
@@ -174,15 +237,6 @@ std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
     return {};
 }
 
-bool takesValue(std::string_view name) {
-    for (std::string_view option : VALUE_OPTIONS) {
-        if (option == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
@@ -190,8 +244,11 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     bool autoplayAsked = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        const Option* option = findOption(argument);
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--invulnerable") {
@@ -199,7 +256,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         } else if (argument == "--autoplay") {
             autoplayAsked = true;
             bot(options);
-        } else if (takesValue(argument)) {
+        } else if (option != nullptr && !option->value.empty()) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";
                 return std::nullopt;
@@ -214,8 +271,10 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
                 error = std::string(argument) + ": bad value \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
-        } else if (!platform::parseHostOption(argument, options.host)) {
+        } else if (!platform::parseHostOption(argument, options.host, error)) {
             error = "unknown option " + std::string(argument);
+            return std::nullopt;
+        } else if (!error.empty()) {
             return std::nullopt;
         }
     }
@@ -226,62 +285,42 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     if (options.autoplay) {
         options.autoplay->seed = options.seed.value_or(SCENARIO_SEED);
     }
+    const std::optional<std::uint64_t> last = lastFrame(options);
     for (const ScreenshotRequest& screenshot : options.screenshots) {
         if (screenshot.frame == 0) {
             error = "--screenshot " + screenshot.file + " needs --at FRAME";
+            return std::nullopt;
+        }
+        if (last && screenshot.frame > *last) {
+            error = "--screenshot " + screenshot.file + " --at " + std::to_string(screenshot.frame) +
+                    ": the run ends at frame " + std::to_string(*last);
             return std::nullopt;
         }
     }
     return options;
 }
 
+std::optional<std::uint64_t> lastFrame(const RunnerOptions& options) {
+    if (options.frames || !options.headless) {
+        return options.frames;
+    }
+    return options.autoplay ? AUTOPLAY_FRAMES : HEADLESS_FRAMES;
+}
+
 std::string runnerUsage() {
+    UsageEntries options;
+    for (const Option& option : OPTIONS) {
+        options.push_back(
+            {std::string(option.name) + (option.value.empty() ? "" : " ") + std::string(option.value),
+             std::string(option.meaning)});
+    }
     return "Usage: tavoline [options]\n"
-           "Plays the game in a window; with --headless, runs it without window or sound.\n"
-           "\n"
-           "  --headless            no window, no audio device, frames as fast as they go\n"
-           "  --frames N            run N frames, then leave (headless default 600, ten seconds of play;\n"
-           "                        a window runs until closed)\n"
-           "  --seed N              fix the random sequence (headless default: 1)\n"
-           "  --date YYYY-MM-DD     fix the clock's date (headless default: 2024-01-01)\n"
-           "  --time HH:MM:SS       fix the clock's time of day (headless default: 12:00:00)\n"
-           "  --data-dir DIR        saved data folder (default: the player's folder; headless: a fresh\n"
-           "                        temporary folder, removed at the end)\n"
-           "  --assets DIR          assets folder (default: the baked assets of this build)\n"
-           "  --start run|cover     the first scene (default: cover)\n"
-           "  --invulnerable        nothing can hurt the heroine; everything else plays as usual\n"
-           "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
-           "                        window, 960x540 headless)\n"
-           "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
-           "                        'FRAME key NAME', NAME one of jump, callbook, back, help, left, right,\n"
-           "                        up, down, enter, die (die: headless only); in a window taps and keys\n"
-           "                        arrive as clicks and key presses\n"
-           "  --trace FILE          write the run's state, one JSON object a frame (FILE -: standard\n"
-           "                        output)\n"
-           "  --events FILE         write the run's events (kills, hurts, stages, dialogs), one JSON\n"
-           "                        object a frame on which something happens\n"
-           "  --record-input FILE   write every event delivered as an input script\n"
-           "  --autoplay            headless: a bot plays, as a player would (default: one run to its\n"
-           "                        result, within an hour of play unless --frames says otherwise)\n"
-           "  --skill S             the bot's skill: novice, good (default), expert, or rhythm (taps\n"
-           "                        once a second, blind to the field)\n"
-           "  --revives N           revives the bot uses in a run before it gives up (default 0)\n"
-           "  --runs N              runs the bot plays to their result (default 1; 0: no end)\n"
-           "  --buy ITEM=N,...      what the bot holds before each run it starts from the cover,\n"
-           "                        buying in the shop: shields, books, feathers\n"
-           "  --screenshot FILE --at FRAME\n"
-           "                        save a PNG after that frame is drawn (may repeat)\n"
-           "  --timings FILE        write when the start-up's phases ended and each frame was drawn\n"
-           "                        (steady clock, nanoseconds), for the benchmarks\n"
-           "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"
-           "  --package-type=N      the host's promotion button picture (1 or 2)\n"
-           "  --show-agreement=N    1: the host shows the agreement button\n"
-           "  --help                this text\n"
-           "\n"
-           "Window keys: Space or W jump; C calls the book; F1 pad help; Escape or Backspace back; the\n"
-           "arrows move the focus over a screen's buttons and Enter presses (in a run, Up and Enter jump);\n"
-           "F11 full screen; F12 screenshot into the data folder. A pad: A presses or jumps, the d-pad and\n"
-           "the stick move the focus, X or Y call the book, Start pad help, B or Back back.\n";
+           "Plays the game in a window; with --headless, runs it without window or sound.\n\n" +
+           formatUsage("Options:", options) + "\n" +
+           formatUsage("What the host answers the game:", platform::hostOptionsUsage()) + "\n" +
+           formatUsage("Input script lines (--input FILE; frames count from 1, '#' starts a comment):",
+                       inputScriptUsage()) +
+           "\n" + formatUsage("Keys and a pad's buttons in a window:", controlsUsage());
 }
 
 } // namespace desktop

@@ -28,6 +28,8 @@ struct SurfaceSize {
 
 struct RunnerOptions {
     bool help = false;
+    // Print the game's version and build identity, and leave.
+    bool version = false;
     // No window and no audio device; frames as fast as they go.
     bool headless = false;
     // How many frames to run before leaving; none: headless runs its default, a window runs until closed.
@@ -61,6 +63,9 @@ struct RunnerOptions {
 
 // The options, or nothing with `error` saying which argument is wrong.
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error);
+// The last frame the run plays: --frames, else a headless run's default (ten seconds, the bot an hour);
+// nothing for a window without --frames, which runs until it is closed.
+std::optional<std::uint64_t> lastFrame(const RunnerOptions& options);
 // Every option with a line on each, for --help.
 std::string runnerUsage();
 

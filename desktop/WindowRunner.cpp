@@ -45,6 +45,7 @@ constexpr const char* NO_DISPLAY =
     "desktop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
     "is set); --headless plays without one";
 
+// A window manager puts a new window's frame where it is asked to: the place remembered is the frame's.
 SDL_Window* openWindow(const WindowPlacement& placement) {
     const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED);
     const int y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
@@ -112,9 +113,7 @@ int runInWindow(const RunnerOptions& options) {
             fullScreen.enter();
         }
         bool quitAsked = false;
-        platform::DesktopHostOptions hostOptions = options.host;
-        hostOptions.window = window;
-        platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+        platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
         if (!startGameInWindow(window, host, options, conditions)) {
             status = 1;
         } else {

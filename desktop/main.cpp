@@ -1,6 +1,8 @@
 // The desktop runner: the game in a window, or headless (--headless) for scripted, traced, repeatable runs.
 
+#include "app/GameVersion.h"
 #include "desktop/HeadlessRunner.h"
+#include "desktop/RunnerFiles.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/WindowRunner.h"
 
@@ -17,6 +19,14 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(desktop::runnerUsage().c_str(), stdout);
         return 0;
+    }
+    if (options->version) {
+        std::printf("tavoline %s\nbuild %s\n", gameVersion(), buildIdentity());
+        return 0;
+    }
+    if (const std::string problem = desktop::checkRunnerFiles(*options); !problem.empty()) {
+        std::fprintf(stderr, "tavoline: %s\n", problem.c_str());
+        return 2;
     }
     return options->headless ? desktop::runHeadless(*options) : desktop::runInWindow(*options);
 }

@@ -23,6 +23,9 @@ EM_JS(void, mountAndLoad, (const char* folder), {
 });
 
 EM_JS(void, storeToBrowser, (), {
+    if (Module.savesElsewhere) {
+        return; // another tab of the game holds the saved data (web/shell.html)
+    }
     const storage = Module.tavolineSavedData = Module.tavolineSavedData || {busy: false, again: false};
     if (storage.busy) {
         storage.again = true;

@@ -2,7 +2,8 @@
 // The saved data in a browser: the data folder is an in-memory folder mirrored to the page's IndexedDB
 // storage (emscripten's IDBFS), read back once before the game starts and written after every flush of
 // the settings store, so coins survive a reload. Writes that come while one is under way are folded
-// into one more write after it.
+// into one more write after it. Of two tabs of the game, only the one that holds the page's lock on the
+// saved data writes it (web/shell.html); the other plays without saving and says so on screen.
 
 #include <functional>
 

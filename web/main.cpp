@@ -1,7 +1,7 @@
 // The game in a web page: the same embedding calls, window events and host answers as the desktop window,
 // with what a browser changes. The page's URL parameters are the runner's options (web/PageOptions.h);
 // the canvas fills the page and the game follows its shape as it does a resized window; the saved data
-// lives in the browser's storage (web/SavedDataStorage.h); the host's pages open in new tabs. Sound
+// lives in the browser's storage (web/SavedDataStorage.h); the host's pages show inside the game. Sound
 // starts with the first touch, click or key, as browsers allow it only then (SDL resumes its audio
 // context on them). The browser calls one step a display frame; the steps pay out fixed ticks as the
 // window's loop does.
@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 #include "web/BrowserPages.h"
+#include "web/LateAssets.h"
 #include "web/PageOptions.h"
 #include "web/SavedDataStorage.h"
 
@@ -33,8 +34,7 @@ class PageGame {
 public:
     explicit PageGame(desktop::RunnerOptions options)
         : _options(std::move(options)), _conditions(_options),
-          _host(
-              _options.host, [this] { _quitAsked = true; }, web::browserPageViewer()) {}
+          _host(_options.host, [this] { _quitAsked = true; }) {}
 
     ~PageGame() {
         if (_started) {
@@ -80,6 +80,12 @@ public:
     // One display frame; false once the run has left (the player left the game, or `frames` ran).
     bool step() {
         if (_loop->step()) {
+            if (!_firstFrameShown) {
+                // Only now: what the first frame needs has had the network to itself.
+                _firstFrameShown = true;
+                web::fetchLateAssets();
+                web::showFirstFrame();
+            }
             return true;
         }
         _recorder.finish();
@@ -103,6 +109,7 @@ private:
     platform::DesktopHost _host;
     SDL_Window* _window = nullptr;
     bool _started = false;
+    bool _firstFrameShown = false;
     std::optional<desktop::FullScreenSwitch> _fullScreen;
     std::optional<desktop::WindowLoop> _loop;
 };
@@ -133,6 +140,7 @@ desktop::RunnerOptions pageOptions() {
 
 int main() {
     desktop::RunnerOptions options = pageOptions();
+    web::expectLateAssets(ASSETS_FOLDER);
     web::loadSavedData([options] {
         game = std::make_unique<PageGame>(options);
         if (!game->start()) {

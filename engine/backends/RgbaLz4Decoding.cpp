@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 constexpr unsigned char SIGNATURE[8] = {0x89, 'R', 'G', 'B', 'A', 'L', 'Z', '4'};
-constexpr std::size_t HEADER_BYTES = 16;
+constexpr std::size_t HEADER_BYTES = 20;
 constexpr std::uint32_t LARGEST_SIDE = 16384;
 
 std::uint32_t littleEndian(const char* p) {
@@ -18,6 +18,9 @@ std::uint32_t littleEndian(const char* p) {
     return static_cast<std::uint32_t>(b[3]) << 24 | static_cast<std::uint32_t>(b[2]) << 16 |
            static_cast<std::uint32_t>(b[1]) << 8 | b[0];
 }
+
+// The block's length as the header gives it; the header must be there.
+std::size_t blockLength(std::string_view bytes) { return littleEndian(bytes.data() + 16); }
 
 } // namespace
 
@@ -33,11 +36,14 @@ std::optional<PictureSize> rgbaLz4Size(std::string_view bytes) {
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool isTruncatedRgbaLz4(std::string_view bytes) {
+    return rgbaLz4Size(bytes) && bytes.size() - HEADER_BYTES < blockLength(bytes);
+}
+
 std::optional<Image> decodeRgbaLz4(std::string_view bytes) {
     const std::optional<PictureSize> size = rgbaLz4Size(bytes);
     // LZ4 counts in int; the largest picture's pixels, 16384 x 16384 x 4 bytes, fit one.
-    const std::size_t blockBytes = bytes.size() - HEADER_BYTES;
-    if (!size || blockBytes > INT_MAX) {
+    if (!size || isTruncatedRgbaLz4(bytes) || blockLength(bytes) > INT_MAX) {
         return std::nullopt;
     }
     const std::size_t pixelBytes = static_cast<std::size_t>(size->width) * size->height * 4;
@@ -47,7 +53,7 @@ std::optional<Image> decodeRgbaLz4(std::string_view bytes) {
     image.rgba.resize(pixelBytes);
     const int written =
         LZ4_decompress_safe(bytes.data() + HEADER_BYTES, reinterpret_cast<char*>(image.rgba.data()),
-                            static_cast<int>(blockBytes), static_cast<int>(pixelBytes));
+                            static_cast<int>(blockLength(bytes)), static_cast<int>(pixelBytes));
     if (written < 0 || static_cast<std::size_t>(written) != pixelBytes) {
         return std::nullopt;
     }

@@ -13,5 +13,7 @@ namespace eng {
 std::optional<PictureSize> rgbaLz4Size(std::string_view bytes);
 // Nullopt when the file is broken: a block that does not give exactly the header's pixels.
 std::optional<Image> decodeRgbaLz4(std::string_view bytes);
+// Whether an RGBA-LZ4 picture ends before its block does; false for anything else.
+bool isTruncatedRgbaLz4(std::string_view bytes);
 
 } // namespace eng

@@ -4,6 +4,7 @@
 // Lacks: animated pictures (only the first frame); on the desktop, JPEG in CMYK.
 #include "engine/backends/SdlImageLoader.h"
 
+#include "engine/backends/PictureTruncation.h"
 #include "engine/core/Log.h"
 
 #if defined(TAVOLINE_DIRECT_DECODERS)
@@ -46,6 +47,10 @@ std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
 
 bool SdlImageLoader::decodesOnTheSpot(std::string_view bytes) const { return rgbaLz4Size(bytes).has_value(); }
 
+bool SdlImageLoader::isTruncated(std::string_view bytes) const {
+    return isTruncatedPicture(bytes) || isTruncatedRgbaLz4(bytes);
+}
+
 bool savePng(const Image& image, const std::string& path) {
     std::string whyFailed;
     if (!writePng(image, path, whyFailed)) {
@@ -87,6 +92,8 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
 
 bool SdlImageLoader::decodesOnTheSpot(std::string_view) const { return false; }
+
+bool SdlImageLoader::isTruncated(std::string_view bytes) const { return isTruncatedPicture(bytes); }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.

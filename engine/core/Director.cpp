@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cassert>
+#include <utility>
 
 namespace eng {
 
@@ -17,11 +18,11 @@ std::unique_ptr<Director> instance;
 constexpr Size DEFAULT_DESIGN_SIZE{960, 540};
 constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
 
-void leave(Scene& scene) {
-    if (scene.isRunning()) {
-        scene.onExit();
+void leave(Node& node) {
+    if (node.isRunning()) {
+        node.onExit();
     }
-    scene.cleanup();
+    node.cleanup();
 }
 } // namespace
 
@@ -34,12 +35,15 @@ struct Director::State {
     FrameHook inputHook;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    RefPtr<Node> overlay;
     // The visible size the running scene was built with.
     Size sceneVisibleSize;
     // replaceScene()'s makers at work.
     int scenesBeingBuilt = 0;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    bool inFrame = false;
+    float sceneSettlingTime = 0;
 };
 
 Director::Director(Instance) : _state(std::make_unique<State>()) {}
@@ -64,6 +68,9 @@ void Director::purge() {
     // actions in the services they used.
     RefPtr<Scene> next = std::move(s.nextScene);
     RefPtr<Scene> running = std::move(s.runningScene);
+    if (RefPtr<Node> overlay = std::move(s.overlay)) {
+        leave(*overlay);
+    }
     if (running) {
         leave(*running);
     }
@@ -142,7 +149,26 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
 
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
+void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime = seconds; }
+
+float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime; }
+
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
+
+void Director::setOverlay(Node* overlay) {
+    RefPtr<Node> replaced = std::exchange(_state->overlay, RefPtr<Node>(overlay));
+    if (replaced == _state->overlay) {
+        return;
+    }
+    if (replaced) {
+        leave(*replaced);
+    }
+    if (overlay) {
+        overlay->onEnter();
+    }
+}
+
+Node* Director::getOverlay() const { return _state->overlay.get(); }
 
 void Director::stopAnimation() { _state->animating = false; }
 
@@ -159,6 +185,9 @@ void Director::switchToNextScene() {
     RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
+    }
+    if (next->getSettlingTime() <= 0) {
+        next->setSettlingTime(s.sceneSettlingTime);
     }
     next->onEnter();
 }
@@ -181,6 +210,7 @@ void Director::runFrame(bool draw) {
         return;
     }
     ++s.frameCount;
+    s.inFrame = true;
     switchToNextScene();
     if (s.inputHook) {
         s.inputHook();
@@ -193,6 +223,7 @@ void Director::runFrame(bool draw) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
+    s.inFrame = false;
 }
 
 void Director::drawScene(Renderer& renderer) {
@@ -203,10 +234,18 @@ void Director::drawScene(Renderer& renderer) {
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);
     }
+    if (RefPtr<Node> overlay = s.overlay) {
+        overlay->visit(renderer, root);
+    }
     renderer.endFrame();
 }
 
 std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
+
+std::uint64_t Director::getFrameOfEffect() const {
+    const State& s = *_state;
+    return s.inFrame ? s.frameCount : s.frameCount + 1;
+}
 
 Scheduler* Director::getScheduler() const { return &_state->scheduler; }
 

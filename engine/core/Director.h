@@ -8,7 +8,8 @@
 //   3. actions;
 //   4. per-frame updates;
 //   5. timers;
-//   6. drawing (when a renderer is attached), from design units to pixels with y flipped;
+//   6. drawing (when a renderer is attached), from design units to pixels with y flipped: the running
+//      scene, then the overlay over it;
 //   7. the autorelease pool drains.
 // Actions, updates and timers all get the animation interval as their time step: the frame time is never
 // measured, so a run plays the same on a slow machine as on a fast one.
@@ -19,6 +20,10 @@
 // and bars fill the rest. A scene keeps the visible size it was built with while it runs: getVisibleSize()
 // answers the running scene's, except while no scene runs yet and inside replaceScene()'s maker, where a
 // new scene is being built for the window as it is now. The visible origin is (0, 0).
+//
+// The overlay is a node drawn over every scene, in the running scene's design units, that runs (its
+// actions, updates and timers) whatever scene runs beneath it: notices that outlive the screen they were
+// shown on.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -32,6 +37,7 @@ namespace eng {
 
 class ActionManager;
 class Scheduler;
+class Node;
 class Scene;
 class Renderer;
 
@@ -80,7 +86,16 @@ public:
     void replaceScene(const std::function<Scene*()>& makeScene);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
+    // Every scene that replaces another settles this long when it enters (Node::setSettlingTime), unless it
+    // has a settling time of its own: the tap that asked for it, and the taps that follow it at once, were
+    // meant for the screen before. 0 (the default): scenes take input at once.
+    void setSceneSettlingTime(float seconds);
+    float getSceneSettlingTime() const;
     Scene* getRunningScene() const;
+
+    // Puts `overlay` over every scene (null: none); the one it replaces exits and is cleaned up.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const;
 
     void stopAnimation();
     void startAnimation();
@@ -92,6 +107,9 @@ public:
     void updateFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
+    // The frame what happens now takes effect in: the frame that runs, or between frames, where the
+    // embedder's calls (the host's keys, the focus keys) come, the next one.
+    std::uint64_t getFrameOfEffect() const;
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;

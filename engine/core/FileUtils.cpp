@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace eng {
@@ -10,6 +11,11 @@ namespace {
 std::string& assetsRoot() {
     static std::string root = ".";
     return root;
+}
+
+std::set<std::string, std::less<>>& assetsOnTheirWay() {
+    static std::set<std::string, std::less<>> names;
+    return names;
 }
 } // namespace
 
@@ -37,6 +43,17 @@ std::optional<std::string> FileUtils::readAsset(const std::string& name) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+void FileUtils::expectAsset(std::string name) { assetsOnTheirWay().insert(std::move(name)); }
+
+bool FileUtils::isAssetOnItsWay(std::string_view name) { return assetsOnTheirWay().count(name) > 0; }
+
+void FileUtils::assetArrived(std::string_view name) {
+    auto found = assetsOnTheirWay().find(name);
+    if (found != assetsOnTheirWay().end()) {
+        assetsOnTheirWay().erase(found);
+    }
 }
 
 } // namespace eng

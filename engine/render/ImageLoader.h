@@ -27,6 +27,9 @@ public:
     // when first drawn: decoding it ahead would only hold its pixels in memory and take a worker from
     // the pictures that are slow to decode.
     virtual bool decodesOnTheSpot(std::string_view) const { return false; }
+    // Whether the file stops before the end its format marks: it was cut short, and its decoder stops
+    // early, giving nothing or only part of the picture. Read from the file's structure, not its pixels.
+    virtual bool isTruncated(std::string_view) const { return false; }
 
     // Replaces the process's loader; null removes it.
     static void install(std::shared_ptr<const ImageLoader> loader);

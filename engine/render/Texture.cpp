@@ -8,6 +8,8 @@ Texture* Texture::create(std::unique_ptr<DeferredImage> file) {
     return createAndInit<Texture>(std::move(file));
 }
 
+Texture* Texture::create(PictureSize awaited) { return createAndInit<Texture>(awaited); }
+
 Texture::Texture() = default;
 
 Texture::~Texture() = default;
@@ -29,6 +31,25 @@ bool Texture::init(std::unique_ptr<DeferredImage> file) {
     _width = file->size().width;
     _height = file->size().height;
     _file = std::move(file);
+    return true;
+}
+
+bool Texture::init(PictureSize awaited) {
+    if (awaited.width <= 0 || awaited.height <= 0) {
+        return false;
+    }
+    _width = awaited.width;
+    _height = awaited.height;
+    _awaited = true;
+    return true;
+}
+
+bool Texture::arrive(std::unique_ptr<DeferredImage> file) {
+    if (!_awaited || !file || file->size().width != _width || file->size().height != _height) {
+        return false;
+    }
+    _file = std::move(file);
+    _awaited = false;
     return true;
 }
 

@@ -6,6 +6,10 @@
 // A texture read from a picture file knows its size from the file's header and decodes its pixels when
 // they are first needed, or ahead on a worker thread (decodeAhead()); once a renderer has made its copy,
 // the texture drops its own and would decode the file again if asked (DeferredImage).
+//
+// A texture awaited is one whose file is still on its way (FileUtils::expectAsset): it has the size the
+// picture will have, so the scene is laid out as it will be, no pixels, and draws nothing until the file
+// arrives and fills it in.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -27,15 +31,24 @@ public:
 
     static Texture* create(Image image);
     static Texture* create(std::unique_ptr<DeferredImage> file);
+    // Awaited, of that size.
+    static Texture* create(PictureSize awaited);
     // Fails on an empty picture.
     bool init(Image image);
     bool init(std::unique_ptr<DeferredImage> file);
+    bool init(PictureSize awaited);
+
+    bool isAwaited() const { return _awaited; }
+    // The awaited file has come; false, the texture still awaited, when its size is not the one
+    // expected.
+    bool arrive(std::unique_ptr<DeferredImage> file);
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
     // One design unit per pixel.
     Size getContentSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    // The pixels, decoded first if they come from a file; empty when the file turned out broken.
+    // The pixels, decoded first if they come from a file; empty when the file turned out broken or has
+    // not come yet.
     const Image& getImage() const { return _file ? _file->pixels() : _image; }
     // Starts decoding a picture file's pixels on a worker thread, for a renderer that will want them.
     void decodeAhead() {
@@ -61,6 +74,7 @@ private:
     int _height = 0;
     Image _image;
     std::unique_ptr<DeferredImage> _file;
+    bool _awaited = false;
     std::unique_ptr<Handle> _handle;
     std::uint64_t _handleOwner = 0; // renderer ids start at 1
 };

@@ -21,6 +21,15 @@ bool picturesAreDrawn() {
     return director && director->getRenderer();
 }
 
+// Whether the file stops before its end; it says so once, as the picture loads.
+bool tellIfCutShort(const ImageLoader& loader, std::string_view bytes, const std::string& name) {
+    const bool cutShort = loader.isTruncated(bytes);
+    if (cutShort) {
+        logWarning("TextureCache: picture '%s' is cut short: it shows in part or not at all", name.c_str());
+    }
+    return cutShort;
+}
+
 // A fresh texture with one reference the caller owns; null with one log line on failure.
 RefPtr<Texture> loadTexture(const std::string& name) {
     std::shared_ptr<const ImageLoader> loader = ImageLoader::installed();
@@ -34,13 +43,14 @@ RefPtr<Texture> loadTexture(const std::string& name) {
                    FileUtils::fullPathForAsset(name).c_str());
         return nullptr;
     }
+    const bool cutShort = tellIfCutShort(*loader, *bytes, name);
     // A picture the loader can size from its header is decoded later, on a worker thread when it will be
     // drawn, or on the spot when first drawn if it decodes quickly; the scene can be built meanwhile, and
     // a run that draws nothing never decodes it.
     if (std::optional<PictureSize> size = loader->probe(*bytes)) {
         const bool decodesAhead = picturesAreDrawn() && !loader->decodesOnTheSpot(*bytes);
-        RefPtr<Texture> texture(
-            Texture::create(std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader)));
+        RefPtr<Texture> texture(Texture::create(
+            std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader, cutShort)));
         if (!texture) {
             logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
         } else if (decodesAhead) {
@@ -50,7 +60,9 @@ RefPtr<Texture> loadTexture(const std::string& name) {
     }
     std::optional<Image> image = loader->decode(*bytes);
     if (!image || image->empty()) {
-        logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        if (!cutShort) {
+            logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        }
         return nullptr;
     }
     return RefPtr<Texture>(Texture::create(std::move(*image)));
@@ -70,12 +82,53 @@ Texture* TextureCache::addImage(std::string_view name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
+    auto expected = _expected.find(name);
+    if (expected != _expected.end() && FileUtils::isAssetOnItsWay(name)) {
+        RefPtr<Texture> awaited(Texture::create(expected->second));
+        _textures.emplace(name, awaited);
+        return awaited.get();
+    }
     RefPtr<Texture> texture = loadTexture(std::string(name));
     if (!texture) {
         return nullptr;
     }
     _textures.emplace(name, texture);
     return texture.get();
+}
+
+void TextureCache::expectPicture(std::string name, PictureSize size) {
+    FileUtils::expectAsset(name);
+    _expected.insert_or_assign(std::move(name), size);
+}
+
+void TextureCache::pictureArrived(std::string_view name) {
+    auto expected = _expected.find(name);
+    if (expected == _expected.end()) {
+        return;
+    }
+    const PictureSize size = expected->second;
+    _expected.erase(expected);
+    Texture* texture = getTextureForKey(name);
+    if (!texture || !texture->isAwaited()) {
+        return; // nobody asked yet: it loads as any picture when someone does
+    }
+    // Its size is known, so it decodes when it is first drawn, as a picture sized from its header does.
+    const std::string file(name);
+    std::shared_ptr<const ImageLoader> loader = ImageLoader::installed();
+    std::optional<std::string> bytes = FileUtils::readAsset(file);
+    if (!loader || !bytes) {
+        logWarning("TextureCache: picture '%s' arrived but cannot be read (%s)", file.c_str(),
+                   FileUtils::fullPathForAsset(file).c_str());
+        return;
+    }
+    const bool cutShort = tellIfCutShort(*loader, *bytes, file);
+    if (!texture->arrive(std::make_unique<DeferredImage>(file, std::move(*bytes), size, loader, cutShort))) {
+        logWarning("TextureCache: picture '%s' arrived with another size than expected", file.c_str());
+        return;
+    }
+    if (picturesAreDrawn()) {
+        texture->decodeAhead();
+    }
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view name) const {

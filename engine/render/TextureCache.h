@@ -1,10 +1,12 @@
 #pragma once
 // The process's pictures by asset name: each file is read and decoded once, then shared. While a renderer
 // is attached to the director, pictures decode ahead on worker threads from the moment they are loaded
-// (see Texture); without one they decode only if someone asks for their pixels.
+// (see Texture); without one they decode only if someone asks for their pixels. A picture on its way
+// (FileUtils.h) is an awaited texture until it arrives.
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/TextMap.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
 #include <string>
@@ -33,8 +35,15 @@ public:
     // How many pictures it holds.
     std::size_t size() const { return _textures.size(); }
 
+    // The picture of that name is on its way and will have that size (FileUtils::expectAsset).
+    void expectPicture(std::string name, PictureSize size);
+    // It is in the assets folder now: an awaited texture of it gets its pixels; one line names the file
+    // when they cannot be had (the texture then stays empty).
+    void pictureArrived(std::string_view name);
+
 private:
     TextMap<RefPtr<Texture>> _textures;
+    TextMap<PictureSize> _expected;
 };
 
 } // namespace eng

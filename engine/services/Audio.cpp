@@ -29,8 +29,12 @@ SoundHandle Audio::soundFor(LoadedSounds& loaded, std::string_view view,
     if (found != loaded.end()) {
         return found->second;
     }
-    // A failure is remembered too, so a missing sound logs once and not on every play.
+    // A failure is remembered too, so a missing sound logs once and not on every play; a sound on its
+    // way is not missing.
     const std::string name(view);
+    if (FileUtils::isAssetOnItsWay(name)) {
+        return NO_SOUND;
+    }
     SoundHandle sound = NO_SOUND;
     if (FileUtils::assetExists(name)) {
         sound = ((*_backend).*load)(FileUtils::fullPathForAsset(name));
@@ -44,9 +48,21 @@ SoundHandle Audio::soundFor(LoadedSounds& loaded, std::string_view view,
 
 void Audio::playBackgroundMusic(std::string_view name, bool loop) {
     SoundHandle music = soundFor(_loadedMusic, name, &AudioBackend::loadMusic);
-    if (music == NO_SOUND) {
-        return;
+    if (music != NO_SOUND) {
+        _awaitedMusic.clear();
+        startMusic(music, loop);
+    } else if (FileUtils::isAssetOnItsWay(name)) {
+        // What played so far gives way, as it would to this music.
+        if (_musicState != MusicState::Stopped) {
+            _backend->stopMusic();
+        }
+        _awaitedMusic = name;
+        _awaitedMusicLoops = loop;
+        _musicState = MusicState::Playing;
     }
+}
+
+void Audio::startMusic(SoundHandle music, bool loop) {
     _backend->playMusic(music, loop);
     _musicState = MusicState::Playing;
     if (_musicMuted) {
@@ -54,7 +70,28 @@ void Audio::playBackgroundMusic(std::string_view name, bool loop) {
     }
 }
 
+void Audio::soundArrived(std::string_view name) {
+    if (_awaitedMusic != name) {
+        return;
+    }
+    _awaitedMusic.clear();
+    const MusicState asked = _musicState;
+    if (asked == MusicState::Stopped) {
+        return;
+    }
+    SoundHandle music = soundFor(_loadedMusic, name, &AudioBackend::loadMusic);
+    if (music == NO_SOUND) {
+        _musicState = MusicState::Stopped;
+        return;
+    }
+    startMusic(music, _awaitedMusicLoops);
+    if (asked == MusicState::Paused) {
+        pauseBackgroundMusic();
+    }
+}
+
 void Audio::stopBackgroundMusic() {
+    _awaitedMusic.clear();
     if (_musicState == MusicState::Stopped) {
         return;
     }

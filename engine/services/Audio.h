@@ -10,6 +10,10 @@
 // loaded or played, whoever asks for it. The music is the caller's to start, pause and stop; muting it
 // holds it silent on top of that, whatever its callers do, until it is unmuted: music that plays meanwhile
 // sounds then, music paused or stopped meanwhile stays so.
+//
+// A sound whose file is on its way (FileUtils::expectAsset) plays nothing until soundArrived(), with no
+// log line and nothing remembered; music asked for meanwhile counts as playing, paused or stopped as
+// asked, and starts from the beginning when its file lands if it still plays or is paused by then.
 
 #include "engine/services/AudioBackend.h"
 
@@ -53,6 +57,9 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
 
+    // The file of that name is in the assets folder now.
+    void soundArrived(std::string_view name);
+
 private:
     enum class MusicState { Stopped, Playing, Paused };
 
@@ -65,7 +72,11 @@ private:
     std::unique_ptr<AudioBackend> _backend;
     LoadedSounds _loadedMusic;
     LoadedSounds _loadedEffects;
+    void startMusic(SoundHandle music, bool loop);
+
     MusicState _musicState = MusicState::Stopped;
+    std::string _awaitedMusic; // asked for while its file was on its way; empty when none
+    bool _awaitedMusicLoops = false;
     bool _effectsPaused = false;
     bool _effectsEnabled = true;
     bool _musicMuted = false;

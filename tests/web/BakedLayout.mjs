@@ -4,10 +4,21 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-// A PNG's size, from its header.
+// A picture's size from its header: PNG, or WebP (the page's bake) in its lossless or lossy form.
 export function pictureSize(assets, file) {
   const bytes = readFileSync(join(assets, file));
-  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+  if (bytes.toString('latin1', 0, 4) !== 'RIFF') {
+    return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+  }
+  const chunk = bytes.toString('latin1', 12, 16);
+  if (chunk === 'VP8L') {
+    const bits = bytes.readUInt32LE(21);
+    return { width: (bits & 0x3fff) + 1, height: ((bits >> 14) & 0x3fff) + 1 };
+  }
+  if (chunk === 'VP8X') {
+    return { width: bytes.readUIntLE(24, 3) + 1, height: bytes.readUIntLE(27, 3) + 1 };
+  }
+  return { width: bytes.readUInt16LE(26) & 0x3fff, height: bytes.readUInt16LE(28) & 0x3fff };
 }
 
 function widgetSize(assets, widget) {

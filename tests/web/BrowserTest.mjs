@@ -3,36 +3,43 @@
 // checks that the page draws and plays what a headless desktop run of the same seed does (also with every
 // core of the machine busy, where the page catches up on late ticks), that keys, a click and a pad play it
 // from the cover through the shop and a run back to the cover, that sound waits for the first click, that
-// coins survive a reload and that the back key leaves the game. It prints what a frame costs in time and
-// in CPU time.
+// coins survive a reload and that the back key leaves the game. As a player's app: it plays offline once
+// visited, a new build replaces the old one whole, touch plays it on a phone held either way, of two
+// tabs one saves, and its manifest installs it. It prints what reaches the first frame (bytes and time)
+// and what a frame costs in time and in CPU time.
 //
 //   TAVOLINE_WEB_DIR   the page's folder (build/web/web)
 //   TAVOLINE_ASSETS_DIR the assets baked into the page (build/web/assets), where the test finds buttons
+//   TAVOLINE_SCREENSHOTS a folder for the phone's screenshots (build/web/screenshots)
 //   TAVOLINE_RUNNER    a desktop build's runner, for the headless references (build/desktop/desktop/tavoline)
 //   TAVOLINE_CHROMIUM  the browser; else chromium (or chromium-browser) on PATH
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, appendFileSync, constants, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { Worker } from 'node:worker_threads';
 import puppeteer from 'puppeteer-core';
 import { PNG } from 'pngjs';
 import { serveFolder } from '../../web/serve.mjs';
+import { writeServiceWorker } from '../../web/stage-page.mjs';
 import { widgetCentre } from './BakedLayout.mjs';
 
 const WEB_DIR = process.env.TAVOLINE_WEB_DIR;
 const RUNNER = process.env.TAVOLINE_RUNNER;
 const ASSETS = process.env.TAVOLINE_ASSETS_DIR;
+// Where the phone's screenshots go, to be looked at; none are kept without it.
+const SCREENSHOTS = process.env.TAVOLINE_SCREENSHOTS;
 // The fixed moment a headless run plays on unless told otherwise; the page is told the same.
 const HEADLESS_MOMENT = 'date=2024-01-01&time=12:00:00';
 // The headless runner's default seed (desktop/SharedScenario.h): a failing page can be watched headless.
 const SCENARIO_SEED = 1;
 // Long enough for a slow machine to load the page and play a few seconds.
 const WAIT_MS = 60_000;
-// A run's dialog takes no tap and no key for 0.3 s after it shows, so a press meant for the run is not its.
-const DIALOG_SETTLING_FRAMES = 18;
+// A screen a button opens, a run's dialog, and the run itself when it shows take no tap and no key for
+// 0.3 s after they show, so a press meant for what was there before is not theirs.
+const SETTLING_FRAMES = 18;
 // Two pictures match when at most this share of pixels differ by more than PIXEL_TOLERANCE in a channel:
 // the browser draws through WebGL, the headless run through SDL's software renderer.
 const PIXEL_TOLERANCE = 16;
@@ -248,6 +255,49 @@ function installPad() {
   };
 }
 
+
+// Where a point of a layout shows on a page of that many CSS pixels: the field's visible width follows
+// the page's shape between 720 (4:3) and 960 (16:9) design units, bars fill the rest, and a layout laid
+// out for 960 units moves right by (visible width - 960) x `shift` (SpriteData::AddNodeX).
+function designToPage({ x, y }, shift, { width, height }) {
+  const visibleWidth = Math.min(960, Math.max(720, (540 * width) / height));
+  const scale = Math.min(width / visibleWidth, height / 540);
+  const left = (width - visibleWidth * scale) / 2;
+  const top = (height - 540 * scale) / 2;
+  return { x: left + (x + (visibleWidth - 960) * shift) * scale, y: top + (540 - y) * scale };
+}
+// How far each layout moves on a narrower screen (frontend/CoverScene.cpp, ShopScene.cpp, hud/DialogLayout.cpp).
+const LAYOUT_SHIFT = { 'CoverUI.json': 0.5, 'shopLayer.json': 1, 'reviveLayer.json': 0.5, 'OverUI.json': 0.5 };
+
+// A server of its own on a copy of the page's folder, which a test may change or take away.
+async function servedCopy(scratch) {
+  const folder = mkdtempSync(join(scratch, 'page-'));
+  cpSync(WEB_DIR, folder, { recursive: true });
+  const { server, url } = await serveFolder(folder);
+  const stop = () => {
+    server.closeAllConnections();
+    return new Promise((resolve) => server.close(resolve));
+  };
+  return { folder, url, stop };
+}
+
+// What the page's service worker keeps: the cache names, and the hash of each cached file by its path.
+function cachedBuilds(page) {
+  return page.evaluate(async () => {
+    const hex = (buffer) => Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+    const builds = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      builds[name] = {};
+      for (const request of await cache.keys()) {
+        const bytes = await (await cache.match(request)).arrayBuffer();
+        builds[name][new URL(request.url).pathname.slice(1)] = hex(await crypto.subtle.digest('SHA-256', bytes));
+      }
+    }
+    return builds;
+  });
+}
+
 describe('the game in a headless browser', () => {
   let browser;
   let server;
@@ -280,17 +330,32 @@ describe('the game in a headless browser', () => {
     }
   });
 
-  // Each test gets a fresh profile of its own: no saved data, no storage left by another.
-  async function openPage(query, { width = 960, height = 540, beforeLoad = [] } = {}) {
-    const context = await browser.createBrowserContext();
+  // Each test gets a fresh profile of its own: no saved data, no storage left by another. `url` is another
+  // server's page; `phone` emulates touch on a mobile viewport; `context` shares one profile's storage.
+  async function openPage(query, { width = 960, height = 540, beforeLoad = [], url = pageUrl, phone = false,
+    context = null } = {}) {
+    context ??= await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width, height });
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
     for (const script of beforeLoad) {
       await page.evaluateOnNewDocument(script);
     }
     const game = new GamePage(page);
+    // The bytes the network delivered, as the server sent them (compressed), by the time each came.
+    const network = await page.createCDPSession();
+    await network.send('Network.enable');
+    game.bytesReceived = 0;
+    network.on('Network.loadingFinished', (event) => {
+      game.bytesReceived += event.encodedDataLength;
+    });
+    network.on('Network.loadingFailed', () => {});
+    if (query.includes('trace=-')) {
+      game.until('the first frame', () => game.trace[0]).then(() => {
+        game.bytesBeforeFirstFrame = game.bytesReceived;
+      }, () => {});
+    }
     game.loadStarted = performance.now();
-    await page.goto(`${pageUrl}?${query}`);
+    await page.goto(`${url}?${query}`);
     return { game, context };
   }
 
@@ -323,6 +388,7 @@ describe('the game in a headless browser', () => {
         const first = game.trace[0].at;
         const last = game.trace.at(-1).at;
         figures.firstFrameMs = Math.round(first - game.loadStarted);
+        figures.bytesBeforeFirstFrame = game.bytesBeforeFirstFrame;
         figures.frameMs = Number(((last - first) / (game.trace.length - 1)).toFixed(2));
         figures.differingPixelShare = share;
       }
@@ -353,8 +419,9 @@ describe('the game in a headless browser', () => {
 
     let from = since();
     await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
-    await game.untilState('the shop', (state) => state.scene === 'shop', from);
+    const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
     assert.equal(await game.audioState(), 'running', 'the first click starts the sound');
+    await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
     from = since();
     await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
     const bought = await game.untilState('a shield bought', (state) => state.shields === 1, from);
@@ -378,13 +445,13 @@ describe('the game in a headless browser', () => {
     assert.equal(hurts()[0].hurt.result, 'shield', `the shield paid first: ${JSON.stringify(hurts())}`);
     assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
-    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
+    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
     for (const focus of [921, 922]) {
       await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
     }
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
-    await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + DIALOG_SETTLING_FRAMES);
+    await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + SETTLING_FRAMES);
     for (const focus of [918, 203]) {
       from = since();
       await game.page.keyboard.press('ArrowRight');
@@ -406,6 +473,9 @@ describe('the game in a headless browser', () => {
     await game.untilState('the cover', (state) => state.frame >= 10, from);
     await game.page.keyboard.press('Escape');
     await game.page.waitForSelector('#left:not([hidden])', { timeout: WAIT_MS });
+    // The key that left also resumed the sound, which closed meanwhile: that is no error of the page's.
+    await game.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    assert.equal(game.failure, undefined);
     await context.close();
   });
 
@@ -439,5 +509,192 @@ describe('the game in a headless browser', () => {
     figures.cpuMsPerFrame = { mainThread: perStep('thread'), pageProcess: perStep('process'),
       browser: perStep('browser') };
     await context.close();
+  });
+  // Gives up in the revive dialog and waits for the result, with the keys (the touch test taps instead).
+  async function giveUpWithKeys(game) {
+    const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
+    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
+    for (const focus of [921, 922]) {
+      const from = game.trace.length;
+      await game.page.keyboard.press('ArrowDown');
+      await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
+    }
+    const from = game.trace.length;
+    await game.page.keyboard.press('Enter');
+    return game.untilState('the result dialog', (state) => state.dialog === 'over', from);
+  }
+
+  test('once visited, the page plays a run to its result with the network gone', async () => {
+    const copy = await servedCopy(scratch);
+    const query = `start=run&seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`;
+    const { game, context } = await openPage(query, { url: copy.url });
+    try {
+      await game.untilMessage('web: the game is ready to play offline');
+      await game.untilMessage('web: every file of the game is here');
+      await copy.stop();
+      await game.page.setOfflineMode(true);
+      const from = game.trace.length;
+      const fromMessage = game.messages.length;
+      await game.page.reload();
+      await game.untilState('the run, offline', (state) => state.frame === 1 && state.scene === 'run', from);
+      const over = await giveUpWithKeys(game);
+      assert.equal(typeof over.runCoins, 'number', 'the run paid its coins');
+      await game.untilMessage('web: every file of the game is here', fromMessage);
+      const refused = game.messages.slice(fromMessage).filter((line) => line.startsWith('web: cannot fetch'));
+      assert.deepEqual(refused, [], 'every later file came from the kept build');
+    } finally {
+      await copy.stop();
+      await context.close();
+    }
+  });
+
+  test('a changed build replaces the kept one whole once the player takes it', async () => {
+    const copy = await servedCopy(scratch);
+    const { game, context } = await openPage(`${HEADLESS_MOMENT}&trace=-`, { url: copy.url });
+    try {
+      await game.untilMessage('web: the game is ready to play offline');
+      const first = await cachedBuilds(game.page);
+      assert.equal(Object.keys(first).length, 1, 'one build is kept');
+
+      // The next build: its page and its loader changed, the rest as it was.
+      appendFileSync(join(copy.folder, 'tavoline.html'), '<!-- the next build -->\n');
+      appendFileSync(join(copy.folder, 'tavoline.js'), '\n// the next build\n');
+      const build = writeServiceWorker(copy.folder);
+      await game.page.reload();
+      await game.page.waitForSelector('#update:not([hidden])', { timeout: WAIT_MS });
+      const from = game.trace.length;
+      await game.page.click('#update-button');
+      await game.untilState('the new build\'s cover', (state) => state.frame === 1, from);
+      assert.match(await game.page.content(), /the next build/, 'the page is the new build\'s');
+
+      const kept = await cachedBuilds(game.page);
+      assert.deepEqual(Object.keys(kept), [`tavoline-${build}`], 'only the new build is kept');
+      const worker = readFileSync(join(copy.folder, 'service-worker.js'), 'utf8');
+      const files = JSON.parse(worker.slice(worker.indexOf('const FILES = ') + 14, worker.indexOf(';\nconst CACHE')));
+      assert.deepEqual(kept[`tavoline-${build}`], Object.fromEntries(files.map((file) => [file.url, file.sha256])),
+        'every file kept is the new build\'s own');
+    } finally {
+      await copy.stop();
+      await context.close();
+    }
+  });
+
+  // A phone's journey by touch alone, held sideways (19.5:9) and upright (bars above and below).
+  for (const phone of [{ name: 'landscape', width: 844, height: 390 }, { name: 'portrait', width: 390, height: 844 }]) {
+    test(`on a phone held in ${phone.name}, touch plays from the cover through the shop and a run to its result`, async () => {
+      const { game, context } = await openPage(`seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`,
+        { width: phone.width, height: phone.height, phone: true });
+      const tap = async (layout, tag) => {
+        const at = designToPage(widgetCentre(ASSETS, layout, tag), LAYOUT_SHIFT[layout], phone);
+        await game.page.touchscreen.tap(at.x, at.y);
+      };
+      await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
+      let from = game.trace.length;
+      await tap('CoverUI.json', 202);
+      const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
+      await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
+      from = game.trace.length;
+      await tap('shopLayer.json', 315);
+      const run = await game.untilState('the run', (state) => state.scene === 'run', from);
+      await game.untilState('the run settled', (state) => state.frame >= run.frame + SETTLING_FRAMES);
+      from = game.trace.length;
+      await game.page.touchscreen.tap(phone.width / 2, phone.height / 2);
+      await game.untilState('a jump on a tap', (state) => state.hero?.state === 2, from);
+
+      const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', from);
+      await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
+      from = game.trace.length;
+      await tap('reviveLayer.json', 922);
+      await game.untilState('the result dialog', (state) => state.dialog === 'over', from);
+
+      const page = await game.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+        canvas.dispatchEvent(menu);
+        const style = getComputedStyle(canvas);
+        return { touchAction: style.touchAction, userSelect: style.userSelect, menuKept: menu.defaultPrevented,
+          scrolled: window.scrollX + window.scrollY, zoom: window.visualViewport.scale,
+          selected: String(document.getSelection()) };
+      });
+      assert.deepEqual(page, { touchAction: 'none', userSelect: 'none', menuKept: true, scrolled: 0, zoom: 1,
+        selected: '' }, 'no scroll, zoom, selection or long-press menu');
+      if (SCREENSHOTS) {
+        mkdirSync(SCREENSHOTS, { recursive: true });
+        await game.page.screenshot({ path: join(SCREENSHOTS, `phone-${phone.name}.png`) });
+      }
+      await context.close();
+    });
+  }
+
+  test('of two tabs of the game, one saves and the other says it plays without saving', async () => {
+    const context = await browser.createBrowserContext();
+    const query = `seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`;
+    // A tab behind another stops its frames, as a hidden one does.
+    const buyShield = async (game) => {
+      await game.page.bringToFront();
+      await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
+      let from = game.trace.length;
+      await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
+      const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
+      await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
+      from = game.trace.length;
+      await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
+      return game.untilState('a shield bought', (state) => state.shields >= 1, from);
+    };
+    const { game: saving } = await openPage(query, { context });
+    await saving.untilState('the first tab\'s cover', (state) => state.frame >= 1);
+    const { game: other } = await openPage(query, { context });
+    await other.untilMessage('web: another tab saves the game; this one plays without saving');
+    assert.equal(await other.page.$eval('#nosave', (notice) => notice.hidden), false, 'the second tab says so');
+    assert.equal(await saving.page.$eval('#nosave', (notice) => notice.hidden), true);
+
+    const savedFrom = saving.messages.length;
+    await buyShield(saving);
+    await saving.untilMessage('web: the saved data is stored in the browser', savedFrom);
+    await buyShield(other);
+    await buyShield(other);
+    await saving.page.close();
+    await other.page.close();
+    const { game: later } = await openPage(query, { context });
+    const start = await later.untilState('a later tab\'s cover', (state) => state.frame >= 1);
+    assert.equal(start.shields, 1, 'the saved data holds the saving tab\'s purchase alone');
+    assert.equal(start.coins, NEW_PLAYER_COINS - 300);
+    assert.ok(!other.messages.includes('web: the saved data is stored in the browser'));
+    await context.close();
+  });
+
+  test('the manifest installs the game with its baked icons', async () => {
+    const { game, context } = await openPage(`${HEADLESS_MOMENT}`);
+    await game.page.waitForFunction(() => globalThis.Browser?.mainLoop?.currentFrameNumber > 0, { timeout: WAIT_MS });
+    const session = await game.page.createCDPSession();
+    const { errors, data } = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, [], 'the browser reads the manifest without complaint');
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Tavoline');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.orientation, 'landscape');
+    assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+    for (const size of [192, 512]) {
+      const icon = manifest.icons.find((entry) => entry.sizes === `${size}x${size}` && entry.purpose === 'any');
+      assert.ok(icon, `an icon of ${size} pixels`);
+      const picture = PNG.sync.read(readFileSync(join(WEB_DIR, icon.src)));
+      assert.deepEqual([picture.width, picture.height], [size, size], `${icon.src} is ${size} pixels square`);
+    }
+    await context.close();
+  });
+
+  test('the server answers HEAD and sends the page compressed, typed and revalidated', async () => {
+    const answer = (path, init = {}) => fetch(new URL(path, pageUrl), init);
+    const head = await answer('tavoline.wasm', { method: 'HEAD', headers: { 'Accept-Encoding': 'br' } });
+    assert.equal(head.status, 200);
+    assert.equal(head.headers.get('content-type'), 'application/wasm');
+    assert.equal(head.headers.get('content-encoding'), 'br');
+    assert.equal((await head.arrayBuffer()).byteLength, 0, 'HEAD has no body');
+    const manifest = await answer('manifest.webmanifest');
+    assert.match(manifest.headers.get('content-type'), /^application\/manifest\+json/);
+    assert.equal(manifest.headers.get('cache-control'), 'no-cache');
+    const again = await answer('manifest.webmanifest', { headers: { 'If-None-Match': manifest.headers.get('etag') } });
+    assert.equal(again.status, 304, 'an unchanged file is not sent again');
+    assert.equal((await answer('tavoline.html', { method: 'POST' })).status, 405);
   });
 });

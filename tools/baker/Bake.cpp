@@ -1,6 +1,7 @@
 #include "tools/baker/Bake.h"
 
 #include "tools/baker/art/Art.h"
+#include "tools/baker/art/Icon.h"
 #include "tools/baker/atlas/AtlasPacker.h"
 #include "tools/baker/atlas/PropertyList.h"
 #include "tools/baker/ContactSheet.h"
@@ -14,6 +15,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace baker {
@@ -59,8 +62,8 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
 public:
-    Bakery(fs::path output, PictureEncoding pictures)
-        : _output(std::move(output)), _pictures(pictures), _manifest(assetManifest()) {
+    Bakery(fs::path output, BakeTarget target, PictureEncoding pictures)
+        : _output(std::move(output)), _target(target), _pictures(pictures), _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
         for (ScreenLayout& layout : screenLayouts()) {
@@ -84,7 +87,10 @@ public:
         std::vector<std::function<void()>> jobs;
         for (std::size_t i = 0; i < _manifest.size(); ++i) {
             if (_manifest[i].kind == AssetKind::Sound) {
-                jobs.push_back([this, i] { write(_manifest[i].name, bakeSound(_manifest[i].name)); });
+                jobs.push_back([this, i] {
+                    write(_manifest[i].name, bakeSound(_manifest[i].name));
+                    noteIfLater(i, _manifest[i].name, _manifest[i].stage, std::nullopt);
+                });
             }
         }
         for (std::size_t i = 0; i < _manifest.size(); ++i) {
@@ -104,8 +110,33 @@ public:
         for (const AtlasSheet& sheet : atlasSheets()) {
             jobs.push_back([this, sheet] { bakeAtlas(sheet); });
         }
-        jobs.push_back([this] { bakeContactSheets(); });
+        if (_target == BakeTarget::Desktop) {
+            jobs.push_back([this] { bakeContactSheets(); });
+        } else {
+            for (const int size : pageIconSizes()) {
+                jobs.push_back([this, size] { bakePageIcon(size); });
+            }
+        }
         return jobs;
+    }
+
+    // Needs every later file's size: after the atlas jobs.
+    void writePagePlan() {
+        layout::Json later = layout::Json::array();
+        for (const auto& [order, file] : _laterFiles) {
+            const auto& [name, size] = file;
+            layout::Json entry = {{"name", name}};
+            if (size) {
+                entry["width"] = size->first;
+                entry["height"] = size->second;
+            }
+            later.push_back(std::move(entry));
+        }
+        layout::Json page = layout::Json::array();
+        for (const int size : pageIconSizes()) {
+            page.push_back(pageIconName(size));
+        }
+        write(PAGE_PLAN, layout::Json{{"later", std::move(later)}, {"page", std::move(page)}}.dump(2) + "\n");
     }
 
     std::size_t filesWritten() const { return _filesWritten; }
@@ -116,13 +147,34 @@ private:
         ++_filesWritten;
     }
 
+    using PictureSize = std::optional<std::pair<int, int>>;
+
+    // The page fetches the later files in the order a player may meet them: the sounds (music starts
+    // with the first touch), then the pictures in the manifest's order, a sheet where its first frame is.
+    void noteIfLater(std::size_t manifestIndex, const std::string& name, LoadStage stage, PictureSize size) {
+        if (stage == LoadStage::Later) {
+            const std::lock_guard lock(_laterMutex);
+            _laterFiles.emplace(std::pair(size.has_value(), manifestIndex), std::pair(name, size));
+        }
+    }
+
+    std::size_t firstFrameIndex(const AtlasSheet& sheet) const {
+        for (std::size_t i = 0; i < _manifest.size(); ++i) {
+            if (isFrameKind(_manifest[i].kind) && _manifest[i].sheet == sheet.plist) {
+                return i;
+            }
+        }
+        return _manifest.size();
+    }
+
     void bakePicture(std::size_t index) {
         const ManifestEntry& entry = _manifest[index];
         art::Picture picture = drawEntry(entry);
         _contact[index] = {entry.name, pictureNote(picture, entry), contactThumbnail(picture)};
         if (isFileKind(entry.kind)) {
-            writePicture(_output / entry.name, picture, _pictures);
+            writePicture(_output, entry.name, picture, _target, _pictures);
             ++_filesWritten;
+            noteIfLater(index, entry.name, entry.stage, std::pair(picture.width, picture.height));
         }
         if (isFrameKind(entry.kind)) {
             _frames[index] = std::move(picture);
@@ -140,7 +192,9 @@ private:
         if (atlas.sheet.width == 0) {
             throw std::runtime_error("the frames of " + sheet.plist + " do not fit one sheet");
         }
-        writePicture(_output / sheet.picture, atlas.sheet, _pictures);
+        writePicture(_output, sheet.picture, atlas.sheet, _target, _pictures);
+        noteIfLater(firstFrameIndex(sheet), sheet.picture, sheet.pictureStage,
+                    std::pair(atlas.sheet.width, atlas.sheet.height));
         // The property list names its picture relative to its own folder.
         const std::string textureFileName =
             fs::path(sheet.picture).lexically_relative(fs::path(sheet.plist).parent_path()).generic_string();
@@ -156,24 +210,35 @@ private:
         }
         const std::vector<art::Picture> sheets = contactSheets(items);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
-            writePicture(_output / contactSheetName(i), sheets[i], PictureEncoding::Standard);
+            // For people: always PNG.
+            writePicture(_output, contactSheetName(i), sheets[i]);
             ++_filesWritten;
         }
     }
 
+    // Icons stay PNG: every browser takes them so.
+    void bakePageIcon(int size) {
+        writePicture(_output, pageIconName(size), art::iconPicture(size));
+        ++_filesWritten;
+    }
+
     fs::path _output;
-    PictureEncoding _pictures;
+    BakeTarget _target;
+    PictureEncoding _pictures; // the desktop's
     std::vector<ManifestEntry> _manifest;
     std::map<std::string, layout::Json> _layouts;
     std::vector<art::Picture> _frames; // by manifest index; filled for frames only
     std::vector<ContactItem> _contact; // by manifest index; filled for pictures only
     std::atomic<std::size_t> _filesWritten = 0;
+    std::mutex _laterMutex;
+    // By (is a picture, manifest index): the order the page fetches them in.
+    std::map<std::pair<bool, std::size_t>, std::pair<std::string, PictureSize>> _laterFiles;
 };
 
 } // namespace
 
-BakeResult bakeAssets(const fs::path& outputFolder, PictureEncoding pictures) {
-    Bakery bakery(outputFolder, pictures);
+BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target, PictureEncoding pictures) {
+    Bakery bakery(outputFolder, target, pictures);
     BakeResult result;
     result.errors = bakery.missingProducers();
     if (result.errors.empty()) {
@@ -182,6 +247,9 @@ BakeResult bakeAssets(const fs::path& outputFolder, PictureEncoding pictures) {
     if (result.errors.empty()) {
         result.errors = runInParallel(bakery.atlasJobs());
     }
+    if (result.errors.empty() && target == BakeTarget::Web) {
+        result.errors = runInParallel({[&bakery] { bakery.writePagePlan(); }});
+    }
     result.filesWritten = bakery.filesWritten();
     return result;
 }
@@ -189,5 +257,13 @@ BakeResult bakeAssets(const fs::path& outputFolder, PictureEncoding pictures) {
 std::string contactSheetName(std::size_t index) {
     return "contact/sheet" + std::to_string(index + 1) + ".png";
 }
+
+const std::vector<int>& pageIconSizes() {
+    // 192 and 512 for a web app's manifest, 180 for the home screens that read only a touch icon.
+    static const std::vector<int> sizes = {180, 192, 512};
+    return sizes;
+}
+
+std::string pageIconName(int size) { return "icons/icon-" + std::to_string(size) + ".png"; }
 
 } // namespace baker

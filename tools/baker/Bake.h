@@ -1,7 +1,9 @@
 // The whole bake: every entry of the manifest drawn, packed, laid out or synthesized, and written under
-// one output folder, plus the contact sheets. The same baker writes the same bytes on every run.
+// one output folder, plus the contact sheets (the desktop's) or the page's icons and plan (the
+// browser's: tools/baker/BakeTarget.h). The same baker writes the same bytes on every run.
 #pragma once
 
+#include "tools/baker/BakeTarget.h"
 #include "tools/baker/output/AssetFiles.h"
 
 #include <filesystem>
@@ -15,11 +17,21 @@ struct BakeResult {
     std::size_t filesWritten = 0;
 };
 
-// Needs SDL_image and SDL_ttf initialised (see main.cpp). The game's pictures are written in `pictures`;
-// the contact sheets, which are for people, always in the standard encoding.
-BakeResult bakeAssets(const std::filesystem::path& outputFolder, PictureEncoding pictures);
+// Needs SDL_image and SDL_ttf initialised (see main.cpp). The desktop's pictures are written in `pictures`;
+// its contact sheets, which are for people, always in the standard encoding.
+BakeResult bakeAssets(const std::filesystem::path& outputFolder, BakeTarget target = BakeTarget::Desktop,
+                      PictureEncoding pictures = PictureEncoding::Standard);
 
 // Where the contact sheets go, under the output folder: "contact/sheet1.png" and on.
 std::string contactSheetName(std::size_t index);
+
+// The browser's page plan, under the output folder: {"later": [{"name", and for a picture "width" and
+// "height"}, ...], "page": [names]}. "later" lists the files the page may fetch after its first frame,
+// with the sizes their pictures will have; "page" the files that belong beside the page, not among the
+// game's assets (the install icons).
+inline constexpr const char* PAGE_PLAN = "page-plan.json";
+// The install icons' sizes in pixels, named "icons/icon-SIZE.png".
+const std::vector<int>& pageIconSizes();
+std::string pageIconName(int size);
 
 } // namespace baker

@@ -4,6 +4,7 @@
 #include "tools/baker/layouts/ScreenLayouts.h"
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/sounds/SoundBook.h"
+#include "tools/baker/sounds/Tunes.h"
 #include "tools/baker/ui/UiPictures.h"
 
 #include <set>
@@ -32,16 +33,18 @@ public:
     void frameAndPicture(const char* sheet, const Names& names) {
         add(AssetKind::FrameAndPicture, sheet, names);
     }
-    void pictures(const Names& names) { add(AssetKind::Picture, "", names); }
+    void pictures(const Names& names, LoadStage stage = LoadStage::FirstFrame) {
+        add(AssetKind::Picture, "", names, stage);
+    }
     void layouts(const Names& names) { add(AssetKind::Layout, "", names); }
-    void sounds(const Names& names) { add(AssetKind::Sound, "", names); }
+    void sounds(const Names& names, LoadStage stage) { add(AssetKind::Sound, "", names, stage); }
 
     std::vector<ManifestEntry> take() { return std::move(_entries); }
 
 private:
-    void add(AssetKind kind, const char* sheet, const Names& names) {
+    void add(AssetKind kind, const char* sheet, const Names& names, LoadStage stage = LoadStage::FirstFrame) {
         for (const std::string& name : names) {
-            _entries.push_back({name, kind, sheet, Producer::Nobody});
+            _entries.push_back({name, kind, sheet, Producer::Nobody, stage});
         }
     }
 
@@ -94,9 +97,11 @@ void addIntroFrames(Table& table) {
 }
 
 void addRunPictures(Table& table) {
-    table.pictures({"background.jpg", "background1.jpg", "middlebackground.png", "dimian1.png", "dimian2.png",
-                    "callBookEagle.png", "finalKill.png", "lightCircle.png", "sword.png", "swordGas.png",
-                    "padHelp.png"});
+    table.pictures({"background.jpg", "dimian1.png", "callBookEagle.png", "lightCircle.png", "padHelp.png"});
+    // The second scenery and what only the bosses show.
+    table.pictures({"background1.jpg", "middlebackground.png", "dimian2.png", "finalKill.png", "sword.png",
+                    "swordGas.png"},
+                   LoadStage::Later);
     table.pictures({"gameIcon/muban_03.png",       "gameIcon/score.png",      "gameIcon/01234567890_03.png",
                     "gameIcon/progress_digit.png", "gameIcon/fuhao_06.png",   "gameIcon/jiahao.png",
                     "gameIcon/timeNum.png",        "gameIcon/time.png",       "gameIcon/3_03.png",
@@ -115,19 +120,29 @@ void addFrontEndPictures(Table& table) {
     table.pictures(numberedNames("ui/task_%d.png", 0, 15) + Names{"ui/task_radio_1.png",
                                                                   "ui/task_radio_2.png", "ui/use_feather.png",
                                                                   "ui/buy_feather.png"});
+    // The help pages.
     table.pictures({"ui/story_intro_1.png", "ui/play_intro_1.png", "ui/play_intro_2.png",
-                    "ui/play_intro_3.png", "ui/firm_intro_1.png", "ui/intro_check.png",
-                    "ui/intro_checked.png", "ui/rank/rank_row.png"});
+                    "ui/play_intro_3.png", "ui/firm_intro_1.png"},
+                   LoadStage::Later);
+    table.pictures({"ui/intro_check.png", "ui/intro_checked.png", "ui/rank/rank_row.png"});
     table.pictures(numberedNames("ui/story_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/play_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/firm_intro_btn_%d.png", 1, 2));
-    table.pictures({"ui/story/bt_bg.png", "ui/story/beach_bg.jpg", "ui/story/sea_bg.jpg", "ui/story/boss.png",
-                    "ui/story/gs.png", "ui/story/bt_button.png", "ui/story/ui-btnendGameNormal.png",
-                    "ui/story/ui-btnendgameSelected.png"});
-    table.pictures(numberedNames("ui/story/yu%i.png", 1, 3) + numberedNames("ui/story/tips/t%i.png", 1, 12));
+    table.pictures(
+        {"ui/story/bt_bg.png", "ui/story/beach_bg.jpg", "ui/story/gs.png", "ui/story/bt_button.png"});
+    // The intro's.
+    table.pictures(Names{"ui/story/sea_bg.jpg", "ui/story/boss.png", "ui/story/ui-btnendGameNormal.png",
+                         "ui/story/ui-btnendgameSelected.png"} +
+                       numberedNames("ui/story/yu%i.png", 1, 3) +
+                       numberedNames("ui/story/tips/t%i.png", 1, 12),
+                   LoadStage::Later);
     table.pictures({"comm/exit.dravk", "comm/exit2.dravk", "gmore/dt/button5.dravk", "gmore/dt/more.dravk",
                     "gmore/dt/more_vask.dravk"});
     table.pictures(numberedNames("gmore/pr%i.png", {0}) + Names{"gmore/agent0.png", "gmore/agent1.png"});
+    table.pictures({"gmore/page_more.png", "gmore/page_privacy.png", "gmore/page_agreement.png",
+                    "gmore/page_close.png", "gmore/page_close_pressed.png"});
+    // The notices over every screen about the player's progress (app/SavingNotices.h).
+    table.pictures({"ui/notice/save_failed.png", "ui/notice/save_works.png", "ui/notice/not_saving.png"});
 }
 
 void addLayoutsAndTheirPictures(Table& table) {
@@ -137,6 +152,23 @@ void addLayoutsAndTheirPictures(Table& table) {
     }
     table.layouts(layouts);
     table.pictures(layoutPictureNames());
+}
+
+// The music loops can come after the first frame: a browser lets sound start only with the player's first
+// touch or key, which the loops are rarely asked for much before. The intro's sounds are under
+// "music/story/".
+void addSounds(Table& table) {
+    std::set<std::string> loops;
+    for (const sound::Tune& tune : sound::tunes()) {
+        loops.insert(tune.name);
+    }
+    Names later;
+    Names first;
+    for (const std::string& name : soundNames()) {
+        (loops.count(name) || name.rfind("music/story/", 0) == 0 ? later : first).push_back(name);
+    }
+    table.sounds(first, LoadStage::FirstFrame);
+    table.sounds(later, LoadStage::Later);
 }
 
 // Gives every picture its producer and drops the later copies of a name listed twice.
@@ -173,9 +205,12 @@ std::vector<ManifestEntry> resolved(std::vector<ManifestEntry> entries) {
 
 const std::vector<AtlasSheet>& atlasSheets() {
     static const std::vector<AtlasSheet> sheets = {
-        {HERO_SHEET, "hero.png"},           {SPRITE_SHEET, "sprite.png"},
-        {BOSS_SHEET, "boss.png"},           {SWIM_SHEET_1, "plist/qzn_0.png"},
-        {SWIM_SHEET_2, "plist/qzn2_0.png"}, {WATER_SHEET, "plist/qzn2_1.png"},
+        {HERO_SHEET, "hero.png"},
+        {SPRITE_SHEET, "sprite.png"},
+        {BOSS_SHEET, "boss.png", LoadStage::Later},
+        {SWIM_SHEET_1, "plist/qzn_0.png", LoadStage::Later},
+        {SWIM_SHEET_2, "plist/qzn2_0.png", LoadStage::Later},
+        {WATER_SHEET, "plist/qzn2_1.png", LoadStage::Later},
     };
     return sheets;
 }
@@ -189,7 +224,7 @@ std::vector<ManifestEntry> assetManifest() {
     addRunPictures(table);
     addFrontEndPictures(table);
     addLayoutsAndTheirPictures(table);
-    table.sounds(soundNames());
+    addSounds(table);
     return resolved(table.take());
 }
 

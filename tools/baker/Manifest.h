@@ -24,9 +24,15 @@ enum class Producer {
     SoundSynth,
 };
 
+// When the browser's page needs a file: before its first frame (the cover and a first run), or later,
+// while the player is on the cover or in the first stage (the music loops, the intro, the help pages, the
+// second scenery and the bosses). Property lists and layouts are small and always come first.
+enum class LoadStage { FirstFrame, Later };
+
 struct AtlasSheet {
     std::string plist;   // path of the property list, e.g. "plist/qzn_0.plist"
     std::string picture; // path of its sheet picture, e.g. "plist/qzn_0.png"
+    LoadStage pictureStage = LoadStage::FirstFrame;
 };
 
 struct ManifestEntry {
@@ -34,6 +40,7 @@ struct ManifestEntry {
     AssetKind kind = AssetKind::Picture;
     std::string sheet; // plist of the atlas holding the frame; empty unless a frame
     Producer producer = Producer::Nobody;
+    LoadStage stage = LoadStage::FirstFrame; // of a file; a frame comes with its sheet
 };
 
 const std::vector<AtlasSheet>& atlasSheets();

@@ -23,7 +23,8 @@ std::string rgbaLz4File(std::uint32_t width, std::uint32_t height, const std::ve
     std::string block(LZ4_compressBound(static_cast<int>(pixels.size())), '\0');
     block.resize(LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), block.data(),
                                       static_cast<int>(pixels.size()), static_cast<int>(block.size())));
-    return std::string("\x89RGBALZ4", 8) + littleEndian(width) + littleEndian(height) + block;
+    return std::string("\x89RGBALZ4", 8) + littleEndian(width) + littleEndian(height) +
+           littleEndian(static_cast<std::uint32_t>(block.size())) + block;
 }
 
 // Three by two pixels, each of its own colour and opacity.
@@ -49,6 +50,13 @@ TEST(RgbaLz4DecodingTest, APictureDecodesToItsPixelsAndIsDecodedWhenFirstDrawn) 
     EXPECT_EQ(image->height, 2);
     EXPECT_EQ(std::vector<std::uint8_t>(image->rgba.begin(), image->rgba.end()), samplePixels());
     EXPECT_TRUE(loader.decodesOnTheSpot(file));
+    EXPECT_FALSE(loader.isTruncated(file));
+    EXPECT_FALSE(loader.isTruncated(file + std::string(16, '\0'))) << "bytes after the block are not read";
+    EXPECT_TRUE(loader.decode(file + std::string(16, '\0')));
+    for (std::size_t length : {file.size() - 1, file.size() / 2, std::size_t{20}}) {
+        EXPECT_TRUE(loader.isTruncated(file.substr(0, length))) << length << " of " << file.size();
+        EXPECT_FALSE(loader.decode(file.substr(0, length)));
+    }
 }
 
 TEST(RgbaLz4DecodingTest, ABrokenFileIsRefused) {
@@ -58,14 +66,15 @@ TEST(RgbaLz4DecodingTest, ABrokenFileIsRefused) {
         std::string file;
     };
     const Case cases[] = {
-        {"shorter than its header", good.substr(0, 15)},
+        {"shorter than its header", good.substr(0, 19)},
         {"another signature", "\x89RGBALZ5" + good.substr(8)},
+        {"a block longer than the file says", good.substr(0, 16) + littleEndian(1000) + good.substr(20)},
         {"no width", rgbaLz4File(0, 2, samplePixels())},
         {"wider than the largest picture", rgbaLz4File(16385, 1, std::vector<std::uint8_t>(16385 * 4))},
         {"a block cut short", good.substr(0, good.size() - 3)},
         {"a block of fewer pixels than the header says", rgbaLz4File(3, 3, samplePixels())},
         {"a block of more pixels than the header says", rgbaLz4File(3, 1, samplePixels())},
-        {"garbage for a block", good.substr(0, 16) + std::string(40, '\xFF')},
+        {"garbage for a block", good.substr(0, 16) + littleEndian(40) + std::string(40, '\xFF')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,9 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/BakedLayout.h"
 
 #include <functional>
 #include <span>
@@ -269,6 +271,57 @@ TEST_F(SdlRendererTest, APictureFileDrawsAndGivesItsPixelsAgainAfterTheUpload) {
     EXPECT_EQ(frame.pixelAt(3, 31), BLUE);
     EXPECT_EQ(sprite->getTexture()->getImage().pixelAt(3, 0), BLUE);
     EXPECT_TRUE(logLines().empty());
+}
+
+// A picture file cut short says so as it loads, in one line; it draws nothing then, frame after frame,
+// with no more lines.
+TEST_F(SdlRendererTest, APictureFileCutShortIsToldOnceAndDrawsNothing) {
+    writePng("whole.png", redBlue());
+    const std::string whole = testsupport::readBytes(assetsFolder() / "whole.png");
+    writeAsset("cut.png", whole.substr(0, whole.size() - 20));
+    Sprite* sprite = Sprite::create("cut.png");
+    ASSERT_NE(sprite, nullptr);
+    place(sprite, 0);
+    const Image first = drawFrame();
+    drawFrame();
+    EXPECT_EQ(first.pixelAt(0, 31), BLACK);
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("'cut.png' is cut short"), std::string::npos) << lines[0];
+}
+
+// A picture whose file is still on its way lays the scene out at its size, draws nothing, says nothing,
+// and draws once its file has landed.
+TEST_F(SdlRendererTest, APictureOnItsWayHasItsSizeAndDrawsOnceItLands) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->expectPicture("late.png", {4, 2});
+    Sprite* sprite = Sprite::create("late.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize().width, 4);
+    EXPECT_EQ(sprite->getContentSize().height, 2);
+    place(sprite, 0);
+    EXPECT_EQ(drawFrame().pixelAt(0, 31), BLACK);
+
+    writePng("late.png", redBlue());
+    FileUtils::assetArrived("late.png");
+    cache->pictureArrived("late.png");
+    const Image frame = drawFrame();
+    EXPECT_EQ(frame.pixelAt(0, 31), RED);
+    EXPECT_EQ(frame.pixelAt(3, 31), BLUE);
+    EXPECT_TRUE(logLines().empty());
+}
+
+// One that lands with another size than announced is not taken: the sprite stays empty, and a line
+// names the file.
+TEST_F(SdlRendererTest, APictureLandingWithAnotherSizeThanAnnouncedStaysEmptyAndIsNamed) {
+    TextureCache::getInstance()->expectPicture("late.png", {8, 2});
+    place(Sprite::create("late.png"), 0);
+    writePng("late.png", redBlue());
+    FileUtils::assetArrived("late.png");
+    TextureCache::getInstance()->pictureArrived("late.png");
+    EXPECT_EQ(drawFrame().pixelAt(0, 31), BLACK);
+    ASSERT_FALSE(logLines().empty());
+    EXPECT_NE(logLines().front().find("late.png"), std::string::npos) << logLines().front();
 }
 
 TEST_F(SdlRendererTest, ScreenshotHoldsExactlyTheDrawnPixels) {

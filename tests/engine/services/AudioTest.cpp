@@ -222,3 +222,41 @@ TEST_F(AudioTest, WithoutBackendIsSilent) {
 }
 
 } // namespace
+
+// A browser's page fetches the music after its first frame: what the game asked for meanwhile is what
+// sounds once the file lands.
+TEST_F(AudioTest, MusicAskedForWhileItsFileIsOnItsWayStartsWhenItLandsAsItWasLeft) {
+    const std::string late = "music/late.mp3";
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        Calls forwarded; // from the first play on
+    };
+    const Case cases[] = {
+        {"playing", [] {}, {"loadMusic music/late.mp3", "playMusic music/late.mp3 loop"}},
+        {"paused",
+         [&] { audio.pauseBackgroundMusic(); },
+         {"pauseMusic", "loadMusic music/late.mp3", "playMusic music/late.mp3 loop", "pauseMusic"}},
+        {"stopped", [&] { audio.stopBackgroundMusic(); }, {"stopMusic"}},
+        {"other music asked for",
+         [&] { audio.playBackgroundMusic("music/story.mp3", false); },
+         {"loadMusic music/story.mp3", "playMusic music/story.mp3 once"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(assets.file(late));
+        eng::FileUtils::expectAsset(late);
+        useFreshBackend();
+        LogCapture log;
+        audio.playBackgroundMusic(late, true);
+        EXPECT_EQ(audio.playEffect(late), -1);
+        c.meanwhile();
+        assets.write(late, "sound");
+        eng::FileUtils::assetArrived(late);
+        audio.soundArrived(late);
+        EXPECT_EQ(recorded->calls(), c.forwarded);
+        EXPECT_TRUE(log.problems().empty()) << "a file on its way is not missing";
+        audio.stopBackgroundMusic();
+        audio.setBackend(nullptr); // forgets what was loaded for the next case
+    }
+}

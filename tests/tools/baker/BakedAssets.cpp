@@ -12,7 +12,7 @@ namespace baked {
 namespace {
 
 constexpr char RGBA_LZ4_SIGNATURE[] = "\x89RGBALZ4";
-constexpr std::size_t RGBA_LZ4_HEADER = 16;
+constexpr std::size_t RGBA_LZ4_HEADER = 20;
 
 std::uint32_t littleEndianAt(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -31,8 +31,13 @@ Surface loadRgbaLz4(const std::filesystem::path& path, const std::string& bytes)
         return nullptr;
     }
     const int pixelBytes = width * height * 4;
+    const auto blockBytes = static_cast<std::size_t>(littleEndianAt(bytes, 16));
+    if (bytes.size() - RGBA_LZ4_HEADER < blockBytes) {
+        ADD_FAILURE() << path << " ends before its block";
+        return nullptr;
+    }
     const int written = LZ4_decompress_safe(bytes.data() + RGBA_LZ4_HEADER, static_cast<char*>(rgba->pixels),
-                                            static_cast<int>(bytes.size() - RGBA_LZ4_HEADER), pixelBytes);
+                                            static_cast<int>(blockBytes), pixelBytes);
     if (written != pixelBytes) {
         ADD_FAILURE() << "the LZ4 block of " << path << " gives " << written << " bytes, not " << pixelBytes;
         return nullptr;

@@ -182,6 +182,26 @@ TEST(LayoutTest, EveryNamedPictureIsBakedAndEveryTextFitsItsStrip) {
     }
 }
 
+// A layout gives each button and each picture that holds widgets its size, so that they keep their place
+// when the picture is lost; the size is the picture's own.
+TEST(LayoutTest, EveryButtonAndHoldingPictureHasItsPicturesSize) {
+    for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
+        SCOPED_TRACE(screen.file);
+        for (const Placed& widget : placed(screen.file)) {
+            const Json& json = *widget.widget;
+            const bool holds = widget.kind == "image" && json.contains("children");
+            if (widget.kind != "button" && !holds) {
+                continue;
+            }
+            SCOPED_TRACE(widget.name);
+            ASSERT_TRUE(json.contains("size"));
+            const Size picture = pictureSize(json.at(widget.kind == "button" ? "normal" : "image"));
+            EXPECT_EQ(json["size"][0].get<float>(), picture.width);
+            EXPECT_EQ(json["size"][1].get<float>(), picture.height);
+        }
+    }
+}
+
 TEST(LayoutTest, ButtonsLieOnTheDesignScreen) {
     for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);
@@ -231,8 +251,8 @@ TEST(LayoutTest, NoButtonOfTheNextDialogLiesUnderTheOneThatOpenedIt) {
 }
 
 // The front-end screens show the frame of bgLayer.json over their own layout; the cover adds its big start
-// and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens over
-// the screen's pictures, never over a button.
+// and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens on the
+// top row, over nothing of the screen's: no button, no picture (the cover's title, the shop's panel).
 TEST(LayoutTest, NothingCoversAnythingElse) {
     for (const char* dialog : {"PauseUI.json", "reviveLayer.json", "OverUI.json"}) {
         SCOPED_TRACE(dialog);
@@ -274,15 +294,10 @@ TEST(LayoutTest, NothingCoversAnythingElse) {
                                nullptr});
         }
         expectNothingCovered(widgets);
-        for (const Placed& stripButton : frame) {
-            if (!inStrip(stripButton) || stripButton.kind != "button") {
-                continue;
-            }
-            for (const Placed& widget : widgets) {
-                if (widget.kind == "button") {
-                    EXPECT_FALSE(overlaps(stripButton, widget))
-                        << "\"" << stripButton.name << "\" covers \"" << widget.name << "\"";
-                }
+        for (const Placed& widget : widgets) {
+            if (widget.kind != "panel") {
+                EXPECT_FALSE(overlaps(*strip, widget))
+                    << "the settings strip covers \"" << widget.name << "\"";
             }
         }
     }

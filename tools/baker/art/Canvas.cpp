@@ -10,25 +10,12 @@ Canvas::Canvas(int width, int height)
     : _width(width), _height(height), _layers(1, Pixels(static_cast<std::size_t>(width * height) * 4, 0.f)),
       _rasterizer(width, height) {}
 
-void Canvas::save() { _saved.push_back(_matrix); }
-
-void Canvas::restore() {
-    assert(!_saved.empty() && "Canvas::restore without a matching save");
-    _matrix = _saved.back();
-    _saved.pop_back();
-}
-
-void Canvas::translate(float x, float y) { transform(Affine::translation(x, y)); }
-void Canvas::rotate(float radians) { transform(Affine::rotation(radians)); }
-void Canvas::scale(float sx, float sy) { transform(Affine::scaling(sx, sy)); }
-void Canvas::transform(const Affine& m) { _matrix = _matrix * m; }
-
-void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
-    const Path device = path.transformed(_matrix);
+void Canvas::fillShape(const Path& path, const Paint& paint, FillRule rule) {
+    const Path device = path.transformed(matrix());
     Pixels& pixels = top();
     const bool solid = paint.isSolid();
     const Color solidColor = paint.solidColor();
-    const Affine toLocal = _matrix.inverse();
+    const Affine toLocal = matrix().inverse();
     _rasterizer.fill(device.contours(), rule, [&](int y, int x0, int x1, const float* coverage) {
         float* px = pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
                                      static_cast<std::size_t>(x0)) *
@@ -47,14 +34,6 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
             px[3] = alpha + px[3] * keep;
         }
     });
-}
-
-void Canvas::stroke(const Path& path, float width, const Paint& paint) { fill(path.stroked(width), paint); }
-
-void Canvas::outlined(const Path& path, const Paint& paint, float outlineWidth, Color outline) {
-    // Half the stroke lies under the fill, so the rim shows outlineWidth wide outside the shape.
-    stroke(path, outlineWidth * 2, outline);
-    fill(path, paint);
 }
 
 void Canvas::beginLayer() { _layers.emplace_back(static_cast<std::size_t>(_width * _height) * 4, 0.f); }
@@ -115,7 +94,7 @@ void Canvas::blur(float radius) {
 }
 
 void Canvas::maskLayer(const Paint& mask) {
-    const Affine toLocal = _matrix.inverse();
+    const Affine toLocal = matrix().inverse();
     Pixels& pixels = top();
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
@@ -131,7 +110,7 @@ void Canvas::maskLayer(const Paint& mask) {
 
 void Canvas::clipLayer(const Path& path) {
     std::vector<float> inside(static_cast<std::size_t>(_width * _height), 0.f);
-    _rasterizer.fill(path.transformed(_matrix).contours(), FillRule::NON_ZERO,
+    _rasterizer.fill(path.transformed(matrix()).contours(), FillRule::NON_ZERO,
                      [&](int y, int x0, int x1, const float* coverage) {
                          std::copy(coverage, coverage + (x1 - x0),
                                    inside.begin() + static_cast<std::ptrdiff_t>(y * _width + x0));

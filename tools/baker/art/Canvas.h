@@ -1,36 +1,21 @@
-// An anti-aliased vector canvas: fills and strokes paths through the current transform and composites
-// them source-over. Layers let a group of shapes fade or blur together before it joins the picture.
+// An anti-aliased raster canvas: fills paths through the current transform and composites them
+// source-over. Layers let a group of shapes fade or blur together before it joins the picture.
 #pragma once
 
 #include "tools/baker/art/Art.h"
-#include "tools/baker/art/Paint.h"
-#include "tools/baker/art/Path.h"
 #include "tools/baker/art/Rasterizer.h"
+#include "tools/baker/art/ShapeSink.h"
 
 #include <vector>
 
 namespace art {
 
-class Canvas {
+class Canvas final : public ShapeSink {
 public:
     Canvas(int width, int height);
 
     int width() const { return _width; }
     int height() const { return _height; }
-
-    // Transforms apply to the shapes and paints drawn after them, innermost last.
-    void save();
-    void restore();
-    void translate(float x, float y);
-    void rotate(float radians);
-    void scale(float sx, float sy);
-    void scale(float s) { scale(s, s); }
-    void transform(const Affine& m);
-
-    void fill(const Path& path, const Paint& paint, FillRule rule = FillRule::NON_ZERO);
-    void stroke(const Path& path, float width, const Paint& paint);
-    // The cartoon look: the shape filled over a dark rim of `outlineWidth` around it.
-    void outlined(const Path& path, const Paint& paint, float outlineWidth, Color outline);
 
     // Draws into a fresh transparent layer until the matching endLayer(), which lays it onto the one
     // below at `opacity`.
@@ -49,14 +34,14 @@ public:
     Picture picture() const;
 
 private:
+    void fillShape(const Path& path, const Paint& paint, FillRule rule) override;
+
     // Premultiplied RGBA, four floats a pixel.
     using Pixels = std::vector<float>;
     Pixels& top() { return _layers.back(); }
 
     int _width;
     int _height;
-    Affine _matrix;
-    std::vector<Affine> _saved;
     std::vector<Pixels> _layers;
     Rasterizer _rasterizer;
 };

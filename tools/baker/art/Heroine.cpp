@@ -114,7 +114,7 @@ void drawTorso(Canvas& canvas, const HeroPose& pose, const Outfitting& o) {
     canvas.fill(Path::roundedRect(-2, -30, 5, 4, 1.5f), SKIN); // neck
 }
 
-void drawEyes(Canvas& canvas, Face face) {
+void drawEyes(ShapeSink& canvas, Face face) {
     const Vec2 eyes[2] = {{7.5f, -2}, {14.5f, -2.3f}};
     for (const Vec2& e : eyes) {
         switch (face) {
@@ -147,7 +147,7 @@ void drawEyes(Canvas& canvas, Face face) {
     }
 }
 
-void drawHead(Canvas& canvas, Outfit outfit, Face face, float wave) {
+void drawHead(ShapeSink& canvas, Outfit outfit, Face face, float wave) {
     // Ponytail behind the head, fluttering back.
     const float sway = std::sin(wave * TAU) * 2.5f;
     Path tail = Path::smoothClosed({{-9, -8},
@@ -208,7 +208,7 @@ void drawHead(Canvas& canvas, Outfit outfit, Face face, float wave) {
 
 } // namespace
 
-void drawHeroineHead(Canvas& canvas, Outfit outfit, Face face, float wave) {
+void drawHeroineHead(ShapeSink& canvas, Outfit outfit, Face face, float wave) {
     canvas.save();
     canvas.translate(-4, 0);
     drawHead(canvas, outfit, face, wave);

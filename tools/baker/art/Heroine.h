@@ -31,7 +31,7 @@ struct HeroPose {
 void drawHeroine(Canvas& canvas, const HeroPose& pose);
 
 // Her head alone (for markers and portraits), centred on the face, about 34 across at scale 1.
-void drawHeroineHead(Canvas& canvas, Outfit outfit, Face face, float wave);
+void drawHeroineHead(ShapeSink& canvas, Outfit outfit, Face face, float wave);
 
 // The run cycle at phase 0 to 1: one stride of each leg.
 HeroPose runningPose(float phase);

@@ -15,6 +15,8 @@ struct GradientStop {
 
 class Paint {
 public:
+    enum class Kind { SOLID, LINEAR, RADIAL };
+
     Paint(Color color) : _stops{{0, color}} {} // NOLINT(google-explicit-constructor): a colour is a paint
 
     static Paint linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops);
@@ -31,8 +33,14 @@ public:
     // The same paint with every colour's alpha multiplied by `opacity`.
     Paint faded(float opacity) const;
 
+    // What the paint is made of, for writers of other formats.
+    Kind kind() const { return _kind; }
+    const std::vector<GradientStop>& stops() const { return _stops; }
+    Vec2 start() const { return _from; } // a linear gradient's start, a radial one's centre
+    Vec2 end() const { return _to; }     // a linear gradient's end
+    float radius() const { return _radius; }
+
 private:
-    enum class Kind { SOLID, LINEAR, RADIAL };
     Paint() = default;
     Color colorAtOffset(float t) const;
 

@@ -14,12 +14,12 @@ constexpr Color INK = Color::hex(0x2a1b33); // the dark of every outline
 constexpr float LINE = 1.6f;                // outline width of a character's parts, in pixels at scale 1
 
 // A part filled over its dark outline.
-inline void inked(Canvas& canvas, const Path& path, const Paint& paint, float line = LINE) {
+inline void inked(ShapeSink& canvas, const Path& path, const Paint& paint, float line = LINE) {
     canvas.outlined(path, paint, line, INK);
 }
 
 // Several touching parts that share one outline around their union: the seams between them stay clean.
-inline void inkedParts(Canvas& canvas, std::initializer_list<std::pair<Path, Paint>> parts,
+inline void inkedParts(ShapeSink& canvas, std::initializer_list<std::pair<Path, Paint>> parts,
                        float line = LINE) {
     Path all;
     for (const auto& part : parts)
@@ -30,7 +30,7 @@ inline void inkedParts(Canvas& canvas, std::initializer_list<std::pair<Path, Pai
 }
 
 // A soft round glow fading to nothing at `radius`.
-inline void glow(Canvas& canvas, Vec2 centre, float radius, Color color) {
+inline void glow(ShapeSink& canvas, Vec2 centre, float radius, Color color) {
     canvas.fill(
         Path::circle(centre, radius),
         Paint::radial(centre, radius,
@@ -38,7 +38,7 @@ inline void glow(Canvas& canvas, Vec2 centre, float radius, Color color) {
 }
 
 // A four-pointed twinkle.
-inline void sparkle(Canvas& canvas, Vec2 centre, float size, Color color) {
+inline void sparkle(ShapeSink& canvas, Vec2 centre, float size, Color color) {
     glow(canvas, centre, size * 1.2f, color.withAlpha(color.a * 0.5f));
     canvas.fill(Path::star(centre, size, size * 0.22f, 4, -PI / 2), color);
 }

@@ -1,5 +1,7 @@
 #include "tools/baker/output/AssetFiles.h"
 
+#include "tools/baker/output/WebPicture.h"
+
 #include <cstring>
 #include <fstream>
 #include <lz4hc.h>
@@ -88,15 +90,15 @@ void writeRgbaLz4(const std::filesystem::path& path, const art::Picture& picture
     std::string bytes(reinterpret_cast<const char*>(RGBA_LZ4_SIGNATURE), sizeof(RGBA_LZ4_SIGNATURE));
     appendLittleEndian(bytes, static_cast<std::uint32_t>(shown.width));
     appendLittleEndian(bytes, static_cast<std::uint32_t>(shown.height));
-    const std::size_t header = bytes.size();
-    bytes.resize(header + LZ4_compressBound(pixelBytes));
+    std::string block(static_cast<std::size_t>(LZ4_compressBound(pixelBytes)), '\0');
     // The strongest level: it costs the bake time, and the game reads smaller files as fast.
-    const int block = LZ4_compress_HC(reinterpret_cast<const char*>(shown.rgba.data()), bytes.data() + header,
-                                      pixelBytes, static_cast<int>(bytes.size() - header), LZ4HC_CLEVEL_MAX);
-    if (block <= 0) {
+    const int blockBytes = LZ4_compress_HC(reinterpret_cast<const char*>(shown.rgba.data()), block.data(),
+                                           pixelBytes, static_cast<int>(block.size()), LZ4HC_CLEVEL_MAX);
+    if (blockBytes <= 0) {
         throw std::runtime_error("cannot compress " + path.string());
     }
-    bytes.resize(header + block);
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(blockBytes));
+    bytes.append(block, 0, static_cast<std::size_t>(blockBytes));
     writeBytes(path, bytes);
 }
 
@@ -121,7 +123,13 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     }
 }
 
-void writePicture(const std::filesystem::path& path, const art::Picture& picture, PictureEncoding encoding) {
+void writePicture(const std::filesystem::path& folder, const std::string& name, const art::Picture& picture,
+                  BakeTarget target, PictureEncoding encoding) {
+    const std::filesystem::path path = folder / name;
+    if (target == BakeTarget::Web) {
+        writeBytes(path, encodeWebPicture(picture, webPictureKind(name), name));
+        return;
+    }
     makeParentFolder(path);
     if (encoding == PictureEncoding::RgbaLz4) {
         writeRgbaLz4(path, picture);

@@ -1,11 +1,13 @@
-// Writing baked files: bytes as they are, and pictures in one of two encodings. The standard encoding
-// goes by the name's extension (JPEG for ".jpg", PNG for everything else, including the ".dravk" names,
-// whose loader tells the format by content); RGBA-LZ4 (engine/backends/RGBA_LZ4_FORMAT.md), which the
-// engine decodes fastest, keeps the same names and holds the pixels the standard encoding decodes to.
+// Writing baked files: bytes as they are, and pictures encoded for the bake's target. For the browser as
+// WebP (output/WebPicture.h); for the desktop in one of two encodings: the standard one by the name's
+// extension (JPEG for ".jpg", PNG for everything else, including the ".dravk" names, whose loader tells the
+// format by content), or RGBA-LZ4 (engine/backends/RGBA_LZ4_FORMAT.md), which the engine decodes fastest,
+// under the same names and with the pixels the standard encoding decodes to.
 // Failures throw std::runtime_error naming the file.
 #pragma once
 
 #include "tools/baker/art/Art.h"
+#include "tools/baker/BakeTarget.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,9 @@ enum class PictureEncoding { Standard, RgbaLz4 };
 std::optional<PictureEncoding> pictureEncodingNamed(std::string_view name);
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
-void writePicture(const std::filesystem::path& path, const art::Picture& picture, PictureEncoding encoding);
+// Writes `name`, the picture's path under the assets folder, into that folder.
+void writePicture(const std::filesystem::path& folder, const std::string& name, const art::Picture& picture,
+                  BakeTarget target = BakeTarget::Desktop,
+                  PictureEncoding encoding = PictureEncoding::Standard);
 
 } // namespace baker

@@ -1,5 +1,6 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
-// task messages, the achievement ribbons, the revive captions and the empty rank list's hint.
+// task messages, the achievement ribbons, the revive captions, the empty rank list's hint and the notices
+// about saving.
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/UiCatalog.h"
@@ -19,18 +20,12 @@ namespace {
 // captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on. Each
 // fits its strip, narrow enough for a 4:3 screen, in letters large enough to read at a glance.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims.",
-    "On she swims, past the reefs.",
-    "The tide takes her to a shore.",
-    "She reaches a sunny beach...",
-    "...and rests there, a mermaid.",
-    "But a shadow sweeps the sea!",
-    "A boss swoops and grabs her!",
-    "The boss holds her, far from home.",
-    "She cries out for help...",
-    "She is back, on her own two feet!",
-    "Run, jump and beat every boss!",
-    "Tap to jump, twice to go higher!",
+    "Far out at sea, a girl swims.",  "On she swims, past the reefs.",
+    "The tide takes her to a shore.", "She reaches a sunny beach...",
+    "...and rests there, a mermaid.", "But a shadow sweeps the sea!",
+    "A boss swoops and grabs her!",   "The boss holds her, far from home.",
+    "She cries out for help...",      "She is back, on her own two feet!",
+    "Run, jump and beat every boss!", "Tap to jump, twice to go higher!",
 };
 
 const std::array<const char*, 14> HINTS = {
@@ -44,7 +39,7 @@ const std::array<const char*, 14> HINTS = {
     "After a lost shield you cannot be hurt for a moment.",
     "The call book sends an eagle that clears the screen.",
     "A feather brings you back to life where you fell.",
-    "No feather? With more than 1500 coins, buy one for 1500.",
+    "No feather? Buy one for 1500 coins (you need at least 1501).",
     "Bosses come back until you beat them: keep jumping!",
     "Fire balls and light balls fill your super power.",
     "Every 20 points you run earn you one coin.",
@@ -81,11 +76,23 @@ const int FEATHER_CAPTION_WIDTH = 440;
 const int FEATHER_CAPTION_HEIGHT = 56;
 const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
-const char* BUY_FEATHER_WORDS = "Buy a feather: 1500 coins\nwith more than 1500";
+const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
-// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
-// captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
-art::Picture drawStoryCaption(const std::string& words) {
+// The notices shown over any screen when saving fails, works again, or is off in this copy of the game.
+struct Notice {
+    const char* name;
+    const char* words;
+};
+const std::array<Notice, 3> NOTICES = {{
+    {"ui/notice/save_failed.png", "Progress not saved: the game keeps it and tries again"},
+    {"ui/notice/save_works.png", "Progress saved again"},
+    {"ui/notice/not_saving.png", "The game is open elsewhere: this one plays without saving"},
+}};
+
+// A caption row of the intro, and a notice: white words on a soft dark band, readable over sea, sand and
+// any screen alike. The words are short enough to be drawn this large: capitals about 26 px tall, read at a
+// glance.
+art::Picture drawCaptionOnABand(const std::string& words) {
     TextRenderer& text = TextRenderer::shared();
     TextStyle style = captionTextStyle(36);
     style.shadowOffset = 2;
@@ -100,11 +107,13 @@ art::Picture drawStoryCaption(const std::string& words) {
     return canvas.take();
 }
 
-// White words with a dark outline: the loading screen tints the picture, which colours the words and
-// leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
+// White words without an outline: the loading screen tints the whole picture blue and lays it on a pale
+// plate. Any outline would turn a darker blue, too close to the words' own blue to part them from it.
+// Long hints wrap, so each fits a 4:3 screen (720 units wide).
 art::Picture drawHint(const std::string& words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
+    style.outlineWidth = 0;
     return drawWords(words, style, 640);
 }
 
@@ -132,7 +141,7 @@ const std::vector<Caption>& captions() {
         std::vector<Caption> list;
         for (int i = 0; i < static_cast<int>(STORY_CAPTIONS.size()); ++i) {
             list.push_back(
-                {numberedName("ui/story/tips/t%i.png", i + 1), STORY_CAPTIONS[i], drawStoryCaption});
+                {numberedName("ui/story/tips/t%i.png", i + 1), STORY_CAPTIONS[i], drawCaptionOnABand});
         }
         for (int i = 0; i < static_cast<int>(HINTS.size()); ++i) {
             list.push_back({numberedName("gameIcon/hint%02d.png", i + 1), HINTS[i], drawHint});
@@ -153,8 +162,12 @@ const std::vector<Caption>& captions() {
         };
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
-        list.push_back({RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
-                        [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
+        for (const Notice& notice : NOTICES) {
+            list.push_back({notice.name, notice.words, drawCaptionOnABand});
+        }
+        list.push_back(
+            {RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
+             [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
         return list;
     }();
     return all;
