@@ -207,6 +207,31 @@ TEST_F(SdlRendererTest, AFrameShownAtAnotherSizeOrShapeIsTheDesignFrameScaledOnc
     }
 }
 
+// A picture's colours reach the output channel for channel; one see-through pixel makes the whole picture
+// blend, and only that pixel shows what lies under it.
+TEST_F(SdlRendererTest, APictureKeepsItsColoursAndOnlyItsSeeThroughPixelsLetTheBackgroundThrough) {
+    constexpr Color4B GREEN{0, 255, 0, 255};
+    constexpr Color4B HALF_BLUE{0, 0, 255, 128};
+    RefPtr<Texture> red = Texture::create(solidImage(WIDTH, HEIGHT, RED));
+    RefPtr<Texture> picture = Texture::create(makeImage(4, 1, [&](int x, int) {
+        const Color4B colours[] = {BLUE, GREEN, HALF_BLUE, {10, 20, 30, 255}};
+        return colours[x];
+    }));
+    place(Sprite::createWithTexture(red.get()), 0);
+    place(Sprite::createWithTexture(picture.get()), 0);
+    const Image frame = drawFrame();
+    const PixelCase cases[] = {
+        {"blue", 0, 31, BLUE},
+        {"green", 1, 31, GREEN},
+        {"every channel in its place", 3, 31, {10, 20, 30, 255}},
+        {"beside the picture", 4, 31, RED},
+    };
+    expectPixels(frame, cases);
+    const Color4B blended = frame.pixelAt(2, 31);
+    EXPECT_NEAR(blended.r, 127, 1);
+    EXPECT_NEAR(blended.b, 128, 1);
+}
+
 // The clear is skipped only under a first copy that overwrites the whole drawing: after a frame covered
 // in red, a frame whose first picture leaves any pixel uncovered or see-through shows the clear colour
 // there, not the red of the frame before.
