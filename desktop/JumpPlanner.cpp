@@ -335,37 +335,33 @@ struct JumpPlanner::Work {
         }
     }
 
-    // Her lift at the end of `frame` under the plan.
+    // Her course at the end of `frame` under the plan: the state after one of its taps and the frames
+    // since, or the unplanned course's own state there. A second tap may come without a first that
+    // changed anything.
+    struct CoursePoint {
+        const HeroCourse& from;
+        int frames;
+    };
+    CoursePoint pointOf(const PlanCourse& plan, int frame) const {
+        if (frame >= plan.secondTap) {
+            return {plan.afterSecondTap, frame - plan.secondTap + 1};
+        }
+        if (frame >= plan.firstTap) {
+            return {plan.afterFirstTap, frame - plan.firstTap + 1};
+        }
+        return {unplanned[static_cast<std::size_t>(frame)], 0};
+    }
     float liftAt(const PlanCourse& plan, int frame) const {
-        if (frame >= plan.secondTap) {
-            return plan.afterSecondTap.liftAfter(frame - plan.secondTap + 1);
-        }
-        if (frame >= plan.firstTap) {
-            return plan.afterFirstTap.liftAfter(frame - plan.firstTap + 1);
-        }
-        return unplanned[static_cast<std::size_t>(frame)].lift();
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.liftAfter(point.frames);
     }
-
     bool isInTheAirAt(const PlanCourse& plan, int frame) const {
-        if (frame >= plan.secondTap) {
-            return plan.afterSecondTap.isInTheAirAfter(frame - plan.secondTap + 1);
-        }
-        if (frame >= plan.firstTap) {
-            return plan.afterFirstTap.isInTheAirAfter(frame - plan.firstTap + 1);
-        }
-        return unplanned[static_cast<std::size_t>(frame)].isInTheAir();
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.isInTheAirAfter(point.frames);
     }
-
-    // She at the end of `frame` under the plan.
-    // A second tap may come without a first that changed anything.
     HeroCourse at(const PlanCourse& plan, int frame) const {
-        if (frame >= plan.secondTap) {
-            return plan.afterSecondTap.after(frame - plan.secondTap + 1);
-        }
-        if (frame >= plan.firstTap) {
-            return plan.afterFirstTap.after(frame - plan.firstTap + 1);
-        }
-        return unplanned[static_cast<std::size_t>(frame)];
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.after(point.frames);
     }
 
     // The first frame from `start` to `end` in which her box at `liftOf(frame)` meets the thing's.
