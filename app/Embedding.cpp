@@ -5,44 +5,47 @@
 #include "platform/Embedding.h"
 
 #include "app/AppDelegate.h"
-#include "app/EmbeddingBackends.h"
 #include "app/EmbeddingOptions.h"
+#include "app/GameServices.h"
 #include "app/RunningScene.h"
 #include "data/SoundSetting.h"
-#include "data/SpriteData.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
-#include "promo/UIDtBtn.h"
-#include "run/MainLayer.h"
 
-#include <optional>
+#include <memory>
 
 namespace {
 
-EmbeddingOptions chosenOptions;
-// The options the running game started with; a later configureEmbedding waits for the next start.
-EmbeddingOptions runningOptions;
-std::optional<AppDelegate> delegate;
-// From the moment tavoline_start touches the engine until tavoline_shutdown has undone it.
-bool started = false;
+// A started game: the services it runs on and the delegate that launched its first scene.
+struct StartedGame {
+    StartedGame(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder, int width,
+                int height)
+        : services(options, assetsFolder, dataFolder, width, height), delegate(options.start) {
+        // No frame waits for the disk: the store's own thread writes the saved data (settleSaves).
+        eng::SettingsStore::getInstance().writeInBackground(true);
+    }
+
+    GameServices services;
+    AppDelegate delegate;
+};
+
+// The embedding's one piece of state, since its C entry points carry none: the game from a successful start
+// to the shutdown. Calls that come before, or after the shutdown, find no game and do nothing.
+std::unique_ptr<StartedGame> game;
 
 eng::InputDispatcher& input() { return *eng::InputDispatcher::getInstance(); }
 
-// Calls that come before a successful start, or after the shutdown, find no game and do nothing.
-bool isRunning() { return delegate.has_value(); }
+bool isRunning() { return game != nullptr; }
 
 // After each frame: what the writer thread finished is reported (and, when the embedder asked, waited for).
 void settleSaves() {
     eng::SettingsStore& store = eng::SettingsStore::getInstance();
-    if (runningOptions.savesSettleEachFrame) {
+    if (game->services.options().savesSettleEachFrame) {
         store.waitForWrites();
     } else {
         store.reportWrites();
@@ -51,14 +54,29 @@ void settleSaves() {
 
 } // namespace
 
-void configureEmbedding(const EmbeddingOptions& options) { chosenOptions = options; }
+int startEmbedding(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder,
+                   int width, int height) {
+    if (isRunning()) {
+        eng::logError("embedding: tavoline_start while the game runs");
+        return 0;
+    }
+    if (width <= 0 || height <= 0) {
+        eng::logError("embedding: the surface must have pixels, got %d x %d", width, height);
+        return 0;
+    }
+    // A start that fails undoes what it touched as the half-made game goes.
+    auto started = std::make_unique<StartedGame>(options, assetsFolder, dataFolder, width, height);
+    if (!started->services.isReady() || !started->delegate.applicationDidFinishLaunching()) {
+        return 0;
+    }
+    game = std::move(started);
+    return 1;
+}
 
 void resizeEmbeddingSurface(int width, int height) {
-    if (!isRunning() || width <= 0 || height <= 0) {
-        return;
+    if (isRunning() && width > 0 && height > 0) {
+        game->services.resize(width, height);
     }
-    eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    resizeEmbeddingBackends(runningOptions, width, height);
 }
 
 eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
@@ -81,32 +99,7 @@ bool saveEmbeddingScreenshot(const std::string& path) {
 extern "C" {
 
 int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height) {
-    if (isRunning()) {
-        eng::logError("embedding: tavoline_start while the game runs");
-        return 0;
-    }
-    if (width <= 0 || height <= 0) {
-        eng::logError("embedding: the surface must have pixels, got %d x %d", width, height);
-        return 0;
-    }
-    started = true;
-    runningOptions = chosenOptions;
-    MainLayer::setInvulnerable(runningOptions.invulnerable);
-    eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
-    // A folder that cannot be used is logged by the store; the game still plays, it only cannot save.
-    eng::SettingsStore::getInstance().writeInBackground(true);
-    eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
-    eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    if (!installEmbeddingBackends(runningOptions, width, height)) {
-        tavoline_shutdown();
-        return 0;
-    }
-    delegate.emplace(runningOptions.start);
-    if (!delegate->applicationDidFinishLaunching()) {
-        tavoline_shutdown();
-        return 0;
-    }
-    return 1;
+    return startEmbedding(EmbeddingOptions{}, assetsFolder, dataFolder, width, height);
 }
 
 void tavoline_frame(void) {
@@ -199,35 +192,16 @@ void tavoline_attention_lost(void) {
 
 void tavoline_frame_loop_stopped(void) {
     if (isRunning()) {
-        delegate->applicationDidEnterBackground();
+        game->delegate.applicationDidEnterBackground();
     }
 }
 
 void tavoline_frame_loop_started(void) {
     if (isRunning()) {
-        delegate->applicationWillEnterForeground();
+        game->delegate.applicationWillEnterForeground();
     }
 }
 
-void tavoline_shutdown(void) {
-    if (!started) {
-        return;
-    }
-    // The saved data goes to disk first; it flushes as it is destroyed.
-    SpriteData::purge();
-    UIDtBtn::forgetHostAnswers();
-    eng::Director::purge();
-    eng::SpriteFrameCache::purge();
-    eng::TextureCache::purge();
-    // The one wait for the disk the game makes: for the last write.
-    eng::SettingsStore& store = eng::SettingsStore::getInstance();
-    store.flush();
-    store.purge();
-    store.writeInBackground(false);
-    removeEmbeddingBackends(runningOptions);
-    MainLayer::setInvulnerable(false);
-    delegate.reset();
-    started = false;
-}
+void tavoline_shutdown(void) { game.reset(); }
 
 } // extern "C"

@@ -1,15 +1,12 @@
-// Where the host's pad keys and pad-help calls land, and the testing entry point's fatal hurt: they act on
-// whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+
+#include "app/HostEntryRoutes.h"
 
 #include "app/PadKeys.h"
 #include "app/RunningScene.h"
 #include "frontend/CoverScene.h"
 #include "hud/ControlLayer.h"
-#include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 #include "run/MainLayer.h"
-
-namespace platform {
 
 void routePadKey(int key) {
     // On the cover any key closes the pad help.
@@ -38,13 +35,5 @@ void routeShowHelp(int value) {
     // Only the cover shows the pad help; on any other scene the call does nothing.
     if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
         cover->showHelp(value);
-    }
-}
-
-} // namespace platform
-
-extern "C" void tavoline_testing_hero_dies(void) {
-    if (GameScene* session = RunningScene::sessionInPlay()) {
-        session->getMainLayer()->startDying();
     }
 }

@@ -2,18 +2,19 @@
 // each to its result or for at most 15 minutes of play, headless and without drawing. It prints how many
 // runs a second one core plays through the runner itself (desktop::runHeadless; scripts/balance's report
 // gives the same on all of them), then what the bot itself costs a frame of those runs, played again
-// frame by frame: the time its answer to a view takes (BotPlayer::see and eventsBefore) and the heap
+// frame by frame: the time its answer to a view takes (BotPlayer::see and answersBefore) and the heap
 // allocations it makes, apart from the game's frame and the reading of the view.
 
 #include "app/EmbeddingOptions.h"
-#include "app/FieldView.h"
 #include "benchmarks/AllocationCounter.h"
-#include "desktop/BotPlayer.h"
+#include "bot/BotPlayer.h"
+#include "desktop/BotInput.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/HeadlessRunner.h"
 #include "desktop/RunConditions.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
+#include "testing/FieldView.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,32 +53,31 @@ void playTimed(std::uint32_t seed, BotCost& cost) {
     embedding.host = &host;
     embedding.start = options.start;
     embedding.savesSettleEachFrame = true;
-    configureEmbedding(embedding);
-    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), 960, 540) == 0) {
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), 960,
+                       540) == 0) {
         std::fprintf(stderr, "bot_benchmark: the game did not start\n");
         return;
     }
-    desktop::BotPlayer bot(*options.autoplay);
-    for (std::uint64_t frame = 1; frame <= MOST_FRAMES && !quitAsked && !bot.isDone(); ++frame) {
+    bot::BotPlayer player(*options.autoplay);
+    for (std::uint64_t frame = 1; frame <= MOST_FRAMES && !quitAsked && !player.isDone(); ++frame) {
         const auto asking = std::chrono::steady_clock::now();
         const std::uint64_t allocationsBefore = heapAllocationCount();
-        const std::span<const desktop::ScriptedEvent> due = bot.eventsBefore(frame);
+        const std::span<const bot::BotAnswer> due = player.answersBefore(frame);
         cost.allocations += heapAllocationCount() - allocationsBefore;
         cost.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - asking).count();
-        for (const desktop::ScriptedEvent& event : due) {
-            desktop::deliverScriptedEvent(event);
+        for (const bot::BotAnswer& answer : due) {
+            desktop::deliverScriptedEvent(desktop::scriptedEventOf(answer));
         }
         tavoline_frame();
         const FieldView view = readFieldView();
         const auto seeing = std::chrono::steady_clock::now();
         const std::uint64_t allocationsBeforeSeeing = heapAllocationCount();
-        bot.see(frame, view);
+        player.see(frame, view);
         cost.allocations += heapAllocationCount() - allocationsBeforeSeeing;
         cost.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - seeing).count();
         ++cost.frames;
     }
     tavoline_shutdown();
-    configureEmbedding({});
 }
 
 } // namespace
