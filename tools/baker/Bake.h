@@ -18,9 +18,11 @@ struct BakeResult {
 };
 
 // Needs SDL_image and SDL_ttf initialised (see main.cpp). The desktop's pictures are written in `pictures`;
-// its contact sheets, which are for people, always in the standard encoding.
+// its contact sheets, which are for people, always in the standard encoding. The browser's lossless WebP
+// pictures are encoded with the effort `webEffort` (output/WebPicture.h).
 BakeResult bakeAssets(const std::filesystem::path& outputFolder, BakeTarget target = BakeTarget::Desktop,
-                      PictureEncoding pictures = PictureEncoding::Standard);
+                      PictureEncoding pictures = PictureEncoding::Standard,
+                      int webEffort = SMALLEST_WEB_EFFORT);
 
 // Where the contact sheets go, under the output folder: "contact/sheet1.png" and on.
 std::string contactSheetName(std::size_t index);

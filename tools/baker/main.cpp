@@ -1,7 +1,8 @@
-// asset_baker [--target desktop|web] [--pictures standard|rgba-lz4] OUTPUT_FOLDER: writes every asset the
-// game loads under OUTPUT_FOLDER, for the desktop (the default) or the browser's page
-// (tools/baker/BakeTarget.h); the desktop's pictures in the standard encoding (PNG and JPEG) unless told
-// otherwise (tools/baker/output/AssetFiles.h).
+// asset_baker [--target desktop|web] [--pictures standard|rgba-lz4] [--web-effort 0-9] OUTPUT_FOLDER:
+// writes every asset the game loads under OUTPUT_FOLDER, for the desktop (the default) or the browser's
+// page (tools/baker/BakeTarget.h); the desktop's pictures in the standard encoding (PNG and JPEG) unless
+// told otherwise (tools/baker/output/AssetFiles.h), the browser's lossless ones with the WebP encoder's
+// highest effort unless told a lower one (tools/baker/output/WebPicture.h).
 // asset_baker --icons OUTPUT_FOLDER SIZE...: writes the game's icon at each size (pixels, or "scalable").
 #include "tools/baker/Bake.h"
 #include "tools/baker/IconFiles.h"
@@ -29,6 +30,7 @@ int bakeIcons(const char* folder, const std::vector<std::string>& sizes) {
 struct BakeOptions {
     baker::BakeTarget target = baker::BakeTarget::Desktop;
     baker::PictureEncoding pictures = baker::PictureEncoding::Standard;
+    int webEffort = baker::SMALLEST_WEB_EFFORT;
     const char* outputFolder = nullptr;
 };
 
@@ -44,6 +46,8 @@ std::optional<BakeOptions> parseBakeOptions(int argc, char** argv) {
         } else if (const auto pictures = baker::pictureEncodingNamed(value);
                    option == "--pictures" && pictures) {
             options.pictures = *pictures;
+        } else if (option == "--web-effort" && value.size() == 1 && value[0] >= '0' && value[0] <= '9') {
+            options.webEffort = value[0] - '0';
         } else {
             return std::nullopt;
         }
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
     const std::optional<BakeOptions> options = icons ? std::nullopt : parseBakeOptions(argc, argv);
     if (!icons && !options) {
         std::fprintf(stderr,
-                     "usage: %s [--target desktop|web] [--pictures standard|rgba-lz4] OUTPUT_FOLDER\n"
+                     "usage: %s [--target desktop|web] [--pictures standard|rgba-lz4] [--web-effort 0-9]\n"
+                     "       OUTPUT_FOLDER\n"
                      "       %s --icons OUTPUT_FOLDER SIZE...\n",
                      argv[0], argv[0]);
         return 2;
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
         return status;
     }
     const baker::BakeResult result =
-        baker::bakeAssets(options->outputFolder, options->target, options->pictures);
+        baker::bakeAssets(options->outputFolder, options->target, options->pictures, options->webEffort);
     for (const std::string& error : result.errors) {
         std::fprintf(stderr, "asset_baker: %s\n", error.c_str());
     }

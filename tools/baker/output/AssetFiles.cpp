@@ -124,10 +124,10 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 void writePicture(const std::filesystem::path& folder, const std::string& name, const art::Picture& picture,
-                  BakeTarget target, PictureEncoding encoding) {
+                  BakeTarget target, PictureEncoding encoding, int webEffort) {
     const std::filesystem::path path = folder / name;
     if (target == BakeTarget::Web) {
-        writeBytes(path, encodeWebPicture(picture, webPictureKind(name), name));
+        writeBytes(path, encodeWebPicture(picture, webPictureKind(name), name, webEffort));
         return;
     }
     makeParentFolder(path);

@@ -8,6 +8,7 @@
 
 #include "tools/baker/art/Art.h"
 #include "tools/baker/BakeTarget.h"
+#include "tools/baker/output/WebPicture.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +23,10 @@ enum class PictureEncoding { Standard, RgbaLz4 };
 std::optional<PictureEncoding> pictureEncodingNamed(std::string_view name);
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
-// Writes `name`, the picture's path under the assets folder, into that folder.
+// Writes `name`, the picture's path under the assets folder, into that folder: for the desktop in
+// `encoding`, for the browser with the WebP encoder's lossless effort `webEffort`.
 void writePicture(const std::filesystem::path& folder, const std::string& name, const art::Picture& picture,
                   BakeTarget target = BakeTarget::Desktop,
-                  PictureEncoding encoding = PictureEncoding::Standard);
+                  PictureEncoding encoding = PictureEncoding::Standard, int webEffort = SMALLEST_WEB_EFFORT);
 
 } // namespace baker
