@@ -8,6 +8,8 @@
 #include "engine/render/Renderer.h"
 
 #include <cassert>
+#include <optional>
+#include <utility>
 
 namespace eng {
 
@@ -34,10 +36,12 @@ struct Director::State {
     FrameHook inputHook;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    RefPtr<Node> overlay;
     // The visible size the running scene was built with.
     Size sceneVisibleSize;
-    // replaceScene()'s makers at work.
+    // replaceScene()'s makers at work, and the visible size one of them builds for when it names one.
     int scenesBeingBuilt = 0;
+    std::optional<Size> buildingFor;
     bool animating = true;
     std::uint64_t frameCount = 0;
 };
@@ -64,6 +68,7 @@ void Director::purge() {
     // actions in the services they used.
     RefPtr<Scene> next = std::move(s.nextScene);
     RefPtr<Scene> running = std::move(s.runningScene);
+    s.overlay.reset();
     if (running) {
         leave(*running);
     }
@@ -91,6 +96,9 @@ void Director::setFrameSize(const Size& pixels) {
 Size Director::getFrameSize() const { return _state->frameSize; }
 
 Size Director::visibleSizeForTheWindow() const {
+    if (_state->scenesBeingBuilt > 0 && _state->buildingFor) {
+        return *_state->buildingFor;
+    }
     return ScreenShape::visibleSizeFor(_state->designSize, _state->frameSize);
 }
 
@@ -140,6 +148,13 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
     }
 }
 
+void Director::replaceScene(const std::function<Scene*()>& makeScene, const Size& visible) {
+    assert(visible.width > 0 && visible.height > 0 && "a scene must be built for a visible area");
+    const std::optional<Size> outer = std::exchange(_state->buildingFor, visible);
+    replaceScene(makeScene);
+    _state->buildingFor = outer;
+}
+
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
@@ -175,6 +190,16 @@ void Director::drawFrame() { runFrame(true); }
 
 void Director::updateFrame() { runFrame(false); }
 
+void Director::redrawFrame() {
+    if (_state->animating && _state->renderer) {
+        drawScene(*_state->renderer);
+    }
+}
+
+void Director::setOverlay(Node* overlay) { _state->overlay = overlay; }
+
+Node* Director::getOverlay() const { return _state->overlay.get(); }
+
 void Director::runFrame(bool draw) {
     State& s = *_state;
     if (!s.animating) {
@@ -202,6 +227,9 @@ void Director::drawScene(Renderer& renderer) {
     // The scene is held for the drawing: nothing may take it away mid-visit.
     if (RefPtr<Scene> scene = s.runningScene) {
         scene->visit(renderer, root);
+    }
+    if (RefPtr<Node> overlay = s.overlay) {
+        overlay->visit(renderer, root);
     }
     renderer.endFrame();
 }

@@ -18,7 +18,11 @@
 // design height fills the picture, the visible width follows the window between 4:3 and the design width,
 // and bars fill the rest. A scene keeps the visible size it was built with while it runs: getVisibleSize()
 // answers the running scene's, except while no scene runs yet and inside replaceScene()'s maker, where a
-// new scene is being built for the window as it is now. The visible origin is (0, 0).
+// new scene is being built for the window as it is now (or for the visible size the caller names: a replay
+// shows its run in the shape it was played in). The visible origin is (0, 0).
+//
+// An overlay may lie over every scene: drawn after the running scene, in its design units, but no part of
+// it: it never enters, takes no touch and steps no action. Whoever sets it handles its input itself.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -31,6 +35,7 @@
 namespace eng {
 
 class ActionManager;
+class Node;
 class Scheduler;
 class Scene;
 class Renderer;
@@ -78,6 +83,9 @@ public:
     // The same, building the scene only when the request counts: a request that does nothing builds
     // nothing, and a maker that gives null changes nothing. The maker builds for the window's shape now.
     void replaceScene(const std::function<Scene*()>& makeScene);
+    // The same, with the new scene built for `visible` design units whatever the window's shape; the window
+    // shows it scaled to fit, with bars as needed.
+    void replaceScene(const std::function<Scene*()>& makeScene, const Size& visible);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
     Scene* getRunningScene() const;
@@ -90,6 +98,13 @@ public:
     void drawFrame();
     // One frame without its drawing: a frame an embedder catches up on after a stall, showing only the last.
     void updateFrame();
+    // Draws the running scene and the overlay as they stand, running nothing: a frozen picture whose overlay
+    // changed. Nothing while the frame loop is stopped.
+    void redrawFrame();
+
+    // Drawn over the running scene (see above); null takes it away. Held until replaced.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const;
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
 

@@ -160,6 +160,61 @@ TEST_F(DirectorTest, AResizedWindowShowsTheSameSceneScaledToFitAndTheNextSceneTa
     EXPECT_EQ(second->drawnAt, Vec2(0, 768));
 }
 
+TEST_F(DirectorTest, ASceneBuiltForANamedVisibleSizeKeepsItOnAnyWindowWithBars) {
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    director().setFrameSize({960, 540});
+    Probe* probe = nullptr;
+    Size builtFor;
+    director().replaceScene(
+        [&] {
+            builtFor = director().getVisibleSize();
+            return probeScene(&probe);
+        },
+        {720, 540});
+    EXPECT_EQ(builtFor, Size(720, 540));
+    runFrames(1);
+    EXPECT_EQ(director().getVisibleSize(), Size(720, 540));
+    EXPECT_EQ(probe->drawnAt, Vec2(120, 540)) << "pillar-boxed on the 16:9 window";
+
+    Size nextBuiltFor;
+    director().replaceScene([&] {
+        nextBuiltFor = director().getVisibleSize();
+        return Scene::create();
+    });
+    EXPECT_EQ(nextBuiltFor, Size(960, 540)) << "the next scene takes the window's shape again";
+}
+
+// The overlay is drawn over the scene in its design units, and nothing else: it never enters, updates or
+// runs an action. A redraw shows scene and overlay again and runs none of a frame's steps.
+TEST_F(DirectorTest, TheOverlayIsDrawnOverTheSceneAndARedrawRunsNothing) {
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    director().setFrameSize({1920, 1080});
+    Probe* probe = nullptr;
+    director().runWithScene(probeScene(&probe));
+    director().setInputHook([] { note("input"); });
+    Probe* overlay = Probe::create();
+    overlay->scheduleUpdate();
+    overlay->runAction(CallFunc::create([] { note("overlay action"); }));
+    director().setOverlay(overlay);
+    log.clear();
+    director().drawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "begin", "draw", "draw", "end"}))
+        << "the scene's probe, then the overlay";
+    EXPECT_EQ(overlay->drawnAt, Vec2(0, 1080));
+    EXPECT_EQ(overlay->drawnUnit, Vec2(2, -2));
+
+    log.clear();
+    const std::uint64_t frames = director().getFrameCount();
+    director().redrawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "draw", "draw", "end"}));
+    EXPECT_EQ(director().getFrameCount(), frames);
+
+    director().setOverlay(nullptr);
+    log.clear();
+    director().redrawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "draw", "end"}));
+}
+
 TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
     Probe* oldProbe = nullptr;
     Probe* newProbe = nullptr;
