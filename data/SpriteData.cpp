@@ -1,6 +1,7 @@
 #include "data/SpriteData.h"
 
 #include "data/EncrytionUtil.h"
+#include "data/ReplayShelf.h"
 #include "data/SavedValueReader.h"
 #include "data/ScoreList.h"
 #include "engine/core/Clock.h"
@@ -50,6 +51,13 @@ std::optional<int> counted(int held, int amount) {
 void storeScrambled(const char* key, int value) {
     store().setStringForKey(key, EncrytionUtil::encrytInt(value));
 }
+
+// The player's own instance while a stand-in takes its place.
+eng::RefPtr<SpriteData>& parkedSlot() {
+    store();
+    static eng::RefPtr<SpriteData> slot;
+    return slot;
+}
 } // namespace
 
 SpriteData* SpriteData::sharedSpriteData() {
@@ -62,7 +70,40 @@ SpriteData* SpriteData::sharedSpriteData() {
     return slot.get();
 }
 
-void SpriteData::purge() { sharedSlot().reset(); }
+void SpriteData::purge() {
+    endStandIn();
+    sharedSlot().reset();
+}
+
+void SpriteData::standInFor(const ReplayStart& start) {
+    const bool sound = sharedSpriteData()->getSound();
+    if (!isStandingIn()) {
+        parkedSlot() = std::move(sharedSlot());
+    }
+    sharedSlot() = eng::createAndInitOwned<SpriteData>(start, sound);
+}
+
+void SpriteData::endStandIn() {
+    if (isStandingIn()) {
+        sharedSlot() = std::move(parkedSlot());
+    }
+}
+
+bool SpriteData::isStandingIn() { return parkedSlot() != nullptr; }
+
+bool SpriteData::init(const ReplayStart& start, bool sound) {
+    _writes = false;
+    reset();
+    _isFirstTime = start.firstTime;
+    _coin = start.coins;
+    _shellNumber = start.shields;
+    _callBookNumber = start.callBooks;
+    _resurgenceNumber = start.feathers;
+    _highScore = start.highScore;
+    _lastLoadDate = start.lastLoadDate;
+    _sound = sound;
+    return true;
+}
 
 SpriteData::~SpriteData() { flush(); }
 
@@ -127,6 +168,9 @@ void SpriteData::reset() {
 }
 
 void SpriteData::flush() {
+    if (!_writes) {
+        return;
+    }
     store().setIntegerForKey(KEY_GAME_TIMES, _gameTimes);
     store().setBoolForKey(KEY_IS_FIRST_TIME, _isFirstTime);
     store().setBoolForKey(KEY_ENDLESS_MODEL, _endlessModel);
@@ -161,14 +205,26 @@ bool SpriteData::apply(const Change& change) {
     if (change.highScore) {
         _highScore = *change.highScore;
     }
+    std::string keptReplay;
+    const ReplayShelf shelf = ReplayShelf::besideSavedData();
     if (change.enteredScore) {
         const std::string entry = std::to_string(*change.enteredScore) + "_" + getDate();
-        _scoreList = ScoreList::entered(_scoreList, *change.enteredScore, entry);
+        const std::string entered = ScoreList::entered(_scoreList, *change.enteredScore, entry);
+        if (change.replay && _writes && entered != _scoreList) {
+            keptReplay = shelf.stage(entry, *change.replay);
+        }
+        _scoreList = entered;
     }
     if (change.lastLoadDate) {
         _lastLoadDate = *change.lastLoadDate;
     }
     flush();
+    if (change.enteredScore && _writes) {
+        if (!keptReplay.empty()) {
+            shelf.keep(keptReplay);
+        }
+        shelf.prune(getScoreArray());
+    }
     return true;
 }
 
