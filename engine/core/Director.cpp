@@ -44,6 +44,7 @@ struct Director::State {
     std::optional<Size> buildingFor;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    std::uint64_t scenesRun = 0;
 };
 
 Director::Director(Instance) : _state(std::make_unique<State>()) {}
@@ -159,6 +160,8 @@ bool Director::isSceneChangePending() const { return _state->nextScene != nullpt
 
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
+std::uint64_t Director::getScenesRun() const { return _state->scenesRun; }
+
 void Director::stopAnimation() { _state->animating = false; }
 
 void Director::startAnimation() { _state->animating = true; }
@@ -183,6 +186,7 @@ RefPtr<Scene> Director::adopt(Scene* scene) {
     // A scene covers the visible area it was built for; that stays its shape while it runs.
     const Size built = scene->getContentSize();
     s.sceneVisibleSize = built.width > 0 && built.height > 0 ? built : visibleSizeForTheWindow();
+    ++s.scenesRun;
     return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 

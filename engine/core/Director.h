@@ -89,6 +89,9 @@ public:
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
     Scene* getRunningScene() const;
+    // How many scenes have started running so far: it changes exactly when the running scene does, so
+    // whoever follows one scene can tell it has gone without holding it.
+    std::uint64_t getScenesRun() const;
 
     void stopAnimation();
     void startAnimation();

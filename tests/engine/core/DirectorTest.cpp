@@ -221,13 +221,16 @@ TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
     director().runWithScene(probeScene(&oldProbe));
     RefPtr<Probe> oldWatch(oldProbe);
     runFrames(1);
+    const std::uint64_t scenesRun = director().getScenesRun();
     oldProbe->runAction(MoveBy::create(10.0f, {1, 0}));
     director().replaceScene(probeScene(&newProbe));
     EXPECT_NE(director().getRunningScene(), newProbe->getParent());
+    EXPECT_EQ(director().getScenesRun(), scenesRun);
     log.clear();
     director().setInputHook([&] { note("input"); });
     runFrames(1);
     EXPECT_EQ(director().getRunningScene(), newProbe->getParent());
+    EXPECT_EQ(director().getScenesRun(), scenesRun + 1) << "counted as the new scene runs";
     EXPECT_EQ(log, (std::vector<std::string>{"exit", "cleanup", "enter", "input"}));
     // The old scene is gone; its nodes were stopped and freed with it.
     EXPECT_EQ(oldWatch->getParent(), nullptr);
