@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/InputRouter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
+#include "frontend/ReplayWatching.h"
 #include "frontend/ShopScene.h"
 #include "run/NewGameSession.h"
 #include "run/RunExits.h"
@@ -15,6 +17,8 @@ eng::Scene* createFirstScene(StartScene start) {
         return CoverScene::create();
     case StartScene::RUN:
         return newGameSession();
+    case StartScene::BLANK:
+        return eng::Scene::create();
     }
     return nullptr;
 }
@@ -29,6 +33,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The run's dialogs lead back to the front end through these.
     RunExits::setCoverMaker([] { return CoverScene::create(); });
     RunExits::setShopMaker([] { return ShopScene::create(); });
+    ReplayWatching::setWatcher([](Replay replay) {
+        if (InputRouter* router = InputRouter::current()) {
+            router->watch(std::move(replay), ReplayWatch::Look::SHOWN);
+        }
+    });
     eng::Scene* first = createFirstScene(_start);
     if (first == nullptr) {
         eng::logError("app: the first scene could not be made");

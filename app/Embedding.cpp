@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/EmbeddingBackends.h"
 #include "app/EmbeddingOptions.h"
+#include "app/InputRouter.h"
 #include "app/RunningScene.h"
 #include "data/SoundSetting.h"
 #include "data/SpriteData.h"
@@ -14,11 +15,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
-#include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
 #include "promo/UIDtBtn.h"
 #include "run/MainLayer.h"
@@ -31,10 +30,9 @@ EmbeddingOptions chosenOptions;
 // The options the running game started with; a later configureEmbedding waits for the next start.
 EmbeddingOptions runningOptions;
 std::optional<AppDelegate> delegate;
+std::optional<InputRouter> router;
 // From the moment tavoline_start touches the engine until tavoline_shutdown has undone it.
 bool started = false;
-
-eng::InputDispatcher& input() { return *eng::InputDispatcher::getInstance(); }
 
 // Calls that come before a successful start, or after the shutdown, find no game and do nothing.
 bool isRunning() { return delegate.has_value(); }
@@ -56,6 +54,24 @@ eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
         return {design.x, AppDelegate::DESIGN_HEIGHT - design.y};
     }
     return eng::Director::getInstance()->getScreenShape().toWindow(design);
+}
+
+bool watchEmbeddedReplay(Replay replay) {
+    if (!isRunning()) {
+        eng::logWarning("embedding: no game runs to watch a replay in");
+        return false;
+    }
+    router->watch(std::move(replay), ReplayWatch::Look::SHOWN);
+    return true;
+}
+
+bool embeddedReplayEndedAsRecorded(std::string& why) {
+    const ReplayWatch* watch = isRunning() ? router->watching() : nullptr;
+    if (watch == nullptr) {
+        why = "no replay was watched to its end";
+        return false;
+    }
+    return watch->endedAsRecorded(why);
 }
 
 bool saveEmbeddingScreenshot(const std::string& path) {
@@ -90,53 +106,59 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
         tavoline_shutdown();
         return 0;
     }
-    delegate.emplace(runningOptions.start);
+    // The router hears of the first scene's run, if it is one.
+    router.emplace();
+    delegate.emplace(runningOptions.replay ? StartScene::BLANK : runningOptions.start);
     if (!delegate->applicationDidFinishLaunching()) {
         tavoline_shutdown();
         return 0;
+    }
+    if (runningOptions.replay) {
+        router->watch(*runningOptions.replay,
+                      runningOptions.replayBare ? ReplayWatch::Look::BARE : ReplayWatch::Look::SHOWN);
     }
     return 1;
 }
 
 void tavoline_frame(void) {
     if (isRunning()) {
-        eng::Director::getInstance()->drawFrame();
+        router->frame(true);
     }
 }
 
 void tavoline_catch_up_frame(void) {
     if (isRunning()) {
-        eng::Director::getInstance()->updateFrame();
+        router->frame(false);
     }
 }
 
 void tavoline_touch_began(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchBegan(id, {x, y});
+        router->touch(eng::TouchPhase::Began, id, {x, y});
     }
 }
 
 void tavoline_touch_moved(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchMoved(id, {x, y});
+        router->touch(eng::TouchPhase::Moved, id, {x, y});
     }
 }
 
 void tavoline_touch_ended(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchEnded(id, {x, y});
+        router->touch(eng::TouchPhase::Ended, id, {x, y});
     }
 }
 
 void tavoline_touch_cancelled(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchCancelled(id, {x, y});
+        router->touch(eng::TouchPhase::Cancelled, id, {x, y});
     }
 }
 
 void tavoline_back_key(void) {
     if (isRunning()) {
-        input().queueKeyReleased(eng::KeyCode::Back);
+        router->backKey();
     }
 }
 
@@ -144,27 +166,16 @@ int tavoline_focus_move(int direction) {
     if (!isRunning()) {
         return 0;
     }
-    switch (direction) {
-    case TAVOLINE_FOCUS_LEFT:
-        return eng::KeyFocus::move(eng::FocusDirection::Left) ? 1 : 0;
-    case TAVOLINE_FOCUS_RIGHT:
-        return eng::KeyFocus::move(eng::FocusDirection::Right) ? 1 : 0;
-    case TAVOLINE_FOCUS_UP:
-        return eng::KeyFocus::move(eng::FocusDirection::Up) ? 1 : 0;
-    case TAVOLINE_FOCUS_DOWN:
-        return eng::KeyFocus::move(eng::FocusDirection::Down) ? 1 : 0;
-    default:
+    if (direction < TAVOLINE_FOCUS_LEFT || direction > TAVOLINE_FOCUS_DOWN) {
         eng::logWarning("embedding: tavoline_focus_move with unknown direction %d", direction);
         return 0;
     }
+    return router->focusMove(direction) ? 1 : 0;
 }
 
-int tavoline_focus_press(void) { return isRunning() && eng::KeyFocus::press() ? 1 : 0; }
+int tavoline_focus_press(void) { return isRunning() && router->focusPress() ? 1 : 0; }
 
-int tavoline_pause_key(void) {
-    GameScene* session = isRunning() ? RunningScene::session() : nullptr;
-    return session != nullptr && session->pauseOrResume() ? 1 : 0;
-}
+int tavoline_pause_key(void) { return isRunning() && router->pauseKey() ? 1 : 0; }
 
 int tavoline_sound_key(void) {
     if (!isRunning()) {
@@ -179,8 +190,8 @@ int tavoline_sound_key(void) {
 }
 
 void tavoline_attention_lost(void) {
-    if (GameScene* session = isRunning() ? RunningScene::sessionInPlay() : nullptr) {
-        session->DoPause();
+    if (isRunning()) {
+        router->attentionLost();
     }
 }
 
@@ -200,6 +211,10 @@ void tavoline_shutdown(void) {
     if (!started) {
         return;
     }
+    // A watched replay puts back what it fixed, the player's saved data first.
+    if (router) {
+        router->stopWatching();
+    }
     // The saved data goes to disk first; it flushes as it is destroyed.
     SpriteData::purge();
     UIDtBtn::forgetHostAnswers();
@@ -212,6 +227,7 @@ void tavoline_shutdown(void) {
     removeEmbeddingBackends(runningOptions);
     MainLayer::setInvulnerable(false);
     delegate.reset();
+    router.reset();
     started = false;
 }
 
