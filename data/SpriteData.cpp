@@ -224,6 +224,7 @@ bool SpriteData::apply(const Change& change) {
             shelf.keep(keptReplay);
         }
         shelf.prune(getScoreArray());
+        store().folderChanged();
     }
     return true;
 }

@@ -125,6 +125,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.recordInputFile = value;
         return !value.empty();
     }
+    if (name == "--replay") {
+        options.replayFile = value;
+        return !value.empty();
+    }
     if (name == "--skill") {
         const std::optional<BotSkill> skill = parseBotSkill(value);
         bot(options).skill = skill.value_or(BotSkill::GOOD);
@@ -155,7 +159,7 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
 constexpr std::string_view VALUE_OPTIONS[] = {
     "--frames", "--seed",       "--date",   "--time",         "--data-dir", "--assets",  "--start",
     "--input",  "--trace",      "--events", "--record-input", "--skill",    "--revives", "--runs",
-    "--buy",    "--screenshot", "--at",     "--size",         "--timings"};
+    "--buy",    "--screenshot", "--at",     "--size",         "--timings",  "--replay"};
 
 // What is wrong with the bot's options, or nothing.
 std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
@@ -170,6 +174,14 @@ std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
     }
     if (!options.inputFile.empty()) {
         return "--autoplay plays without an --input script";
+    }
+    return {};
+}
+
+// What is wrong with --replay's company, or nothing: a replay plays its own inputs.
+std::string checkReplay(const RunnerOptions& options) {
+    if (!options.replayFile.empty() && (options.autoplay || !options.inputFile.empty())) {
+        return "--replay plays the recorded run's own inputs: it takes no --input and no --autoplay";
     }
     return {};
 }
@@ -222,6 +234,9 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         }
     }
     error = checkAutoplay(options, autoplayAsked);
+    if (error.empty()) {
+        error = checkReplay(options);
+    }
     if (!error.empty()) {
         return std::nullopt;
     }
@@ -264,6 +279,9 @@ std::string runnerUsage() {
            "  --events FILE         write the run's events (kills, hurts, stages, dialogs), one JSON\n"
            "                        object a frame on which something happens\n"
            "  --record-input FILE   write every event delivered as an input script\n"
+           "  --replay FILE         play a replay (a best run's, from the rank list's folder \"replays\"\n"
+           "                        beside the saved data) in place of the first scene; headless, exit\n"
+           "                        1 when its run does not end in its frame with its score\n"
            "  --autoplay            headless: a bot plays, as a player would (default: one run to its\n"
            "                        result, within an hour of play unless --frames says otherwise)\n"
            "  --skill S             the bot's skill: novice, good (default), expert, or rhythm (taps\n"

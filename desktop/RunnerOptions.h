@@ -53,6 +53,8 @@ struct RunnerOptions {
     std::string recordInputFile;
     // The bot plays (headless only, instead of an input script).
     std::optional<BotGoals> autoplay;
+    // A replay file to play in place of the game's first scene (alone: no script, no bot).
+    std::string replayFile;
     std::vector<ScreenshotRequest> screenshots;
     // The steady-clock times of the start-up's phases and of every drawn frame, for the benchmarks.
     std::string timingsFile;

@@ -3,6 +3,7 @@
 #include "app/EmbeddingOptions.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/RunConditions.h"
+#include "desktop/ReplayRun.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/WindowPlacement.h"
@@ -97,6 +98,14 @@ int runInWindow(const RunnerOptions& options) {
     int status = 0;
     {
         RunConditions conditions(options);
+        std::optional<Replay> replay;
+        if (!options.replayFile.empty()) {
+            replay = loadReplay(options.replayFile, conditions.assetsFolder());
+            if (!replay) {
+                SDL_Quit();
+                return 1;
+            }
+        }
         const WindowPlacement placement = placementFor(options, conditions);
         SDL_Window* window = openWindow(placement);
         if (window == nullptr) {
@@ -115,7 +124,7 @@ int runInWindow(const RunnerOptions& options) {
         platform::DesktopHostOptions hostOptions = options.host;
         hostOptions.window = window;
         platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
-        if (!startGameInWindow(window, host, options, conditions)) {
+        if (!startGameInWindow(window, host, options, conditions, std::move(replay))) {
             status = 1;
         } else {
             recorder.notePhase("started");

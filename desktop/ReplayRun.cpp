@@ -1,0 +1,36 @@
+#include "desktop/ReplayRun.h"
+
+#include "data/ReplayFile.h"
+#include "data/RunIdentity.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+std::optional<Replay> loadReplay(const std::string& file, const std::string& assetsFolder) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        eng::logError("replay %s: cannot be read", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    // The run identity takes the assets' digest from the assets the replay will play on.
+    eng::FileUtils::setAssetsRoot(assetsFolder);
+    ReplayReading reading = ReplayFile::read(bytes.str(), RunIdentity::current());
+    if (!reading.replay) {
+        eng::logError("replay %s: %s", file.c_str(), reading.why.c_str());
+    }
+    return std::move(reading.replay);
+}
+
+SurfaceSize replaySurface(const Replay& replay) {
+    return {static_cast<int>(std::lround(replay.start.visible.width)),
+            static_cast<int>(std::lround(replay.start.visible.height))};
+}
+
+} // namespace desktop
