@@ -6,6 +6,7 @@
 #include "frontend/CoverScene.h"
 #include "frontend/ReplayWatching.h"
 #include "frontend/ShopScene.h"
+#include "hud/DialogLayout.h"
 #include "run/NewGameSession.h"
 #include "run/RunExits.h"
 
@@ -30,6 +31,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Fixed height: 540 design units always fill the surface's height; the visible width follows its shape.
     director->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT);
     director->setAnimationInterval(FRAME_INTERVAL);
+    // Each screen a button opens lets the taps meant for the screen before it go by.
+    director->setSceneSettlingTime(DialogLayout::SETTLING_SECONDS);
     // The run's dialogs lead back to the front end through these.
     RunExits::setCoverMaker([] { return CoverScene::create(); });
     RunExits::setShopMaker([] { return ShopScene::create(); });

@@ -112,7 +112,8 @@ void seeRun(FieldView& view, GameScene& session) {
     seeBoss(view, world->getDragonBoss(), STAGE_DRAGON);
     seeBoss(view, world->getPrincessBoss(), STAGE_PRINCESS);
     view.sword = world->getSwordBlade();
-    view.bossOnShow = world->getIsBossShow();
+    // Seen as every other thing is: only once the boss has come on screen.
+    view.bossOnShow = world->getIsBossShow() && !view.bosses.empty();
 }
 
 } // namespace

@@ -81,7 +81,8 @@ struct FieldView {
     std::vector<Boss> bosses;
     // The princess's sword in flight: where its blade hurts.
     std::optional<eng::Rect> sword;
-    // A boss is on show: it comes at her, from its entrance to its leaving (or its death).
+    // A boss is on show and on screen: it comes at her, from when it enters the screen to its leaving (or
+    // its death).
     bool bossOnShow = false;
 };
 

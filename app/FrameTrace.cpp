@@ -16,7 +16,9 @@
 #include "run/GameScene.h"
 #include "run/MainLayer.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -139,6 +141,32 @@ void describeHud(TraceLine& line, ControlLayer* hud) {
     }
 }
 
+// Whether the scrolling ground spans the ground line across the visible width. It does not during the
+// change of scenery, where the first ground shows through, and never again once a tile is lost.
+bool groundSpansScreen(const MainLayer& world) {
+    const std::array<const eng::Sprite*, 2> tiles = world.getGroundTiles();
+    if (tiles[0] == nullptr || tiles[1] == nullptr) {
+        return false;
+    }
+    struct Span {
+        float left;
+        float right;
+    };
+    std::array<Span, 2> spans;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        spans[i] = {tiles[i]->getPositionX(), tiles[i]->getPositionX() + tiles[i]->getContentSize().width};
+    }
+    if (spans[1].left < spans[0].left) {
+        std::swap(spans[0], spans[1]);
+    }
+    if (spans[0].left > 0) {
+        return false;
+    }
+    const float reach =
+        spans[0].right >= spans[1].left ? std::max(spans[0].right, spans[1].right) : spans[0].right;
+    return reach >= eng::Director::getInstance()->getVisibleSize().width;
+}
+
 void describeRun(TraceLine& line, GameScene& session) {
     MainLayer* world = session.getMainLayer();
     if (world == nullptr) {
@@ -147,7 +175,8 @@ void describeRun(TraceLine& line, GameScene& session) {
     line.integer("score", world->getScore())
         .integer("stage", world->getGameStage())
         .integer("scenery", world->getGameScene())
-        .decimal("speed", MainLayer::downSpeed);
+        .decimal("speed", MainLayer::downSpeed)
+        .boolean("ground", groundSpansScreen(*world));
     describeHero(line, world->getHero());
     line.boolean("invincible", world->getIsInvincible());
     describeFights(line, *world);

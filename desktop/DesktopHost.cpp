@@ -2,15 +2,27 @@
 
 #include "engine/core/Log.h"
 #include "platform/AdvertCode.h"
+#include "platform/Embedding.h"
 #include "platform/HostMethods.h"
-
-#include <SDL.h>
-#include <string>
 
 namespace platform {
 
-DesktopHost::DesktopHost(DesktopHostOptions options, std::function<void()> requestQuit, PageViewer viewPage)
-    : _options(options), _requestQuit(std::move(requestQuit)), _viewPage(std::move(viewPage)) {}
+namespace {
+
+// The game shows the page; the log names it as the game asked for it.
+void showPage(int page, const char* title, const char* argument = nullptr) {
+    if (argument != nullptr) {
+        eng::logDebug("desktop host: page \"%s\" (%s) shown in the game", title, argument);
+    } else {
+        eng::logDebug("desktop host: page \"%s\" shown in the game", title);
+    }
+    tavoline_show_host_page(page);
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(DesktopHostOptions options, std::function<void()> requestQuit)
+    : _options(options), _requestQuit(std::move(requestQuit)) {}
 
 bool DesktopHost::call(const StaticMethod& method) {
     if (method == methods::EXIT_GAME.method) {
@@ -33,11 +45,11 @@ bool DesktopHost::callWithInt(const StaticMethod& method, int argument) {
         return true;
     }
     if (method == methods::SHOW_PRIVCY_DLG.method) {
-        showPage(HostPage::PRIVACY, {});
+        showPage(TAVOLINE_PAGE_PRIVACY, "Privacy policy");
         return true;
     }
     if (method == methods::SHOW_COMM_AGENT.method) {
-        showPage(HostPage::AGREEMENT, {});
+        showPage(TAVOLINE_PAGE_AGREEMENT, "User agreement");
         return true;
     }
     return false;
@@ -45,7 +57,7 @@ bool DesktopHost::callWithInt(const StaticMethod& method, int argument) {
 
 bool DesktopHost::callWithString(const StaticMethod& method, const char* argument) {
     if (method == methods::SHOW_APP.method) {
-        showPage(HostPage::PROMOTION, argument != nullptr ? argument : "");
+        showPage(TAVOLINE_PAGE_PROMOTION, "More games", argument != nullptr ? argument : "");
         return true;
     }
     return false;
@@ -62,33 +74,6 @@ std::optional<int> DesktopHost::queryInt(const StaticMethod& method) {
         return _options.showAgreement;
     }
     return std::nullopt;
-}
-
-void DesktopHost::showPage(HostPage page, const std::string& argument) const {
-    if (_viewPage) {
-        _viewPage(page, argument);
-    } else {
-        showMessageBox(page, argument);
-    }
-}
-
-void DesktopHost::showMessageBox(HostPage page, const std::string& argument) const {
-    const char* title = "More games";
-    std::string text = "Here the host application shows its promotion page \"" + argument + "\".";
-    if (page == HostPage::PRIVACY) {
-        title = "Privacy policy";
-        text = "Here the host application shows its privacy policy.";
-    } else if (page == HostPage::AGREEMENT) {
-        title = "User agreement";
-        text = "Here the host application shows its user agreement.";
-    }
-    if (_options.headless) {
-        eng::logDebug("desktop host: page \"%s\" not shown (headless)", title);
-        return;
-    }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, text.c_str(), _options.window) != 0) {
-        eng::logWarning("desktop host: cannot show page \"%s\": %s", title, SDL_GetError());
-    }
 }
 
 } // namespace platform

@@ -12,15 +12,26 @@ namespace {
 struct IntOption {
     std::string_view prefix;
     int DesktopHostOptions::*field;
+    std::string_view meaning;
 };
 
 constexpr IntOption INT_OPTIONS[] = {
-    {"--open-day=", &DesktopHostOptions::openDay},
-    {"--package-type=", &DesktopHostOptions::packageType},
-    {"--show-agreement=", &DesktopHostOptions::showAgreement},
+    {"--open-day=", &DesktopHostOptions::openDay,
+     "the first date (yyyymmdd) on which the promotion button shows (default 0: from the start)"},
+    {"--package-type=", &DesktopHostOptions::packageType,
+     "the promotion button's picture: 1 or 2 (default 0)"},
+    {"--show-agreement=", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows"},
 };
 
 } // namespace
+
+desktop::UsageEntries hostOptionsUsage() {
+    desktop::UsageEntries entries;
+    for (const IntOption& option : INT_OPTIONS) {
+        entries.push_back({std::string(option.prefix) + "N", std::string(option.meaning)});
+    }
+    return entries;
+}
 
 bool parseHostOption(std::string_view argument, DesktopHostOptions& options) {
     for (const IntOption& option : INT_OPTIONS) {

@@ -1,11 +1,11 @@
 #pragma once
-// What the desktop host answers and how it shows the host's pages, set by the runner from its command
-// line. The defaults are those of a host that has nothing to say: the promotion button shows from the
-// start with its default picture, and the agreement button shows.
+// What the desktop host answers, set by the runner from its command line. The defaults are those of a host
+// that has nothing to say: the promotion button shows from the start with its default picture, and the
+// agreement button shows.
+
+#include "desktop/UsageEntry.h"
 
 #include <string_view>
-
-struct SDL_Window;
 
 namespace platform {
 
@@ -16,11 +16,10 @@ struct DesktopHostOptions {
     int packageType = 0;
     // Answer of "IsShowCommAgent": 1 shows the agreement button.
     int showAgreement = 1;
-    // No display: the host's pages are logged instead of shown.
-    bool headless = false;
-    // Parent of the pages' message boxes; borrowed, may be null.
-    SDL_Window* window = nullptr;
 };
+
+// The host's options for --help, from the table they are parsed with.
+desktop::UsageEntries hostOptionsUsage();
 
 // Applies one command-line argument of the form --open-day=N, --package-type=N or --show-agreement=N.
 // Returns false when the argument is none of these; a malformed number is logged and leaves the value.

@@ -8,11 +8,36 @@ namespace desktop {
 
 namespace {
 
+// What a window manager adds above and to the left of the content: its title bar and border. SDL knows it
+// once the window manager has said so; until then, and without a window manager, it is none.
+struct FrameOffset {
+    int left = 0;
+    int top = 0;
+};
+
+FrameOffset frameOffset(SDL_Window* window) {
+    FrameOffset offset;
+    if (SDL_GetWindowBordersSize(window, &offset.top, &offset.left, nullptr, nullptr) != 0) {
+        return {};
+    }
+    return offset;
+}
+
 WindowBounds boundsOf(SDL_Window* window) {
     WindowBounds bounds;
     SDL_GetWindowPosition(window, &bounds.x, &bounds.y);
     SDL_GetWindowSize(window, &bounds.width, &bounds.height);
+    const FrameOffset frame = frameOffset(window);
+    bounds.x -= frame.left;
+    bounds.y -= frame.top;
     return bounds;
+}
+
+// SDL places the content, taking off the frame it knows of, and the window manager then places the frame
+// where it was asked: with the frame SDL knows added back, the frame lands at (x, y) either way.
+void moveFrameTo(SDL_Window* window, int x, int y) {
+    const FrameOffset frame = frameOffset(window);
+    SDL_SetWindowPosition(window, x + frame.left, y + frame.top);
 }
 
 bool onX() {
@@ -58,7 +83,7 @@ void FullScreenSwitch::leave() {
     }
     SDL_SetWindowBordered(_window, SDL_TRUE);
     SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
-    SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    moveFrameTo(_window, _windowed.x, _windowed.y);
     _on = false;
 }
 

@@ -8,7 +8,9 @@
 
 namespace desktop {
 
-// Window pixels; x and y are the window's top left on the desktop.
+// Window pixels: the content's size, and the top left of the window's frame on the desktop (its title bar
+// and border, where a window manager draws them; the content's own corner without one). A new window is
+// placed by its frame, so bounds read from a window give it back its place.
 struct WindowBounds {
     int x = 0;
     int y = 0;

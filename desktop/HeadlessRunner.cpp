@@ -45,9 +45,7 @@ int runHeadless(const RunnerOptions& options) {
         }
     }
     bool quitAsked = false;
-    platform::DesktopHostOptions hostOptions = options.host;
-    hostOptions.headless = true;
-    platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+    platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
 
     // Frames are drawn only for the screenshots asked for.
     const bool drawing = !options.screenshots.empty();

@@ -1,16 +1,15 @@
 #include "desktop/InputScript.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/PadKeys.h"
-#include "desktop/FocusKeys.h"
+#include "desktop/GameActions.h"
 #include "desktop/ParseNumber.h"
 #include "desktop/WindowChanges.h"
 #include "engine/core/FloatFromChars.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -26,26 +25,65 @@ constexpr int SCRIPTED_TOUCH_ID = 1;
 struct KeyName {
     std::string_view name;
     ScriptedKey key;
+    // What the key does as a window's key or a pad's button does it; none for the testing aid.
+    std::optional<PlayerAction> action;
+    std::string_view meaning;
 };
 
 constexpr KeyName KEY_NAMES[] = {
-    {"jump", ScriptedKey::JUMP},   {"callbook", ScriptedKey::CALL_BOOK},
-    {"back", ScriptedKey::BACK},   {"help", ScriptedKey::HELP},
-    {"left", ScriptedKey::LEFT},   {"right", ScriptedKey::RIGHT},
-    {"up", ScriptedKey::UP},       {"down", ScriptedKey::DOWN},
-    {"enter", ScriptedKey::ENTER}, {"pause", ScriptedKey::PAUSE},
-    {"mute", ScriptedKey::MUTE},   {"fullscreen", ScriptedKey::FULL_SCREEN},
-    {"die", ScriptedKey::DIE},
+    {"jump", ScriptedKey::JUMP, PlayerAction::JUMP, "the pad's jump key (97)"},
+    {"callbook", ScriptedKey::CALL_BOOK, PlayerAction::CALL_BOOK, "the pad's call-book key (99)"},
+    {"back", ScriptedKey::BACK, PlayerAction::BACK, "the back key"},
+    {"help", ScriptedKey::HELP, PlayerAction::HELP, "the host's pad-help call"},
+    {"left", ScriptedKey::LEFT, PlayerAction::FOCUS_LEFT,
+     "the focus keys over a screen's or a dialog's buttons; where none takes them (a run in play), up and "
+     "enter are the jump key"},
+    {"right", ScriptedKey::RIGHT, PlayerAction::FOCUS_RIGHT, ""},
+    {"up", ScriptedKey::UP, PlayerAction::FOCUS_UP, ""},
+    {"down", ScriptedKey::DOWN, PlayerAction::FOCUS_DOWN, ""},
+    {"enter", ScriptedKey::ENTER, PlayerAction::PRESS, ""},
+    {"pause", ScriptedKey::PAUSE, PlayerAction::PAUSE, "P: pause a run in play, resume a paused one"},
+    {"mute", ScriptedKey::MUTE, PlayerAction::SOUND, "M: sound off and on"},
+    {"fullscreen", ScriptedKey::FULL_SCREEN, PlayerAction::FULL_SCREEN,
+     "F11: full screen and back (a window only)"},
+    {"screenshot", ScriptedKey::SCREENSHOT, PlayerAction::SCREENSHOT,
+     "F12: a screenshot into the data folder (a window only)"},
+    {"die", ScriptedKey::DIE, std::nullopt, "the heroine's fatal hurt, a testing aid (headless only)"},
 };
 
 struct ChangeName {
     std::string_view name;
     WindowChange change;
+    std::string_view meaning;
 };
 
-constexpr ChangeName WINDOW_CHANGES[] = {{"focus-lost", WindowChange::FOCUS_LOST},
-                                         {"minimise", WindowChange::MINIMISE},
-                                         {"restore", WindowChange::RESTORE}};
+constexpr ChangeName WINDOW_CHANGES[] = {
+    {"focus-lost", WindowChange::FOCUS_LOST, "the window loses the focus: a run in play pauses"},
+    {"minimise", WindowChange::MINIMISE,
+     "the window is minimised: a run in play pauses, the frame loop stops"},
+    {"restore", WindowChange::RESTORE, "the window comes back: the frame loop goes on"},
+};
+
+const KeyName& entryOf(ScriptedKey key) {
+    for (const KeyName& name : KEY_NAMES) {
+        if (name.key == key) {
+            return name;
+        }
+    }
+    assert(false && "every scripted key has its name");
+    return KEY_NAMES[0];
+}
+
+std::string_view nameOf(ScriptedKey key) { return entryOf(key).name; }
+
+// The key names in the table's order, for the line that says what a key line may name.
+std::string keyNameList() {
+    std::string names;
+    for (const KeyName& name : KEY_NAMES) {
+        names += (names.empty() ? "" : ", ") + std::string(name.name);
+    }
+    return names;
+}
 
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
@@ -108,8 +146,7 @@ std::optional<ScriptedEvent> parseLine(const std::vector<std::string_view>& word
                 }
             }
         }
-        why = "a key is one of jump, callbook, back, help, left, right, up, down, enter, pause, mute, "
-              "fullscreen, die";
+        why = "a key is one of " + keyNameList();
         return std::nullopt;
     }
     if (words[1] == "window") {
@@ -175,12 +212,7 @@ std::string describeScriptedEvent(const ScriptedEvent& event) {
             .append(" ")
             .append(shortestText(event.position.y));
     case ScriptedEvent::Kind::KEY:
-        for (const KeyName& name : KEY_NAMES) {
-            if (name.key == event.key) {
-                return line.append(" key ").append(name.name);
-            }
-        }
-        break;
+        return line.append(" key ").append(nameOf(event.key));
     case ScriptedEvent::Kind::WINDOW:
         if (event.change == WindowChange::RESIZE) {
             return line.append(" window resize ")
@@ -196,6 +228,28 @@ std::string describeScriptedEvent(const ScriptedEvent& event) {
         break;
     }
     return line;
+}
+
+std::optional<PlayerAction> scriptedKeyAction(ScriptedKey key) { return entryOf(key).action; }
+
+UsageEntries inputScriptUsage() {
+    UsageEntries entries = {{"FRAME tap X Y",
+                             "a tap (touch began and ended) at X, Y in design units of the screen "
+                             "on show (960 x 540 at 16:9, origin bottom left)"}};
+    // Keys that share a meaning share its line.
+    for (const KeyName& name : KEY_NAMES) {
+        if (name.meaning.empty()) {
+            entries.back().left += "|" + std::string(name.name);
+        } else {
+            entries.push_back({"FRAME key " + std::string(name.name), std::string(name.meaning)});
+        }
+    }
+    for (const ChangeName& name : WINDOW_CHANGES) {
+        entries.push_back({"FRAME window " + std::string(name.name), std::string(name.meaning)});
+    }
+    entries.push_back(
+        {"FRAME window resize W H", "the window (or the headless surface) becomes W x H pixels"});
+    return entries;
 }
 
 std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& path) {
@@ -229,47 +283,12 @@ void deliverWindowChange(const ScriptedEvent& event) {
 }
 
 void deliverKey(const ScriptedEvent& event) {
-    switch (event.key) {
-    case ScriptedKey::JUMP:
-        platform::routePadKey(PAD_KEY_JUMP);
-        break;
-    case ScriptedKey::CALL_BOOK:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
-        break;
-    case ScriptedKey::BACK:
-        tavoline_back_key();
-        break;
-    case ScriptedKey::HELP:
-        platform::routeShowHelp(0);
-        break;
-    case ScriptedKey::LEFT:
-        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
-        break;
-    case ScriptedKey::RIGHT:
-        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
-        break;
-    case ScriptedKey::UP:
-        moveFocusOrJump(TAVOLINE_FOCUS_UP);
-        break;
-    case ScriptedKey::DOWN:
-        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
-        break;
-    case ScriptedKey::ENTER:
-        pressFocusOrJump();
-        break;
-    case ScriptedKey::PAUSE:
-        tavoline_pause_key();
-        break;
-    case ScriptedKey::MUTE:
-        tavoline_sound_key();
-        break;
-    case ScriptedKey::FULL_SCREEN:
-        eng::logWarning("input: frame %llu: 'key fullscreen' is for a window only; skipped headless",
-                        static_cast<unsigned long long>(event.frame));
-        break;
-    case ScriptedKey::DIE:
+    const std::optional<PlayerAction> action = scriptedKeyAction(event.key);
+    if (!action) {
         tavoline_testing_hero_dies();
-        break;
+    } else if (!actOnGame(*action)) {
+        eng::logWarning("input: frame %llu: 'key %s' is for a window only; skipped headless",
+                        static_cast<unsigned long long>(event.frame), std::string(nameOf(event.key)).c_str());
     }
 }
 

@@ -1,7 +1,10 @@
 #include "desktop/RunnerOptions.h"
 
+#include "desktop/ControlsUsage.h"
+#include "desktop/InputScript.h"
 #include "desktop/ParseNumber.h"
 #include "desktop/SharedScenario.h"
+#include "desktop/UsageText.h"
 
 #include <string_view>
 
@@ -156,10 +159,69 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
     return false;
 }
 
-constexpr std::string_view VALUE_OPTIONS[] = {
-    "--frames", "--seed",       "--date",   "--time",         "--data-dir", "--assets",  "--start",
-    "--input",  "--trace",      "--events", "--record-input", "--skill",    "--revives", "--runs",
-    "--buy",    "--screenshot", "--at",     "--size",         "--timings",  "--replay"};
+// Every option the runner takes, with its value's name (empty for a switch) and what it does: the parser
+// knows no other name, and --help lists them all from here.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view meaning;
+};
+
+constexpr Option OPTIONS[] = {
+    {"--headless", "", "no window, no audio device, frames as fast as they go"},
+    {"--frames", "N",
+     "run N frames, then leave (headless default 600, ten seconds of play; a window runs until closed)"},
+    {"--seed", "N", "fix the random sequence (headless default: 1)"},
+    {"--date", "YYYY-MM-DD", "fix the clock's date (headless default: 2024-01-01)"},
+    {"--time", "HH:MM:SS", "fix the clock's time of day (headless default: 12:00:00)"},
+    {"--data-dir", "DIR",
+     "saved data folder (default: the player's folder; headless: a fresh temporary folder, removed at the "
+     "end)"},
+    {"--assets", "DIR",
+     "assets folder (default: an installed game's own, beside its bin/ in share/tavoline; else the baked "
+     "assets of this build)"},
+    {"--start", "run|cover", "the first scene (default: cover)"},
+    {"--invulnerable", "", "nothing can hurt the heroine; everything else plays as usual"},
+    {"--size", "WxH",
+     "window or headless surface in pixels (default: 1280x720 for a window, 960x540 headless)"},
+    {"--input", "FILE",
+     "scripted input, one event a line (the lines below); in a window taps and keys arrive as clicks and key "
+     "presses"},
+    {"--trace", "FILE", "write the run's state, one JSON object a frame (FILE -: standard output)"},
+    {"--events", "FILE",
+     "write the run's events (kills, hurts, stages, dialogs), one JSON object a frame on which something "
+     "happens"},
+    {"--record-input", "FILE", "write every event delivered as an input script"},
+    {"--replay", "FILE",
+     "play a replay (a best run's, from the folder \"replays\" beside the saved data) in place of the first "
+     "scene; headless, exit 1 when its run does not end in its frame with its score"},
+    {"--autoplay", "",
+     "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
+     "unless --frames says otherwise)"},
+    {"--skill", "S",
+     "the bot's skill: novice, good (default), expert, or rhythm (taps once a second, blind to the field)"},
+    {"--revives", "N", "revives the bot uses in a run before it gives up (default 0)"},
+    {"--runs", "N", "runs the bot plays to their result (default 1; 0: no end)"},
+    {"--buy", "ITEM=N,...",
+     "what the bot holds before each run it starts from the cover, buying in the shop: shields, books, "
+     "feathers"},
+    {"--screenshot", "FILE", "save a PNG after the frame of the --at that follows is drawn (may repeat)"},
+    {"--at", "FRAME", "the frame of the --screenshot before it"},
+    {"--timings", "FILE",
+     "write when the start-up's phases ended and each frame was drawn (steady clock, nanoseconds), for the "
+     "benchmarks"},
+    {"--help", "", "this text"},
+    {"--version", "", "the game's version and the identity of this build"},
+};
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : OPTIONS) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
 
 // What is wrong with the bot's options, or nothing.
 std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
@@ -186,15 +248,6 @@ std::string checkReplay(const RunnerOptions& options) {
     return {};
 }
 
-bool takesValue(std::string_view name) {
-    for (std::string_view option : VALUE_OPTIONS) {
-        if (option == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
@@ -202,6 +255,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     bool autoplayAsked = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        const Option* option = findOption(argument);
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -213,7 +267,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         } else if (argument == "--autoplay") {
             autoplayAsked = true;
             bot(options);
-        } else if (takesValue(argument)) {
+        } else if (option != nullptr && !option->value.empty()) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";
                 return std::nullopt;
@@ -253,57 +307,19 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
 }
 
 std::string runnerUsage() {
+    UsageEntries options;
+    for (const Option& option : OPTIONS) {
+        options.push_back(
+            {std::string(option.name) + (option.value.empty() ? "" : " ") + std::string(option.value),
+             std::string(option.meaning)});
+    }
     return "Usage: tavoline [options]\n"
-           "Plays the game in a window; with --headless, runs it without window or sound.\n"
-           "\n"
-           "  --headless            no window, no audio device, frames as fast as they go\n"
-           "  --frames N            run N frames, then leave (headless default 600, ten seconds of play;\n"
-           "                        a window runs until closed)\n"
-           "  --seed N              fix the random sequence (headless default: 1)\n"
-           "  --date YYYY-MM-DD     fix the clock's date (headless default: 2024-01-01)\n"
-           "  --time HH:MM:SS       fix the clock's time of day (headless default: 12:00:00)\n"
-           "  --data-dir DIR        saved data folder (default: the player's folder; headless: a fresh\n"
-           "                        temporary folder, removed at the end)\n"
-           "  --assets DIR          assets folder (default: an installed game's own, beside its bin/ in\n"
-           "                        share/tavoline; else the baked assets of this build)\n"
-           "  --start run|cover     the first scene (default: cover)\n"
-           "  --invulnerable        nothing can hurt the heroine; everything else plays as usual\n"
-           "  --size WxH            window or headless surface in pixels (default: 1280x720 for a\n"
-           "                        window, 960x540 headless)\n"
-           "  --input FILE          scripted input, one event a line: 'FRAME tap X Y' (design units) or\n"
-           "                        'FRAME key NAME', NAME one of jump, callbook, back, help, left, right,\n"
-           "                        up, down, enter, die (die: headless only); in a window taps and keys\n"
-           "                        arrive as clicks and key presses\n"
-           "  --trace FILE          write the run's state, one JSON object a frame (FILE -: standard\n"
-           "                        output)\n"
-           "  --events FILE         write the run's events (kills, hurts, stages, dialogs), one JSON\n"
-           "                        object a frame on which something happens\n"
-           "  --record-input FILE   write every event delivered as an input script\n"
-           "  --replay FILE         play a replay (a best run's, from the rank list's folder \"replays\"\n"
-           "                        beside the saved data) in place of the first scene; headless, exit\n"
-           "                        1 when its run does not end in its frame with its score\n"
-           "  --autoplay            headless: a bot plays, as a player would (default: one run to its\n"
-           "                        result, within an hour of play unless --frames says otherwise)\n"
-           "  --skill S             the bot's skill: novice, good (default), expert, or rhythm (taps\n"
-           "                        once a second, blind to the field)\n"
-           "  --revives N           revives the bot uses in a run before it gives up (default 0)\n"
-           "  --runs N              runs the bot plays to their result (default 1; 0: no end)\n"
-           "  --buy ITEM=N,...      what the bot holds before each run it starts from the cover,\n"
-           "                        buying in the shop: shields, books, feathers\n"
-           "  --screenshot FILE --at FRAME\n"
-           "                        save a PNG after that frame is drawn (may repeat)\n"
-           "  --timings FILE        write when the start-up's phases ended and each frame was drawn\n"
-           "                        (steady clock, nanoseconds), for the benchmarks\n"
-           "  --open-day=N          the host's first date of the promotion button (yyyymmdd)\n"
-           "  --package-type=N      the host's promotion button picture (1 or 2)\n"
-           "  --show-agreement=N    1: the host shows the agreement button\n"
-           "  --help                this text\n"
-           "  --version             the game's version and the identity of this build\n"
-           "\n"
-           "Window keys: Space or W jump; C calls the book; F1 pad help; Escape or Backspace back; the\n"
-           "arrows move the focus over a screen's buttons and Enter presses (in a run, Up and Enter jump);\n"
-           "F11 full screen; F12 screenshot into the data folder. A pad: A presses or jumps, the d-pad and\n"
-           "the stick move the focus, X or Y call the book, Start pad help, B or Back back.\n";
+           "Plays the game in a window; with --headless, runs it without window or sound.\n\n" +
+           formatUsage("Options:", options) + "\n" +
+           formatUsage("What the host answers the game:", platform::hostOptionsUsage()) + "\n" +
+           formatUsage("Input script lines (--input FILE; frames count from 1, '#' starts a comment):",
+                       inputScriptUsage()) +
+           "\n" + formatUsage("Keys and a pad's buttons in a window:", controlsUsage());
 }
 
 } // namespace desktop

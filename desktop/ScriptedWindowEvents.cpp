@@ -1,6 +1,7 @@
 #include "desktop/ScriptedWindowEvents.h"
 
 #include "app/EmbeddingOptions.h"
+#include "desktop/PlayerControls.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -73,36 +74,15 @@ std::vector<SDL_Event> windowEventsFor(const ScriptedEvent& event, SDL_Window* w
     if (event.kind == ScriptedEvent::Kind::WINDOW) {
         return windowChange(event, window);
     }
-    switch (event.key) {
-    case ScriptedKey::JUMP:
-        return keyStroke(SDLK_SPACE, window);
-    case ScriptedKey::CALL_BOOK:
-        return keyStroke(SDLK_c, window);
-    case ScriptedKey::BACK:
-        return keyStroke(SDLK_ESCAPE, window);
-    case ScriptedKey::HELP:
-        return keyStroke(SDLK_F1, window);
-    case ScriptedKey::LEFT:
-        return keyStroke(SDLK_LEFT, window);
-    case ScriptedKey::RIGHT:
-        return keyStroke(SDLK_RIGHT, window);
-    case ScriptedKey::UP:
-        return keyStroke(SDLK_UP, window);
-    case ScriptedKey::DOWN:
-        return keyStroke(SDLK_DOWN, window);
-    case ScriptedKey::ENTER:
-        return keyStroke(SDLK_RETURN, window);
-    case ScriptedKey::PAUSE:
-        return keyStroke(SDLK_p, window);
-    case ScriptedKey::MUTE:
-        return keyStroke(SDLK_m, window);
-    case ScriptedKey::FULL_SCREEN:
-        return keyStroke(SDLK_F11, window);
-    case ScriptedKey::DIE:
-        break;
+    if (const std::optional<PlayerAction> action = scriptedKeyAction(event.key)) {
+        for (const WindowKey& key : WINDOW_KEYS) {
+            if (key.action == *action) {
+                return keyStroke(key.code, window);
+            }
+        }
     }
-    eng::logWarning("input: frame %llu: 'key die' is for headless runs only; skipped in a window",
-                    static_cast<unsigned long long>(event.frame));
+    eng::logWarning("input: %s is for headless runs only; skipped in a window",
+                    describeScriptedEvent(event).c_str());
     return {};
 }
 

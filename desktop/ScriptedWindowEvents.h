@@ -1,6 +1,7 @@
 #pragma once
-// A scripted event in a window run becomes what a player's hands would make: a tap is a left click, the
-// keys are the window's keys for them (Space, C, Escape, F1, the arrows, Enter, P, M, F11), and a change
+// A scripted event in a window run becomes what a player's hands would make: a tap is a left click, a key
+// is the first of the window's keys for what it does (desktop/PlayerControls.h: Space, C, Escape, F1, the
+// arrows, Enter, P, M, F11, F12), and a change
 // of the window is the window system's event for it (focus lost, minimised, restored). The runner hands
 // these to the window's own event handling, so a scripted window run goes the way a played one does. A
 // resize is a real one: the window is resized and the window system reports it.

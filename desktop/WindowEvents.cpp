@@ -1,11 +1,10 @@
 #include "desktop/WindowEvents.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/PadKeys.h"
-#include "desktop/FocusKeys.h"
+#include "desktop/GameActions.h"
+#include "desktop/PlayerControls.h"
 #include "desktop/WindowChanges.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 namespace desktop {
 
@@ -107,56 +106,16 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
-    if (event.repeat != 0) {
+    const std::optional<PlayerAction> action = actionOf(WINDOW_KEYS, event.keysym.sym);
+    if (event.repeat != 0 || !action || *action == PlayerAction::BACK) {
         return RunnerCommand::NONE;
     }
-    switch (event.keysym.sym) {
-    case SDLK_SPACE:
-    case SDLK_w:
-        platform::routePadKey(PAD_KEY_JUMP);
-        break;
-    case SDLK_UP:
-        moveFocusOrJump(TAVOLINE_FOCUS_UP);
-        break;
-    case SDLK_DOWN:
-        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
-        break;
-    case SDLK_LEFT:
-        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
-        break;
-    case SDLK_RIGHT:
-        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
-        break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        pressFocusOrJump();
-        break;
-    case SDLK_c:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
-        break;
-    case SDLK_p:
-        tavoline_pause_key();
-        break;
-    case SDLK_m:
-        tavoline_sound_key();
-        break;
-    case SDLK_F1:
-        platform::routeShowHelp(0);
-        break;
-    case SDLK_F11:
-        return RunnerCommand::TOGGLE_FULL_SCREEN;
-    case SDLK_F12:
-        return RunnerCommand::SCREENSHOT;
-    default:
-        break;
-    }
-    return RunnerCommand::NONE;
+    return act(*action);
 }
 
 void WindowEvents::handleKeyUp(const SDL_KeyboardEvent& event) {
-    // The game hears the back key when it is let go, as a device's back button reports it.
-    if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_BACKSPACE) {
-        tavoline_back_key();
+    if (actionOf(WINDOW_KEYS, event.keysym.sym) == PlayerAction::BACK) {
+        act(PlayerAction::BACK);
     }
 }
 
@@ -201,55 +160,11 @@ void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event) {
-    // Buttons by position, whatever their labels on a given pad.
+    const std::optional<PlayerAction> action = actionOf(PAD_BUTTONS, event.button);
     const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
-    switch (event.button) {
-    case SDL_CONTROLLER_BUTTON_A:
-        if (pressed) {
-            pressFocusOrJump();
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        if (pressed) {
-            moveFocusOrJump(dpadDirection(event.button));
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_Y:
-        if (pressed) {
-            platform::routePadKey(PAD_KEY_CALL_BOOK);
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_START:
-        // Start pauses and resumes a run; elsewhere it is the host's pad-help key.
-        if (pressed && tavoline_pause_key() == 0) {
-            platform::routeShowHelp(0);
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK:
-        if (!pressed) {
-            tavoline_back_key();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-int WindowEvents::dpadDirection(Uint8 button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return TAVOLINE_FOCUS_UP;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return TAVOLINE_FOCUS_DOWN;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return TAVOLINE_FOCUS_LEFT;
-    default:
-        return TAVOLINE_FOCUS_RIGHT;
+    // The back key acts when let go, every other button when pressed.
+    if (action && pressed != (*action == PlayerAction::BACK)) {
+        act(*action);
     }
 }
 
@@ -270,10 +185,18 @@ void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
     pushed = true;
     // The stick's y grows downwards.
     if (horizontal) {
-        moveFocusOrJump(value > 0 ? TAVOLINE_FOCUS_RIGHT : TAVOLINE_FOCUS_LEFT);
+        act(value > 0 ? PlayerAction::FOCUS_RIGHT : PlayerAction::FOCUS_LEFT);
     } else {
-        moveFocusOrJump(value > 0 ? TAVOLINE_FOCUS_DOWN : TAVOLINE_FOCUS_UP);
+        act(value > 0 ? PlayerAction::FOCUS_DOWN : PlayerAction::FOCUS_UP);
     }
+}
+
+RunnerCommand WindowEvents::act(PlayerAction action) {
+    if (actOnGame(action)) {
+        return RunnerCommand::NONE;
+    }
+    return action == PlayerAction::FULL_SCREEN ? RunnerCommand::TOGGLE_FULL_SCREEN
+                                               : RunnerCommand::SCREENSHOT;
 }
 
 void WindowEvents::openController(int deviceIndex) {

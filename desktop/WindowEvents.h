@@ -1,9 +1,11 @@
 #pragma once
-// Turns the window's SDL events into the calls an embedder makes: touches in window pixels, pad keys and
-// the pad-help call through the host's entry points, the back key, the focus keys (desktop/FocusKeys.h),
-// the pause key (P, a pad's Start in a run), the sound key (M), and what the window system does to the
-// window (desktop/WindowChanges.h: focus lost, minimised, restored; resized).
+// Turns the window's SDL events into the calls an embedder makes: touches in window pixels, the keys and
+// a pad's buttons by their tables (desktop/PlayerControls.h, desktop/PlayerControls.h), a pad's stick as the
+// focus keys (desktop/FocusKeys.h), and what the window system does to the window (desktop/WindowChanges.h:
+// focus lost, minimised, restored; resized).
 // The runner's own keys (full screen, screenshot) and leaving are reported back to the runner.
+
+#include "desktop/PlayerControls.h"
 
 #include <map>
 #include <SDL.h>
@@ -31,7 +33,8 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleControllerButton(const SDL_ControllerButtonEvent& event);
     void handleControllerAxis(const SDL_ControllerAxisEvent& event);
-    static int dpadDirection(Uint8 button);
+    // Does what the key or button asks; what the runner must do itself is handed back.
+    RunnerCommand act(PlayerAction action);
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID instance);
 

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/EmbeddingOptions.h"
 #include "desktop/ScriptedWindowEvents.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
 
@@ -15,9 +16,20 @@ namespace {
 // After a stall the game catches up by at most this many ticks.
 constexpr int MAX_TICKS_OWED = 5;
 
-void saveScreenshot(const std::string& dataFolder, std::uint64_t tick) {
-    const std::string name = "screenshot-" + std::to_string(tick) + ".png";
-    const std::string path = (std::filesystem::path(dataFolder) / name).string();
+// Named by the date and time, so a later session never writes over an earlier one's: a second shot in the
+// same second takes the next free number after it.
+std::filesystem::path screenshotPath(const std::string& dataFolder) {
+    const std::string stem = "screenshot-" + eng::Clock::formatLocal("%Y-%m-%d-%H%M%S");
+    std::filesystem::path path = std::filesystem::path(dataFolder) / (stem + ".png");
+    std::error_code ignored;
+    for (int number = 2; std::filesystem::exists(path, ignored); ++number) {
+        path = std::filesystem::path(dataFolder) / (stem + "-" + std::to_string(number) + ".png");
+    }
+    return path;
+}
+
+void saveScreenshot(const std::string& dataFolder) {
+    const std::string path = screenshotPath(dataFolder).string();
     if (saveEmbeddingScreenshot(path)) {
         eng::logInfo("desktop: screenshot saved to %s", path.c_str());
     }
@@ -93,7 +105,7 @@ bool WindowLoop::obey(RunnerCommand command) {
         _fullScreen.toggle();
         break;
     case RunnerCommand::SCREENSHOT:
-        saveScreenshot(_dataFolder, _ticks);
+        saveScreenshot(_dataFolder);
         break;
     case RunnerCommand::NONE:
         break;

@@ -2,8 +2,8 @@
 
 #include "app/EmbeddingOptions.h"
 #include "desktop/DesktopHost.h"
-#include "desktop/RunConditions.h"
 #include "desktop/ReplayRun.h"
+#include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
 #include "desktop/WindowPlacement.h"
@@ -46,6 +46,7 @@ constexpr const char* NO_DISPLAY =
     "desktop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
     "is set); --headless plays without one";
 
+// A window manager puts a new window's frame where it is asked to: the place remembered is the frame's.
 SDL_Window* openWindow(const WindowPlacement& placement) {
     const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED);
     const int y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
@@ -121,9 +122,7 @@ int runInWindow(const RunnerOptions& options) {
             fullScreen.enter();
         }
         bool quitAsked = false;
-        platform::DesktopHostOptions hostOptions = options.host;
-        hostOptions.window = window;
-        platform::DesktopHost host(hostOptions, [&quitAsked] { quitAsked = true; });
+        platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
         if (!startGameInWindow(window, host, options, conditions, std::move(replay))) {
             status = 1;
         } else {

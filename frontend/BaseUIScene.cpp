@@ -10,7 +10,12 @@
 #include "frontend/ScreenBackground.h"
 #include "hud/DialogLayout.h"
 
+#include <algorithm>
+
 namespace {
+
+// Between the settings strip and the buttons either side of it on the top row.
+constexpr float PANEL_GAP = 10;
 
 bool isTouchEnded(eng::ui::TouchEventType type) { return type == eng::ui::TouchEventType::Ended; }
 
@@ -52,6 +57,8 @@ void BaseUIScene::wireFrame() {
     settingPanel = DialogLayout::findTagged(frame, SETTINGS_PANEL_TAG, LAYOUT_FILE);
     if (settingPanel) {
         settingPanel->setVisible(false);
+        // It settles each time it shows, like a screen.
+        settingPanel->setSettlingTime(DialogLayout::SETTLING_SECONDS);
         SpriteData::AddNodeX(settingPanel.get(), 1.0f);
         wireSettingsPanel();
     }
@@ -77,13 +84,28 @@ void BaseUIScene::backBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type
     }
 }
 
-void BaseUIScene::setBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {
+void BaseUIScene::setBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
     if (!isTouchEnded(type) || !settingPanel) {
         return;
     }
     const bool show = !settingPanel->isVisible();
+    if (show) {
+        fitSettingsPanel(*sender);
+    }
     settingPanel->setVisible(show);
     settingPanel->setTouchEnabled(show);
+}
+
+void BaseUIScene::fitSettingsPanel(const eng::Node& settingsButton) {
+    // The strip, the settings button and the back button share the frame's root.
+    const eng::Rect settings = settingsButton.getBoundingBox();
+    const float right = settings.getMinX() - PANEL_GAP;
+    const float left =
+        backBtn && backBtn->isVisible() ? backBtn->getBoundingBox().getMaxX() + PANEL_GAP : PANEL_GAP;
+    const eng::Size size = settingPanel->getContentSize();
+    const float scale = size.width > 0 ? std::clamp((right - left) / size.width, 0.0f, 1.0f) : 1.0f;
+    settingPanel->setScale(scale);
+    settingPanel->setPosition(right - size.width * scale, settings.getMidY() - size.height * scale / 2);
 }
 
 void BaseUIScene::helpBtnCallback(eng::ui::Widget*, eng::ui::TouchEventType type) {

@@ -6,7 +6,8 @@
 // A front-end screen is modal: the keyboard and pad focus moves among its buttons (engine/ui/KeyFocus.h).
 // The settings button and its panel follow the screen's right edge, so they stay on a screen narrower
 // than the 960 units the layout is made for; the back button keeps the left edge. The frame lies over the
-// screen's own layout: the settings panel opens over it.
+// screen's own layout; the settings panel opens on the top row, left of the settings button, clear of the
+// screen's own widgets, and shrinks where the back button leaves it too little room (a 4:3 screen).
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
@@ -21,7 +22,7 @@ public:
 
     // Each acts on a touch that ends on its button.
     virtual void backBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-    // Shows the settings panel, or hides it when it shows.
+    // Shows the settings panel, fitted to the top row, or hides it when it shows.
     virtual void setBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     virtual void helpBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     // Sound off (104) or on (105), stored and flushed at once.
@@ -60,4 +61,7 @@ protected:
 private:
     void wireFrame();
     void wireSettingsPanel();
+    // Places the settings panel left of the settings button, shrunk as far as it must be to keep clear of
+    // the back button where that shows.
+    void fitSettingsPanel(const eng::Node& settingsButton);
 };

@@ -15,6 +15,8 @@
 #include "promo/UIDtBtn.h"
 #include "promo/UIPrivcy.h"
 
+#include <limits>
+
 namespace {
 
 constexpr const char* SMALL_START_PICTURE = "ui/story/gs.png";
@@ -133,7 +135,9 @@ void CoverScene::start(int tag) {
         return;
     }
     SpriteData* saved = SpriteData::sharedSpriteData();
-    const int starts = saved->getGameTimes() + 1;
+    const int held = saved->getGameTimes();
+    // A count at the largest int stays there: it is past the intro's starts either way.
+    const int starts = held == std::numeric_limits<int>::max() ? held : held + 1;
     saved->setGameTimes(starts);
     saved->flush();
     if (starts > INTRO_STARTS && tag == BIG_START_TAG) {

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/ColorLayer.h"
 #include "frontend/SceneSwitch.h"
 #include "frontend/ScreenBackground.h"
 #include "run/NewGameSession.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float SECONDS_PER_FRAME = 1.0f / 12;
 constexpr eng::Color3B HINT_TINT{0, 0, 255};
+// The tinted words read dark on the sand; on this pale plate they stand out several times over.
+constexpr eng::Color4B HINT_PLATE{255, 248, 228, 225};
+constexpr float HINT_PLATE_MARGIN = 12;
 
 float middleX() { return eng::Director::getInstance()->getVisibleSize().width / 2; }
 
@@ -72,7 +76,19 @@ void LoadLayer::addHint() {
                               (heroine ? heroine->getContentSize().height / 2 : 0);
     picture->setColor(HINT_TINT);
     picture->setPosition(middleX(), heroineFeet - picture->getContentSize().height / 2 - 40);
+    addHintPlate(*picture);
     addChild(picture);
+}
+
+void LoadLayer::addHintPlate(const eng::Sprite& hint) {
+    eng::ColorLayer* plate = eng::ColorLayer::create(HINT_PLATE);
+    if (plate == nullptr) {
+        return;
+    }
+    const eng::Rect box = hint.getBoundingBox();
+    plate->setContentSize({box.size.width + 2 * HINT_PLATE_MARGIN, box.size.height + 2 * HINT_PLATE_MARGIN});
+    plate->setPosition(box.getMinX() - HINT_PLATE_MARGIN, box.getMinY() - HINT_PLATE_MARGIN);
+    addChild(plate);
 }
 
 eng::Scene* newLoadingScreen() {

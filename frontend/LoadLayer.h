@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen between the front end and a run: the beach, the running heroine with a deer running
-// mirrored beside her, and one of 14 hints in blue, drawn afresh each time; 2.5 s after it starts, a new
-// game session replaces it.
+// mirrored beside her, and one of 14 hints in blue on a pale plate, drawn afresh each time; 2.5 s after it
+// starts, a new game session replaces it.
 //
 // The layer makes the scene it lives in: LoadLayer::create(), setSceneType(0), then run getLoadScene().
 // It is laid out on the middle of the visible width, so it stays centred on every screen shape.
@@ -40,6 +40,8 @@ protected:
 private:
     void addRunners();
     void addHint();
+    // A pale plate under the hint, a little larger than it, that the blue words read on.
+    void addHintPlate(const eng::Sprite& hint);
 
     eng::Scene* loadScene = nullptr; // borrowed: the scene owns this layer
     _GameSceneType sceneType = GAME_SCENE_FIRST;

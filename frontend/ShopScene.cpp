@@ -5,11 +5,20 @@
 #include "frontend/LoadLayer.h"
 #include "frontend/SceneSwitch.h"
 #include "hud/DialogLayout.h"
+#include "hud/NumberFit.h"
 #include "platform/AdvertCode.h"
 #include "platform/CommonUtils.h"
 
 #include <array>
+#include <limits>
 #include <string>
+
+namespace {
+// The stock numbers keep this far inside their badges' sides, the balance this far from the panel's right
+// edge: the panel's frame.
+constexpr float BADGE_MARGIN = 3;
+constexpr float PANEL_FRAME = 24;
+} // namespace
 
 std::span<const ShopScene::Item> ShopScene::items() {
     static const std::array<Item, 3> table = {{
@@ -50,6 +59,9 @@ void ShopScene::wireShop(eng::Node* panel) {
         this->*item.badge = DialogLayout::find<eng::ui::ImageView>(panel, item.badgeTag, LAYOUT_FILE);
         this->*item.number =
             DialogLayout::find<eng::ui::TextAtlas>((this->*item.badge).get(), item.numberTag, LAYOUT_FILE);
+        if (this->*item.number) {
+            countLabelScale = (this->*item.number)->getScaleX();
+        }
     }
     enterGameBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(
         panel, ENTER_GAME_TAG, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
@@ -59,6 +71,9 @@ void ShopScene::wireShop(eng::Node* panel) {
             }
         }));
     coinLabel = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_LABEL_TAG, LAYOUT_FILE);
+    if (coinLabel) {
+        coinLabelScale = coinLabel->getScaleX();
+    }
 }
 
 void ShopScene::initBySpriteData() {
@@ -81,11 +96,15 @@ void ShopScene::buyBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType 
         if (item.buyTag != sender->getTag()) {
             continue;
         }
+        // A full stock could take nothing for the coins.
+        if (this->*item.count == std::numeric_limits<int>::max()) {
+            refusePurchase();
+            return;
+        }
         if (!checkGoldIsEnough(coin, item.price)) {
             return;
         }
-        // The count and the balance change in one flush: a purchase is kept whole or not at all. A count
-        // at the largest int stays there.
+        // The count and the balance change in one flush: a purchase is kept whole or not at all.
         SpriteData::Change purchase{.coin = -static_cast<int>(item.price)};
         purchase.*item.bought = 1;
         SpriteData* saved = SpriteData::sharedSpriteData();
@@ -105,10 +124,14 @@ bool ShopScene::checkGoldIsEnough(int balance, unsigned price) {
     if (static_cast<long long>(balance) >= static_cast<long long>(price)) {
         return true;
     }
+    refusePurchase();
+    return false;
+}
+
+void ShopScene::refusePurchase() {
     eng::Audio& audio = eng::Audio::getInstance();
     audio.stopAllEffects();
     audio.playEffect(NO_COIN_SOUND);
-    return false;
 }
 
 void ShopScene::enterGameBtnCallback(eng::ui::Widget*) {
@@ -119,13 +142,24 @@ void ShopScene::showCount(const Item& item) {
     if (eng::ui::ImageView* badge = (this->*item.badge).get()) {
         badge->setVisible(true);
     }
-    if (eng::ui::TextAtlas* number = (this->*item.number).get()) {
-        number->setString(std::to_string(this->*item.count));
+    eng::ui::TextAtlas* number = (this->*item.number).get();
+    if (!number) {
+        return;
+    }
+    number->setString(std::to_string(this->*item.count));
+    if (const eng::Node* badge = number->getParent()) {
+        NumberFit::fit(*number, badge->getContentSize().width - 2 * BADGE_MARGIN, countLabelScale);
     }
 }
 
 void ShopScene::showCoin() {
-    if (coinLabel) {
-        coinLabel->setString(std::to_string(coin));
+    if (!coinLabel) {
+        return;
+    }
+    coinLabel->setString(std::to_string(coin));
+    // It starts at its place and may reach as far as the panel's frame.
+    if (const eng::Node* panel = coinLabel->getParent()) {
+        const float room = panel->getContentSize().width - PANEL_FRAME - coinLabel->getPositionX();
+        NumberFit::fit(*coinLabel, room, coinLabelScale);
     }
 }

@@ -22,7 +22,8 @@ public:
 
     // The balance and the stocks from the saved data, into the fields and the labels.
     void initBySpriteData();
-    // A buy button (304, 308, 312), on touch ended.
+    // A buy button (304, 308, 312), on touch ended. A stock at the largest int buys nothing: the purchase
+    // is refused as an unpaid one is.
     void buyBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     // True when `coin` pays `price`; otherwise plays the refusal sound. A balance below zero (a damaged
     // save) pays nothing.
@@ -64,6 +65,8 @@ private:
     void wireShop(eng::Node* panel);
     void showCount(const Item& item);
     void showCoin();
+    // Answers a purchase it will not make: every sound effect stops and the refusal sound plays.
+    static void refusePurchase();
 
     eng::RefPtr<eng::ui::Widget> shopWidget;
     eng::RefPtr<eng::ui::TextAtlas> coinLabel;
@@ -78,4 +81,7 @@ private:
     int shieldCount = 0;
     int callBookCount = 0;
     int featherCount = 0;
+    // The scales the layout gives the balance and the stock numbers; longer numbers shrink below them.
+    float coinLabelScale = 1;
+    float countLabelScale = 1;
 };

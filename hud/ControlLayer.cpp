@@ -10,6 +10,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
+#include "hud/NumberFit.h"
 #include "hud/RunSession.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 namespace {
 constexpr float DESIGN_WIDTH = RunGeometry::DESIGN_WIDTH;
 constexpr int CALL_BOOK_REST_TAG = 1;
+constexpr float CALL_BOOK_COUNT_SCALE = 0.8f;
+// The call-book count keeps this far inside its badge's sides.
+constexpr float BADGE_MARGIN = 3;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};
 
@@ -113,7 +117,7 @@ void ControlLayer::initCallBookButton() {
     item->addChild(badge);
 
     setCallBookNum(digits("0", "gameIcon/01234567890_03.png"));
-    _callBookNum->setScale(0.8f);
+    _callBookNum->setScale(CALL_BOOK_COUNT_SCALE);
     _callBookNum->setPosition(centreOf(*badge));
     badge->addChild(_callBookNum.get());
     showCallBookCount(SpriteData::sharedSpriteData()->getCallBookNumber());
@@ -142,7 +146,7 @@ void ControlLayer::initProgressBar() {
     const float headLeft = bar.width / 2 + _headSprite->getContentSize().width / 2;
     const float fishRight = bar.width / 2 + 40 + fish->getBoundingBox().size.width / 2;
 
-    // The digits end where the percent sign begins, both at the bar's centre.
+    // The digits end where the percent sign begins; setProcess puts them where the marker is not.
     setProcessNum(digits("0", "gameIcon/progress_digit.png"));
     _processNum->setScale(0.8f);
     _processNum->setAnchorPoint({1, 0.5f});
@@ -157,6 +161,7 @@ void ControlLayer::initProgressBar() {
     _totalProcess->setPosition(topPieceCentreX(headLeft, fishRight) + bar.width / 2,
                                origin.y + visible.height - 18);
     addChild(_totalProcess.get());
+    setProcess(0);
 }
 
 float ControlLayer::topPieceCentreX(float left, float right) const {
@@ -235,6 +240,11 @@ void ControlLayer::setProcess(int percent) {
     const float filled = bar.width * static_cast<float>(percent) / 100;
     _curProcess->setTextureRect(eng::Rect(0, 0, filled, bar.height));
     _headSprite->setPositionX(filled);
+    // The percentage stands in the middle of the half of the bar the marker is not in, so the marker
+    // never covers it; it moves across once a stretch, as the marker passes the middle.
+    const float textX = percent < 50 ? bar.width * 3 / 4 : bar.width / 4;
+    _processNum->setPositionX(textX);
+    _percentNum->setPositionX(textX);
 }
 
 void ControlLayer::setProgress(bool visible) { _totalProcess->setVisible(visible); }
@@ -304,7 +314,13 @@ void ControlLayer::doKillAll() {
 
 void ControlLayer::callBookMenuValid() { callBookMenu->setEnabled(true); }
 
-void ControlLayer::showCallBookCount(int count) { _callBookNum->setString(std::to_string(count)); }
+void ControlLayer::showCallBookCount(int count) {
+    _callBookNum->setString(std::to_string(count));
+    if (const eng::Node* badge = _callBookNum->getParent()) {
+        NumberFit::fit(*_callBookNum, badge->getContentSize().width - 2 * BADGE_MARGIN,
+                       CALL_BOOK_COUNT_SCALE);
+    }
+}
 
 void ControlLayer::pause(eng::Node*) {
     if (RunSession* session = RunSession::of(*this, "ControlLayer")) {

@@ -8,8 +8,9 @@
 
 namespace DialogLayout {
 
-// A dialog takes no new touch and no focus key for this long after it shows (eng::Node::setSettlingTime):
-// shorter than a player's reaction to a dialog they see, longer than the gap between two quick taps.
+// A dialog takes no new touch and no focus key for this long after it shows (eng::Node::setSettlingTime),
+// and so do the screens and panels a button opens and the run coming back into play after a dialog:
+// shorter than a player's reaction to what they see, longer than the gap between two quick taps.
 inline constexpr float SETTLING_SECONDS = 0.3f;
 
 // The file's widget tree, added to `dialog` and moved by half the extra visible width; null when the file

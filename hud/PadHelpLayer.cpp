@@ -25,12 +25,26 @@ bool PadHelpLayer::init() {
     listener->setSwallowTouches(true);
     listener->onBegan = [this](eng::Touch* touch) { return onTouchBegan(touch); };
     eng::InputDispatcher::getInstance()->addTouchListener(listener, this);
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->setSwallowKeys(true);
+    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     return true;
 }
 
 bool PadHelpLayer::onTouchBegan(eng::Touch*) {
+    askOwnerToClose();
+    return true;
+}
+
+void PadHelpLayer::onKeyReleased(eng::KeyCode key) {
+    if (key == eng::KeyCode::Back) {
+        askOwnerToClose();
+    }
+}
+
+void PadHelpLayer::askOwnerToClose() {
     if (auto* owner = dynamic_cast<PadHelpOwner*>(getParent())) {
         owner->closeHelp();
     }
-    return true;
 }

@@ -54,6 +54,19 @@ int tavoline_sound_key(void);
 // it is. The Java activity does not call it: there going to the background only stops the frame loop.
 void tavoline_attention_lost(void);
 
+// The host application's own pages, which the game asks the host for (its methods "showApp",
+// "showPrivcyDlg" and "showCommAgent").
+enum TavolineHostPage {
+    TAVOLINE_PAGE_PROMOTION = 0,
+    TAVOLINE_PAGE_PRIVACY = 1,
+    TAVOLINE_PAGE_AGREEMENT = 2,
+};
+// For a host that has no such page of its own to show (the desktop window, a browser's page): the game shows
+// the page inside itself, a panel over the running screen with the page's words and a close button, which
+// the keys and a pad reach too, while the frame loop goes on. The host calls it from within the host method
+// the game called. A page already showing is not shown again; an unknown page is logged and ignored.
+void tavoline_show_host_page(int page);
+
 // The app went to the background: the game stops its frame loop, tavoline_frame draws nothing.
 void tavoline_frame_loop_stopped(void);
 // The app came back: the frame loop goes on where it stopped.

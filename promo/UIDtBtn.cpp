@@ -4,10 +4,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/CommonUtils.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 int UIDtBtn::openDay = -1;
@@ -25,6 +29,20 @@ const char* pictureFor(int packageType) {
     default:
         return UIDtBtn::DEFAULT_PICTURE;
     }
+}
+
+constexpr float ROCK_DEGREES = 30;
+// The least distance of its centre from the right edge.
+constexpr float EDGE_DISTANCE = 60;
+
+// How far in from the right edge the centre of a button of `size` stands, so that, turned as far as it
+// rocks, it and its focus frame stay on the screen.
+float inFromTheEdge(const eng::Size& size) {
+    const float outset = eng::Focusable::FRAME_OUTSET;
+    const float turn = ROCK_DEGREES * std::numbers::pi_v<float> / 180;
+    const float reach =
+        (size.width / 2 + outset) * std::cos(turn) + (size.height / 2 + outset) * std::sin(turn);
+    return std::max(EDGE_DISTANCE, std::ceil(reach) + 1);
 }
 
 int todayAsNumber() {
@@ -76,13 +94,13 @@ bool UIDtBtn::init() {
     const char* picture = pictureFor(packageType);
     eng::ui::Button* button = eng::ui::Button::create(picture, picture);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    button->setPosition(visible.width - 60, visible.height / 2);
+    button->setPosition(visible.width - inFromTheEdge(button->getContentSize()), visible.height / 2);
     button->setTag(BUTTON_TAG);
     button->addTouchEventListener(
         [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { BtnClickCallBack(sender, type); });
     addChild(button, BUTTON_Z_ORDER);
-    button->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::RotateTo::create(1.4f, 30), eng::RotateTo::create(1.4f, -30)})));
+    button->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::RotateTo::create(1.4f, ROCK_DEGREES), eng::RotateTo::create(1.4f, -ROCK_DEGREES)})));
     return true;
 }
 

@@ -8,12 +8,12 @@ constexpr std::size_t KILLS_IN_A_FRAME = 64;
 CombatRecord::CombatRecord() { _kills.reserve(KILLS_IN_A_FRAME); }
 
 void CombatRecord::addKill(const Kill& kill) {
-    startCurrentFrame();
+    startWritingFrame();
     _kills.push_back(kill);
 }
 
 void CombatRecord::setHurt(const Hurt& hurt) {
-    startCurrentFrame();
+    startWritingFrame();
     _hurt = hurt;
 }
 
@@ -28,12 +28,13 @@ bool CombatRecord::isCurrent() const {
     return director != nullptr && director->getFrameCount() == _frame;
 }
 
-void CombatRecord::startCurrentFrame() {
-    if (isCurrent()) {
+void CombatRecord::startWritingFrame() {
+    const eng::Director* director = eng::Director::existing();
+    const std::uint64_t frame = director != nullptr ? director->getFrameOfEffect() : 0;
+    if (frame == _frame) {
         return;
     }
-    const eng::Director* director = eng::Director::existing();
-    _frame = director != nullptr ? director->getFrameCount() : 0;
+    _frame = frame;
     _kills.clear();
     _hurt.reset();
 }

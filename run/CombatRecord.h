@@ -1,7 +1,8 @@
 #pragma once
 // What the fights of one frame did: every kill with what made it, and the last hurt with what it cost.
 // The run world writes it as things happen (in its update and in action call-backs alike); the headless
-// trace reads it after the frame. It belongs to the director's frame it was written in: read in a later
+// trace reads it after the frame. It belongs to the director's frame a write takes effect in: the frame
+// that runs, or, for a write between frames (the host's call-book key), the next one. Read after a later
 // frame it is empty, and the first write of a new frame starts it afresh, keeping the list's storage so
 // that steady frames allocate nothing.
 
@@ -48,13 +49,13 @@ public:
     void addKill(const Kill& kill);
     void setHurt(const Hurt& hurt);
 
-    // What was written during the director's current frame (the last one run, between frames).
+    // What takes effect in the director's current frame (the last one run, between frames).
     std::span<const Kill> kills() const;
     std::optional<Hurt> hurt() const;
 
 private:
     bool isCurrent() const;
-    void startCurrentFrame();
+    void startWritingFrame();
 
     std::uint64_t _frame = 0;
     std::vector<Kill> _kills;

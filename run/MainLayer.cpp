@@ -18,6 +18,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/CharMapLabel.h"
+#include "hud/DialogLayout.h"
 
 #include <cmath>
 
@@ -52,6 +53,10 @@ bool MainLayer::init() {
         return false;
     }
     setTouchEnabled(true);
+    // Like a dialog, the run takes no new tap for a moment after it shows and after it comes back into play
+    // (its touch on again after the pause or a revive): the taps that pressed the dialog's button, and
+    // those that follow at once, were meant for the button, not for a jump.
+    setSettlingTime(DialogLayout::SETTLING_SECONDS);
     initKillIcons();
     for (const char* atlas : ATLASES) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);

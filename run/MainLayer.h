@@ -85,6 +85,8 @@ public:
     void update(float dt) override;
     // The far background (moveBg), then the ground with its fixed 790-unit wrap.
     void moveBackGround();
+    // The two ground tiles, first and second, for the trace.
+    std::array<const eng::Sprite*, 2> getGroundTiles() const { return {_ground1.get(), _ground2.get()}; }
     // The far background's crawl, the progress bar and the one-time change of scenery.
     void moveBg();
     // Ground-bound monsters move with the ground (deer a little faster) and leave when off screen.
@@ -300,6 +302,9 @@ private:
     void startSuperForm(_MonsterType kind);
     void startRide(_MonsterType kind);
     void startSuperPrincess(_MonsterType kind);
+    // What the end of every super form puts back: the running speed, the streak's icons out and its count
+    // at 0, the shield shown again on her.
+    void endSuperForm();
     void hideKillIcons();
     // Whether the stage's boss is due: its first delay while it does not exist, else the delay between
     // shows.
@@ -323,6 +328,8 @@ private:
     // Shows on the HUD how much of the far background `picture` has scrolled past, 0 to 100.
     void showProgress(const eng::Sprite& picture);
     void showProgress(int percent);
+    // The ground's wrap outside the change of scenery.
+    void wrapGround();
     eng::Sprite* addPicture(const char* fileName, const eng::Vec2& position, int zOrder);
 
     eng::RefPtr<eng::Sprite> _lightCircle;

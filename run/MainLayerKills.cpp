@@ -41,10 +41,12 @@ void MainLayer::killMonster(MonsterSprite* monster, bool isCombo, _KillCause by)
     if (_killSameCount != STREAK_FOR_SUPER_FORM) {
         return;
     }
-    eng::Audio::getInstance().playEffect("music/trans_fireman.ogg");
-    // A super form would stop her dying animation and with it her death: a dying heroine only ends her
-    // streak.
-    if (!_hero->isDying()) {
+    // A super form would stop her dying animation and with it her death: a dying heroine's third kill only
+    // ends her streak, without the transformation's sound, and its icons go out with it.
+    if (_hero->isDying()) {
+        hideKillIcons();
+    } else {
+        eng::Audio::getInstance().playEffect("music/trans_fireman.ogg");
         if (_shield && _hero->getIsProtected()) {
             _shield->setVisible(false);
         }

@@ -48,6 +48,11 @@ void MainLayer::heroDead() {
 
 void MainLayer::heroRevive() {
     setTouchEnabled(true);
+    // A death in a super form stopped the form's own end: she comes back at the running speed, with her
+    // shield, and the form's streak icons go out.
+    if (_hero->getHeroState() == HERO_CRAZY) {
+        endSuperForm();
+    }
     _hero->setPosition(heroPosition);
     _hero->setHeroState(HERO_RUN);
     _hero->setScaleX(1);

@@ -65,8 +65,6 @@ void MainLayer::moveBackGround() {
     if (!_ground1 || !_ground2) {
         return;
     }
-    const eng::Vec2 p1 = _ground1->getPosition();
-    const eng::Vec2 p2 = _ground2->getPosition();
     moveLeft(*_ground1, downSpeed);
     moveLeft(*_ground2, downSpeed);
 
@@ -91,13 +89,25 @@ void MainLayer::moveBackGround() {
         }
         return; // no wrap-around while the scenery changes
     }
+    wrapGround();
+}
 
-    // A tile jumps ahead only in the frame in which its partner has just begun to leave the screen.
-    if (p2.x < 0 && p2.x >= -downSpeed) {
-        _ground1->setPosition(p2.x + GROUND_STRIDE, p2.y);
+void MainLayer::wrapGround() {
+    // The tiles lie one stride apart, the one further left leading. Once the lead has gone a whole stride
+    // past the left edge it moves on to a stride past the other, which leads from then on; while the lead
+    // is leaving the screen the other follows it at the stride. Only the tiles' places decide, never the
+    // speed, so no change of speed in any frame can leave a tile behind.
+    eng::Sprite* lead = _ground1.get();
+    eng::Sprite* follower = _ground2.get();
+    if (follower->getPositionX() < lead->getPositionX()) {
+        std::swap(lead, follower);
     }
-    if (p1.x < 0 && p1.x >= -downSpeed) {
-        _ground2->setPosition(p1.x + GROUND_STRIDE, p1.y);
+    if (lead->getPositionX() <= -GROUND_STRIDE) {
+        lead->setPositionX(follower->getPositionX() + GROUND_STRIDE);
+        std::swap(lead, follower);
+    }
+    if (lead->getPositionX() < 0) {
+        follower->setPositionX(lead->getPositionX() + GROUND_STRIDE);
     }
 }
 

@@ -99,6 +99,12 @@ void MainLayer::princessLightBall() {
 
 void MainLayer::changeHeroToRun() {
     _hero->changeStateToRun();
+    endSuperForm();
+    _isInvincible = true;
+    _invincibleFrames = 0;
+}
+
+void MainLayer::endSuperForm() {
     downSpeed = RUNNING_SCROLL_SPEED;
     hideKillIcons();
     _killSameCount = 0;
@@ -107,8 +113,6 @@ void MainLayer::changeHeroToRun() {
         _shield->setVisible(true);
         _shield->setPosition(heroSize.width / 2, heroSize.height / 2);
     }
-    _isInvincible = true;
-    _invincibleFrames = 0;
 }
 
 void MainLayer::showPreSuper(_MonsterType kind) {

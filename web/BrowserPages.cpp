@@ -1,8 +1,5 @@
 #include "web/BrowserPages.h"
 
-#include "engine/core/Log.h"
-#include "web/HostPageAddress.h"
-
 #include <emscripten.h>
 
 namespace web {
@@ -10,16 +7,6 @@ namespace web {
 namespace {
 
 // clang-format off
-EM_JS(void, openInNewTab, (const char* address), {
-    const url = UTF8ToString(address);
-    const tab = window.open(url, '_blank');
-    if (tab) {
-        tab.opener = null;
-    } else if (Module.onPageBlocked) {
-        Module.onPageBlocked(url);
-    }
-});
-
 EM_JS(void, tellPageGameLeft, (), {
     if (Module.onGameLeft) {
         Module.onGameLeft();
@@ -34,14 +21,6 @@ EM_JS(void, tellPageFirstFrame, (), {
 // clang-format on
 
 } // namespace
-
-platform::PageViewer browserPageViewer() {
-    return [](platform::HostPage page, const std::string& argument) {
-        const std::string address = hostPageAddress(page, argument);
-        eng::logDebug("web host: opening %s", address.c_str());
-        openInNewTab(address.c_str());
-    };
-}
 
 void showGameLeft() { tellPageGameLeft(); }
 

@@ -1,7 +1,7 @@
 // The game in a web page: the same embedding calls, window events and host answers as the desktop window,
 // with what a browser changes. The page's URL parameters are the runner's options (web/PageOptions.h);
 // the canvas fills the page and the game follows its shape as it does a resized window; the saved data
-// lives in the browser's storage (web/SavedDataStorage.h); the host's pages open in new tabs. Sound
+// lives in the browser's storage (web/SavedDataStorage.h); the host's pages show inside the game. Sound
 // starts with the first touch, click or key, as browsers allow it only then (SDL resumes its audio
 // context on them). The browser calls one step a display frame; the steps pay out fixed ticks as the
 // window's loop does.
@@ -35,8 +35,7 @@ class PageGame {
 public:
     explicit PageGame(desktop::RunnerOptions options)
         : _options(std::move(options)), _conditions(_options),
-          _host(
-              _options.host, [this] { _quitAsked = true; }, web::browserPageViewer()) {}
+          _host(_options.host, [this] { _quitAsked = true; }) {}
 
     ~PageGame() {
         if (_started) {

@@ -45,6 +45,8 @@ struct Director::State {
     bool animating = true;
     std::uint64_t frameCount = 0;
     std::uint64_t scenesRun = 0;
+    bool inFrame = false;
+    float sceneSettlingTime = 0;
 };
 
 Director::Director(Instance) : _state(std::make_unique<State>()) {}
@@ -158,6 +160,10 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene, const Size
 
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
+void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime = seconds; }
+
+float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime; }
+
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
 std::uint64_t Director::getScenesRun() const { return _state->scenesRun; }
@@ -177,6 +183,9 @@ void Director::switchToNextScene() {
     RefPtr<Scene> old = adopt(next.get());
     if (old) {
         leave(*old);
+    }
+    if (next->getSettlingTime() <= 0) {
+        next->setSettlingTime(s.sceneSettlingTime);
     }
     next->onEnter();
 }
@@ -210,6 +219,7 @@ void Director::runFrame(bool draw) {
         return;
     }
     ++s.frameCount;
+    s.inFrame = true;
     switchToNextScene();
     if (s.inputHook) {
         s.inputHook();
@@ -222,6 +232,7 @@ void Director::runFrame(bool draw) {
         drawScene(*s.renderer);
     }
     AutoreleasePool::drain();
+    s.inFrame = false;
 }
 
 void Director::drawScene(Renderer& renderer) {
@@ -239,6 +250,11 @@ void Director::drawScene(Renderer& renderer) {
 }
 
 std::uint64_t Director::getFrameCount() const { return _state->frameCount; }
+
+std::uint64_t Director::getFrameOfEffect() const {
+    const State& s = *_state;
+    return s.inFrame ? s.frameCount : s.frameCount + 1;
+}
 
 Scheduler* Director::getScheduler() const { return &_state->scheduler; }
 

@@ -88,6 +88,11 @@ public:
     void replaceScene(const std::function<Scene*()>& makeScene, const Size& visible);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
+    // Every scene that replaces another settles this long when it enters (Node::setSettlingTime), unless it
+    // has a settling time of its own: the tap that asked for it, and the taps that follow it at once, were
+    // meant for the screen before. 0 (the default): scenes take input at once.
+    void setSceneSettlingTime(float seconds);
+    float getSceneSettlingTime() const;
     Scene* getRunningScene() const;
     // How many scenes have started running so far: it changes exactly when the running scene does, so
     // whoever follows one scene can tell it has gone without holding it.
@@ -110,6 +115,9 @@ public:
     Node* getOverlay() const;
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
+    // The frame what happens now takes effect in: the frame that runs, or between frames, where the
+    // embedder's calls (the host's keys, the focus keys) come, the next one.
+    std::uint64_t getFrameOfEffect() const;
 
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;

@@ -12,4 +12,11 @@ bool Layer::init() {
     return true;
 }
 
+void Layer::setTouchEnabled(bool enabled) {
+    if (enabled && !_touchEnabled) {
+        restartSettling();
+    }
+    _touchEnabled = enabled;
+}
+
 } // namespace eng

@@ -152,14 +152,25 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::onEnter() {
     _running = true;
-    if (const Director* director = Director::existing()) {
-        _enteredAtFrame = director->getFrameCount();
-    }
+    restartSettling();
     resume();
     for (const RefPtr<Node>& child : snapshotChildren()) {
         if (child->_parent == this && !child->_running) {
             child->onEnter();
         }
+    }
+}
+
+void Node::setVisible(bool visible) {
+    if (visible && !_visible) {
+        restartSettling();
+    }
+    _visible = visible;
+}
+
+void Node::restartSettling() {
+    if (const Director* director = Director::existing()) {
+        _shownAtFrame = director->getFrameCount();
     }
 }
 
@@ -172,7 +183,7 @@ bool Node::isSettling() const {
         if (node->_settlingTime <= 0 || !node->_running) {
             continue;
         }
-        const double shown = static_cast<double>(director->getFrameCount() - node->_enteredAtFrame) *
+        const double shown = static_cast<double>(director->getFrameCount() - node->_shownAtFrame) *
                              director->getAnimationInterval();
         // Frames are counted, so a time that is a whole number of frames ends on that frame.
         if (shown + 1e-6 < node->_settlingTime) {

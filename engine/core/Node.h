@@ -69,7 +69,8 @@ public:
     std::uint8_t getOpacity() const { return _opacity; }
     virtual void setColor(const Color3B& color) { _color = color; }
     const Color3B& getColor() const { return _color; }
-    virtual void setVisible(bool visible) { _visible = visible; }
+    // A hidden node that shows again settles anew (setSettlingTime).
+    virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
     // Mirroring of what the node itself draws (a sprite's picture); children are not mirrored.
     void setFlippedX(bool flipped) { _flippedX = flipped; }
@@ -86,11 +87,16 @@ public:
     // the buttons under the topmost modal node of the running scene (engine/ui/KeyFocus.h).
     void setModal(bool modal) { _modal = modal; }
     bool isModal() const { return _modal; }
-    // New touches and the focus keys reach this node's subtree only once it has been in the running scene
-    // this long: a dialog that has just shown takes no tap the player meant for what was there before it.
-    // 0 (the default): at once.
+    // New touches and the focus keys reach this node's subtree only once it has shown this long: a dialog,
+    // a screen or a panel that has just shown takes no tap the player meant for what was there before it.
+    // A node shows when it enters the running scene, when it becomes visible again, and when
+    // restartSettling() says so. 0 (the default): at once.
     void setSettlingTime(float seconds) { _settlingTime = seconds; }
-    // This node or one of its ancestors entered the running scene less than its settling time ago.
+    float getSettlingTime() const { return _settlingTime; }
+    // The node shows anew from this frame on: what comes back into play after a dialog settles as if it had
+    // just shown.
+    void restartSettling();
+    // This node or one of its ancestors showed less than its settling time ago.
     bool isSettling() const;
 
     // --- Tree ------------------------------------------------------------------------------------
@@ -204,7 +210,7 @@ private:
     int _tag = INVALID_TAG;
     bool _modal = false;
     float _settlingTime = 0;
-    std::uint64_t _enteredAtFrame = 0; // the director's frame count when it last entered the running scene
+    std::uint64_t _shownAtFrame = 0; // the director's frame count when it last showed (setSettlingTime)
     bool _running = false;
     bool _paused = true;
 

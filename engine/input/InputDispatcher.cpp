@@ -295,13 +295,20 @@ void InputDispatcher::releaseKey(KeyCode key) {
     if (!scene) {
         return;
     }
-    // Keys are not aimed at a place on the screen: every running node's listeners hear them.
+    // Keys are not aimed at a place on the screen: every running node's listeners hear them, top-most
+    // first, down to the first that swallows them.
     Candidates<KeyListener> candidates;
     collectTopFirst(scene, false, &Bindings::keyListeners, candidates);
     for (const auto& [node, listener] : candidates) {
-        if (isBound(node.get(), listener, &Bindings::keyListeners) && listener->isEnabled() &&
-            node->isRunning() && listener->onKeyReleased) {
+        if (!isBound(node.get(), listener, &Bindings::keyListeners) || !listener->isEnabled() ||
+            !node->isRunning()) {
+            continue;
+        }
+        if (listener->onKeyReleased) {
             listener->onKeyReleased(key);
+        }
+        if (listener->isSwallowKeys()) {
+            return;
         }
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Call-back for released keys, bound to a node with InputDispatcher::addKeyListener.
+//
+// Keys are not aimed at a place on the screen: every running node's listeners hear them, top-most drawn
+// first. A swallowing listener (an overlay that answers the back key itself) is the last to hear a key.
 
 #include "engine/core/Ref.h"
 
@@ -19,6 +22,9 @@ public:
 
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
+    // The listeners drawn beneath this one's node do not hear the keys it hears.
+    void setSwallowKeys(bool swallow) { _swallowKeys = swallow; }
+    bool isSwallowKeys() const { return _swallowKeys; }
 
     KeyListener() = default;
 
@@ -27,6 +33,7 @@ protected:
 
 private:
     bool _enabled = true;
+    bool _swallowKeys = false;
 };
 
 } // namespace eng

@@ -15,6 +15,7 @@ constexpr float BAND = 5;
 constexpr float EDGE = 2;
 constexpr Color3B BAND_COLOR{255, 214, 40};
 constexpr Color3B EDGE_COLOR{40, 20, 60};
+static_assert(GAP + BAND + EDGE == Focusable::FRAME_OUTSET);
 
 // The four sides of a frame `thickness` wide whose inner edge is `inner`.
 void drawRing(Renderer& renderer, const SolidFill& fill, const AffineTransform& toWorld, const Rect& inner,

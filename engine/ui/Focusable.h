@@ -26,6 +26,10 @@ public:
     bool hasFocus() const { return _focused; }
     void setFocus(bool focused) { _focused = focused; }
 
+    // How far the focus frame reaches outside the content box, in design units: what a button near the
+    // screen's edge keeps clear so that its frame shows whole.
+    static constexpr float FRAME_OUTSET = 10;
+
 protected:
     ~Focusable() = default;
 

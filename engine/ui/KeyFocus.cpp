@@ -15,6 +15,10 @@ namespace {
 
 // How much a step sideways counts against a button, against a step along the way asked.
 constexpr float SIDEWAYS_WEIGHT = 2;
+// A button more than this many times further to the side than along the way (about 63 degrees off it)
+// does not lie that way at all: Down from a row at the bottom must not jump across the screen to a button
+// a little lower at its far end.
+constexpr float MOST_SIDEWAYS = 2;
 
 struct Entry {
     Node* node;
@@ -139,7 +143,8 @@ Vec2 unitOf(FocusDirection direction) {
 }
 
 // The candidate to go to from `from`; null when none lies that way. Buttons within 45 degrees of the way
-// asked come first; only when there are none does a button further to the side count.
+// asked come first; only when there are none does a button further to the side count, up to
+// MOST_SIDEWAYS.
 const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirection direction) {
     const Vec2 way = unitOf(direction);
     const Vec2 origin = centreOf(from);
@@ -154,7 +159,7 @@ const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirecti
         const float along = offset.x * way.x + offset.y * way.y;
         const float sideways = std::fabs(offset.x * way.y - offset.y * way.x);
         // Half a unit either way is the same row or column, not a step that way.
-        if (along <= 0.5f) {
+        if (along <= 0.5f || sideways > MOST_SIDEWAYS * along) {
             continue;
         }
         const bool inCone = sideways <= along;

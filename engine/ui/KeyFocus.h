@@ -6,9 +6,9 @@
 // Node::setSettlingTime), and only those under the topmost modal node (Node::setModal: a front-end screen, a
 // dialog over a run): what a dialog covers is out of reach, and a scene with no modal node (a run in play)
 // leaves these keys to the game. A move goes to the nearest button whose centre lies that way (within 45
-// degrees of it if any does), favouring the straight line; with nothing that way the focus stays. The first
-// key on a screen only shows the focus, on the button nearest the screen's centre, so a key never presses
-// what the player has not seen.
+// degrees of it if any does, never more than about 63 degrees off it), favouring the straight line; with
+// nothing that way the focus stays. The first key on a screen only shows the focus, on the button nearest
+// the screen's centre, so a key never presses what the player has not seen.
 //
 // The focus is kept by the buttons themselves (Focusable::hasFocus), not here: it dies with its screen
 // and holds nothing alive, and a dialog shown again keeps the button it had.

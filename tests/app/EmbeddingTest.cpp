@@ -165,9 +165,9 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
     }
     // nlohmann sorts an object's keys: compare as sets, and the text for the writing order.
     const std::vector<std::string> expectedKeys = {
-        "frame",      "scene",     "focus",    "score",     "stage",  "scenery",  "speed",  "hero",
-        "invincible", "killCount", "killKind", "killIcons", "kills",  "monsters", "shells", "bosses",
-        "eagle",      "coins",     "runCoins", "paused",    "dialog", "progress", "bossHp"};
+        "frame",  "scene",      "focus",     "score",    "stage",     "scenery", "speed",    "ground",
+        "hero",   "invincible", "killCount", "killKind", "killIcons", "kills",   "monsters", "shells",
+        "bosses", "eagle",      "coins",     "runCoins", "paused",    "dialog",  "progress", "bossHp"};
     EXPECT_EQ(keys.size(), expectedKeys.size());
     const std::string text = describeFrame(6);
     std::size_t previous = 0;
@@ -210,7 +210,7 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
 }
 
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {
-    runFrames(2);
+    runFrames(20); // once the run has settled, 0.3 s after it shows
     tavoline_touch_began(0, 640, 300);
     tavoline_touch_ended(0, 640, 300);
     EXPECT_EQ(hero()->getHeroState(), HERO_RUN) << "touches wait for the frame's input step";

@@ -12,6 +12,7 @@ class FieldViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.settingsFolder = settings.path();
+        options.invulnerable = true; // the runs last until a boss comes
         run = std::make_unique<testsupport::RunScenario>(options);
         ASSERT_NE(run->session(), nullptr);
     }
@@ -43,6 +44,26 @@ TEST_F(FieldViewTest, ShowsWhatIsOnScreenWhereItTouches) {
     monster.setPosition(view.screen.getMaxX() + 2 * monster.getContentSize().width, monster.getPositionY());
     view = readFieldView();
     EXPECT_EQ(view.monsters.size(), world.getBarrierMonsters().size() - 1) << "off screen, it is not seen";
+}
+
+// A boss's show begins off screen, where the bot sees nothing of it: it sees the show once the boss is on
+// screen, as it sees every other thing.
+TEST_F(FieldViewTest, ABossOnShowIsSeenOnlyOnceItIsOnScreen) {
+    MainLayer& world = *run->world();
+    for (int frame = 0; frame < 4000 && !world.getIsBossShow(); ++frame) {
+        run->step();
+    }
+    ASSERT_TRUE(world.getIsBossShow());
+    int offScreen = 0;
+    int onScreen = 0;
+    for (int frame = 0; frame < 300 && world.getIsBossShow(); ++frame) {
+        const FieldView view = readFieldView();
+        EXPECT_EQ(view.bossOnShow, !view.bosses.empty()) << "frame " << frame << " of the show";
+        (view.bosses.empty() ? offScreen : onScreen) += 1;
+        run->step();
+    }
+    EXPECT_GT(offScreen, 0) << "the show begins off screen";
+    EXPECT_GT(onScreen, 0);
 }
 
 TEST_F(FieldViewTest, TheReviveDialogsButtonsOnceItHasSettled) {

@@ -1,7 +1,10 @@
 #include "desktop/DesktopHost.h"
 
+#include "app/RunningScene.h"
 #include "platform/CommonUtils.h"
 #include "platform/CurrentHost.h"
+#include "promo/HostPagePanel.h"
+#include "tests/desktop/InProcessGame.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +17,15 @@ namespace {
 using platform::DesktopHost;
 using platform::DesktopHostOptions;
 
-// The game's calls, made through CommonUtils against a headless desktop host.
+// The game's calls, made through CommonUtils against the desktop host.
 class DesktopHostTest : public ::testing::Test {
 protected:
-    DesktopHostOptions headless() const {
-        DesktopHostOptions options;
-        options.headless = true;
-        return options;
-    }
-
     testsupport::LogCapture log;
     int quitRequests = 0;
 };
 
 TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMomentAtDebugLevel) {
-    DesktopHost host(headless(), [] {});
+    DesktopHost host({}, [] {});
     platform::ScopedHost installed(host);
     CommonUtils::showAd(1001);
     CommonUtils::showAd(1);
@@ -40,54 +37,45 @@ TEST_F(DesktopHostTest, AdvertsAreLoggedWithTheirMomentAtDebugLevel) {
 }
 
 TEST_F(DesktopHostTest, LeavingTheAppRequestsAQuit) {
-    DesktopHost host(headless(), [this] { ++quitRequests; });
+    DesktopHost host({}, [this] { ++quitRequests; });
     platform::ScopedHost installed(host);
     CommonUtils::exitGame();
     EXPECT_EQ(quitRequests, 1);
 }
 
-TEST_F(DesktopHostTest, HeadlessPagesAreLoggedNotShown) {
-    DesktopHost host(headless(), [] {});
+// The pages go to the game, which shows them inside itself: the log names each as the game asked for it.
+TEST_F(DesktopHostTest, PagesAreLoggedAndShownInTheRunningGame) {
+    DesktopHost host({}, [] {});
     platform::ScopedHost installed(host);
     CommonUtils::disableExitDialog(1);
     CommonUtils::showApp("VDX_APP");
     CommonUtils::showPrivcyDlg(1);
     CommonUtils::showCommAgent(0);
     EXPECT_EQ(log.all(), (std::vector<std::string>{
-                             "desktop host: page \"More games\" not shown (headless)",
-                             "desktop host: page \"Privacy policy\" not shown (headless)",
-                             "desktop host: page \"User agreement\" not shown (headless)",
+                             "desktop host: page \"More games\" (VDX_APP) shown in the game",
+                             "desktop host: page \"Privacy policy\" shown in the game",
+                             "desktop host: page \"User agreement\" shown in the game",
                          }));
-}
+    EXPECT_TRUE(log.shown().empty()) << "a player's standard error stays quiet";
 
-TEST_F(DesktopHostTest, AViewerGetsThePagesInsteadOfMessageBoxes) {
-    std::vector<std::pair<platform::HostPage, std::string>> viewed;
-    DesktopHost host(
-        DesktopHostOptions{}, [] {},
-        [&viewed](platform::HostPage page, const std::string& argument) {
-            viewed.emplace_back(page, argument);
-        });
-    platform::ScopedHost installed(host);
-    CommonUtils::showApp("VDX_APP");
+    // With a game running, the page shows over its screen.
+    const testsupport::InProcessGame game(host);
+    ASSERT_TRUE(game.started());
     CommonUtils::showPrivcyDlg(1);
-    CommonUtils::showCommAgent(0);
-    EXPECT_EQ(viewed, (std::vector<std::pair<platform::HostPage, std::string>>{
-                          {platform::HostPage::PROMOTION, "VDX_APP"},
-                          {platform::HostPage::PRIVACY, ""},
-                          {platform::HostPage::AGREEMENT, ""},
-                      }));
-    EXPECT_EQ(log.all(), std::vector<std::string>{});
+    const HostPagePanel* page = HostPagePanel::shownOn(RunningScene::get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getPage(), HOST_PAGE_PRIVACY);
 }
 
 TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {
     {
-        DesktopHost host(headless(), [] {});
+        DesktopHost host({}, [] {});
         platform::ScopedHost installed(host);
         EXPECT_EQ(CommonUtils::getOpenday(), 0);
         EXPECT_EQ(CommonUtils::getPkgType(), 0);
         EXPECT_EQ(CommonUtils::isShowCommAgent(), 1);
     }
-    DesktopHostOptions options = headless();
+    DesktopHostOptions options;
     options.openDay = 20300101;
     options.packageType = 2;
     options.showAgreement = 0;
@@ -100,7 +88,7 @@ TEST_F(DesktopHostTest, QueriesAnswerTheRunnersOptions) {
 }
 
 TEST_F(DesktopHostTest, UnknownMethodsAreMissing) {
-    DesktopHost host(headless(), [this] { ++quitRequests; });
+    DesktopHost host({}, [this] { ++quitRequests; });
     EXPECT_FALSE(host.call({"com/brelcove/tavoline/QZNActivity", "finish", "()V"}));
     EXPECT_FALSE(host.callWithInt({"com/brelcove/tavoline/QZNActivity", "info", "(J)V"}, 1));
     EXPECT_FALSE(host.queryInt({"com/pp/sdk/KelsorUtil", "getOpenday", "()J"}).has_value());

@@ -1,6 +1,7 @@
-// Golden runs: the built runner replays recorded headless runs of the shared scenario (its default seed,
-// day and baked assets) on their input scripts, and every key of every frame must be what was recorded.
-// A changed number anywhere in the run fails with the first frame and key that differ and both values.
+// Golden runs: the built runner replays recorded headless runs of the shared scenario (its default seed
+// unless a run names its own, its day and baked assets) on their input scripts, and every key of every frame
+// must be what was recorded. A changed number anywhere in the run fails with the first frame and key that
+// differ and both values.
 //
 // A run is golden/<name>.input (its script) and golden/<name>.jsonl (its trace, kept as GoldenTrace.h
 // says). scripts/record-golden re-records them; a re-recording is a change of the game's numbers and its
@@ -28,6 +29,8 @@ struct GoldenRun {
     bool invulnerable = false;
     // The first scene: "run" opens straight into a run, "cover" starts as a player's first launch does.
     const char* start = "run";
+    // The random sequence, when it is not the shared scenario's.
+    const char* seed = nullptr;
 };
 
 void PrintTo(const GoldenRun& run, std::ostream* out) { *out << run.name; }
@@ -44,6 +47,9 @@ const GoldenRun GOLDEN_RUNS[] = {
     // From the cover through the shop's call books: the cabrite boss and the dragon beaten, the stage
     // changes, and the change of scenery after the dragon (frames 7025 to 7265) with a pause in it.
     {"bossStages", 7400, true, "cover"},
+    // A beetle ride that ends (speed 10 to 6) in the frame after a ground tile crossed the left edge; the
+    // ground wraps on and spans the screen to the end.
+    {"rideEndsAtAWrap", 1700, true, "run", "8"},
 };
 
 std::string goldenFile(const GoldenRun& run, const char* extension) {
@@ -57,6 +63,9 @@ std::vector<std::string> runnerArguments(const GoldenRun& run) {
         "--headless", "--start", run.start, "--frames", frames, "--input", goldenFile(run, ".input")};
     if (run.invulnerable) {
         arguments.emplace_back("--invulnerable");
+    }
+    if (run.seed != nullptr) {
+        arguments.insert(arguments.end(), {"--seed", run.seed});
     }
     return arguments;
 }

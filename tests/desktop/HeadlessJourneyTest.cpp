@@ -54,7 +54,7 @@ protected:
 std::string storyScript() {
     std::ostringstream script;
     script << "10 tap 320 64\n";
-    for (int frame = 20; frame < 220; frame += 2) {
+    for (int frame = 30; frame < 230; frame += 2) {
         script << frame << " tap 530 95\n";
     }
     script << "230 tap 870 215\n";
@@ -277,7 +277,8 @@ TEST_F(HeadlessJourneyTest, PauseDeathReviveGiveUpAndPlayAgainThroughTheDialogsB
 }
 
 TEST_F(HeadlessJourneyTest, FromTheCoverThroughTheShopAndARunBackToTheCover) {
-    constexpr int SHOP = 10, BUY = 20, ENTER = 30, DIE = 250, GIVE_UP = 340, HOME = 360, FRAMES = 380;
+    // The shop takes taps once it has settled, 0.3 s after it shows on frame 11.
+    constexpr int SHOP = 10, BUY = 30, ENTER = 40, DIE = 260, GIVE_UP = 350, HOME = 370, FRAMES = 390;
     const std::filesystem::path assets = desktop::SCENARIO_ASSETS;
     const auto shop = testsupport::widgetCentre(assets, "CoverUI.json", 202);
     const auto buyShield = testsupport::widgetCentre(assets, "shopLayer.json", 304);
@@ -346,40 +347,41 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         {7, "down", "cover", 201},    // the small start button below it
         {9, "left", "cover", 202},    // the shop button
         {11, "enter", "shop", 0},     // a key acts before its frame, which brings the shop in
-        {14, "left", "shop", 308},    // the call book's buy button, nearest the middle
-        {16, "left", "shop", 304},    // the shield's
-        {18, "enter", "shop", 304},   // bought
-        {20, "right", "shop", 308},   // the call book's again
-        {22, "right", "shop", 312},   // the feather's
-        {24, "right", "shop", 315},   // the play button
-        {26, "enter", "loading", 0},  // the loading screen, as the press begins
-        {190, "enter", "run", 0},     // in play no button takes it: the jump key
-        {250, "die", "run", 0},       // in play, no button has the focus
-        {330, "down", "run", 921},    // the revive dialog: its revive button
-        {332, "down", "run", 922},    // give up
-        {334, "enter", "run", 0},     // the result dialog
-        {353, "right", "run", 918},   // play again, in the middle, once the dialog has settled
-        {355, "right", "run", 203},   // home
-        {357, "enter", "cover", 0},   // a new cover
-        {363, "down", "cover", 2000}, // its focus shown anew
+        {29, "left", "shop", 0},      // the shop takes no focus key until it has settled, 0.3 s after
+        {30, "left", "shop", 308},    // the call book's buy button, nearest the middle
+        {32, "left", "shop", 304},    // the shield's
+        {34, "enter", "shop", 304},   // bought
+        {36, "right", "shop", 308},   // the call book's again
+        {38, "right", "shop", 312},   // the feather's
+        {40, "right", "shop", 315},   // the play button
+        {42, "enter", "loading", 0},  // the loading screen, as the press begins
+        {206, "enter", "run", 0},     // in play no button takes it: the jump key
+        {266, "die", "run", 0},       // in play, no button has the focus
+        {346, "down", "run", 921},    // the revive dialog: its revive button
+        {348, "down", "run", 922},    // give up
+        {350, "enter", "run", 0},     // the result dialog
+        {369, "right", "run", 918},   // play again, in the middle, once the dialog has settled
+        {371, "right", "run", 203},   // home
+        {373, "enter", "cover", 0},   // a new cover
+        {392, "down", "cover", 2000}, // its focus shown anew once it has settled
     };
     std::string script;
     for (const Step& step : steps) {
         script += std::to_string(step.frame) + " key " + step.key + "\n";
     }
-    const std::vector<json> trace = play(365, script, {"--start", "cover", "--invulnerable"});
-    ASSERT_EQ(trace.size(), 365u);
+    const std::vector<json> trace = play(395, script, {"--start", "cover", "--invulnerable"});
+    ASSERT_EQ(trace.size(), 395u);
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.frame) + " key " + step.key);
         const json& line = trace.at(static_cast<std::size_t>(step.frame - 1));
         EXPECT_EQ(line["scene"], step.sceneAfter);
         EXPECT_EQ(line["focus"], step.focusAfter == 0 ? json() : json(step.focusAfter));
     }
-    EXPECT_EQ(trace.at(188)["hero"]["state"], 0);
-    EXPECT_EQ(trace.at(189)["hero"]["state"], 2) << "Enter jumps in a run reached through the shop";
-    EXPECT_EQ(trace.at(26)["scene"], "loading");
-    EXPECT_EQ(trace.at(26)["shields"], 1);
-    EXPECT_EQ(trace.at(334)["dialog"], "over");
+    EXPECT_EQ(trace.at(204)["hero"]["state"], 0);
+    EXPECT_EQ(trace.at(205)["hero"]["state"], 2) << "Enter jumps in a run reached through the shop";
+    EXPECT_EQ(trace.at(42)["scene"], "loading");
+    EXPECT_EQ(trace.at(42)["shields"], 1);
+    EXPECT_EQ(trace.at(350)["dialog"], "over");
     EXPECT_EQ(trace.back()["scene"], "cover");
     EXPECT_EQ(trace.back()["shields"], 0) << "the run put the bought shield on her";
 }

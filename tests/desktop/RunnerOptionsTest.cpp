@@ -1,6 +1,8 @@
 #include "desktop/RunnerOptions.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +87,68 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         std::string error;
         EXPECT_FALSE(parse(c.arguments, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// --help is the one description of what the runner takes (a man page is made from it): every option it
+// lists is one the parser knows, it has a line for each kind of script line, key and pad button, and it
+// fits a terminal.
+TEST(RunnerOptionsTest, TheHelpListsWhatTheRunnerTakes) {
+    const std::string usage = desktop::runnerUsage();
+    std::istringstream lines(usage);
+    int options = 0;
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        EXPECT_LE(line.size(), 100u);
+        if (!line.starts_with("  --")) {
+            continue;
+        }
+        ++options;
+        // "  --frames N    run N frames", "  --headless    no window", "  --open-day=N    the first date"
+        const std::string typed = line.substr(2, line.find("  ", 2) - 2);
+        const std::size_t space = typed.find(' ');
+        const std::string name = typed.substr(0, space);
+        std::vector<const char*> arguments;
+        std::string withValue = name;
+        if (name.ends_with("=N")) {
+            withValue = name.substr(0, name.size() - 1) + "1";
+            arguments = {withValue.c_str()};
+        } else if (space != std::string::npos) {
+            arguments = {name.c_str(), "1"};
+        } else {
+            arguments = {name.c_str()};
+        }
+        std::string error;
+        parse(arguments, error);
+        EXPECT_EQ(error.find("unknown option"), std::string::npos) << error;
+        EXPECT_EQ(error.find("needs a value"), std::string::npos) << error;
+    }
+    EXPECT_GT(options, 20);
+    const char* const expected[] = {
+        "FRAME tap X Y",
+        "FRAME key jump",
+        "FRAME key pause",
+        "FRAME key mute",
+        "FRAME key fullscreen",
+        "FRAME key screenshot",
+        "FRAME key die",
+        "|up|",
+        "FRAME window focus-lost",
+        "FRAME window minimise",
+        "FRAME window restore",
+        "FRAME window resize W H",
+        "\n  P ",
+        "\n  M ",
+        "\n  F1 ",
+        "\n  F11 ",
+        "\n  F12 ",
+        "pad A",
+        "pad X, Y",
+        "pad Start",
+        "pad B, Back",
+    };
+    for (const char* line : expected) {
+        EXPECT_NE(usage.find(line), std::string::npos) << "--help lacks " << line;
     }
 }
 

@@ -1,7 +1,8 @@
-// The built runner in a real window on a virtual X display without a window manager: scripted clicks, key
-// presses and changes of the window go through the window's own event handling, and what the window drew
-// can be captured. Skipped where no virtual display can be had.
+// The built runner in a real window on a virtual X display, without a window manager unless a case starts
+// one: scripted clicks, key presses and changes of the window go through the window's own event handling,
+// and what the window drew can be captured. Skipped where no virtual display (or window manager) can be had.
 
+#include "desktop/WindowPlacement.h"
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/desktop/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -189,6 +193,98 @@ TEST(WindowRunTest, FullScreenTwiceReturnsToTheSameWindow) {
         << remembered;
     EXPECT_NE(remembered.find("window.x=320\nwindow.y=180"), std::string::npos)
         << "back in the middle of the display, where it opened: " << remembered;
+}
+
+// F12 names its screenshot by the clock's date and time, so a later session never writes over an earlier
+// one's: here two sessions on the same fixed second, three shots, three files.
+TEST(WindowRunTest, ScreenshotsAreNamedByDateAndTimeAndNoneOverwritesAnother) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    testsupport::TemporaryFolder work;
+    work.write("twice.txt", "20 key screenshot\n30 key screenshot\n");
+    work.write("once.txt", "20 key screenshot\n");
+    for (const char* script : {"twice.txt", "once.txt"}) {
+        const int status = runInWindow(
+            {work,
+             {"--frames", "40", "--date", "2024-03-02", "--time", "10:15:00", "--input", work.file(script)}});
+        if (status != 0 && noWindowOpened(work)) {
+            GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+        }
+        ASSERT_EQ(status, 0) << work.read("log.txt");
+    }
+    std::set<std::string> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+        if (entry.path().extension() == ".png") {
+            shots.insert(entry.path().filename().string());
+        }
+    }
+    EXPECT_EQ(shots,
+              (std::set<std::string>{"screenshot-2024-03-02-101500.png", "screenshot-2024-03-02-101500-2.png",
+                                     "screenshot-2024-03-02-101500-3.png"}));
+}
+
+// The runner's command line as a shell's words.
+std::string runnerCommand(const std::vector<std::string>& arguments) {
+    std::string command = testsupport::shellQuoted(TAVOLINE_RUNNER_PATH);
+    for (const std::string& argument : arguments) {
+        command += " " + testsupport::shellQuoted(argument);
+    }
+    return command;
+}
+
+// Under a window manager a window's content sits below and right of its frame, and a new window is placed
+// by its frame: the place kept at the end of a run must be the one the next start asks for, or the window
+// creeps by the frame's size at every start. Five restarts, one of them through full screen and back,
+// leave it where it was put.
+TEST(WindowRunTest, UnderAWindowManagerRestartsAndFullScreenLeaveTheWindowWhereItWas) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    if (std::system("command -v openbox > /dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no window manager: openbox is not installed (scripts/install-deps installs it)";
+    }
+    constexpr int RESTARTS = 5, THROUGH_FULL_SCREEN = 3;
+    const desktop::WindowPlacement placed{.width = 640, .height = 360, .x = 300, .y = 200};
+    testsupport::TemporaryFolder work;
+    work.write(desktop::WINDOW_SETTINGS_FILE, desktop::formatWindowPlacement(placed));
+    work.write("fullscreen.txt", "20 key fullscreen\n60 key fullscreen\n");
+    // The window manager first; the runs once it has set the display up (the work area is the last thing
+    // openbox announces: a window mapped before can wait for ever), each run leaving a copy of the place it
+    // kept, and killed should it hang all the same. Status 3: the window manager never came up.
+    std::string script = "openbox > /dev/null 2>&1 & wm=$!; trap 'kill $wm' EXIT\n"
+                         "managed() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL; }\n"
+                         "for i in $(seq 100); do managed && break; sleep 0.1; done\n"
+                         "managed || exit 3\n";
+    for (int run = 1; run <= RESTARTS; ++run) {
+        std::vector<std::string> arguments = {
+            "--start",    "run",       "--invulnerable", "--assets", TAVOLINE_BAKED_ASSETS_DIR,
+            "--data-dir", work.path(), "--frames",       "30"};
+        if (run == THROUGH_FULL_SCREEN) {
+            arguments.back() = "90";
+            arguments.insert(arguments.end(), {"--input", work.file("fullscreen.txt")});
+        }
+        script += "timeout -s KILL 120 " + runnerCommand(arguments) + " >> " +
+                  testsupport::shellQuoted(work.file("log.txt")) + " 2>&1 || exit 1\ncp " +
+                  testsupport::shellQuoted(work.file(desktop::WINDOW_SETTINGS_FILE)) + " " +
+                  testsupport::shellQuoted(work.file("left" + std::to_string(run))) + "\n";
+    }
+    work.write("runs.sh", script);
+    const int status = std::system(
+        (std::string(LARGE_DISPLAY_LAUNCHER) + " sh " + testsupport::shellQuoted(work.file("runs.sh")))
+            .c_str());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "the window manager did not take the virtual display";
+    }
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    for (int run = 1; run <= RESTARTS; ++run) {
+        const std::string left = work.read("left" + std::to_string(run));
+        EXPECT_EQ(desktop::parseWindowPlacement(left, "left"), placed) << "after run " << run << ":\n"
+                                                                       << left;
+    }
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/AdvertCode.h"
 #include "platform/HostEntryPoints.h"
 #include "tests/frontend/FrontEndTest.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(CoverSceneTest, TwoTapsInOneFrameOnTheBigStartButtonCountOneStart) {
     frames(1);
     EXPECT_EQ(sceneName(), "intro");
     EXPECT_EQ(storedStartCount(), 3);
+}
+
+TEST_F(CoverSceneTest, AStartCountAtTheLargestIntStaysThere) {
+    saved().setGameTimes(std::numeric_limits<int>::max());
+    press(CoverScene::BIG_START_TAG);
+    EXPECT_EQ(sceneName(), "loading");
+    EXPECT_EQ(storedStartCount(), std::numeric_limits<int>::max());
+}
+
+// Nothing lies below the bottom row's buttons: Down leaves the focus where it is rather than sending it
+// across the screen to the privacy button, a little lower at the far right.
+TEST_F(CoverSceneTest, DownFromTheBottomRowStaysPut) {
+    for (int tag : {CoverScene::SHOP_TAG, CoverScene::SMALL_START_TAG, CoverScene::EXIT_TAG}) {
+        SCOPED_TRACE(tag);
+        // The exit button is the cover's own; the settings panel's help button shares its tag.
+        eng::Node* node = tag == CoverScene::EXIT_TAG ? scene()->getChildByTag(tag) : widget(tag);
+        auto* button = dynamic_cast<eng::Focusable*>(node);
+        ASSERT_NE(button, nullptr);
+        button->setFocus(true);
+        EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_DOWN), 1);
+        ASSERT_NE(eng::KeyFocus::focused(), nullptr);
+        EXPECT_EQ(eng::KeyFocus::focused()->getTag(), tag);
+        button->setFocus(false);
+    }
 }
 
 TEST_F(CoverSceneTest, TheSmallStartButtonAlwaysPlaysTheIntroAndCountsToo) {
@@ -132,6 +158,14 @@ TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {
     platform::routePadKey(42);
     EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "any pad key closes it";
     EXPECT_EQ(first->getChildrenCount(), children);
+
+    // A pad player's B is the back key: over the help it closes the help, and only then leaves the game.
+    platform::routeShowHelp(0);
+    backKey();
+    EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "the back key closes it";
+    EXPECT_EQ(exitRequests(), 0) << "and does not leave the game";
+    backKey();
+    EXPECT_EQ(exitRequests(), 1);
 }
 
 TEST_F(CoverSceneTest, SoundStoredOffDisablesTheSoundOffButtonOnEveryFrontEndScreen) {

@@ -136,8 +136,9 @@ TEST_F(QZNLayerTest, TheCaptionRowsScrollAtTheirThresholdsThroughPictures1To12An
 }
 
 TEST_F(QZNLayerTest, ASkipBeforeTheMusicPlaysNoStoryMusicAndStartsOneSession) {
-    // The story music comes due on the intro's frame 66: a skip on that very frame comes first.
-    for (int skipFrame : {2, 30, 65, 66}) {
+    // The story music comes due on the intro's frame 66: a skip on that very frame comes first. The skip
+    // button takes taps from the intro's frame 19, once the intro has settled.
+    for (int skipFrame : {19, 30, 65, 66}) {
         SCOPED_TRACE(skipFrame);
         startOver();
         startTheIntro();

@@ -78,7 +78,7 @@ protected:
         session()->getMainLayer()->startDying();
         frames(90);
     }
-    // A dialog that has just shown takes keys only once it has settled.
+    // A screen, a panel or a dialog that has just shown takes keys only once it has settled.
     static void settled() { frames(20); }
 
     // The dialog's panel stands in the middle of the visible field.
@@ -180,20 +180,14 @@ TEST_F(ScreenShapesTest, EveryButtonIsOnTheScreenApartFromTheOthersAndReachedByT
          [] {
              intoARun();
              session()->DoPause();
-             settled();
          },
          [] { return static_cast<eng::Node*>(session()->getPauseDialog()); }, PauseDialog::PANEL_TAG},
-        {"revive dialog",
-         [] {
-             dying();
-             settled();
-         },
+        {"revive dialog", [] { dying(); },
          [] { return static_cast<eng::Node*>(session()->getReviveDialog()); }, ReviveDialog::PANEL_TAG},
         {"result dialog",
          [] {
              dying();
              press(ReviveDialog::GIVE_UP_TAG);
-             settled();
          },
          [] { return static_cast<eng::Node*>(session()->getOverDialog()); }, OverDialog::PANEL_TAG},
     };
@@ -202,6 +196,7 @@ TEST_F(ScreenShapesTest, EveryButtonIsOnTheScreenApartFromTheOthersAndReachedByT
             SCOPED_TRACE(std::string(screen.name) + " at " + nameOf(shape));
             startOver(shape);
             screen.open();
+            settled();
             std::vector<eng::Node*> buttons;
             collectPressable(screen.root(), buttons);
             ASSERT_FALSE(buttons.empty());

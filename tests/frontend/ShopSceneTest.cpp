@@ -11,6 +11,8 @@
 #include "platform/AdvertCode.h"
 #include "tests/frontend/FrontEndTest.h"
 
+#include <limits>
+
 namespace {
 
 using testsupport::FrontEndTest;
@@ -18,6 +20,7 @@ using testsupport::FrontEndTest;
 constexpr int SHIELD_BADGE = 305;
 constexpr int SHIELD_NUMBER = 306;
 constexpr int CALL_BOOK_BADGE = 309;
+constexpr int FEATHER_BADGE = 313;
 
 class ShopSceneTest : public FrontEndTest {
 protected:
@@ -57,25 +60,29 @@ TEST_F(ShopSceneTest, ABalanceBuysWhatItCoversAndNoMore) {
         int coins;
         bool bought;
         const char* balanceAfter;
+        int shields = 0;
     };
+    constexpr int FULL = std::numeric_limits<int>::max();
     const Case cases[] = {
         {"one coin short", 299, false, "299"},
         {"exactly the price", 300, true, "0"},
         {"a balance below zero from a damaged save", -5, false, "-5"},
+        {"a full stock, which could take the coins and give nothing", 900000, false, "900000", FULL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
+        saved().setShellNumber(c.shields);
         openShopWith(c.coins);
         EXPECT_EQ(text(ShopScene::COIN_LABEL_TAG), std::to_string(c.coins)) << "the balance as loaded";
         const int refusedBefore = refusals();
         press(ShopScene::SHIELD_BUY_TAG);
         EXPECT_EQ(refusals() - refusedBefore, c.bought ? 0 : 1) << "the refusal sound";
         EXPECT_EQ(text(ShopScene::COIN_LABEL_TAG), c.balanceAfter) << "the balance shows the same way";
-        EXPECT_EQ(shown(SHIELD_BADGE), c.bought);
+        EXPECT_EQ(shown(SHIELD_BADGE), c.bought || c.shields > 0);
         const std::pair<int, int> stored = storedCoinsAndShields();
         EXPECT_EQ(stored.first, c.bought ? 0 : c.coins);
-        EXPECT_EQ(stored.second, c.bought ? 1 : 0);
+        EXPECT_EQ(stored.second, c.shields + (c.bought ? 1 : 0));
     }
 }
 
@@ -102,6 +109,36 @@ TEST_F(ShopSceneTest, EachPurchaseShowsItsBadgeAndIsStoredAtOnce) {
     EXPECT_EQ(saved().getCallBookNumber(), 1);
 }
 
+// The balance keeps inside the shop's panel and each stock inside its badge, however long: a number that
+// fits shows at its laid-out size, a longer one shrinks, and one that becomes short again grows back.
+TEST_F(ShopSceneTest, NumbersShrinkToFitTheirPanelAndBadges) {
+    constexpr int FULL = std::numeric_limits<int>::max();
+    saved().setShellNumber(FULL);
+    saved().setCallBookNumber(999);
+    saved().setResurgenceNumber(7);
+    openShopWith(1000200);
+    const auto box = [](const eng::Node& node) {
+        const eng::Size& size = node.getContentSize();
+        return node.getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    };
+    const eng::Rect panel = box(*widget(ShopScene::PANEL_TAG));
+    const eng::Rect balance = box(*widget(ShopScene::COIN_LABEL_TAG));
+    EXPECT_LE(balance.getMaxX(), panel.getMaxX() - 20) << "7 digits within the panel's frame";
+    for (int badge : {SHIELD_BADGE, CALL_BOOK_BADGE, FEATHER_BADGE}) {
+        SCOPED_TRACE(badge);
+        const eng::Rect outer = box(*widget(badge));
+        const eng::Rect number = box(*widget(badge + 1));
+        EXPECT_GE(number.getMinX(), outer.getMinX());
+        EXPECT_LE(number.getMaxX(), outer.getMaxX());
+    }
+    EXPECT_FLOAT_EQ(widget(FEATHER_BADGE + 1)->getScaleX(), 0.8f) << "one digit keeps its size";
+    EXPECT_LT(widget(ShopScene::COIN_LABEL_TAG)->getScaleX(), 1.0f);
+    press(ShopScene::FEATHER_BUY_TAG); // 998700: six digits fit
+    EXPECT_EQ(text(ShopScene::COIN_LABEL_TAG), "998700");
+    EXPECT_FLOAT_EQ(widget(ShopScene::COIN_LABEL_TAG)->getScaleX(), 1.0f);
+    EXPECT_LE(box(*widget(ShopScene::COIN_LABEL_TAG)).getMaxX(), panel.getMaxX() - 20);
+}
+
 TEST_F(ShopSceneTest, EnteringTheShopShowsAdvert1002) {
     const int before = adverts(platform::ADVERT_RUN_INTERRUPTED);
     press(CoverScene::SHOP_TAG);
@@ -112,6 +149,8 @@ TEST_F(ShopSceneTest, ThePlayButtonStartsTheLoadingScreenAsTheTouchBegins) {
     press(CoverScene::SHOP_TAG);
     eng::ui::Widget* play = widget(ShopScene::ENTER_GAME_TAG);
     ASSERT_NE(play, nullptr);
+    frames(18); // the shop takes touches once it has settled
+    ASSERT_FALSE(play->isSettling());
     const eng::Vec2 at = eng::Director::getInstance()->getScreenShape().toWindow(centreOf(*play));
     tavoline_touch_began(1, at.x, at.y);
     frames(2);

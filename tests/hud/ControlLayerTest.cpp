@@ -3,6 +3,8 @@
 #include "engine/ui/Menu.h"
 #include "tests/support/SessionTest.h"
 
+#include <cmath>
+
 namespace {
 
 using testsupport::HudAssetSizes;
@@ -39,6 +41,24 @@ TEST_F(ControlLayerTest, ProgressShowsDigitsFillAndMarkerAtTheShare) {
     EXPECT_FALSE(hud().getTotalProcess()->isVisible());
     hud().setProgress(true);
     EXPECT_TRUE(hud().getTotalProcess()->isVisible());
+}
+
+// Wherever the marker stands, the percentage stays clear of it and on the bar.
+TEST_F(ControlLayerTest, TheProgressMarkerNeverCoversThePercentage) {
+    start();
+    const float barWidth = hud().getTotalProcess()->getContentSize().width;
+    for (int percent = 0; percent <= 100; ++percent) {
+        SCOPED_TRACE(percent);
+        hud().setProcess(percent);
+        const eng::Rect marker = hud().getHeadSprite()->getBoundingBox();
+        for (const eng::Node* text :
+             std::initializer_list<const eng::Node*>{hud().getProcessNum(), hud().getPercentNum()}) {
+            const eng::Rect box = text->getBoundingBox();
+            EXPECT_FALSE(box.intersectsRect(marker));
+            EXPECT_GE(box.getMinX(), 0);
+            EXPECT_LE(box.getMaxX(), barWidth);
+        }
+    }
 }
 
 TEST_F(ControlLayerTest, BossBarFillsAndEachHitDropsItsOwnPieceThatFallsAway) {
@@ -80,6 +100,25 @@ TEST_F(ControlLayerTest, CallBookWithNoneLeftShowsZeroAndDoesNothingElse) {
     EXPECT_EQ(hud().getCallBookNum()->getString(), "0");
     EXPECT_EQ(saved().getCallBookNumber(), 0);
     EXPECT_TRUE(callBookMenu()->isEnabled());
+}
+
+// However many call books there are, the count keeps inside its badge: one that fits shows at its laid-out
+// size, a longer one shrinks.
+TEST_F(ControlLayerTest, TheCallBookCountKeepsInsideItsBadge) {
+    struct Case {
+        int books;
+        bool shrinks;
+    };
+    for (const Case c : {Case{2, false}, Case{12345, true}}) {
+        SCOPED_TRACE(c.books);
+        start({.callBookNumber = c.books});
+        eng::CharMapLabel& count = *hud().getCallBookNum();
+        const eng::Node& badge = *count.getParent();
+        const float width = count.getContentSize().width * count.getScaleX();
+        EXPECT_LE(width, badge.getContentSize().width);
+        EXPECT_LE(std::abs(count.getPositionX() - badge.getContentSize().width / 2), 0.5f) << "centred on it";
+        EXPECT_EQ(count.getScaleX() < 0.8f, c.shrinks);
+    }
 }
 
 TEST_F(ControlLayerTest, CallBookIsUsedOnceAndRestsForTwoPointOneSeconds) {

@@ -10,6 +10,7 @@
 namespace {
 
 using platform::HostCall;
+using testsupport::Surface;
 namespace methods = platform::methods;
 
 class UIDtBtnTest : public testsupport::PromoTest {
@@ -47,7 +48,27 @@ TEST_F(UIDtBtnTest, ShowsFromTheHostsOpenDayOnWearingThePackageTypesPicture) {
         ASSERT_NE(promotion(), nullptr);
         EXPECT_EQ(promotion()->getNormalTextureFile(), c.picture);
         const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-        EXPECT_EQ(promotion()->getPosition(), eng::Vec2(visible.width - 60, visible.height / 2));
+        EXPECT_EQ(promotion()->getPositionY(), visible.height / 2);
+        EXPECT_GE(promotion()->getPositionX(), visible.width - 90) << "at the right edge";
+    }
+}
+
+// It rocks 30 degrees either way; turned as far as that, its focus frame still shows whole.
+TEST_F(UIDtBtnTest, ItsFocusFrameStaysOnTheScreenAsItRocks) {
+    for (Surface surface : {Surface{960, 540}, Surface{720, 540}}) {
+        SCOPED_TRACE(surface.width);
+        startOver(surface);
+        eng::ui::Button* button = promotion();
+        ASSERT_NE(button, nullptr);
+        const float visibleWidth = eng::Director::getInstance()->getVisibleSize().width;
+        const float outset = eng::Focusable::FRAME_OUTSET;
+        const eng::Size size = button->getContentSize();
+        const eng::Rect frame(-outset, -outset, size.width + 2 * outset, size.height + 2 * outset);
+        for (float degrees : {-30.0f, 30.0f}) {
+            button->setRotation(degrees);
+            const eng::Rect shown = button->getNodeToWorldTransform().applyToRect(frame);
+            EXPECT_LE(shown.getMaxX(), visibleWidth) << degrees << " degrees";
+        }
     }
 }
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(MainLayerHeroTest, ThreeQuickTapsGiveAJumpAndADoubleJumpAndNothingMore) {
     start();
-    scenario().step(10);
+    scenario().step(20); // the run takes taps once it has settled, 0.3 s after it shows
     tapAndStep();
     EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
     tapAndStep();

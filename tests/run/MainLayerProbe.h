@@ -12,6 +12,10 @@
 struct MainLayerProbe {
     static eng::Sprite* ground1(MainLayer& world) { return world._ground1.get(); }
     static eng::Sprite* ground2(MainLayer& world) { return world._ground2.get(); }
+    static void placeGround(MainLayer& world, float x1, float x2) {
+        world._ground1->setPositionX(x1);
+        world._ground2->setPositionX(x2);
+    }
     static eng::Sprite* background(MainLayer& world) { return world._background.get(); }
     static eng::Sprite* background1(MainLayer& world) { return world._background1.get(); }
     static eng::Sprite* middleBackground(MainLayer& world) { return world._middleBackground.get(); }

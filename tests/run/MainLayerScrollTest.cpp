@@ -34,6 +34,10 @@ protected:
         return limit;
     }
 
+    // A boss holds the far background where it is, so the scenery does not change (and the ground wraps)
+    // however long a case runs.
+    void holdScenery() { Probe::setCabriteBoss(world(), CabriteBoss::create()); }
+
     MonsterSprite* addMonster(_MonsterType type, float x) {
         MonsterSprite* monster = MonsterSprite::createWithFileName("smallstone.png");
         monster->setMonsterType(type);
@@ -59,27 +63,85 @@ TEST_F(MainLayerScrollTest, ReferencePointsComeFromTheGroundPicture) {
 
 TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) {
     start();
+    holdScenery();
     eng::Sprite* tile1 = Probe::ground1(world());
     eng::Sprite* tile2 = Probe::ground2(world());
-    float travelled = 0;
     int wraps = 0;
-    for (int frame = 1; frame <= 180; ++frame) {
+    for (int frame = 1; frame <= 400; ++frame) {
         SCOPED_TRACE(frame);
-        const float p1 = tile1->getPositionX();
-        const float p2 = tile2->getPositionX();
+        const float before = std::min(tile1->getPositionX(), tile2->getPositionX());
         scenario().step();
-        // A tile jumps to its partner + 790 only in the frame in which the partner first went negative.
-        const bool jump1 = p2 < 0 && p2 >= -6;
-        const bool jump2 = p1 < 0 && p1 >= -6;
-        EXPECT_EQ(tile1->getPositionX(), jump1 ? p2 + 790 : p1 - 6);
-        EXPECT_EQ(tile2->getPositionX(), jump2 ? p1 + 790 : p2 - 6);
-        wraps += jump1 + jump2;
-        travelled += 6;
-        if (frame == 60) {
-            EXPECT_EQ(travelled, 360);
+        const float lead = std::min(tile1->getPositionX(), tile2->getPositionX());
+        const float follower = std::max(tile1->getPositionX(), tile2->getPositionX());
+        // The lead tile moves 6 a frame; a stride past the edge it moves on to a stride past the other.
+        const bool wrapped = lead != before - 6;
+        if (wrapped) {
+            EXPECT_EQ(lead, before - 6 + 790);
+        }
+        wraps += wrapped;
+        if (lead < 0) {
+            EXPECT_EQ(follower, lead + 790);
+        }
+        EXPECT_GT(lead, -790);
+    }
+    EXPECT_EQ(Probe::frameCount(world()), 400u); // 6 a frame: 360 units a second
+    EXPECT_GE(wraps, 2);
+}
+
+// Whatever frame a ride begins or ends in, the ground goes on under her: the scrolling tiles span the screen
+// in every frame after it. The speed changes with either tile at each whole-unit place around the left
+// edge and its partner a stride ahead or behind, which is every phase of a tile's crossing and of its
+// wrap; ground pictures as wide as the baked ones.
+TEST_F(MainLayerScrollTest, NoChangeOfSpeedLosesAGroundTile) {
+    constexpr int WIDE_GROUND = 1280;
+    const auto groundOfWidth = [](int width) {
+        testsupport::writePictures(assetsFolder()->path(),
+                                   {{"dimian1.png", width, Sizes::GROUND_HEIGHT, Sizes::GROUND_COLOUR}});
+    };
+    groundOfWidth(WIDE_GROUND);
+    start();
+    groundOfWidth(Sizes::GROUND_WIDTH); // the next cases' ground; this run has loaded its own
+    holdScenery();
+    MainLayer& w = world();
+    eng::Sprite* tile1 = Probe::ground1(w);
+    eng::Sprite* tile2 = Probe::ground2(w);
+    const auto spansScreen = [&] {
+        const float lead = std::min(tile1->getPositionX(), tile2->getPositionX());
+        const float follower = std::max(tile1->getPositionX(), tile2->getPositionX());
+        return lead <= 0 && follower <= lead + WIDE_GROUND && follower + WIDE_GROUND >= W;
+    };
+    struct Change {
+        const char* name;
+        float before;
+        float after;
+    };
+    const Change changes[] = {{"a ride ends", 10, 6}, {"a ride begins", 6, 10}};
+    struct Layout {
+        const char* name;
+        float tile1; // from the place at the edge
+        float tile2;
+    };
+    const Layout layouts[] = {{"first at the edge, second a stride ahead", 0, 790},
+                              {"first at the edge, second a stride behind", 0, -790},
+                              {"second at the edge, first a stride ahead", 790, 0},
+                              {"second at the edge, first a stride behind", -790, 0}};
+    for (const Change& change : changes) {
+        for (const Layout& layout : layouts) {
+            for (int place = -12; place <= 12; ++place) {
+                SCOPED_TRACE(std::string(change.name) + ", " + layout.name + ", at " + std::to_string(place));
+                Probe::placeGround(w, place + layout.tile1, place + layout.tile2);
+                MainLayer::downSpeed = change.before;
+                scenario().step();
+                MainLayer::downSpeed = change.after;
+                for (int frame = 1; frame <= 300; ++frame) {
+                    scenario().step();
+                    ASSERT_TRUE(spansScreen()) << "frame " << frame << " after the change: tiles at "
+                                               << tile1->getPositionX() << " and " << tile2->getPositionX();
+                }
+            }
         }
     }
-    EXPECT_GE(wraps, 2);
+    MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
 }
 
 TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {

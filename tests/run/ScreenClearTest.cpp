@@ -68,6 +68,23 @@ TEST_F(ScreenClearTest, ACallBookKillsAllButHolesWithTheirPointsAndHurtsOnlyABos
     }
 }
 
+// The host's call-book key comes between frames: what its clear kills belongs to the frame that follows,
+// the first the trace and the event log describe after it.
+TEST_F(ScreenClearTest, ACallBookBetweenFramesRecordsItsKillsInTheNextFrame) {
+    fillField();
+    step(1);
+    hud().doKillAll();
+    EXPECT_TRUE(world().getCombatRecord().kills().empty()) << "nothing yet in the frame already run";
+    step(1);
+    const std::span<const CombatRecord::Kill> kills = world().getCombatRecord().kills();
+    EXPECT_EQ(kills.size(), 6u) << "all but the hole";
+    for (const CombatRecord::Kill& kill : kills) {
+        EXPECT_EQ(kill.by, KILL_BY_CLEAR);
+    }
+    step(1);
+    EXPECT_TRUE(world().getCombatRecord().kills().empty());
+}
+
 TEST_F(ScreenClearTest, ClearedKillsDoNotCountTowardsAStreak) {
     for (int kill = 0; kill < 2; ++kill) {
         holdState(HERO_JUMP_ONE);

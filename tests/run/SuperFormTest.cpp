@@ -180,6 +180,7 @@ TEST_F(SuperFormTest, AProtectedHeroineRidesWithoutHerShieldAndGetsItBackAtHerCe
     EXPECT_FALSE(world().getIsInvincible());
 }
 
+// Her third kill while she dies ends the streak quietly: no transformation sound, and its icons go out.
 TEST_F(SuperFormTest, ADyingHeroineEndsHerStreakWithoutASuperFormAndStillDies) {
     jumpOnto(Beetle::create());
     jumpOnto(Beetle::create());
@@ -187,10 +188,36 @@ TEST_F(SuperFormTest, ADyingHeroineEndsHerStreakWithoutASuperFormAndStillDies) {
     putOnHer(Beetle::create());
     step();
     EXPECT_EQ(world().getKillSameCount(), 0);
+    EXPECT_EQ(timesPlayed("trans_fireman.ogg"), 0);
+    for (int which = 1; which <= 3; ++which) {
+        EXPECT_FALSE(icon(which)->isVisible()) << "icon " << which;
+    }
     EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
     EXPECT_EQ(MainLayer::downSpeed, 6);
     step(30);
     EXPECT_STREQ(session().getShownDialogName(), "revive");
+}
+
+// A death in a ride stops the ride's own end: the revive ends it, so she runs on at the running speed with
+// her shield and the streak's icons out.
+TEST_F(SuperFormTest, ARevivalAfterADeathInARideEndsTheRide) {
+    protect();
+    for (int n = 0; n < 3; ++n) {
+        jumpOnto(Beetle::create());
+    }
+    ASSERT_EQ(MainLayer::downSpeed, 10);
+    step(30);
+    world().startDying();
+    step(60);
+    ASSERT_STREQ(session().getShownDialogName(), "revive");
+    session().heroRevive();
+    step();
+    EXPECT_EQ(MainLayer::downSpeed, 6);
+    EXPECT_EQ(hero().getHeroState(), HERO_RUN);
+    EXPECT_TRUE(MainLayerProbe::shield(world())->isVisible());
+    for (int which = 1; which <= 3; ++which) {
+        EXPECT_FALSE(icon(which)->isVisible()) << "icon " << which;
+    }
 }
 
 } // namespace

@@ -37,8 +37,9 @@ const HEADLESS_MOMENT = 'date=2024-01-01&time=12:00:00';
 const SCENARIO_SEED = 1;
 // Long enough for a slow machine to load the page and play a few seconds.
 const WAIT_MS = 60_000;
-// A run's dialog takes no tap and no key for 0.3 s after it shows, so a press meant for the run is not its.
-const DIALOG_SETTLING_FRAMES = 18;
+// A screen a button opens, a run's dialog, and the run itself when it shows take no tap and no key for
+// 0.3 s after they show, so a press meant for what was there before is not theirs.
+const SETTLING_FRAMES = 18;
 // Two pictures match when at most this share of pixels differ by more than PIXEL_TOLERANCE in a channel:
 // the browser draws through WebGL, the headless run through SDL's software renderer.
 const PIXEL_TOLERANCE = 16;
@@ -418,8 +419,9 @@ describe('the game in a headless browser', () => {
 
     let from = since();
     await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
-    await game.untilState('the shop', (state) => state.scene === 'shop', from);
+    const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
     assert.equal(await game.audioState(), 'running', 'the first click starts the sound');
+    await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
     from = since();
     await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
     const bought = await game.untilState('a shield bought', (state) => state.shields === 1, from);
@@ -443,13 +445,13 @@ describe('the game in a headless browser', () => {
     assert.equal(hurts()[0].hurt.result, 'shield', `the shield paid first: ${JSON.stringify(hurts())}`);
     assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
-    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
+    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
     for (const focus of [921, 922]) {
       await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
     }
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
-    await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + DIALOG_SETTLING_FRAMES);
+    await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + SETTLING_FRAMES);
     for (const focus of [918, 203]) {
       from = since();
       await game.page.keyboard.press('ArrowRight');
@@ -511,7 +513,7 @@ describe('the game in a headless browser', () => {
   // Gives up in the revive dialog and waits for the result, with the keys (the touch test taps instead).
   async function giveUpWithKeys(game) {
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
-    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
+    await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
     for (const focus of [921, 922]) {
       const from = game.trace.length;
       await game.page.keyboard.press('ArrowDown');
@@ -554,9 +556,9 @@ describe('the game in a headless browser', () => {
       const first = await cachedBuilds(game.page);
       assert.equal(Object.keys(first).length, 1, 'one build is kept');
 
-      // The next build: its page and a host page changed, the rest as it was.
+      // The next build: its page and its loader changed, the rest as it was.
       appendFileSync(join(copy.folder, 'tavoline.html'), '<!-- the next build -->\n');
-      appendFileSync(join(copy.folder, 'more.html'), '<!-- the next build -->\n');
+      appendFileSync(join(copy.folder, 'tavoline.js'), '\n// the next build\n');
       const build = writeServiceWorker(copy.folder);
       await game.page.reload();
       await game.page.waitForSelector('#update:not([hidden])', { timeout: WAIT_MS });
@@ -589,17 +591,18 @@ describe('the game in a headless browser', () => {
       await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
       let from = game.trace.length;
       await tap('CoverUI.json', 202);
-      await game.untilState('the shop', (state) => state.scene === 'shop', from);
-      await game.untilState('the shop settled', (state) => state.frame >= game.trace[from].state.frame + DIALOG_SETTLING_FRAMES, from);
+      const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
+      await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
       from = game.trace.length;
       await tap('shopLayer.json', 315);
-      await game.untilState('the run', (state) => state.scene === 'run', from);
+      const run = await game.untilState('the run', (state) => state.scene === 'run', from);
+      await game.untilState('the run settled', (state) => state.frame >= run.frame + SETTLING_FRAMES);
       from = game.trace.length;
       await game.page.touchscreen.tap(phone.width / 2, phone.height / 2);
       await game.untilState('a jump on a tap', (state) => state.hero?.state === 2, from);
 
       const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', from);
-      await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + DIALOG_SETTLING_FRAMES);
+      await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
       from = game.trace.length;
       await tap('reviveLayer.json', 922);
       await game.untilState('the result dialog', (state) => state.dialog === 'over', from);
@@ -632,7 +635,8 @@ describe('the game in a headless browser', () => {
       await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
       let from = game.trace.length;
       await game.clickDesign(widgetCentre(ASSETS, 'CoverUI.json', 202));
-      await game.untilState('the shop', (state) => state.scene === 'shop', from);
+      const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
+      await game.untilState('the shop settled', (state) => state.frame >= shop.frame + SETTLING_FRAMES);
       from = game.trace.length;
       await game.clickDesign(widgetCentre(ASSETS, 'shopLayer.json', 304));
       return game.untilState('a shield bought', (state) => state.shields >= 1, from);

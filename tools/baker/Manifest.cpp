@@ -149,6 +149,8 @@ void addFrontEndPictures(Table& table) {
     table.pictures({"comm/exit.dravk", "comm/exit2.dravk", "gmore/dt/button5.dravk", "gmore/dt/more.dravk",
                     "gmore/dt/more_vask.dravk"});
     table.pictures(numberedNames("gmore/pr%i.png", {0}) + Names{"gmore/agent0.png", "gmore/agent1.png"});
+    table.pictures({"gmore/page_more.png", "gmore/page_privacy.png", "gmore/page_agreement.png",
+                    "gmore/page_close.png", "gmore/page_close_pressed.png"});
 }
 
 void addLayoutsAndTheirPictures(Table& table) {

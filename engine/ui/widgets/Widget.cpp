@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Widget.h"
 
+#include "engine/core/Director.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/InputDispatcher.h"
 
@@ -58,7 +59,7 @@ void Widget::touchEnded(Touch* touch) {
     }
     _tracking = false;
     _highlighted = false;
-    report(hitTest(touch->getLocation()) ? TouchEventType::Ended : TouchEventType::Canceled);
+    report(hitTest(touch->getLocation()) ? endOfPress() : TouchEventType::Canceled);
 }
 
 void Widget::touchCancelled(Touch*) {
@@ -74,7 +75,20 @@ void Widget::reportTap() {
     // The call-back of Began may remove the widget; keep it for Ended.
     RefPtr<Widget> self(this);
     report(TouchEventType::Began);
-    report(TouchEventType::Ended);
+    report(endOfPress());
+}
+
+TouchEventType Widget::endOfPress() {
+    const Director* director = Director::existing();
+    if (director == nullptr) {
+        return TouchEventType::Ended;
+    }
+    const std::uint64_t frame = director->getFrameOfEffect();
+    if (_actedInFrame == frame) {
+        return TouchEventType::Canceled;
+    }
+    _actedInFrame = frame;
+    return TouchEventType::Ended;
 }
 
 void Widget::onExit() {

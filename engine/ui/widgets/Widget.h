@@ -3,15 +3,18 @@
 //
 // A touch-enabled widget claims a touch that begins on it (and inside every clipping ancestor). It reports
 // Began, then Moved while the touch moves, and at the end Ended when the touch ends over it, Canceled when
-// it ends elsewhere or is taken away. It looks pressed (isHighlighted) while the touch is over it. Only
-// buttons swallow the touches they take by default, so a touch on a picture inside a page view still
-// reaches the page view beneath.
+// it ends elsewhere or is taken away. It acts (reports Ended) at most once a frame: a second tap or key
+// press in the frame of the first ends Canceled, so two taps that arrive together press it once. It looks
+// pressed (isHighlighted) while the touch is over it. Only buttons swallow the touches they take by default,
+// so a touch on a picture inside a page view still reaches the page view beneath.
 
 #include "engine/core/Node.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/TouchListener.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace eng::ui {
 
@@ -60,6 +63,8 @@ protected:
 
 private:
     void report(TouchEventType type);
+    // Ended, or Canceled when the widget has acted in this frame already.
+    TouchEventType endOfPress();
 
     RefPtr<TouchListener> _listener;
     TouchEventCallback _touchEventCallback;
@@ -67,6 +72,8 @@ private:
     bool _enabled = true;
     bool _highlighted = false;
     bool _tracking = false;
+    // The director's frame in which its last Ended took effect.
+    std::optional<std::uint64_t> _actedInFrame;
 };
 
 // The first widget with that tag in the tree under `root` (root included, depth first); null when none.

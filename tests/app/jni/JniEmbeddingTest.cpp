@@ -1,6 +1,6 @@
 // The built library inside a Java VM, as the host application loads it: a small activity class starts the
 // game through its native methods and hears the game's host calls on its static methods: on the cover,
-// the back key asks the host to leave.
+// the back key closes the pad help, then asks the host to leave.
 
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
@@ -40,7 +40,10 @@ TEST(JniEmbeddingTest, AJavaActivityStartsTheGameOnTheCoverAndHearsItAskToLeave)
     const int status = std::system(run.c_str());
     const std::string out = classes.read("out.txt");
     ASSERT_EQ(status, 0) << out << classes.read("err.txt");
-    EXPECT_NE(out.find("backButtonClicked\n"), std::string::npos) << out;
+    const std::size_t leave = out.find("backButtonClicked\n");
+    EXPECT_NE(leave, std::string::npos) << out;
+    EXPECT_EQ(out.find("backButtonClicked\n", leave + 1), std::string::npos)
+        << "the first back key only closed the pad help: " << out;
     EXPECT_NE(out.find("done\n"), std::string::npos) << out;
 }
 

@@ -272,6 +272,31 @@ TEST_F(DirectorTest, OnlyTheFirstSceneChangeAskedForBeforeTheSwitchCounts) {
     EXPECT_NE(director().getRunningScene(), first);
 }
 
+// A scene that replaces another settles for the director's scene settling time as it enters, unless it has
+// a time of its own; the first scene takes input at once.
+TEST_F(DirectorTest, AReplacingSceneSettlesForTheSceneSettlingTime) {
+    director().setSceneSettlingTime(0.3f);
+    Scene* first = Scene::create();
+    director().runWithScene(first);
+    runFrames(1);
+    EXPECT_FALSE(first->isSettling());
+
+    Scene* next = Scene::create();
+    director().replaceScene(next);
+    runFrames(1);
+    EXPECT_TRUE(next->isSettling());
+    runFrames(17);
+    EXPECT_TRUE(next->isSettling()) << "18 frames make 0.3 s";
+    runFrames(1);
+    EXPECT_FALSE(next->isSettling());
+
+    Scene* ownTime = Scene::create();
+    ownTime->setSettlingTime(1.0f);
+    director().replaceScene(ownTime);
+    runFrames(30);
+    EXPECT_TRUE(ownTime->isSettling());
+}
+
 TEST_F(DirectorTest, AStoppedLoopRunsNothing) {
     Probe* probe = nullptr;
     director().runWithScene(probeScene(&probe));

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "tests/engine/input/InputTestSupport.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 using eng::Layer;
@@ -55,6 +56,64 @@ TEST_F(InputDispatcherTest, ASettlingNodeAndItsChildrenTakeNoNewTouchUntilItsTim
     heard.clear();
     tap({100, 100}); // 5 frames on: it takes touches again
     EXPECT_THAT(heard, ElementsAre("button began", "button ended"));
+}
+
+// It settles anew each time it shows again: entering the scene, becoming visible after it was hidden,
+// or, for a layer, its touch coming back on (a run back in play after a dialog). A node that stays as it
+// is does not settle again.
+TEST_F(InputDispatcherTest, ANodeSettlesAnewEachTimeItShowsAgain) {
+    addNode("below", 0, true, false);
+    Layer* dialog = Layer::create();
+    dialog->setContentSize(director().getVisibleSize());
+    dialog->setTouchEnabled(true);
+    dialog->setSettlingTime(3.0f / 60);
+    scene->addChild(dialog, 1);
+    input().addTouchListener(recordingListener("dialog", true, true), dialog);
+    struct Case {
+        const char* name;
+        std::function<void()> showAgain;
+        bool settles;
+    };
+    const Case cases[] = {
+        {"entering the scene again",
+         [&] {
+             dialog->removeFromParentAndCleanup(false);
+             scene->addChild(dialog, 1);
+         },
+         true},
+        {"visible again",
+         [&] {
+             dialog->setVisible(false);
+             dialog->setVisible(true);
+         },
+         true},
+        {"its touch on again",
+         [&] {
+             dialog->setTouchEnabled(false);
+             dialog->setTouchEnabled(true);
+         },
+         true},
+        {"visible and touched as it was",
+         [&] {
+             dialog->setVisible(true);
+             dialog->setTouchEnabled(true);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runFrames(3);
+        heard.clear();
+        c.showAgain();
+        tap({100, 100}); // frames 1 and 2 of its 3
+        runFrames(1);
+        tap({100, 100});
+        if (c.settles) {
+            EXPECT_THAT(heard, ElementsAre("below began", "below ended", "dialog began", "dialog ended"));
+        } else {
+            EXPECT_THAT(heard, ElementsAre("dialog began", "dialog ended", "dialog began", "dialog ended"));
+        }
+    }
 }
 
 TEST_F(InputDispatcherTest, ASecondInputHookLeavesTheDispatcherAndItsListenersInPlace) {
@@ -174,6 +233,33 @@ TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {
     input().queueKeyReleased(eng::KeyCode::Back);
     runFrames(1);
     EXPECT_THAT(keys, ElementsAre(eng::KeyCode::Back));
+}
+
+// An overlay that answers a key itself (the back key closing it) keeps it from what it covers; once it
+// has gone, the key reaches them again, top-most first.
+TEST_F(InputDispatcherTest, ASwallowingKeyListenerIsTheLastToHearAKey) {
+    std::vector<std::string> heard;
+    auto bindKeys = [&heard](Node* node, const std::string& name, bool swallows) {
+        eng::KeyListener* listener = eng::KeyListener::create();
+        listener->setSwallowKeys(swallows);
+        listener->onKeyReleased = [&heard, name](eng::KeyCode) { heard.push_back(name); };
+        input().addKeyListener(listener, node);
+    };
+    bindKeys(scene, "screen", false);
+    Node* button = Node::create();
+    scene->addChild(button, 1);
+    bindKeys(button, "button", false);
+    Node* overlay = Node::create();
+    scene->addChild(overlay, 5);
+    bindKeys(overlay, "overlay", true);
+    input().queueKeyReleased(eng::KeyCode::Back);
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre("overlay"));
+    heard.clear();
+    overlay->removeFromParent();
+    input().queueKeyReleased(eng::KeyCode::Back);
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre("button", "screen"));
 }
 
 TEST_F(InputDispatcherTest, ABoundNodeDiesOnceNothingElseHoldsIt) {

@@ -231,8 +231,8 @@ TEST(LayoutTest, NoButtonOfTheNextDialogLiesUnderTheOneThatOpenedIt) {
 }
 
 // The front-end screens show the frame of bgLayer.json over their own layout; the cover adds its big start
-// and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens over
-// the screen's pictures, never over a button.
+// and exit buttons in code, where the layout keeps clear of them. The frame's settings strip opens on the
+// top row, over nothing of the screen's: no button, no picture (the cover's title, the shop's panel).
 TEST(LayoutTest, NothingCoversAnythingElse) {
     for (const char* dialog : {"PauseUI.json", "reviveLayer.json", "OverUI.json"}) {
         SCOPED_TRACE(dialog);
@@ -274,15 +274,10 @@ TEST(LayoutTest, NothingCoversAnythingElse) {
                                nullptr});
         }
         expectNothingCovered(widgets);
-        for (const Placed& stripButton : frame) {
-            if (!inStrip(stripButton) || stripButton.kind != "button") {
-                continue;
-            }
-            for (const Placed& widget : widgets) {
-                if (widget.kind == "button") {
-                    EXPECT_FALSE(overlaps(stripButton, widget))
-                        << "\"" << stripButton.name << "\" covers \"" << widget.name << "\"";
-                }
+        for (const Placed& widget : widgets) {
+            if (widget.kind != "panel") {
+                EXPECT_FALSE(overlaps(*strip, widget))
+                    << "the settings strip covers \"" << widget.name << "\"";
             }
         }
     }

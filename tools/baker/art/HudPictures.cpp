@@ -1,10 +1,15 @@
 // The HUD's pieces that are shapes: bars, markers, boss faces, buttons and panels.
+#include "desktop/PlayerControls.h"
 #include "tools/baker/art/Bosses.h"
 #include "tools/baker/art/Heroine.h"
 #include "tools/baker/art/Pictures.h"
 #include "tools/baker/art/Style.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -128,34 +133,79 @@ void arrow(Canvas& canvas, Vec2 from, Vec2 to) {
     canvas.fill(Path::polygon({to, to - u * 16 + n * 9, to - u * 16 - n * 9}), Color::hex(0xffffff));
 }
 
-void drawPadHelp(Canvas& canvas) {
-    // Pictures instead of words: the pad's green button makes her jump, its red one sends the call book.
-    panel(canvas, 2, 2, 556, 316, 28);
-    const Vec2 c{280, 200};
+// The drawn pad: its middle, and where each of its buttons sits from there.
+constexpr Vec2 PAD_CENTRE{280, 200};
+constexpr float FACE_BUTTON_RADIUS = 11;
+
+struct ButtonSpot {
+    SDL_GameControllerButton button;
+    Vec2 offset;
+};
+
+constexpr ButtonSpot BUTTON_SPOTS[] = {
+    {SDL_CONTROLLER_BUTTON_A, {105, 22}},         {SDL_CONTROLLER_BUTTON_B, {127, 0}},
+    {SDL_CONTROLLER_BUTTON_X, {83, 0}},           {SDL_CONTROLLER_BUTTON_Y, {105, -22}},
+    {SDL_CONTROLLER_BUTTON_BACK, {-19, -9.5f}},   {SDL_CONTROLLER_BUTTON_START, {19, -9.5f}},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, {-105, -17}}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {-105, 19}},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-123, 1}}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {-87, 1}},
+};
+
+std::optional<Vec2> spotOf(SDL_GameControllerButton button) {
+    for (const ButtonSpot& spot : BUTTON_SPOTS) {
+        if (spot.button == button) {
+            return PAD_CENTRE + spot.offset;
+        }
+    }
+    return std::nullopt;
+}
+
+// The two things the picture shows, each in a ring: she jumps, the call book flies.
+constexpr float ICON_RADIUS = 42;
+constexpr Vec2 JUMP_ICON{490, 246};
+constexpr Vec2 BOOK_ICON{372, 62};
+
+std::optional<Vec2> iconOf(desktop::PlayerAction action) {
+    switch (action) {
+    case desktop::PlayerAction::JUMP:
+    case desktop::PlayerAction::PRESS:
+        return JUMP_ICON;
+    case desktop::PlayerAction::CALL_BOOK:
+        return BOOK_ICON;
+    default:
+        return std::nullopt;
+    }
+}
+
+void drawPad(Canvas& canvas) {
+    const Vec2 c = PAD_CENTRE;
     Path pad;
     pad.add(Path::roundedRect(c.x - 130, c.y - 55, 260, 100, 50));
     pad.add(Path::circle(c + Vec2{-105, 30}, 48));
     pad.add(Path::circle(c + Vec2{105, 30}, 48));
     inked(canvas, pad,
           Paint::linear({0, c.y - 55}, {0, c.y + 78}, Color::hex(0xf2f0ff), Color::hex(0xa8a0c8)), 2.5f);
-    // Cross pad, two small middle buttons, four face buttons.
+    // Cross pad, two small middle buttons, four face buttons in the usual colours.
     Path cross;
     cross.add(Path::roundedRect(c.x - 132, c.y - 8, 54, 18, 4));
     cross.add(Path::roundedRect(c.x - 114, c.y - 26, 18, 54, 4));
     inked(canvas, cross, Color::hex(0x4a4060), 1.5f);
     inked(canvas, Path::roundedRect(c.x - 30, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
     inked(canvas, Path::roundedRect(c.x + 8, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
-    const Vec2 jumpButton = c + Vec2{105, 22}, bookButton = c + Vec2{127, 0};
-    inked(canvas, Path::circle(jumpButton, 11), Color::hex(0x4ad05a), 1.5f);
-    inked(canvas, Path::circle(bookButton, 11), Color::hex(0xf04a5a), 1.5f);
-    inked(canvas, Path::circle(c + Vec2{83, 0}, 11), Color::hex(0x4a9aff), 1.5f);
-    inked(canvas, Path::circle(c + Vec2{105, -22}, 11), Color::hex(0xffd23a), 1.5f);
-    // What the two buttons do.
-    const Vec2 jumpIcon{150, 62}, bookIcon{410, 62};
-    inked(canvas, Path::circle(jumpIcon, 42), Color::hex(0x4ad05a), 2);
-    inked(canvas, Path::circle(bookIcon, 42), Color::hex(0xf04a5a), 2);
+    const std::pair<SDL_GameControllerButton, Color> faces[] = {
+        {SDL_CONTROLLER_BUTTON_A, Color::hex(0x4ad05a)},
+        {SDL_CONTROLLER_BUTTON_B, Color::hex(0xf04a5a)},
+        {SDL_CONTROLLER_BUTTON_X, Color::hex(0x4a9aff)},
+        {SDL_CONTROLLER_BUTTON_Y, Color::hex(0xffd23a)},
+    };
+    for (const auto& [button, color] : faces) {
+        inked(canvas, Path::circle(*spotOf(button), FACE_BUTTON_RADIUS), color, 1.5f);
+    }
+}
+
+void drawJumpIcon(Canvas& canvas) {
+    inked(canvas, Path::circle(JUMP_ICON, ICON_RADIUS), Color::hex(0x4ad05a), 2);
     canvas.save();
-    canvas.translate(jumpIcon.x - 2, jumpIcon.y + 4);
+    canvas.translate(JUMP_ICON.x - 2, JUMP_ICON.y + 4);
     canvas.scale(0.62f);
     HeroPose pose;
     pose.frontHip = 1.2f;
@@ -168,12 +218,48 @@ void drawPadHelp(Canvas& canvas) {
     pose.face = Face::HAPPY;
     drawHeroine(canvas, pose);
     canvas.restore();
+}
+
+void drawBookIcon(Canvas& canvas) {
+    inked(canvas, Path::circle(BOOK_ICON, ICON_RADIUS), Color::hex(0x9a6af0), 2);
     canvas.save();
-    canvas.translate(bookIcon.x - 40, bookIcon.y - 40);
+    canvas.translate(BOOK_ICON.x - 40, BOOK_ICON.y - 40);
     drawCallBook(canvas);
     canvas.restore();
-    arrow(canvas, jumpButton + Vec2{-13, 2}, jumpIcon + Vec2{30, 36});
-    arrow(canvas, bookButton + Vec2{-2, -14}, bookIcon + Vec2{-4, 46});
+}
+
+// The arrows into one icon come in side by side, from the left-most button to the right-most.
+void arrowsInto(Canvas& canvas, Vec2 icon, std::vector<Vec2> from) {
+    std::sort(from.begin(), from.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    constexpr float SPREAD = 30;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const float side = (static_cast<float>(i) - static_cast<float>(from.size() - 1) / 2) * SPREAD;
+        const Vec2 aim = icon + Vec2{side, 0};
+        const Vec2 d = aim - from[i];
+        const Vec2 u = d * (1 / length(d));
+        arrow(canvas, from[i] + u * (FACE_BUTTON_RADIUS + 4), aim - u * (ICON_RADIUS + 2));
+    }
+}
+
+void drawPadHelp(Canvas& canvas) {
+    // Pictures instead of words: an arrow from each of the pad's buttons that jumps or sends the call book,
+    // by the table the window maps a pad's buttons with, to what it does.
+    // Opaque beneath the panel's sheen: the cover's title must not show through the picture.
+    canvas.fill(Path::roundedRect(2, 2, 556, 316, 28), PANEL);
+    panel(canvas, 2, 2, 556, 316, 28);
+    drawPad(canvas);
+    drawJumpIcon(canvas);
+    drawBookIcon(canvas);
+    for (const Vec2 icon : {JUMP_ICON, BOOK_ICON}) {
+        std::vector<Vec2> buttons;
+        for (const desktop::PadButton& entry : desktop::PAD_BUTTONS) {
+            const std::optional<Vec2> spot = spotOf(entry.code);
+            if (spot && iconOf(entry.action) == icon) {
+                buttons.push_back(*spot);
+            }
+        }
+        arrowsInto(canvas, icon, buttons);
+    }
 }
 
 } // namespace

@@ -35,16 +35,18 @@ Widget number(std::string name, int tag, float leftX, float y) {
     return std::move(Widget::text(std::move(name), tag, "0", DIALOG_DIGITS).anchor(0, 0.5f).at(leftX, y));
 }
 
-// Back, settings, and the settings strip with help, rank and the two sound switches. The strip drops
-// down from under the settings button, right-aligned with it, and opens over the screen's pictures: the
-// screens keep their own buttons out of its way. Both follow the screen's right edge, so the strip never
-// reaches the back button, even on a 4:3 screen, 720 units wide.
+// Back, settings, and the settings strip with help, rank and the two sound switches. The strip opens on the
+// top row, to the left of the settings button, where it covers nothing of the screens' own (the cover's
+// title, the shop's panel). Both follow the screen's right edge; on a screen too narrow for the strip
+// between the back button and the settings button (4:3, 720 units wide) the frame shrinks it to fit.
 Widget backgroundFrame() {
     const float strip = 58;
     const float width = 530;
     const float settingsX = 878;
+    const float rowY = 497;
+    const float gap = 10;
     Widget settings = Widget::panel("settings panel", 111, width, strip)
-                          .at(settingsX + SETTINGS_BUTTON.width / 2.0f - width, 406)
+                          .at(settingsX - SETTINGS_BUTTON.width / 2.0f - gap - width, rowY - strip / 2)
                           .fill(SETTINGS_STRIP)
                           .hidden();
     settings.child(Widget::button("help", 103, HELP_BUTTON).at(70, strip / 2))
@@ -52,8 +54,8 @@ Widget backgroundFrame() {
         .child(Widget::button("sound off", 104, SOUND_OFF_BUTTON).at(330, strip / 2))
         .child(Widget::button("sound on", 105, SOUND_ON_BUTTON).at(460, strip / 2));
     return screenRoot()
-        .child(Widget::button("back", 101, BACK_BUTTON).at(80, 497))
-        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(settingsX, 497))
+        .child(Widget::button("back", 101, BACK_BUTTON).at(80, rowY))
+        .child(Widget::button("settings", 102, SETTINGS_BUTTON).at(settingsX, rowY))
         .child(std::move(settings));
 }
 

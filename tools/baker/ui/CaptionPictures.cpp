@@ -19,18 +19,12 @@ namespace {
 // captions change at 7, 11, 14, 19, 22, 28, 32, 36 and 40 s, as the pictures they describe come on. Each
 // fits its strip, narrow enough for a 4:3 screen, in letters large enough to read at a glance.
 const std::array<const char*, 12> STORY_CAPTIONS = {
-    "Far out at sea, a girl swims.",
-    "On she swims, past the reefs.",
-    "The tide takes her to a shore.",
-    "She reaches a sunny beach...",
-    "...and rests there, a mermaid.",
-    "But a shadow sweeps the sea!",
-    "A boss swoops and grabs her!",
-    "The boss holds her, far from home.",
-    "She cries out for help...",
-    "She is back, on her own two feet!",
-    "Run, jump and beat every boss!",
-    "Tap to jump, twice to go higher!",
+    "Far out at sea, a girl swims.",  "On she swims, past the reefs.",
+    "The tide takes her to a shore.", "She reaches a sunny beach...",
+    "...and rests there, a mermaid.", "But a shadow sweeps the sea!",
+    "A boss swoops and grabs her!",   "The boss holds her, far from home.",
+    "She cries out for help...",      "She is back, on her own two feet!",
+    "Run, jump and beat every boss!", "Tap to jump, twice to go higher!",
 };
 
 const std::array<const char*, 14> HINTS = {
@@ -81,7 +75,7 @@ const int FEATHER_CAPTION_WIDTH = 440;
 const int FEATHER_CAPTION_HEIGHT = 56;
 const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
-const char* BUY_FEATHER_WORDS = "Buy a feather: 1500 coins\nwith more than 1500";
+const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
 // A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
 // captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
@@ -100,11 +94,13 @@ art::Picture drawStoryCaption(const std::string& words) {
     return canvas.take();
 }
 
-// White words with a dark outline: the loading screen tints the picture, which colours the words and
-// leaves the outline dark. Long hints wrap, so each fits a 4:3 screen (720 units wide).
+// White words without an outline: the loading screen tints the whole picture blue and lays it on a pale
+// plate. Any outline would turn a darker blue, too close to the words' own blue to part them from it.
+// Long hints wrap, so each fits a 4:3 screen (720 units wide).
 art::Picture drawHint(const std::string& words) {
     TextStyle style = captionTextStyle(28);
     style.shadowOffset = 0;
+    style.outlineWidth = 0;
     return drawWords(words, style, 640);
 }
 
@@ -153,8 +149,9 @@ const std::vector<Caption>& captions() {
         };
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
-        list.push_back({RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
-                        [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
+        list.push_back(
+            {RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
+             [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
         return list;
     }();
     return all;

@@ -129,6 +129,7 @@ const std::vector<ButtonArt>& catalogButtons() {
         PLAY_TOPIC_SELECTED,
         FIRM_TOPIC,
         FIRM_TOPIC_SELECTED,
+        HOST_PAGE_CLOSE_BUTTON,
         WATCH_BUTTON,
         REPLAY_PAUSE_BUTTON,
         REPLAY_PLAY_BUTTON,

@@ -1,4 +1,4 @@
-// Larger pictures composed of words and the art module's drawings: the help pages, the pad-help sheet,
+// Larger pictures composed of words and the art module's drawings: the help pages, the host's pages,
 // the cover's title, the shop's item cards, the rank list's row band, and the small badges, dots and marks
 // of the dialogs.
 #include "tools/baker/art/Art.h"
@@ -49,6 +49,26 @@ const std::array<HelpPage, 5> HELP_PAGES = {{
      {nullptr, nullptr}},
 }};
 
+// The host's own pages, for a host that has none to show: what the page is, in a player's words.
+struct HostPage {
+    const char* name;
+    const char* title;
+    const char* body;
+    Hue hue;
+};
+
+const std::array<HostPage, 3> HOST_PAGES = {{
+    {"gmore/page_more.png", "More games",
+     "Here the app shows more games by Brelcove. This edition has none to show yet.", Hue::Pink},
+    {"gmore/page_privacy.png", "Privacy policy",
+     "Here the app shows its privacy policy. In this edition your saved game (coins, items and best "
+     "scores) stays on this device.",
+     Hue::Blue},
+    {"gmore/page_agreement.png", "User agreement",
+     "Here the app shows its user agreement. This edition of Tavoline comes without one: play and enjoy!",
+     Hue::Gray},
+}};
+
 struct ShopCard {
     const char* name;
     const char* item;
@@ -93,6 +113,16 @@ art::Picture drawHelpPage(const HelpPage& page) {
             canvas.drawFitted(artPicture(page.illustrations[1]), {20, 185, 150, 90});
         }
     }
+    return canvas.take();
+}
+
+// The words sit between the ribbon and the close button, which the game places on the lower part.
+art::Picture drawHostPage(const HostPage& page) {
+    Canvas canvas(drawPanel(page.title, page.hue, HOST_PAGE_WIDTH, HOST_PAGE_HEIGHT));
+    const float top = static_cast<float>(panelRibbonHeight(HOST_PAGE_HEIGHT));
+    const float bottom = HOST_PAGE_HEIGHT - 86.0f;
+    const art::Picture body = drawWords(page.body, inkTextStyle(24), HOST_PAGE_WIDTH - 80);
+    canvas.drawCentered(body, HOST_PAGE_WIDTH / 2.0f, (top + bottom) / 2);
     return canvas.take();
 }
 
@@ -198,6 +228,9 @@ void addPagePictures(PictureBook& book) {
     }
     for (const ShopCard& card : SHOP_CARDS) {
         book.add(card.name, [card] { return drawShopCard(card); });
+    }
+    for (const HostPage& page : HOST_PAGES) {
+        book.add(page.name, [page] { return drawHostPage(page); });
     }
     book.add(COVER_TITLE, drawCoverTitle);
     book.add(FEATHER_BADGE, drawFeatherBadge);

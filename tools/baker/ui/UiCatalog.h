@@ -85,6 +85,12 @@ inline constexpr ButtonArt MORE_APPS_BUTTON{
     "gmore/dt/more_vask.dravk", nullptr, "Apps", Hue::Blue, 100, 100, nullptr, true};
 inline constexpr ButtonArt AGREEMENT_BUTTON{"gmore/agent0.png", nullptr, "Terms", Hue::Gray, 110, 44};
 inline constexpr ButtonArt AGREEMENT_BUTTON_2{"gmore/agent1.png", nullptr, "Agreement", Hue::Gray, 130, 44};
+// The host's pages, shown inside the game over the cover: a page of words with a close button on its
+// lower part.
+inline constexpr int HOST_PAGE_WIDTH = 520;
+inline constexpr int HOST_PAGE_HEIGHT = 320;
+inline constexpr ButtonArt HOST_PAGE_CLOSE_BUTTON{
+    "gmore/page_close.png", "gmore/page_close_pressed.png", "Close", Hue::Blue, 160, 56};
 // Centred on the screen's right edge, only the left half of the privacy button shows: its words sit there.
 inline constexpr int PRIVACY_BUTTON_WIDTH = 260;
 inline constexpr int PRIVACY_BUTTON_HEIGHT = 44;

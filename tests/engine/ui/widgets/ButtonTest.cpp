@@ -67,5 +67,28 @@ TEST_F(ButtonTest, DisabledOrTouchOffItTakesNoTouch) {
     EXPECT_THAT(heard, ElementsAre("below began", "below ended", "below began", "below ended"));
 }
 
+// Two taps that reach the game in one frame press it once, and so do a key press between frames and the
+// tap the next frame brings: they take effect in the same frame. A tap in a later frame presses it again.
+TEST_F(ButtonTest, ItActsOnceAFrame) {
+    const auto tapsInTheNextFrame = [this](std::initializer_list<int> fingers) {
+        for (int finger : fingers) {
+            input().queueTouchBegan(finger, toWindowPixels({100, 100}));
+            input().queueTouchEnded(finger, toWindowPixels({100, 100}));
+        }
+        runFrames(1);
+    };
+    tapsInTheNextFrame({1, 2});
+    EXPECT_THAT(events, ElementsAre(TouchEventType::Began, TouchEventType::Ended, TouchEventType::Began,
+                                    TouchEventType::Canceled));
+    events.clear();
+    button->pressByKey();
+    tapsInTheNextFrame({1});
+    EXPECT_THAT(events, ElementsAre(TouchEventType::Began, TouchEventType::Ended, TouchEventType::Began,
+                                    TouchEventType::Canceled));
+    events.clear();
+    tapsInTheNextFrame({1});
+    EXPECT_THAT(events, ElementsAre(TouchEventType::Began, TouchEventType::Ended));
+}
+
 } // namespace
 } // namespace eng::test

@@ -3,6 +3,7 @@
 #include "tools/baker/ui/PictureBook.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -14,11 +15,20 @@ const std::string& wordsOf(const std::string& picture) {
     return found == words.end() ? none : found->second;
 }
 
-// Coins revive only a player with more than 1500 (exactly 1500 is refused), and cost 1500.
-TEST(CaptionWordsTest, TheBuyFeatherCaptionSaysMoreThan1500CoinsAreNeeded) {
-    for (const char* picture : {"ui/buy_feather.png", "gameIcon/hint11.png"}) {
-        SCOPED_TRACE(picture);
-        EXPECT_NE(wordsOf(picture).find("more than 1500"), std::string::npos) << wordsOf(picture);
+// Coins revive only a player with more than 1500 (exactly 1500 is refused), and cost 1500: the revive
+// button's caption says both in plain numbers.
+TEST(CaptionWordsTest, TheBuyFeatherWordsSayThePriceAndTheCoinsNeeded) {
+    struct Case {
+        const char* picture;
+        std::vector<const char*> phrases;
+    };
+    const Case cases[] = {{"ui/buy_feather.png", {"for 1500 coins", "at least 1501"}},
+                          {"gameIcon/hint11.png", {"more than 1500", "for 1500"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        for (const char* phrase : c.phrases) {
+            EXPECT_NE(wordsOf(c.picture).find(phrase), std::string::npos) << wordsOf(c.picture);
+        }
     }
 }
 

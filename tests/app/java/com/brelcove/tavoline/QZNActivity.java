@@ -1,9 +1,10 @@
 package com.brelcove.tavoline;
 
 // A stand-in for the host application's activity: it loads the game's library, starts it headless through
-// its native methods (the game opens on its cover), steps frames, presses both pad entry points and the
-// back key, and prints every call the game makes into it, one line each ("info <code>" for an advert,
-// "backButtonClicked" when the game asks to leave), for the test that runs it to read.
+// its native methods (the game opens on its cover), steps frames, presses both pad entry points, opens the
+// pad help and presses the back key twice (the first closes the pad help, the second leaves), and prints
+// every call the game makes into it, one line each ("info <code>" for an advert, "backButtonClicked" when
+// the game asks to leave), for the test that runs it to read.
 public final class QZNActivity {
     static native int nativeStart(String assetsFolder, String dataFolder, int width, int height);
     static native void nativeFrame();
@@ -33,6 +34,8 @@ public final class QZNActivity {
         padControl(97);
         padControl(99);
         showHelp(0);
+        nativeBackKey();
+        nativeFrame();
         nativeBackKey();
         for (int frame = 0; frame < 30; ++frame) {
             nativeFrame();

@@ -1,0 +1,57 @@
+#include "desktop/GameActions.h"
+
+#include "app/PadKeys.h"
+#include "desktop/FocusKeys.h"
+#include "platform/Embedding.h"
+#include "platform/HostEntryPoints.h"
+
+namespace desktop {
+
+bool actOnGame(PlayerAction action) {
+    switch (action) {
+    case PlayerAction::JUMP:
+        platform::routePadKey(PAD_KEY_JUMP);
+        return true;
+    case PlayerAction::FOCUS_LEFT:
+        moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
+        return true;
+    case PlayerAction::FOCUS_RIGHT:
+        moveFocusOrJump(TAVOLINE_FOCUS_RIGHT);
+        return true;
+    case PlayerAction::FOCUS_UP:
+        moveFocusOrJump(TAVOLINE_FOCUS_UP);
+        return true;
+    case PlayerAction::FOCUS_DOWN:
+        moveFocusOrJump(TAVOLINE_FOCUS_DOWN);
+        return true;
+    case PlayerAction::PRESS:
+        pressFocusOrJump();
+        return true;
+    case PlayerAction::CALL_BOOK:
+        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        return true;
+    case PlayerAction::PAUSE:
+        tavoline_pause_key();
+        return true;
+    case PlayerAction::PAUSE_OR_HELP:
+        if (tavoline_pause_key() == 0) {
+            platform::routeShowHelp(0);
+        }
+        return true;
+    case PlayerAction::SOUND:
+        tavoline_sound_key();
+        return true;
+    case PlayerAction::HELP:
+        platform::routeShowHelp(0);
+        return true;
+    case PlayerAction::BACK:
+        tavoline_back_key();
+        return true;
+    case PlayerAction::FULL_SCREEN:
+    case PlayerAction::SCREENSHOT:
+        return false;
+    }
+    return false;
+}
+
+} // namespace desktop
