@@ -126,7 +126,6 @@ void InputRouter::frame(bool draw) {
         _watch = ReplayWatch::start(std::move(_watchAsked->replay), _watchAsked->look);
         _watchAsked.reset();
     }
-    _inFrame = true;
     if (_watch) {
         _watch->frame(draw);
     } else if (draw) {
@@ -134,7 +133,6 @@ void InputRouter::frame(bool draw) {
     } else {
         eng::Director::getInstance()->updateFrame();
     }
-    _inFrame = false;
     _recorder.frameRan();
 }
 
@@ -160,5 +158,5 @@ std::optional<std::string> InputRouter::ends(int score) {
         _watch->runEnded(score);
         return std::nullopt;
     }
-    return _recorder.ends(score, _inFrame);
+    return _recorder.ends(score);
 }

@@ -61,5 +61,4 @@ private:
         ReplayWatch::Look look;
     };
     std::optional<WatchAsked> _watchAsked;
-    bool _inFrame = false;
 };

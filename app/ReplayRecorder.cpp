@@ -16,7 +16,8 @@ namespace {
 // What the game queues for the next frame, rather than acting at once.
 bool waitsForTheFrame(ReplayInput input) { return isTouch(input) || input == ReplayInput::BACK_KEY; }
 
-std::uint64_t framesSoFar() { return eng::Director::getInstance()->getFrameCount(); }
+// The frame of the run an input or the run's end takes effect in, counting the run's first frame as 1.
+std::uint64_t frameOfEffect() { return eng::Director::getInstance()->getFrameOfEffect(); }
 
 } // namespace
 
@@ -33,6 +34,7 @@ void ReplayRecorder::begins(const eng::Node& world) {
         .firstTime = saved->getIsFirstTime(),
         .lastLoadDate = saved->getLastLoadDate(),
         .visible = eng::Director::getInstance()->getVisibleSize(),
+        .settling = 0,
         .invulnerable = MainLayer::isInvulnerable(),
     };
     _identity = RunIdentity::current();
@@ -64,7 +66,7 @@ void ReplayRecorder::note(ReplayEvent event) {
             stop("the run has gone on too long to keep its replay");
             return;
         }
-        event.frame = framesSoFar() - _firstFrame + 1;
+        event.frame = frameOfEffect() - _firstFrame;
         _events.append(event);
         return;
     }
@@ -80,6 +82,7 @@ void ReplayRecorder::frameRan() {
                 return;
             }
             _state = State::RECORDING;
+            _start.settling = session->getSettlingTime();
             _firstFrame = director->getFrameCount();
             _scenesRun = director->getScenesRun();
             for (std::size_t i = 0; i < _waitingCount; ++i) {
@@ -94,7 +97,7 @@ void ReplayRecorder::frameRan() {
     _waitingCount = 0;
 }
 
-std::optional<std::string> ReplayRecorder::ends(int score, bool inFrame) {
+std::optional<std::string> ReplayRecorder::ends(int score) {
     if (_state != State::RECORDING) {
         return std::nullopt;
     }
@@ -103,7 +106,7 @@ std::optional<std::string> ReplayRecorder::ends(int score, bool inFrame) {
     replay.identity = _identity;
     replay.build = buildIdentity();
     replay.start = _start;
-    replay.frames = framesSoFar() - _firstFrame + (inFrame ? 1 : 2);
+    replay.frames = frameOfEffect() - _firstFrame + 1;
     replay.finalScore = score;
     replay.events = _events.bytes();
     replay.eventCount = _events.count();

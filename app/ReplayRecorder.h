@@ -32,9 +32,9 @@ public:
     void note(ReplayEvent event);
     // After each frame the embedding ran: a run's first frame, or the frame its session was left in.
     void frameRan();
-    // The run is over with `score`, in the frame that runs (`inFrame`) or, ended by a key between frames,
-    // in the next: its replay, or nothing when it was not recorded.
-    std::optional<std::string> ends(int score, bool inFrame);
+    // The run is over with `score`, in the frame that runs or, ended by a key between frames, in the next:
+    // its replay, or nothing when it was not recorded.
+    std::optional<std::string> ends(int score);
 
     bool isRecording() const { return _state == State::RECORDING; }
 

@@ -39,6 +39,9 @@ ReplayWatch::ReplayWatch(Replay replay, Look look)
     eng::Random::fixState(start.randomState);
     eng::Clock::fixLocal(start.clock);
     MainLayer::setInvulnerable(start.invulnerable);
+    // The session settles as the recorded one did: a run opened as the first screen did not.
+    _sceneSettling = director().getSceneSettlingTime();
+    director().setSceneSettlingTime(start.settling);
     if (_look == Look::SHOWN) {
         _overlay = ReplayOverlay::create(start.visible);
         director().setOverlay(_overlay.get());
@@ -46,6 +49,7 @@ ReplayWatch::ReplayWatch(Replay replay, Look look)
 }
 
 ReplayWatch::~ReplayWatch() {
+    restoreSceneSettling();
     if (_overlay && director().getOverlay() == _overlay.get()) {
         director().setOverlay(nullptr);
     }
@@ -71,12 +75,20 @@ void ReplayWatch::frame(bool draw) {
             director().updateFrame();
         }
         _player.frameRan();
+        restoreSceneSettling();
     }
     if (frames == 0 && draw) {
         director().redrawFrame();
     }
     if (frames > 0 && isOver()) {
         showState();
+    }
+}
+
+void ReplayWatch::restoreSceneSettling() {
+    if (_sceneSettling) {
+        director().setSceneSettlingTime(*_sceneSettling);
+        _sceneSettling.reset();
     }
 }
 

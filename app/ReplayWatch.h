@@ -61,6 +61,7 @@ public:
 private:
     ReplayWatch(Replay replay, Look look);
     void press(ReplayOverlay::Control control);
+    void restoreSceneSettling();
     void showState();
 
     Replay _replay;
@@ -70,6 +71,8 @@ private:
     eng::Random::Snapshot _random;
     eng::Clock::Snapshot _clock;
     bool _wasInvulnerable = false;
+    // The director's settling time for new screens, until the run's session has taken its own.
+    std::optional<float> _sceneSettling;
     AdvertFreeHost _host;
     eng::RefPtr<ReplayOverlay> _overlay;
     std::optional<ReplayOverlay::Control> _held;

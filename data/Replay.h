@@ -61,6 +61,8 @@ struct ReplayStart {
     std::string lastLoadDate;
     // The run's screen in design units: its width decides what shows.
     eng::Size visible{960, 540};
+    // Seconds the session took no touch for after it showed (eng::Node::setSettlingTime).
+    float settling = 0;
     // Played with the testing aid that lets nothing hurt the heroine.
     bool invulnerable = false;
 };

@@ -41,6 +41,7 @@ void writeBody(const Replay& replay, ReplayByteWriter& out) {
     out.text(start.lastLoadDate);
     out.float32(start.visible.width);
     out.float32(start.visible.height);
+    out.float32(start.settling);
     out.varint(replay.frames);
     out.signedVarint(replay.finalScore);
     out.varint(replay.eventCount);
@@ -70,12 +71,14 @@ bool readBody(ReplayByteReader& in, Replay& replay) {
     start.lastLoadDate = in.text(LONGEST_TEXT);
     start.visible.width = in.float32();
     start.visible.height = in.float32();
+    start.settling = in.float32();
     replay.frames = in.varint();
     replay.finalScore = readInt(in, sound);
     replay.eventCount = in.varint();
     replay.events = in.text(in.remaining());
     const bool plausible = flags < (FIRST_TIME | INVULNERABLE) * 2 && start.visible.width > 0 &&
-                           start.visible.height > 0 && start.clock.tm_mon >= 0 && start.clock.tm_mon < 12;
+                           start.visible.height > 0 && start.settling >= 0 && start.clock.tm_mon >= 0 &&
+                           start.clock.tm_mon < 12;
     return sound && plausible && !in.failed() && in.atEnd();
 }
 

@@ -8,7 +8,8 @@
 //                         year, month, day, hours, minutes and seconds; coins, shields, call books,
 //                         feathers, best score (signed varints); the first-time and testing flags (one
 //                         varint, bits 0 and 1); the last load date (text); the visible width and height
-//                         (floats); the frames and the final score (varints); the number of events and
+//                         and the session's settling seconds (floats); the frames and the final score
+//                         (varints); the number of events and
 //                         their bytes (a text, ReplayEventWriter.h)
 //   8 bytes               FNV-1a (64 bits) of every byte before it
 // Numbers are ReplayByteWriter's. A reader checks, in order: the name (else damaged), the version (a

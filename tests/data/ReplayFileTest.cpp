@@ -59,6 +59,7 @@ Replay someReplay(const std::vector<ReplayEvent>& events = someEvents()) {
     replay.start.firstTime = true;
     replay.start.lastLoadDate = "2024_02_28";
     replay.start.visible = {810.5f, 540};
+    replay.start.settling = 0.3f;
     replay.start.invulnerable = true;
     replay.frames = events.empty() ? 600 : events.back().frame;
     replay.finalScore = 2048;
@@ -113,6 +114,7 @@ TEST(ReplayFileTest, ARunComesBackAsItWasWritten) {
     EXPECT_TRUE(read.start.firstTime);
     EXPECT_EQ(read.start.lastLoadDate, "2024_02_28");
     EXPECT_EQ(read.start.visible, eng::Size(810.5f, 540));
+    EXPECT_EQ(read.start.settling, 0.3f);
     EXPECT_TRUE(read.start.invulnerable);
     EXPECT_EQ(read.frames, 5'000'002u);
     EXPECT_EQ(read.finalScore, 2048);
