@@ -81,6 +81,8 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"negative revives", {"--headless", "--autoplay", "--revives", "-1"}},
         {"unknown item", {"--headless", "--autoplay", "--buy", "swords=1"}},
         {"item without a count", {"--headless", "--autoplay", "--buy", "books"}},
+        {"replay and a script", {"--replay", "best.replay", "--input", "a.txt"}},
+        {"replay and the bot", {"--headless", "--autoplay", "--replay", "best.replay"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
