@@ -1,26 +1,34 @@
 #include "desktop/DesktopHostOptions.h"
 
-#include "engine/core/Log.h"
-
-#include <charconv>
-#include <string>
+#include "desktop/CalendarDate.h"
+#include "desktop/ParseNumber.h"
 
 namespace platform {
 
 namespace {
 
+bool isOpenDay(int value) {
+    return value == 0 || desktop::isCalendarDate(value / 10000, value / 100 % 100, value % 100);
+}
+bool isPackageType(int value) { return value == 1 || value == 2; }
+bool isAgreementAnswer(int value) { return value == 0 || value == 1; }
+
 struct IntOption {
     std::string_view prefix;
     int DesktopHostOptions::*field;
     std::string_view meaning;
+    bool (*isValid)(int);
+    const char* validValues; // for the line that refuses another
 };
 
 constexpr IntOption INT_OPTIONS[] = {
     {"--open-day=", &DesktopHostOptions::openDay,
-     "the first date (yyyymmdd) on which the promotion button shows (default 0: from the start)"},
+     "the first date (yyyymmdd) on which the promotion button shows (default 0: from the start)", isOpenDay,
+     "0 or a date yyyymmdd"},
     {"--package-type=", &DesktopHostOptions::packageType,
-     "the promotion button's picture: 1 or 2 (default 0)"},
-    {"--show-agreement=", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows"},
+     "the promotion button's picture: 1 or 2 (default 0)", isPackageType, "1 or 2"},
+    {"--show-agreement=", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows",
+     isAgreementAnswer, "0 or 1"},
 };
 
 } // namespace
@@ -33,17 +41,15 @@ desktop::UsageEntries hostOptionsUsage() {
     return entries;
 }
 
-bool parseHostOption(std::string_view argument, DesktopHostOptions& options) {
+bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error) {
     for (const IntOption& option : INT_OPTIONS) {
         if (!argument.starts_with(option.prefix)) {
             continue;
         }
-        std::string_view text = argument.substr(option.prefix.size());
+        const std::string_view text = argument.substr(option.prefix.size());
         int value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
-            eng::logWarning("desktop host: option %s needs a whole number, got \"%s\"",
-                            std::string(option.prefix).c_str(), std::string(text).c_str());
+        if (!desktop::parseNumber(text, value) || !option.isValid(value)) {
+            error = std::string(argument) + ": the value must be " + option.validValues;
             return true;
         }
         options.*option.field = value;

@@ -5,6 +5,7 @@
 
 #include "desktop/UsageEntry.h"
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -21,8 +22,9 @@ struct DesktopHostOptions {
 // The host's options for --help, from the table they are parsed with.
 desktop::UsageEntries hostOptionsUsage();
 
-// Applies one command-line argument of the form --open-day=N, --package-type=N or --show-agreement=N.
-// Returns false when the argument is none of these; a malformed number is logged and leaves the value.
-bool parseHostOption(std::string_view argument, DesktopHostOptions& options);
+// Applies one command-line argument of the form --open-day=N (0, or a date yyyymmdd), --package-type=N
+// (1 or 2) or --show-agreement=N (0 or 1). Returns false when the argument is none of these; a value
+// that is not one of those leaves the options as they were and says why in `error`.
+bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error);
 
 } // namespace platform

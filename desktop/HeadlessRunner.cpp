@@ -19,9 +19,6 @@ namespace {
 
 // The surface of a headless run unless --size says otherwise: the design size, one pixel per design unit.
 constexpr SurfaceSize DEFAULT_SURFACE{960, 540};
-// Ten seconds of play unless --frames says otherwise; the bot gets an hour.
-constexpr std::uint64_t DEFAULT_FRAMES = 600;
-constexpr std::uint64_t DEFAULT_AUTOPLAY_FRAMES = 60 * 60 * 60;
 
 // Ends the game however the run leaves.
 struct GameSession {
@@ -73,8 +70,8 @@ int runHeadless(const RunnerOptions& options) {
     }
     LiveObjectWatch liveObjects;
     int status = 0;
-    const std::uint64_t frames = options.frames.value_or(
-        replay ? replay->frames : options.autoplay ? DEFAULT_AUTOPLAY_FRAMES : DEFAULT_FRAMES);
+    // A replay runs its own run's frames unless --frames says otherwise.
+    const std::uint64_t frames = lastFrame(options).value_or(replay ? replay->frames : 0);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         const auto deliver = [&recorder](const ScriptedEvent& event) {
             recorder.recordDelivered(event);

@@ -22,4 +22,14 @@ template <class Number> bool parseNumber(std::string_view text, Number& value) {
     return !text.empty() && error == std::errc{} && end == last;
 }
 
+// Digits alone, no sign: the fields of a date or a time of day.
+template <class Number> bool parseDigits(std::string_view text, Number& value) {
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return parseNumber(text, value);
+}
+
 } // namespace desktop

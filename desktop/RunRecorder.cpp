@@ -128,10 +128,19 @@ bool RunRecorder::finish() {
             _events << line << '\n';
         }
     }
+    bool everyScreenshot = true;
+    for (const ScreenshotRequest& screenshot : _screenshots) {
+        if (screenshot.frame > _lastFrame) {
+            eng::logError("runner: --screenshot %s --at %llu was not taken: the run ended at frame %llu",
+                          screenshot.file.c_str(), static_cast<unsigned long long>(screenshot.frame),
+                          static_cast<unsigned long long>(_lastFrame));
+            everyScreenshot = false;
+        }
+    }
     const bool trace = flushOutput(_trace, _traceFile, "trace");
     const bool events = flushOutput(openedOrNull(_events), _eventsFile, "event log");
     const bool input = flushOutput(openedOrNull(_inputRecord), _inputRecordFile, "input record");
-    return trace && events && input && writeTimings();
+    return everyScreenshot && trace && events && input && writeTimings();
 }
 
 bool RunRecorder::writeTimings() const {

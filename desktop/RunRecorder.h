@@ -39,7 +39,8 @@ public:
     // Notes that a start-up phase ended now (with --timings).
     void notePhase(const char* phase);
     // Writes the event log's line of the last frame recorded, flushes the files and writes the timings;
-    // false, with one log line, when one could not be written whole.
+    // false, with one log line, when one could not be written whole, or when the run ended before a
+    // screenshot's frame.
     bool finish();
 
 private:

@@ -1,5 +1,6 @@
 #include "desktop/RunnerOptions.h"
 
+#include "desktop/CalendarDate.h"
 #include "desktop/ControlsUsage.h"
 #include "desktop/InputScript.h"
 #include "desktop/ParseNumber.h"
@@ -12,14 +13,17 @@ namespace desktop {
 
 namespace {
 
-// "YYYY-MM-DD" into the date fields of `out`.
+constexpr std::uint64_t HEADLESS_FRAMES = 600;
+constexpr std::uint64_t AUTOPLAY_FRAMES = 60 * 60 * 60;
+
+// "YYYY-MM-DD", a day of the calendar, into the date fields of `out`.
 bool parseDate(std::string_view text, std::tm& out) {
     int year = 0;
     int month = 0;
     int day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseNumber(text.substr(0, 4), year) ||
-        !parseNumber(text.substr(5, 2), month) || !parseNumber(text.substr(8, 2), day) || month < 1 ||
-        month > 12 || day < 1 || day > 31) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseDigits(text.substr(0, 4), year) ||
+        !parseDigits(text.substr(5, 2), month) || !parseDigits(text.substr(8, 2), day) ||
+        !isCalendarDate(year, month, day)) {
         return false;
     }
     out.tm_year = year - 1900;
@@ -33,8 +37,8 @@ bool parseTime(std::string_view text, std::tm& out) {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !parseNumber(text.substr(0, 2), hours) ||
-        !parseNumber(text.substr(3, 2), minutes) || !parseNumber(text.substr(6, 2), seconds) || hours > 23 ||
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !parseDigits(text.substr(0, 2), hours) ||
+        !parseDigits(text.substr(3, 2), minutes) || !parseDigits(text.substr(6, 2), seconds) || hours > 23 ||
         minutes > 59 || seconds > 59) {
         return false;
     }
@@ -282,8 +286,10 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
                 error = std::string(argument) + ": bad value \"" + std::string(value) + "\"";
                 return std::nullopt;
             }
-        } else if (!platform::parseHostOption(argument, options.host)) {
+        } else if (!platform::parseHostOption(argument, options.host, error)) {
             error = "unknown option " + std::string(argument);
+            return std::nullopt;
+        } else if (!error.empty()) {
             return std::nullopt;
         }
     }
@@ -297,13 +303,26 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
     if (options.autoplay) {
         options.autoplay->seed = options.seed.value_or(SCENARIO_SEED);
     }
+    const std::optional<std::uint64_t> last = lastFrame(options);
     for (const ScreenshotRequest& screenshot : options.screenshots) {
         if (screenshot.frame == 0) {
             error = "--screenshot " + screenshot.file + " needs --at FRAME";
             return std::nullopt;
         }
+        if (last && screenshot.frame > *last) {
+            error = "--screenshot " + screenshot.file + " --at " + std::to_string(screenshot.frame) +
+                    ": the run ends at frame " + std::to_string(*last);
+            return std::nullopt;
+        }
     }
     return options;
+}
+
+std::optional<std::uint64_t> lastFrame(const RunnerOptions& options) {
+    if (options.frames || !options.headless || !options.replayFile.empty()) {
+        return options.frames;
+    }
+    return options.autoplay ? AUTOPLAY_FRAMES : HEADLESS_FRAMES;
 }
 
 std::string runnerUsage() {

@@ -65,6 +65,10 @@ struct RunnerOptions {
 
 // The options, or nothing with `error` saying which argument is wrong.
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error);
+// The last frame the run plays: --frames, else a headless run's default (ten seconds, the bot an hour);
+// nothing for a window without --frames, which runs until it is closed, and for a replay, whose file says
+// how long its run is.
+std::optional<std::uint64_t> lastFrame(const RunnerOptions& options);
 // Every option with a line on each, for --help.
 std::string runnerUsage();
 

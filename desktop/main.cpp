@@ -2,6 +2,7 @@
 
 #include "app/GameVersion.h"
 #include "desktop/HeadlessRunner.h"
+#include "desktop/RunnerFiles.h"
 #include "desktop/RunnerOptions.h"
 #include "desktop/WindowRunner.h"
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("tavoline %s\nbuild %s\n", gameVersion(), buildIdentity());
         return 0;
+    }
+    if (const std::string problem = desktop::checkRunnerFiles(*options); !problem.empty()) {
+        std::fprintf(stderr, "tavoline: %s\n", problem.c_str());
+        return 2;
     }
     return options->headless ? desktop::runHeadless(*options) : desktop::runInWindow(*options);
 }

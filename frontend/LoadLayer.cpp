@@ -102,5 +102,5 @@ eng::Scene* newLoadingScreen() {
 
 void LoadLayer::loadPic(float) {
     unschedule(&LoadLayer::loadPic);
-    SceneSwitch::runNext([] { return newGameSession(); }, "game session");
+    SceneSwitch::runNextOrCover([] { return newGameSession(); }, "game session");
 }

@@ -270,6 +270,6 @@ void QZNLayer::Jump(float) {
     isJumped = true;
     CommonUtils::showAd(platform::ADVERT_RUN_STARTS);
     eng::Audio::getInstance().stopBackgroundMusic();
-    SceneSwitch::runNext([] { return eng::TransitionTiledFade::create(FADE_SECONDS, newGameSession()); },
-                         "game session");
+    SceneSwitch::runNextOrCover(
+        [] { return eng::TransitionTiledFade::create(FADE_SECONDS, newGameSession()); }, "game session");
 }

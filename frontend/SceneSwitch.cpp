@@ -2,17 +2,31 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "frontend/CoverScene.h"
 
 namespace SceneSwitch {
 
-void runNext(const std::function<eng::Scene*()>& makeNext, const char* what) {
+namespace {
+
+void replaceRunningScene(const std::function<eng::Scene*()>& makeNext, const char* what, bool orCover) {
     eng::Director::getInstance()->replaceScene([&]() -> eng::Scene* {
-        eng::Scene* next = makeNext();
-        if (next == nullptr) {
-            eng::logError("front end: the %s could not be made; the screen stays", what);
+        if (eng::Scene* next = makeNext()) {
+            return next;
         }
-        return next;
+        eng::logError("front end: the %s could not be made; %s", what,
+                      orCover ? "back to the cover" : "the screen stays");
+        return orCover ? CoverScene::create() : nullptr;
     });
+}
+
+} // namespace
+
+void runNext(const std::function<eng::Scene*()>& makeNext, const char* what) {
+    replaceRunningScene(makeNext, what, false);
+}
+
+void runNextOrCover(const std::function<eng::Scene*()>& makeNext, const char* what) {
+    replaceRunningScene(makeNext, what, true);
 }
 
 } // namespace SceneSwitch

@@ -29,6 +29,7 @@ bool OverDialog::init() {
         if (button && tag == HOME_TAG) {
             button->setTouchEnabled(true);
         }
+        _hasWayOut = _hasWayOut || button != nullptr;
     }
     return true;
 }

@@ -17,6 +17,8 @@ public:
                        bool isTaskFinished, int extra);
     // On a touch that ends on a button: shop (202), play again (918) or home (203).
     void overDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // Whether its file gave it any of its buttons, each of which leaves it.
+    bool hasWayOut() const { return _hasWayOut; }
 
     static const char* const TASK_MESSAGE_IMG_NAME_FORMAT;
     static const char* const TASK_FINISHED_RADIO_IMG;
@@ -45,4 +47,5 @@ private:
     void showPicture(int tag, const std::string& file);
 
     eng::RefPtr<eng::ui::ImageView> overPanel;
+    bool _hasWayOut = false;
 };

@@ -13,10 +13,11 @@ bool PauseDialog::init() {
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {CONTINUE_TAG, RESTART_TAG, HOME_TAG}) {
-        DialogLayout::attach(panel, tag, LAYOUT_FILE,
-                             [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                                 pauseDialogBtnCallback(sender, type);
-                             });
+        const eng::ui::Widget* button = DialogLayout::attach(
+            panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+                pauseDialogBtnCallback(sender, type);
+            });
+        _hasWayOut = _hasWayOut || button != nullptr;
     }
     return true;
 }

@@ -13,6 +13,8 @@ public:
 
     // On a touch that ends on a button: continue (901), restart (902) or home (903).
     void pauseDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // Whether its file gave it any of its buttons, each of which leaves it.
+    bool hasWayOut() const { return _hasWayOut; }
 
     static constexpr const char* LAYOUT_FILE = "PauseUI.json";
     static constexpr int PANEL_TAG = 1;
@@ -22,4 +24,7 @@ public:
 
 protected:
     ~PauseDialog() override = default;
+
+private:
+    bool _hasWayOut = false;
 };

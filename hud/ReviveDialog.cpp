@@ -30,6 +30,7 @@ bool ReviveDialog::init() {
         if (button) {
             button->setTouchEnabled(true);
         }
+        _hasWayOut = _hasWayOut || (button != nullptr && tag == GIVE_UP_TAG);
     }
     featherImg = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_IMG_TAG, LAYOUT_FILE);
     featherBadge = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_BADGE_TAG, LAYOUT_FILE);

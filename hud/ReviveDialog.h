@@ -18,6 +18,9 @@ public:
     void bindData();
     // On a touch that ends on a button: revive (921) if a feather or the coins allow it, else give up.
     void reviveDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // Whether its file gave it the give-up button, the one way out that never depends on what the player
+    // holds.
+    bool hasWayOut() const { return _hasWayOut; }
 
     static constexpr const char* LAYOUT_FILE = "reviveLayer.json";
     static constexpr int PANEL_TAG = 38;
@@ -41,4 +44,5 @@ private:
     eng::RefPtr<eng::ui::ImageView> featherBadge;
     eng::RefPtr<eng::ui::TextAtlas> featherNum;
     eng::RefPtr<eng::ui::TextAtlas> coinNum;
+    bool _hasWayOut = false;
 };

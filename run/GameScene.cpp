@@ -3,6 +3,7 @@
 #include "data/SoundSetting.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/services/Audio.h"
 #include "engine/ui/Menu.h"
 #include "platform/AdvertCode.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr const char* GAME_MUSIC = "music/sound_bggame.mp3";
 
 bool isSoundOn() { return SpriteData::sharedSpriteData()->getSound(); }
+
+// A dialog that no button leaves would hold the player for ever: the session does instead what its safe
+// button does, and says so.
+bool canBeLeft(bool hasWayOut, const char* file, const char* instead) {
+    if (!hasWayOut) {
+        eng::logWarning("%s: no button leaves the dialog; %s", file, instead);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 GameScene* GameScene::create() { return eng::createAndInit<GameScene>(); }
@@ -55,6 +66,9 @@ void GameScene::playBackgroundMusicIfSoundOn() {
 }
 
 void GameScene::DoPause() {
+    if (!canBeLeft(_pauseDialog && _pauseDialog->hasWayOut(), PauseDialog::LAYOUT_FILE, "the run goes on")) {
+        return;
+    }
     CommonUtils::showAd(platform::ADVERT_RUN_PAUSED);
     operateSchedulerAndActions(this, OPERATE_PAUSE);
     _mainLayer->setTouchEnabled(false);
@@ -99,6 +113,11 @@ void GameScene::restart() {
 
 void GameScene::heroDead() {
     CommonUtils::showAd(platform::ADVERT_RUN_INTERRUPTED);
+    if (!canBeLeft(_reviveDialog && _reviveDialog->hasWayOut(), ReviveDialog::LAYOUT_FILE,
+                   "the run is given up")) {
+        gameOver();
+        return;
+    }
     showDialog(_reviveDialog.get());
     _reviveDialog->bindData();
     // The dialog may still carry the pause of an earlier death.
@@ -124,6 +143,10 @@ void GameScene::gameOver() {
 
 void GameScene::showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
                            bool isTaskFinished, int extra) {
+    if (!canBeLeft(_overDialog && _overDialog->hasWayOut(), OverDialog::LAYOUT_FILE, "home to the cover")) {
+        goToCover();
+        return;
+    }
     _overDialog->setResultData(bestScore, gameScore, gameGold, coins, currentTask, isTaskFinished, extra);
     showDialog(_overDialog.get());
 }

@@ -2,7 +2,8 @@
 // The game session: the scene of one run. It owns the run world (z-order 0), the HUD (z-order 1) and one
 // pause, revive and result dialog for its whole life, adding a dialog (z-order 200) only while it shows.
 // It is the one place that pauses and resumes the run as a whole, shows the dialogs and restarts; the HUD
-// and the dialogs ask it through RunSession.
+// and the dialogs ask it through RunSession. A dialog whose file gave it no button to leave by is not
+// shown: the session does what its safe button does (continue, give up, home), with a log line.
 
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"

@@ -3,6 +3,7 @@
 // Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
 #include "engine/backends/SdlImageLoader.h"
 
+#include "engine/backends/PictureTruncation.h"
 #include "engine/core/Log.h"
 
 #include <cstring>
@@ -75,6 +76,8 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
 
 #endif
+
+bool SdlImageLoader::isTruncated(std::string_view bytes) const { return isTruncatedPicture(bytes); }
 
 void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 

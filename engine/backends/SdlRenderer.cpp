@@ -307,6 +307,10 @@ SdlTexture* SdlRenderer::handleFor(Texture& texture) {
     if (texture.isAwaited()) {
         return nullptr; // drawn once its file has come
     }
+    // A picture that could not be decoded has said so once; it draws nothing, frame after frame.
+    if (texture.getImage().empty()) {
+        return nullptr;
+    }
     std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage(), _software);
     if (!uploaded) {
         return nullptr;

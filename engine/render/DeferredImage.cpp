@@ -5,9 +5,9 @@
 namespace eng {
 
 DeferredImage::DeferredImage(std::string name, std::string bytes, PictureSize size,
-                             std::shared_ptr<const ImageLoader> loader)
+                             std::shared_ptr<const ImageLoader> loader, bool cutShort)
     : _name(std::move(name)), _bytes(std::make_shared<const std::string>(std::move(bytes))),
-      _loader(std::move(loader)), _size(size) {}
+      _loader(std::move(loader)), _size(size), _cutShort(cutShort) {}
 
 void DeferredImage::decodeAhead() {
     if (_ready || _failed || _decoding) {
@@ -33,7 +33,9 @@ const Image& DeferredImage::pixels() {
         decoded = _loader->decode(*_bytes);
     }
     if (!decoded || decoded->width != _size.width || decoded->height != _size.height) {
-        logWarning("TextureCache: cannot decode picture '%s'", _name.c_str());
+        if (!_cutShort) {
+            logWarning("TextureCache: cannot decode picture '%s'", _name.c_str());
+        }
         _failed = true;
         return _pixels;
     }

@@ -16,9 +16,10 @@ namespace eng {
 
 class DeferredImage {
 public:
-    // `size` is what the file's header says; the decoded picture must have it.
+    // `size` is what the file's header says; the decoded picture must have it. A file known to be cut short
+    // has been told as it loaded: its failed decode adds no line.
     DeferredImage(std::string name, std::string bytes, PictureSize size,
-                  std::shared_ptr<const ImageLoader> loader);
+                  std::shared_ptr<const ImageLoader> loader, bool cutShort = false);
     DeferredImage(const DeferredImage&) = delete;
     DeferredImage& operator=(const DeferredImage&) = delete;
 
@@ -26,7 +27,7 @@ public:
     // Starts decoding on a worker thread, unless the pixels are at hand or on their way.
     void decodeAhead();
     // The pixels, waiting for or running their decode; an empty picture, with one log line naming the
-    // file, when they cannot be decoded.
+    // file (unless it was told cut short), when they cannot be decoded.
     const Image& pixels();
     // Frees the pixels; they are decoded again when next asked for.
     void drop();
@@ -47,6 +48,7 @@ private:
     Image _pixels;
     bool _ready = false;
     bool _failed = false;
+    bool _cutShort = false;
 };
 
 } // namespace eng

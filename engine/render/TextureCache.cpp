@@ -21,6 +21,15 @@ bool picturesAreDrawn() {
     return director && director->getRenderer();
 }
 
+// Whether the file stops before its end; it says so once, as the picture loads.
+bool tellIfCutShort(const ImageLoader& loader, std::string_view bytes, const std::string& name) {
+    const bool cutShort = loader.isTruncated(bytes);
+    if (cutShort) {
+        logWarning("TextureCache: picture '%s' is cut short: it shows in part or not at all", name.c_str());
+    }
+    return cutShort;
+}
+
 // A fresh texture with one reference the caller owns; null with one log line on failure.
 RefPtr<Texture> loadTexture(const std::string& name) {
     std::shared_ptr<const ImageLoader> loader = ImageLoader::installed();
@@ -34,11 +43,12 @@ RefPtr<Texture> loadTexture(const std::string& name) {
                    FileUtils::fullPathForAsset(name).c_str());
         return nullptr;
     }
+    const bool cutShort = tellIfCutShort(*loader, *bytes, name);
     // A picture the loader can size from its header is decoded later, on a worker thread when it will be
     // drawn; the scene can be built meanwhile, and a run that draws nothing never decodes it.
     if (std::optional<PictureSize> size = loader->probe(*bytes)) {
-        RefPtr<Texture> texture(
-            Texture::create(std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader)));
+        RefPtr<Texture> texture(Texture::create(
+            std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader, cutShort)));
         if (!texture) {
             logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
         } else if (picturesAreDrawn()) {
@@ -48,7 +58,9 @@ RefPtr<Texture> loadTexture(const std::string& name) {
     }
     std::optional<Image> image = loader->decode(*bytes);
     if (!image || image->empty()) {
-        logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        if (!cutShort) {
+            logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
+        }
         return nullptr;
     }
     return RefPtr<Texture>(Texture::create(std::move(*image)));
@@ -107,7 +119,8 @@ void TextureCache::pictureArrived(std::string_view name) {
                    FileUtils::fullPathForAsset(file).c_str());
         return;
     }
-    if (!texture->arrive(std::make_unique<DeferredImage>(file, std::move(*bytes), size, loader))) {
+    const bool cutShort = tellIfCutShort(*loader, *bytes, file);
+    if (!texture->arrive(std::make_unique<DeferredImage>(file, std::move(*bytes), size, loader, cutShort))) {
         logWarning("TextureCache: picture '%s' arrived with another size than expected", file.c_str());
         return;
     }

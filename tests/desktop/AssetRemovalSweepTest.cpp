@@ -2,18 +2,21 @@
 // plays a player's way through the screens for 600 frames (without the heroine's atlas the run refuses with
 // a line that says so), through the same embedding calls as every embedder, in one process per shard.
 // An abort, a sanitizer report or a hang fails the shard; a file the way reads must, when it is gone, be
-// named by a log line. The sanitizer build sweeps every file; the plain build, whose faults those runs
-// would show too, sweeps one shard as a sample.
+// named by a log line. Then, without each file it opens, a walk over every screen (ScreenWalk.h) must
+// find the way back to the cover from each, by taps alone and by keys alone. The sanitizer build sweeps
+// every file; the plain build, whose faults those runs would show too, sweeps one shard as a sample.
 //
 // The surface is small, so that drawing every frame stays cheap; TAVOLINE_FULL_SWEEP=1 draws at the design
 // size and also runs each file cut to half its length.
 
 #include "app/EmbeddingOptions.h"
+#include "app/FieldView.h"
 #include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunnerOptions.h"
 #include "platform/Embedding.h"
 #include "platform/RecordingHost.h"
+#include "tests/desktop/ScreenWalk.h"
 #include "tests/support/BakedLayout.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
@@ -169,6 +172,34 @@ protected:
 
     // The way played on the copied assets as they are now, on a fresh settings folder.
     static Outcome play() {
+        auto next = _journey->begin();
+        return playWith(RendererChoice::OFFSCREEN, AudioChoice::MIXER, [&next](int frame) {
+            for (; next != _journey->end() && next->frame == static_cast<std::uint64_t>(frame); ++next) {
+                desktop::deliverScriptedEvent(*next);
+            }
+            tavoline_frame();
+            return frame < FRAMES;
+        });
+    }
+
+    // The walk over every screen on the copied assets as they are now, on a fresh settings folder. It
+    // draws nothing and plays no sound (the way above does both): what leaves a screen is all it looks
+    // at, and drawing would be most of its time.
+    static Outcome walk(testsupport::ScreenWalk& walker) {
+        FieldView view;
+        return playWith(RendererChoice::NONE, AudioChoice::NONE, [&walker, &view](int frame) {
+            for (const desktop::ScriptedEvent& event : walker.eventsBefore(frame, view)) {
+                desktop::deliverScriptedEvent(event);
+            }
+            tavoline_frame();
+            view = readFieldView();
+            return !walker.isDone();
+        });
+    }
+
+    // Starts the game, calls `playFrame` with frames 1, 2, ... while it answers true, and shuts it down.
+    template <class PlayFrame>
+    static Outcome playWith(RendererChoice renderer, AudioChoice audio, PlayFrame playFrame) {
         const int width = fullSweep() ? 960 : 96;
         const int height = fullSweep() ? 540 : 54;
         TemporaryFolder data(TemporaryFolder::inMemory());
@@ -181,8 +212,8 @@ protected:
         platform::RecordingHost host;
         host.provideEveryGameMethod();
         EmbeddingOptions options;
-        options.renderer = RendererChoice::OFFSCREEN;
-        options.audio = AudioChoice::MIXER;
+        options.renderer = renderer;
+        options.audio = audio;
         options.host = &host;
         options.start = StartScene::COVER;
         configureEmbedding(options);
@@ -192,12 +223,7 @@ protected:
         outcome.started = tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
                                          width, height) == 1;
         if (outcome.started) {
-            auto next = _journey->begin();
-            for (int frame = 1; frame <= FRAMES; ++frame) {
-                for (; next != _journey->end() && next->frame == static_cast<std::uint64_t>(frame); ++next) {
-                    desktop::deliverScriptedEvent(*next);
-                }
-                tavoline_frame();
+            for (int frame = 1; playFrame(frame); ++frame) {
             }
         }
         tavoline_shutdown();
@@ -291,6 +317,37 @@ TEST_P(AssetRemovalSweep, AnAtlasPictureTooSmallForItsFramesIsTold) {
                                                line.find("too small") != std::string::npos;
                                     }))
                 << ::testing::PrintToString(outcome.logLines);
+        }
+    }
+}
+
+// From every screen the cover is reached again, by taps alone and by keys alone, whatever file is gone;
+// and a tap aimed where a layout puts a button finds it there. Only the files the walk opens can change
+// it, so only their loss is walked.
+TEST_P(AssetRemovalSweep, WithAnyOneFileGoneEveryScreenLeadsBackToTheCover) {
+    OpenedFiles watcher(_assets->path());
+    testsupport::ScreenWalk intact(TAVOLINE_BAKED_ASSETS_DIR);
+    walk(intact);
+    const std::set<std::string> walked = watcher.collect();
+    ASSERT_TRUE(intact.isDone());
+    ASSERT_EQ(intact.problems(), std::vector<std::string>{});
+    for (const char* screen :
+         {"shop", "rank", "help", "loading", "intro", "run", "run pause", "run revive", "run over"}) {
+        ASSERT_TRUE(intact.seen().contains(screen)) << "the walk never showed " << screen;
+    }
+    for (const std::string& file : filesOfShard(GetParam())) {
+        if (!walked.contains(file)) {
+            continue;
+        }
+        SCOPED_TRACE("without " + file);
+        const fs::path path = pathOf(file);
+        const fs::path aside = path.string() + ".removed";
+        fs::rename(path, aside);
+        testsupport::ScreenWalk walker(TAVOLINE_BAKED_ASSETS_DIR);
+        const Outcome outcome = walk(walker);
+        fs::rename(aside, path);
+        if (outcome.started) {
+            EXPECT_EQ(walker.problems(), std::vector<std::string>{});
         }
     }
 }

@@ -95,31 +95,46 @@ TEST_F(DesktopHostTest, UnknownMethodsAreMissing) {
     EXPECT_EQ(quitRequests, 0);
 }
 
+// A value the host could not answer is refused with a line naming the option and what it takes; the
+// options keep their defaults.
 TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
     struct Case {
         const char* name;
         const char* argument;
         bool recognised;
+        bool refused;
         int openDay;
         int packageType;
         int showAgreement;
     };
     const Case cases[] = {
-        {"open day", "--open-day=20240517", true, 20240517, 0, 1},
-        {"package type", "--package-type=2", true, 0, 2, 1},
-        {"agreement hidden", "--show-agreement=0", true, 0, 0, 0},
-        {"negative", "--open-day=-1", true, -1, 0, 1},
-        {"not a number keeps the default", "--package-type=two", true, 0, 0, 1},
-        {"trailing junk keeps the default", "--open-day=2024x", true, 0, 0, 1},
-        {"empty keeps the default", "--show-agreement=", true, 0, 0, 1},
-        {"someone else's option", "--headless", false, 0, 0, 1},
-        {"no value part", "--open-day", false, 0, 0, 1},
+        {"open day", "--open-day=20240517", true, false, 20240517, 0, 1},
+        {"open day from the start", "--open-day=0", true, false, 0, 0, 1},
+        {"package type", "--package-type=2", true, false, 0, 2, 1},
+        {"agreement hidden", "--show-agreement=0", true, false, 0, 0, 0},
+        {"negative open day", "--open-day=-1", true, true, 0, 0, 1},
+        {"open day not a date", "--open-day=20240230", true, true, 0, 0, 1},
+        {"open day not a number", "--open-day=abc", true, true, 0, 0, 1},
+        {"package type 0", "--package-type=0", true, true, 0, 0, 1},
+        {"package type 3", "--package-type=3", true, true, 0, 0, 1},
+        {"package type -1", "--package-type=-1", true, true, 0, 0, 1},
+        {"package type not a number", "--package-type=two", true, true, 0, 0, 1},
+        {"agreement 2", "--show-agreement=2", true, true, 0, 0, 1},
+        {"trailing junk", "--open-day=2024x", true, true, 0, 0, 1},
+        {"empty", "--show-agreement=", true, true, 0, 0, 1},
+        {"someone else's option", "--headless", false, false, 0, 0, 1},
+        {"no value part", "--open-day", false, false, 0, 0, 1},
     };
-    const testsupport::LogCapture silenced;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopHostOptions options;
-        EXPECT_EQ(platform::parseHostOption(c.argument, options), c.recognised);
+        std::string error;
+        EXPECT_EQ(platform::parseHostOption(c.argument, options, error), c.recognised);
+        EXPECT_EQ(!error.empty(), c.refused) << error;
+        if (c.refused) {
+            const std::string option(c.argument, std::string_view(c.argument).find('='));
+            EXPECT_NE(error.find(option), std::string::npos) << error;
+        }
         EXPECT_EQ(options.openDay, c.openDay);
         EXPECT_EQ(options.packageType, c.packageType);
         EXPECT_EQ(options.showAgreement, c.showAgreement);

@@ -3,6 +3,7 @@
 
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/desktop/RunnerProcess.h"
+#include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -19,6 +20,8 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::writeRunAssets(_assets.path());
+        // The HUD's too: a lost focus pauses the run with its dialog.
+        testsupport::writeHudAssets(_assets.path());
         _work.write("input.txt", "# jump at frame 20, tap for the double jump at 40\n"
                                  "20 key jump\n"
                                  "40 tap 480 270\n"
@@ -103,6 +106,65 @@ TEST_F(HeadlessRunTest, ABadInputLineIsLoggedWithItsFileAndLine) {
     ASSERT_EQ(run("run"), 0);
     const std::string log = _work.read("run.log");
     EXPECT_NE(log.find(_work.file("input.txt") + ":4"), std::string::npos) << log;
+}
+
+// A command line the runner cannot carry out is refused before anything plays: one line naming the option
+// and why, exit status 2, and nothing written.
+TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPlays) {
+    _work.write("not-a-folder", "");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* option; // named by the line
+    };
+    const Case cases[] = {
+        {"a folder for a script", {"--input", _work.path()}, "--input"},
+        {"a script that is not there", {"--input", _work.file("missing.txt")}, "--input"},
+        {"a screenshot after the last frame",
+         {"--screenshot", _work.file("s.png"), "--at", "50"},
+         "--screenshot"},
+        {"a screenshot that takes no bytes", {"--screenshot", "/proc/version", "--at", "1"}, "--screenshot"},
+        {"a screenshot in a missing folder",
+         {"--screenshot", _work.file("no/s.png"), "--at", "1"},
+         "--screenshot"},
+        {"an input record that takes no bytes", {"--record-input", "/proc/version"}, "--record-input"},
+        {"an event log in a missing folder", {"--events", _work.file("no/e.jsonl")}, "--events"},
+        {"a data folder that is a file", {"--data-dir", _work.file("not-a-folder")}, "--data-dir"},
+        {"a day February lacks", {"--date", "2024-02-30"}, "--date"},
+        {"a negative hour", {"--time", "-1:00:00"}, "--time"},
+        {"package type 0", {"--package-type=0"}, "--package-type"},
+        {"agreement 2", {"--show-agreement=2"}, "--show-agreement"},
+        {"open day -1", {"--open-day=-1"}, "--open-day"},
+        {"open day not a number", {"--open-day=abc"}, "--open-day"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"--headless",   "--frames", "5",
+                                              "--start",      "run",      "--assets",
+                                              _assets.path(), "--trace",  _work.file("refused.jsonl")};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const int status = testsupport::runRunner(arguments, _work.file("refused.log"));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const std::string log = _work.read("refused.log");
+        const std::string first = log.substr(0, log.find('\n'));
+        EXPECT_NE(first.find(c.option), std::string::npos) << log;
+        EXPECT_EQ(_work.read("refused.jsonl"), "") << "nothing played";
+    }
+}
+
+// The host's exit ends the run early: a screenshot asked for a later frame is missing, and the run says
+// so and fails.
+TEST_F(HeadlessRunTest, ARunThatEndsBeforeItsScreenshotFails) {
+    _work.write("leave.txt", "3 key back\n");
+    const int status = testsupport::runRunner({"--headless", "--frames", "20", "--assets", _assets.path(),
+                                               "--input", _work.file("leave.txt"), "--screenshot",
+                                               _work.file("late.png"), "--at", "10"},
+                                              _work.file("leave.log"));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(_work.read("leave.log").find("late.png --at 10 was not taken"), std::string::npos)
+        << _work.read("leave.log");
 }
 
 // A script changes the headless surface as a window system changes a window: a resize shows the same

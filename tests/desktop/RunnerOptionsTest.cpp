@@ -60,6 +60,16 @@ TEST(RunnerOptionsTest, ReadsTheBotsGoalsInAnyOrder) {
     EXPECT_FALSE(parse({"--headless"}, error)->autoplay);
 }
 
+TEST(RunnerOptionsTest, TakesALeapDayAndAScreenshotOnTheLastFrame) {
+    std::string error;
+    const auto leap =
+        parse({"--headless", "--date", "2024-02-29", "--screenshot", "a.png", "--at", "600"}, error);
+    ASSERT_TRUE(leap) << error;
+    EXPECT_EQ(leap->date->tm_mday, 29);
+    EXPECT_TRUE(parse({"--screenshot", "a.png", "--at", "100000"}, error))
+        << "a window runs until it is closed";
+}
+
 TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
     struct Case {
         const char* name;
@@ -83,6 +93,19 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"item without a count", {"--headless", "--autoplay", "--buy", "books"}},
         {"replay and a script", {"--replay", "best.replay", "--input", "a.txt"}},
         {"replay and the bot", {"--headless", "--autoplay", "--replay", "best.replay"}},
+        {"a day the month lacks", {"--date", "2024-02-30"}},
+        {"a day of a year with no leap day", {"--date", "2023-02-29"}},
+        {"a negative hour", {"--time", "-1:00:00"}},
+        {"a screenshot after the last frame",
+         {"--headless", "--screenshot", "a.png", "--at", "50", "--frames", "5"}},
+        {"a screenshot after the headless run's ten seconds",
+         {"--headless", "--screenshot", "a.png", "--at", "601"}},
+        {"package type 0", {"--package-type=0"}},
+        {"package type 3", {"--package-type=3"}},
+        {"package type -1", {"--package-type=-1"}},
+        {"agreement 2", {"--show-agreement=2"}},
+        {"open day -1", {"--open-day=-1"}},
+        {"open day not a number", {"--open-day=abc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,8 +6,11 @@
 #include "hud/OverDialog.h"
 #include "hud/PauseDialog.h"
 #include "hud/ReviveDialog.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SessionTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -251,6 +254,56 @@ TEST_F(DialogsTest, GivingUpShowsTheResultDialogOverTheFrozenRun) {
     tap(dialogButton(DialogButtonAt::FIRST_Y));
     step();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shop.get());
+}
+
+// A dialog whose file is gone has no button to leave it by: the session does what the dialog's safe button
+// does, with a line naming the file, and the run's end still pays and saves.
+TEST_F(DialogsTest, ADialogWithoutItsFileDoesWhatItsSafeButtonDoes) {
+    struct Case {
+        const char* file;
+        bool dies;
+        bool givesUp; // on a revive dialog that shows
+    };
+    const Case cases[] = {
+        {PauseDialog::LAYOUT_FILE, false, false},
+        {ReviveDialog::LAYOUT_FILE, true, false},
+        {OverDialog::LAYOUT_FILE, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path file = std::filesystem::path(assetsFolder()->path()) / c.file;
+        const std::filesystem::path aside = file.string() + ".gone";
+        std::filesystem::rename(file, aside);
+        testsupport::LogCapture log;
+        eng::RefPtr<eng::Scene> cover = eng::Scene::create();
+        RunExits::setCoverMaker([&] { return cover.get(); });
+        start({.highScore = 0});
+        std::filesystem::rename(aside, file);
+        step(60 * 5);
+        if (!c.dies) {
+            session().DoPause();
+            EXPECT_EQ(session().getShownDialogName(), std::string());
+            EXPECT_TRUE(session()._isPlaying) << "the run goes on, as continue would have it";
+        } else {
+            die();
+            if (c.givesUp) {
+                tap(giveUpButton());
+            }
+            step();
+            EXPECT_GT(saved().getHighScore(), 0) << "the run's end saved its score";
+            const bool home = eng::Director::getInstance()->getRunningScene() == cover.get();
+            EXPECT_EQ(home, c.givesUp) << "the result dialog goes home as its home button does";
+            if (!home) {
+                EXPECT_EQ(session().getShownDialogName(), std::string("over"));
+            }
+        }
+        const std::vector<std::string> lines = log.all();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            return line.find(c.file) != std::string::npos &&
+                   line.find("no button leaves") != std::string::npos;
+        })) << ::testing::PrintToString(lines);
+        finish();
+    }
 }
 
 TEST_F(DialogsTest, TaskBarShowsWholePercentsOfFifteenTasks) {

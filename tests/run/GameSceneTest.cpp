@@ -2,6 +2,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "tests/run/MainLayerProbe.h"
+#include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
 
 #include <vector>
@@ -34,6 +35,12 @@ std::ostream& operator<<(std::ostream& out, const RunState& s) {
 
 class GameSceneTest : public testsupport::RunTest {
 protected:
+    // With the HUD's assets too: a pause needs its dialog, or the run goes on.
+    static void SetUpTestSuite() {
+        RunTest::SetUpTestSuite();
+        testsupport::writeHudAssets(assetsFolder()->path());
+    }
+
     GameScene& session() { return *scenario().session(); }
     MainLayer& world() { return *scenario().world(); }
 

@@ -1,6 +1,7 @@
 #include "data/EncrytionUtil.h"
 #include "engine/input/InputDispatcher.h"
 #include "tests/run/MainLayerProbe.h"
+#include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
 
 namespace {
@@ -10,6 +11,12 @@ constexpr int JUMP_FRAMES = 48; // 0.8 s
 
 class MainLayerHeroTest : public testsupport::RunTest {
 protected:
+    // With the HUD's assets too: a pause needs its dialog, or the run goes on.
+    static void SetUpTestSuite() {
+        RunTest::SetUpTestSuite();
+        testsupport::writeHudAssets(assetsFolder()->path());
+    }
+
     MainLayer& world() { return *scenario().world(); }
     HeroSprite& hero() { return *world().getHero(); }
 

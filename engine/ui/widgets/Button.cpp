@@ -3,12 +3,13 @@
 namespace eng::ui {
 
 namespace {
-void loadOrClear(Picture& picture, const std::string& file) {
+// False when the file cannot be read.
+bool loadOrClear(Picture& picture, const std::string& file) {
     if (file.empty()) {
         picture = Picture();
-    } else {
-        picture.load(file);
+        return true;
     }
+    return picture.load(file);
 }
 } // namespace
 
@@ -36,8 +37,9 @@ bool Button::init(const std::string& normal, const std::string& pressed, const s
 }
 
 void Button::loadTextureNormal(const std::string& file) {
-    loadOrClear(_normal, file);
-    setContentSize(_normal.getSize());
+    if (loadOrClear(_normal, file)) {
+        setContentSize(_normal.getSize());
+    }
 }
 
 void Button::loadTexturePressed(const std::string& file) { loadOrClear(_pressed, file); }

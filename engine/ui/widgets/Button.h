@@ -1,8 +1,10 @@
 #pragma once
 // A touch-enabled widget with a normal picture, a pressed one (shown while a touch that began on it is
 // over it) and a disabled one. Missing pressed or disabled pictures fall back to the normal one. Its size
-// follows the normal picture. Buttons swallow the touches they take, and take the keyboard and pad focus
-// while they take touches (engine/ui/KeyFocus.h).
+// follows the normal picture; a normal picture that cannot be read leaves the size as it was, so taps and
+// the focus still find the button where it was placed (a layout gives its buttons their size). Buttons
+// swallow the touches they take, and take the keyboard and pad focus while they take touches
+// (engine/ui/KeyFocus.h).
 
 #include "engine/ui/Focusable.h"
 #include "engine/ui/Picture.h"

@@ -17,8 +17,9 @@ bool ImageView::init(const std::string& file) {
 }
 
 void ImageView::loadTexture(const std::string& file) {
-    _picture.load(file);
-    setContentSize(_picture.getSize());
+    if (_picture.load(file)) {
+        setContentSize(_picture.getSize());
+    }
 }
 
 void ImageView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -1,5 +1,6 @@
 #pragma once
-// A widget that shows one picture; its size follows the picture.
+// A widget that shows one picture; its size follows the picture. A picture that cannot be read leaves the
+// size as it was, so what the view holds stays where it was placed (a layout gives such views their size).
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/widgets/Widget.h"
@@ -15,7 +16,7 @@ public:
     bool init() override;
     bool init(const std::string& file);
 
-    // A picture that cannot be read leaves the view blank (one log line names the file).
+    // A picture that cannot be read leaves the view blank (one log line names the file) at its size.
     void loadTexture(const std::string& file);
     const std::string& getTextureFile() const { return _picture.getName(); }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/BakedLayout.h"
 
 #include <span>
 
@@ -217,6 +218,23 @@ TEST_F(SdlRendererTest, APictureFileDrawsAndGivesItsPixelsAgainAfterTheUpload) {
     EXPECT_EQ(frame.pixelAt(3, 31), BLUE);
     EXPECT_EQ(sprite->getTexture()->getImage().pixelAt(3, 0), BLUE);
     EXPECT_TRUE(logLines().empty());
+}
+
+// A picture file cut short says so as it loads, in one line; it draws nothing then, frame after frame,
+// with no more lines.
+TEST_F(SdlRendererTest, APictureFileCutShortIsToldOnceAndDrawsNothing) {
+    writePng("whole.png", redBlue());
+    const std::string whole = testsupport::readBytes(assetsFolder() / "whole.png");
+    writeAsset("cut.png", whole.substr(0, whole.size() - 20));
+    Sprite* sprite = Sprite::create("cut.png");
+    ASSERT_NE(sprite, nullptr);
+    place(sprite, 0);
+    const Image first = drawFrame();
+    drawFrame();
+    EXPECT_EQ(first.pixelAt(0, 31), BLACK);
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("'cut.png' is cut short"), std::string::npos) << lines[0];
 }
 
 // A picture whose file is still on its way lays the scene out at its size, draws nothing, says nothing,

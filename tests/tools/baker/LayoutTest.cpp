@@ -182,6 +182,26 @@ TEST(LayoutTest, EveryNamedPictureIsBakedAndEveryTextFitsItsStrip) {
     }
 }
 
+// A layout gives each button and each picture that holds widgets its size, so that they keep their place
+// when the picture is lost; the size is the picture's own.
+TEST(LayoutTest, EveryButtonAndHoldingPictureHasItsPicturesSize) {
+    for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
+        SCOPED_TRACE(screen.file);
+        for (const Placed& widget : placed(screen.file)) {
+            const Json& json = *widget.widget;
+            const bool holds = widget.kind == "image" && json.contains("children");
+            if (widget.kind != "button" && !holds) {
+                continue;
+            }
+            SCOPED_TRACE(widget.name);
+            ASSERT_TRUE(json.contains("size"));
+            const Size picture = pictureSize(json.at(widget.kind == "button" ? "normal" : "image"));
+            EXPECT_EQ(json["size"][0].get<float>(), picture.width);
+            EXPECT_EQ(json["size"][1].get<float>(), picture.height);
+        }
+    }
+}
+
 TEST(LayoutTest, ButtonsLieOnTheDesignScreen) {
     for (const baked::ScreenWidgets& screen : baked::screenWidgets()) {
         SCOPED_TRACE(screen.file);

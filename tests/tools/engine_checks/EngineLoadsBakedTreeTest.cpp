@@ -53,6 +53,20 @@ protected:
     testsupport::LogCapture log;
 };
 
+// Calls `check` with each baked PNG and JPEG file, which the engine decodes itself, and its bytes.
+template <class Check> void forEachPngAndJpeg(Check check) {
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
+        const std::string extension = file.path().extension().string();
+        if (extension == ".png" || extension == ".jpg") {
+            SCOPED_TRACE(file.path().string());
+            check(file.path(), baked::readFile(file.path()));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Sizes as "width x height", so that a failure reads.
 std::string describe(const eng::Size& size) {
     return std::to_string(static_cast<int>(size.width)) + " x " +
@@ -139,18 +153,11 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
 
 // The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
-    int checked = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
-        const std::string extension = file.path().extension().string();
-        if (extension != ".png" && extension != ".jpg") {
-            continue;
-        }
-        SCOPED_TRACE(file.path().string());
-        const std::string bytes = baked::readFile(file.path());
+    forEachPngAndJpeg([](const std::filesystem::path& file, const std::string& bytes) {
         const eng::SdlImageLoader loader;
         const std::optional<eng::PictureSize> size = loader.probe(bytes);
         const std::optional<eng::Image> decoded = loader.decode(bytes);
-        const baked::Surface expected = baked::loadPicture(file.path());
+        const baked::Surface expected = baked::loadPicture(file);
         ASSERT_TRUE(size && decoded && expected) << "the engine decodes every baked picture in its own way";
         ASSERT_EQ(decoded->width, expected->w);
         ASSERT_EQ(decoded->height, expected->h);
@@ -165,9 +172,21 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
                             rowBytes) != 0;
         }
         EXPECT_EQ(differingRows, 0);
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
+    });
+}
+
+// A picture file cut anywhere before the end its format marks is told as cut short, its decoder stopping
+// early; a whole one is not, nor one with bytes after its end.
+TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
+    forEachPngAndJpeg([](const std::filesystem::path&, const std::string& bytes) {
+        const eng::SdlImageLoader loader;
+        EXPECT_FALSE(loader.isTruncated(bytes));
+        EXPECT_FALSE(loader.isTruncated(bytes + std::string(16, '\0')));
+        for (std::size_t length :
+             {bytes.size() / 4, bytes.size() / 2, bytes.size() * 3 / 4, bytes.size() - 1}) {
+            EXPECT_TRUE(loader.isTruncated(bytes.substr(0, length))) << length << " of " << bytes.size();
+        }
+    });
 }
 
 TEST_F(EngineLoadsBakedTreeTest, EveryLayoutBuildsWithEveryTagItsScreenFindsOfTheKindItNeeds) {

@@ -76,7 +76,7 @@ Widget cover() {
 }
 
 Widget pauseDialog() {
-    Widget panel = Widget::image("panel", 1, PAUSE_PANEL.name);
+    Widget panel = Widget::image("panel", 1, PAUSE_PANEL);
     const float x = PAUSE_PANEL.width / 2.0f;
     panel.child(Widget::button("resume", 901, RESUME_BUTTON).at(x, 225))
         .child(Widget::button("restart", 902, RESTART_BUTTON).at(x, 150))
@@ -87,10 +87,13 @@ Widget pauseDialog() {
 // Give up opens the result dialog, whose buttons all leave the run along its bottom: the panel stands a
 // little above the middle and give up high enough in it that a quick second tap on it finds no button.
 Widget reviveDialog() {
-    Widget panel = Widget::image("panel", 38, REVIVE_PANEL.name);
+    Widget panel = Widget::image("panel", 38, REVIVE_PANEL);
     const float x = REVIVE_PANEL.width / 2.0f;
     const float reviveY = 142;
-    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE).at(398, reviveY).hidden();
+    Widget badge = Widget::image("feather badge", 313, FEATHER_BADGE)
+                       .sized(FEATHER_BADGE_WIDTH, FEATHER_BADGE_HEIGHT)
+                       .at(398, reviveY)
+                       .hidden();
     badge.child(Widget::text("feathers", 314, "0", DIALOG_DIGITS)
                     .anchor(0, 0.5f)
                     .at(FEATHER_BADGE_HEIGHT, FEATHER_BADGE_HEIGHT / 2.0f)
@@ -107,13 +110,15 @@ Widget reviveDialog() {
 Widget resultDialog() {
     const float labelX = 260;
     const float numberX = 280;
-    Widget panel = Widget::image("panel", 1, OVER_PANEL.name);
+    Widget panel = Widget::image("panel", 1, OVER_PANEL);
     Widget runNumbers = Widget::panel("run numbers", 3, OVER_PANEL.width, 76).at(0, 237);
     runNumbers.child(label(SCORE_LABEL, labelX, 58))
         .child(number("score", 912, numberX, 58))
         .child(label(EARNED_LABEL, labelX, 18))
         .child(number("coins earned", 913, numberX, 18));
-    Widget taskTrack = Widget::image("task track", -1, TASK_BAR_TRACK.name).at(280, 118);
+    Widget taskTrack = Widget::image("task track", -1, TASK_BAR_TRACK.name)
+                           .sized(TASK_BAR_TRACK.width, TASK_BAR_TRACK.height)
+                           .at(280, 118);
     taskTrack.child(Widget::loadingBar("task progress", 914, TASK_BAR_FILL)
                         .at(TASK_BAR_TRACK.width / 2.0f, TASK_BAR_TRACK.height / 2.0f));
     panel.child(label(BEST_LABEL, labelX, 335))
@@ -134,12 +139,15 @@ Widget resultDialog() {
 void addShopItem(Widget& panel, const char* item, const char* card, float x, int buyTag, int badgeTag,
                  int numberTag) {
     Widget badge = Widget::image(std::string(item) + " badge", badgeTag, COUNT_BADGE)
+                       .sized(COUNT_BADGE_SIZE, COUNT_BADGE_SIZE)
                        .at(SHOP_CARD_WIDTH - 32.0f, SHOP_CARD_HEIGHT - 78.0f)
                        .hidden();
     badge.child(Widget::text(std::string(item) + " count", numberTag, "0", DIALOG_DIGITS)
                     .at(COUNT_BADGE_SIZE / 2.0f, COUNT_BADGE_SIZE / 2.0f)
                     .scale(0.8f));
-    Widget cardImage = Widget::image(std::string(item) + " card", -1, card).at(x, 180);
+    Widget cardImage = Widget::image(std::string(item) + " card", -1, card)
+                           .sized(SHOP_CARD_WIDTH, SHOP_CARD_HEIGHT)
+                           .at(x, 180);
     cardImage.child(std::move(badge));
     panel.child(std::move(cardImage))
         .child(Widget::button(std::string("buy ") + item, buyTag, BUY_BUTTON).at(x, 45));
@@ -149,8 +157,8 @@ void addShopItem(Widget& panel, const char* item, const char* card, float x, int
 // keeps to the right: narrow enough for a 4:3 screen, 720 units wide, and clear of the back button.
 Widget shop() {
     const float rightMargin = 10;
-    Widget panel = Widget::image("shop", 22, SHOP_PANEL.name)
-                       .at(DESIGN_WIDTH - rightMargin - SHOP_PANEL.width / 2.0f, 250);
+    Widget panel =
+        Widget::image("shop", 22, SHOP_PANEL).at(DESIGN_WIDTH - rightMargin - SHOP_PANEL.width / 2.0f, 250);
     panel.child(label(COINS_LABEL, 530, 314)).child(number("coins", 302, 540, 314));
     addShopItem(panel, "shield", SHIELD_CARD, 100, 304, 305, 306);
     addShopItem(panel, "call book", CALL_BOOK_CARD, 280, 308, 309, 310);
@@ -179,7 +187,7 @@ Widget help() {
 // the shop's. The list view of the rows goes into the rows panel; the hint shows while the list is empty.
 Widget rankList() {
     const float rightMargin = 10;
-    Widget panel = Widget::image("rank panel", -1, RANK_PANEL.name)
+    Widget panel = Widget::image("rank panel", -1, RANK_PANEL)
                        .at(DESIGN_WIDTH - rightMargin - RANK_PANEL.width / 2.0f, 250);
     panel
         .child(Widget::panel("rank rows", 801, RANK_ROW_WIDTH, 295)

@@ -20,8 +20,14 @@ Widget Widget::image(std::string name, int tag, std::string picture) {
     return widget;
 }
 
+Widget Widget::image(std::string name, int tag, const ui::PanelArt& panel) {
+    return std::move(image(std::move(name), tag, panel.name).sized(panel.width, panel.height));
+}
+
+// A button keeps its size without its picture: taps and the focus still find it where it belongs.
 Widget Widget::button(std::string name, int tag, const ui::ButtonArt& art) {
     Widget widget("button", std::move(name), tag);
+    widget.sized(art.width, art.height);
     widget._fields["normal"] = art.normal;
     if (art.pressed != nullptr) {
         widget._fields["pressed"] = art.pressed;
@@ -51,6 +57,11 @@ Widget Widget::loadingBar(std::string name, int tag, const ui::BarArt& bar) {
 
 Widget& Widget::at(float x, float y) {
     _fields["position"] = {x, y};
+    return *this;
+}
+
+Widget& Widget::sized(float width, float height) {
+    _fields["size"] = {width, height};
     return *this;
 }
 

@@ -38,7 +38,7 @@ const std::array<const char*, 14> HINTS = {
     "After a lost shield you cannot be hurt for a moment.",
     "The call book sends an eagle that clears the screen.",
     "A feather brings you back to life where you fell.",
-    "No feather? With more than 1500 coins, buy one for 1500.",
+    "No feather? Buy one for 1500 coins (you need at least 1501).",
     "Bosses come back until you beat them: keep jumping!",
     "Fire balls and light balls fill your super power.",
     "Every 20 points you run earn you one coin.",

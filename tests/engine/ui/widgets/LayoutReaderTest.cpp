@@ -177,6 +177,59 @@ TEST_F(LayoutReaderTest, AMissingPictureStillBuildsTheTreeWithOneLineNamingThePi
     EXPECT_NE(logLines()[0].find("ui/gone.png"), std::string::npos) << logLines()[0];
 }
 
+// A panel picture that is lost, empty or of another size, or a lost button picture, still leaves the
+// button where the layout puts it, at the size it gives: taps aimed at it find it. So does a picture
+// loaded later that cannot be read.
+TEST_F(LayoutReaderTest, SizedWidgetsKeepTheirPlaceWhateverBecomesOfTheirPictures) {
+    enum class Picture { DRAWN, EMPTY_FILE, LOST };
+    struct Case {
+        const char* name;
+        Picture panel;
+        int panelSide; // the drawn panel picture's width and height
+        bool buttonPicture;
+        bool reloadLostPictures;
+    };
+    const Case cases[] = {
+        {"intact", Picture::DRAWN, 0, true, false},
+        {"panel picture lost", Picture::LOST, 0, true, false},
+        {"panel picture empty", Picture::EMPTY_FILE, 0, true, false},
+        {"panel picture of another size", Picture::DRAWN, 30, true, false},
+        {"button picture lost", Picture::DRAWN, 0, false, false},
+        {"lost pictures loaded later", Picture::DRAWN, 0, true, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string panel = "ui/panel" + std::to_string(i) + ".png";
+        const std::string button = "ui/button" + std::to_string(i) + ".png";
+        if (c.panel == Picture::DRAWN) {
+            writePng(panel, c.panelSide > 0 ? solidImage(c.panelSide, c.panelSide, {255, 255, 255, 255})
+                                            : solidImage(300, 200, {255, 255, 255, 255}));
+        } else if (c.panel == Picture::EMPTY_FILE) {
+            writeAsset(panel, "");
+        }
+        if (c.buttonPicture) {
+            writePng(button, solidImage(40, 20, {255, 255, 255, 255}));
+        }
+        writeAsset("Sized.json", R"({"root": {"kind": "image", "tag": 1, "image": ")" + panel +
+                                     R"(", "size": [300, 200], "position": [480, 270], "children": [
+            {"kind": "button", "tag": 901, "normal": ")" +
+                                     button + R"(", "size": [40, 20], "position": [50, 40]}]}})");
+        ui::Widget* root = LayoutReader::load("Sized.json");
+        ASSERT_NE(root, nullptr);
+        auto* image = dynamic_cast<ui::ImageView*>(root);
+        auto* tapped = dynamic_cast<ui::Button*>(findWidgetByTag(root, 901));
+        ASSERT_TRUE(image && tapped);
+        if (c.reloadLostPictures) {
+            image->loadTexture("ui/gone.png");
+            tapped->loadTextureNormal("ui/gone.png");
+        }
+        EXPECT_EQ(root->getContentSize(), Size(300, 200));
+        EXPECT_EQ(tapped->getContentSize(), Size(40, 20));
+        EXPECT_EQ(tapped->convertToWorldSpace({20, 10}), Vec2(480 - 150 + 50, 270 - 100 + 40));
+    }
+}
+
 TEST_F(LayoutReaderTest, TheDeepestTreeAllowedBuilds) {
     EXPECT_NE(LayoutReader::build(nestedPanels(64), "Deep.json"), nullptr);
     EXPECT_TRUE(logLines().empty());

@@ -23,7 +23,7 @@ TEST(CaptionWordsTest, TheBuyFeatherWordsSayThePriceAndTheCoinsNeeded) {
         std::vector<const char*> phrases;
     };
     const Case cases[] = {{"ui/buy_feather.png", {"for 1500 coins", "at least 1501"}},
-                          {"gameIcon/hint11.png", {"more than 1500", "for 1500"}}};
+                          {"gameIcon/hint11.png", {"for 1500 coins", "at least 1501"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         for (const char* phrase : c.phrases) {

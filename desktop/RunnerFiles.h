@@ -1,0 +1,17 @@
+#pragma once
+// What the command line names on disk, checked before anything plays: the input script must be a file,
+// every output (trace, event log, input record, timings, screenshots) must take bytes, and the data
+// folder must take a file. A run that could not write what it was asked for would otherwise play on and
+// leave nothing behind.
+
+#include "desktop/RunnerOptions.h"
+
+#include <string>
+
+namespace desktop {
+
+// Empty when every file and folder the options name can be used; else one line naming the option, the
+// path and why.
+std::string checkRunnerFiles(const RunnerOptions& options);
+
+} // namespace desktop
