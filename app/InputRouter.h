@@ -44,6 +44,7 @@ public:
     const ReplayWatch* watching() const { return _watch.get(); }
     // Ends the watch where it stands, everything it fixed put back (the game shuts down).
     void stopWatching() { _watch.reset(); }
+    const ReplayRecorder& recorder() const { return _recorder; }
 
 protected:
     void begins(const eng::Node& world) override;

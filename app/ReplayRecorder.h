@@ -37,6 +37,9 @@ public:
     std::optional<std::string> ends(int score);
 
     bool isRecording() const { return _state == State::RECORDING; }
+    // The run's inputs so far, coded, and how many there are.
+    std::size_t recordedBytes() const { return _events.bytes().size(); }
+    std::uint64_t recordedInputs() const { return _events.count(); }
 
 private:
     enum class State { IDLE, ARMED, RECORDING };

@@ -8,6 +8,7 @@
 //
 // The scenario owns the process-wide state it changes and puts it back when it ends.
 
+#include "app/InputRouter.h"
 #include "data/SpriteData.h"
 #include "desktop/SharedScenario.h"
 #include "engine/backends/SdlImageLoader.h"
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -47,6 +49,9 @@ struct RunScenarioOptions {
     // Off: sounds go to a backend that keeps nothing (a benchmark's long run; a recording grows with
     // every sound), and audio() may not be called.
     bool recordSounds = true;
+    // The run's inputs and frames go through an input router, which records the run as the embedding
+    // does (router()); off, they reach the game directly.
+    bool recordRun = false;
 };
 
 class RunScenario {
@@ -77,6 +82,9 @@ public:
             options.beforeSession();
         }
 
+        if (options.recordRun) {
+            _router.emplace();
+        }
         _session = GameScene::create();
         if (_session) {
             _session->initGameBackground();
@@ -86,6 +94,7 @@ public:
 
     ~RunScenario() {
         _session = nullptr;
+        _router.reset();
         eng::Director::purge();
         eng::AutoreleasePool::drain();
         SpriteData::purge();
@@ -107,10 +116,16 @@ public:
     MainLayer* world() const { return _session ? _session->getMainLayer() : nullptr; }
     eng::RecordingAudioBackend& audio() const { return *_audio; }
     platform::RecordingHost& host() { return _host; }
+    // The router of a scenario that records its run; null otherwise.
+    InputRouter* router() { return _router ? &*_router : nullptr; }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            eng::Director::getInstance()->drawFrame();
+            if (_router) {
+                _router->frame(true);
+            } else {
+                eng::Director::getInstance()->drawFrame();
+            }
         }
     }
 
@@ -124,6 +139,7 @@ public:
 
 private:
     platform::RecordingHost _host;
+    std::optional<InputRouter> _router;
     eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
     eng::RefPtr<GameScene> _session;
 };
