@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class InputRouter : public RunRecording {
+class InputRouter final : public RunRecording {
 public:
     // The router of the started game, or null before the start and after the shutdown.
     static InputRouter* current();
