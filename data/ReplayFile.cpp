@@ -5,6 +5,8 @@
 #include "data/ReplayEventReader.h"
 
 #include <climits>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -13,6 +15,12 @@ constexpr std::uint64_t INVULNERABLE = 2;
 // Far more than any identity, build or date holds; a longer text is damage.
 constexpr std::size_t LONGEST_TEXT = 256;
 constexpr std::size_t CHECK_BYTES = 8;
+
+// A screen's side in design units, and the longest a screen settles, in seconds.
+constexpr float LARGEST_SIDE = 8192;
+constexpr float LONGEST_SETTLING = 60;
+
+bool isSize(float units) { return units > 0 && units <= LARGEST_SIDE; }
 
 ReplayReading problem(ReplayProblem which, std::string why) { return {std::nullopt, which, std::move(why)}; }
 
@@ -55,13 +63,24 @@ bool readBody(ReplayByteReader& in, Replay& replay) {
     replay.identity = in.text(LONGEST_TEXT);
     replay.build = in.text(LONGEST_TEXT);
     start.randomState = in.word64();
-    int* clock[] = {&start.clock.tm_year, &start.clock.tm_mon, &start.clock.tm_mday,
-                    &start.clock.tm_hour, &start.clock.tm_min, &start.clock.tm_sec};
-    for (int* field : clock) {
-        *field = readInt(in, sound);
+    // Year, month, day, hours, minutes, seconds, each within what a calendar and a clock show.
+    constexpr std::pair<int, int> CLOCK_RANGES[] = {{1900, 9999}, {1, 12}, {1, 31},
+                                                    {0, 23},      {0, 59}, {0, 60}};
+    int clock[std::size(CLOCK_RANGES)] = {};
+    for (std::size_t i = 0; i < std::size(CLOCK_RANGES); ++i) {
+        clock[i] = readInt(in, sound);
+        sound = sound && clock[i] >= CLOCK_RANGES[i].first && clock[i] <= CLOCK_RANGES[i].second;
     }
-    start.clock.tm_year -= 1900;
-    start.clock.tm_mon -= 1;
+    if (!sound) {
+        return false;
+    }
+    start.clock = std::tm{};
+    start.clock.tm_year = clock[0] - 1900;
+    start.clock.tm_mon = clock[1] - 1;
+    start.clock.tm_mday = clock[2];
+    start.clock.tm_hour = clock[3];
+    start.clock.tm_min = clock[4];
+    start.clock.tm_sec = clock[5];
     for (int* count : {&start.coins, &start.shields, &start.callBooks, &start.feathers, &start.highScore}) {
         *count = readInt(in, sound);
     }
@@ -76,9 +95,9 @@ bool readBody(ReplayByteReader& in, Replay& replay) {
     replay.finalScore = readInt(in, sound);
     replay.eventCount = in.varint();
     replay.events = in.text(in.remaining());
-    const bool plausible = flags < (FIRST_TIME | INVULNERABLE) * 2 && start.visible.width > 0 &&
-                           start.visible.height > 0 && start.settling >= 0 && start.clock.tm_mon >= 0 &&
-                           start.clock.tm_mon < 12;
+    const bool plausible = flags < (FIRST_TIME | INVULNERABLE) * 2 && isSize(start.visible.width) &&
+                           isSize(start.visible.height) && start.settling >= 0 &&
+                           start.settling <= LONGEST_SETTLING;
     return sound && plausible && !in.failed() && in.atEnd();
 }
 
