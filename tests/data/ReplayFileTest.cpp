@@ -151,6 +151,10 @@ TEST(ReplayFileTest, AFileThatIsNotSoundSaysWhichWay) {
     ++badEvent.eventCount;
     Replay laterEvent = someReplay();
     laterEvent.frames = 5'000'001;
+    Replay thirteenthMonth = someReplay();
+    thirteenthMonth.start.clock.tm_mon = 12;
+    Replay noScreen = someReplay();
+    noScreen.start.visible.width = 0;
 
     struct Case {
         const char* name;
@@ -171,6 +175,10 @@ TEST(ReplayFileTest, AFileThatIsNotSoundSaysWhichWay) {
         {"a newer format", withCheckMended(newer), ReplayProblem::NEWER_FORMAT, "of format 2, newer than 1"},
         {"an unknown input", ReplayFile::encode(badEvent), ReplayProblem::DAMAGED, "do not read as a run"},
         {"an input after the last frame", ReplayFile::encode(laterEvent), ReplayProblem::DAMAGED,
+         "do not read as a run"},
+        {"a thirteenth month", ReplayFile::encode(thirteenthMonth), ReplayProblem::DAMAGED,
+         "do not read as a run"},
+        {"a screen of no width", ReplayFile::encode(noScreen), ReplayProblem::DAMAGED,
          "do not read as a run"},
     };
     for (const Case& c : cases) {
