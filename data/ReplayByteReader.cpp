@@ -1,6 +1,6 @@
 #include "data/ReplayByteReader.h"
 
-#include <bit>
+#include <cstring>
 
 bool ReplayByteReader::take(std::size_t count) {
     if (_failed || count > remaining()) {
@@ -51,7 +51,9 @@ float ReplayByteReader::float32() {
     for (int byte = 0; byte < 4; ++byte) {
         bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(_bytes[_position++])) << (8 * byte);
     }
-    return std::bit_cast<float>(bits);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 std::string ReplayByteReader::text(std::size_t longest) {

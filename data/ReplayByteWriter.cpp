@@ -1,7 +1,5 @@
 #include "data/ReplayByteWriter.h"
 
-#include <bit>
-#include <cstring>
 
 void ReplayByteWriter::varint(std::uint64_t value) {
     while (value >= 0x80) {
@@ -20,7 +18,7 @@ void ReplayByteWriter::word64(std::uint64_t value) {
 }
 
 void ReplayByteWriter::float32(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = floatBits(value);
     for (int byte = 0; byte < 4; ++byte) {
         _bytes.push_back(static_cast<char>(bits >> (8 * byte)));
     }

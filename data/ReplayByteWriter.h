@@ -5,6 +5,7 @@
 // their length and bytes. Appending takes no heap memory while the buffer has room.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ public:
     void word64(std::uint64_t value);
     void float32(float value);
     void text(std::string_view text);
+
+    // The float's bits (the browser's standard library has no std::bit_cast).
+    static std::uint32_t floatBits(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
 
     static std::uint64_t zigzag(std::int64_t value) {
         return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);

@@ -2,7 +2,6 @@
 
 #include "data/ReplayByteWriter.h"
 
-#include <bit>
 #include <cmath>
 
 namespace {
@@ -56,7 +55,7 @@ void ReplayEventWriter::append(const ReplayEvent& event) {
 
 void ReplayEventWriter::coordinate(float value, float previous) {
     ReplayByteWriter out(_bytes);
-    if (std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(previous)) {
+    if (ReplayByteWriter::floatBits(value) == ReplayByteWriter::floatBits(previous)) {
         out.varint(0);
         return;
     }
@@ -65,7 +64,7 @@ void ReplayEventWriter::coordinate(float value, float previous) {
         const auto whole = static_cast<std::int64_t>(sixteenths);
         // Exactly what the reader will make of it (minus zero, for one, is not).
         const float readBack = static_cast<float>(whole) / SIXTEENTHS;
-        if (std::bit_cast<std::uint32_t>(readBack) == std::bit_cast<std::uint32_t>(value)) {
+        if (ReplayByteWriter::floatBits(readBack) == ReplayByteWriter::floatBits(value)) {
             out.varint(2 * (ReplayByteWriter::zigzag(whole) + 1));
             return;
         }
