@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/InputRouter.h"
+#include "app/SavingNotices.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
@@ -41,6 +42,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
             router->watch(std::move(replay), ReplayWatch::Look::SHOWN);
         }
     });
+    // What becomes of the player's progress is told over every screen.
+    director->setOverlay(SavingNotices::create());
     eng::Scene* first = createFirstScene(_start);
     if (first == nullptr) {
         eng::logError("app: the first scene could not be made");

@@ -37,6 +37,16 @@ bool started = false;
 // Calls that come before a successful start, or after the shutdown, find no game and do nothing.
 bool isRunning() { return delegate.has_value(); }
 
+// After each frame: what the writer thread finished is reported (and, when the embedder asked, waited for).
+void settleSaves() {
+    eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    if (runningOptions.savesSettleEachFrame) {
+        store.waitForWrites();
+    } else {
+        store.reportWrites();
+    }
+}
+
 } // namespace
 
 void configureEmbedding(const EmbeddingOptions& options) { chosenOptions = options; }
@@ -100,6 +110,7 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
     MainLayer::setInvulnerable(runningOptions.invulnerable);
     eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
     // A folder that cannot be used is logged by the store; the game still plays, it only cannot save.
+    eng::SettingsStore::getInstance().writeInBackground(true);
     eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
     eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     if (!installEmbeddingBackends(runningOptions, width, height)) {
@@ -123,12 +134,14 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
 void tavoline_frame(void) {
     if (isRunning()) {
         router->frame(true);
+        settleSaves();
     }
 }
 
 void tavoline_catch_up_frame(void) {
     if (isRunning()) {
         router->frame(false);
+        settleSaves();
     }
 }
 
@@ -221,9 +234,11 @@ void tavoline_shutdown(void) {
     eng::Director::purge();
     eng::SpriteFrameCache::purge();
     eng::TextureCache::purge();
+    // The one wait for the disk the game makes: for the last write.
     eng::SettingsStore& store = eng::SettingsStore::getInstance();
     store.flush();
     store.purge();
+    store.writeInBackground(false);
     removeEmbeddingBackends(runningOptions);
     MainLayer::setInvulnerable(false);
     delegate.reset();

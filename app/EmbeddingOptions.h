@@ -47,6 +47,10 @@ struct EmbeddingOptions {
     // Called after every flush that wrote the saved data into the data folder, for the game's life (the
     // browser copies the folder to its lasting storage then); empty: nothing is called.
     std::function<void()> savedDataWritten;
+    // The saved data is written by a thread of its own, so no frame waits for the disk; with this set,
+    // each frame ends by waiting for the writes it asked for, so that what a frame saved is on disk when
+    // it returns (the headless runner, the tests: a run that reads the file after a frame always sees it).
+    bool savesSettleEachFrame = false;
     // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
     bool invulnerable = false;
     // A replay (checked by ReplayFile) to watch from the first frame, in place of the first scene; bare:

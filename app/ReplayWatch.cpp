@@ -14,6 +14,8 @@
 
 namespace {
 eng::Director& director() { return *eng::Director::getInstance(); }
+
+constexpr int UNDER_NOTICES = -1;
 } // namespace
 
 std::unique_ptr<ReplayWatch> ReplayWatch::start(Replay replay, Look look) {
@@ -44,7 +46,12 @@ ReplayWatch::ReplayWatch(Replay replay, Look look)
     director().setSceneSettlingTime(start.settling);
     if (_look == Look::SHOWN) {
         _overlay = ReplayOverlay::create(start.visible);
-        director().setOverlay(_overlay.get());
+        // Over the run, under the notices the game shows over every screen.
+        if (eng::Node* notices = director().getOverlay()) {
+            notices->addChild(_overlay.get(), UNDER_NOTICES);
+        } else {
+            director().setOverlay(_overlay.get());
+        }
     }
 }
 
@@ -52,6 +59,8 @@ ReplayWatch::~ReplayWatch() {
     restoreSceneSettling();
     if (_overlay && director().getOverlay() == _overlay.get()) {
         director().setOverlay(nullptr);
+    } else if (_overlay) {
+        _overlay->removeFromParent();
     }
     MainLayer::setInvulnerable(_wasInvulnerable);
     eng::Clock::restore(_clock);

@@ -10,11 +10,17 @@
 //
 // The steady state is a second run of the process, started as the player restarts: the first run loads
 // what a process loads once (each picture and sound at its first showing) and is the warm-up; its own
-// figure is printed too. The runs are recorded as the embedding records every run (app/InputRouter.h):
-// the inputs go through the input router, which codes each into the replay's kept buffer; a second pair of
-// runs, not recorded, shows what the recording costs a frame. The second run is measured whole, from its
-// first frame to its last. Frames a second are counted in the process's CPU time: each call book saves the
-// player's data, and the wait for the disk is not the run's work (the wall-clock time is printed too).
+// figure is printed too. The second run is measured whole, from its first frame to its last. The runs are
+// recorded as the embedding records every run (app/InputRouter.h): the inputs go through the input router,
+// which codes each into the replay's kept buffer; a second pair of runs, not recorded, shows what the
+// recording costs a frame.
+//
+// Each call book saves the player's data, as the game saves it: the frame hands the file's text to the
+// settings store's writer thread, which writes it to disk (a temporary file on this machine's disk, two
+// fsyncs, a rename). The two are reported apart: the simulation is the CPU time of the thread that runs
+// the frames, handing over the saves included; the saving is the CPU time of every other thread (the
+// writer: mostly the kernel's open, write, fsync and rename), with the wall time the last write was waited
+// for at the end. The process's wall time is printed too.
 //
 // The runs are the shared scenario's (desktop/SharedScenario.h): its seed, its day and the assets this
 // build baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which
@@ -56,9 +62,21 @@ struct Tally {
     bool wasSuper = false;
     bool wasBossShow = false;
     std::uint64_t allocations = 0;
-    double cpuSeconds = 0;
+    // The frames' thread, and the process's other threads.
+    double simulationSeconds = 0;
+    double savingSeconds = 0;
     double wallSeconds = 0;
+    // After the last frame, until the last save was on disk.
+    double lastSaveWaitSeconds = 0;
+    // The times the file was written: saves that come faster than the disk are written once.
+    std::uint64_t writes = 0;
 };
+
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 void tap(testsupport::RunScenario& run) {
     const eng::Size window = eng::Director::getInstance()->getFrameSize();
@@ -101,13 +119,22 @@ void playFrame(testsupport::RunScenario& run, int frame, Tally& tally) {
 Tally playRun(testsupport::RunScenario& run) {
     Tally tally;
     const std::uint64_t allocationsBefore = heapAllocationCount();
-    const std::clock_t cpuStarted = std::clock();
+    eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    const std::uint64_t writesBefore = store.writesMade();
+    const double threadStarted = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStarted = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 0; frame < RUN_FRAMES; ++frame) {
         playFrame(run, frame, tally);
     }
-    tally.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    tally.cpuSeconds = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
+    const auto played = std::chrono::steady_clock::now();
+    tally.simulationSeconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStarted;
+    store.waitForWrites();
+    const auto saved = std::chrono::steady_clock::now();
+    tally.writes = store.writesMade() - writesBefore;
+    tally.savingSeconds = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStarted - tally.simulationSeconds;
+    tally.wallSeconds = std::chrono::duration<double>(saved - started).count();
+    tally.lastSaveWaitSeconds = std::chrono::duration<double>(saved - played).count();
     tally.allocations = heapAllocationCount() - allocationsBefore;
     return tally;
 }
@@ -151,7 +178,9 @@ std::optional<Runs> playTwoRuns(testsupport::RunScenarioOptions options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // On the disk, as a player's data folder is (not in memory): saving there costs what it costs a player.
     testsupport::TemporaryFolder settings;
+    eng::SettingsStore::getInstance().writeInBackground(true);
     testsupport::RunScenarioOptions options;
     if (argc > 1) {
         options.assetsFolder = argv[1];
@@ -175,15 +204,26 @@ int main(int argc, char** argv) {
     const Tally& second = recorded->second;
     std::printf("first run (the warm-up): %.3f heap allocations per frame (%llu in all)\n",
                 perFrame(first.allocations), static_cast<unsigned long long>(first.allocations));
-    std::printf("second run: %d frames in %.3f s of CPU time, %.3f s of wall time\n", RUN_FRAMES,
-                second.cpuSeconds, second.wallSeconds);
-    std::printf("frames per second: %.0f\n", RUN_FRAMES / second.cpuSeconds);
+    const double cpu = second.simulationSeconds + second.savingSeconds;
+    std::printf("second run: %d frames in %.3f s of CPU time (%.3f s the simulation, %.1f %%; %.3f s the "
+                "saving, %.1f %%), %.3f s of wall time\n",
+                RUN_FRAMES, cpu, second.simulationSeconds, 100 * second.simulationSeconds / cpu,
+                second.savingSeconds, 100 * second.savingSeconds / cpu, second.wallSeconds);
+    std::printf("frames per second of the simulation's CPU time: %.0f\n",
+                RUN_FRAMES / second.simulationSeconds);
+    std::printf("frames per second of the whole process's CPU time: %.0f\n", RUN_FRAMES / cpu);
+    // The run plays far faster than the clock, so most saves come while the disk is still busy.
+    std::printf("saving: %d saves (a call book each), written %llu times, %.3f ms of the other threads' CPU "
+                "time a write; the last on disk %.2f ms after the last frame\n",
+                second.callBooks, static_cast<unsigned long long>(second.writes),
+                second.writes > 0 ? 1000 * second.savingSeconds / static_cast<double>(second.writes) : 0.0,
+                1000 * second.lastSaveWaitSeconds);
     std::printf("heap allocations per frame (steady state): %.3f (%llu in all)\n",
                 perFrame(second.allocations), static_cast<unsigned long long>(second.allocations));
-    std::printf("recorded: %llu inputs in %zu bytes; the same run not recorded: %.0f frames per second, "
-                "%.3f s of wall time\n",
+    std::printf("recorded: %llu inputs in %zu bytes; the same run not recorded: %.0f frames per second of "
+                "the simulation's CPU time, %.3f s of wall time\n",
                 static_cast<unsigned long long>(recorded->recordedInputs), recorded->recordedBytes,
-                RUN_FRAMES / unrecorded->second.cpuSeconds, unrecorded->second.wallSeconds);
+                RUN_FRAMES / unrecorded->second.simulationSeconds, unrecorded->second.wallSeconds);
     std::printf("played: %d jump presses, %d call books; %d kills, %d super forms, %d boss shows; the run "
                 "ended in stage %d with a score of %u\n",
                 second.jumps, second.callBooks, second.kills, second.superForms, second.bossShows,

@@ -12,13 +12,13 @@ std::string& keyStorage() {
     static std::string storage = EncrytionUtil::BUILT_IN_KEY;
     return storage;
 }
+} // namespace
 
-bool isUsableKey(const std::string& candidate) {
+bool EncrytionUtil::isUsableKey(std::string_view candidate) {
     return !candidate.empty() && std::all_of(candidate.begin(), candidate.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
 }
-} // namespace
 
 const char* EncrytionUtil::key = EncrytionUtil::BUILT_IN_KEY;
 
@@ -32,11 +32,15 @@ int EncrytionUtil::decrytInt(const std::string& text) {
 }
 
 std::optional<int> EncrytionUtil::decrytIntExactly(const std::string& text) {
-    const std::string plain = encryt(text, key);
+    return decrytIntExactly(text, key);
+}
+
+std::optional<int> EncrytionUtil::decrytIntExactly(const std::string& text, const char* withKey) {
+    const std::string plain = encryt(text, withKey);
     int value = 0;
     const std::from_chars_result parsed = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     // Comparing with what encrytInt writes also refuses leading zeros and "-0".
-    if (parsed.ec != std::errc() || encrytInt(value) != text) {
+    if (parsed.ec != std::errc() || encryt(std::to_string(value), withKey) != text) {
         return std::nullopt;
     }
     return value;
@@ -74,4 +78,23 @@ void EncrytionUtil::chooseKey(const std::string& configured) {
     }
     keyStorage() = chosen;
     key = keyStorage().c_str();
+}
+
+std::vector<ScrambleKey> EncrytionUtil::keysToTry(const std::vector<std::string>& configured) {
+    std::vector<ScrambleKey> keys = {{key, "the key in use"}};
+    const auto add = [&keys](std::string_view letters, const char* origin) {
+        const bool known = std::any_of(
+            keys.begin(), keys.end(), [letters](const ScrambleKey& held) { return held.letters == letters; });
+        if (isUsableKey(letters) && !known) {
+            keys.push_back({std::string(letters), origin});
+        }
+    };
+    for (auto value = configured.rbegin(); value != configured.rend(); ++value) {
+        add(*value, "an earlier scrambleKey line of the settings folder");
+    }
+    if (const char* fromEnvironment = std::getenv(KEY_ENVIRONMENT_VARIABLE)) {
+        add(fromEnvironment, "the key of TAVOLINE_SCRAMBLE_KEY");
+    }
+    add(BUILT_IN_KEY, "the built-in key");
+    return keys;
 }

@@ -8,6 +8,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// A key the saved counts may have been scrambled with.
+struct ScrambleKey {
+    std::string letters;
+    // Where the key comes from, for log lines: the key itself is never logged.
+    std::string origin;
+};
 
 class EncrytionUtil {
 public:
@@ -21,6 +30,8 @@ public:
     // The int whose encrytInt is exactly `text`; nothing for any other text (one scrambled with another
     // key, digits after other characters, a sign or blank in front, a number beyond int).
     static std::optional<int> decrytIntExactly(const std::string& text);
+    // The same with another key.
+    static std::optional<int> decrytIntExactly(const std::string& text, const char* key);
     // The scrambling itself; unscrambling is the same operation. Empty text or a missing key: empty text.
     static std::string encryt(const std::string& text, const char* key);
 
@@ -28,6 +39,12 @@ public:
     // variable TAVOLINE_SCRAMBLE_KEY under the same rule, else the built-in key. A value that is present
     // but unusable is named in one log line.
     static void chooseKey(const std::string& configured);
+    // The keys this installation names, the one in use first: the other usable `configured` values (the
+    // settings folder's earlier scrambleKey lines, the latest first), the environment's and the built-in
+    // key, each once. Counts written before a key changed are read with the key they were written with.
+    static std::vector<ScrambleKey> keysToTry(const std::vector<std::string>& configured);
+    // A non-empty run of ASCII letters.
+    static bool isUsableKey(std::string_view candidate);
 
     static constexpr const char* BUILT_IN_KEY = "KestrelWindmop";
     static constexpr const char* KEY_ENVIRONMENT_VARIABLE = "TAVOLINE_SCRAMBLE_KEY";

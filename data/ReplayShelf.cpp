@@ -44,12 +44,14 @@ std::optional<std::pair<std::string, int>> parse(std::string_view name) {
 
 } // namespace
 
-ReplayShelf::ReplayShelf(std::string dataFolder)
-    : _folder(dataFolder.empty() ? std::string() : (fs::path(dataFolder) / FOLDER).string()) {}
+ReplayShelf::ReplayShelf(std::string dataFolder, bool writes)
+    : _folder(dataFolder.empty() ? std::string() : (fs::path(dataFolder) / FOLDER).string()), _writes(writes) {}
 
 ReplayShelf ReplayShelf::besideSavedData() {
-    const std::string settingsFile = eng::SettingsStore::getInstance().getFilePath();
-    return ReplayShelf(settingsFile.empty() ? std::string() : fs::path(settingsFile).parent_path().string());
+    const eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    const std::string settingsFile = store.getFilePath();
+    return ReplayShelf(settingsFile.empty() ? std::string() : fs::path(settingsFile).parent_path().string(),
+                       store.savingState() != eng::SavingState::NOT_SAVING);
 }
 
 std::string ReplayShelf::pathOf(const std::string& name) const { return (fs::path(_folder) / name).string(); }
@@ -76,7 +78,7 @@ std::vector<ReplayShelf::Shelved> ReplayShelf::list() const {
 }
 
 std::string ReplayShelf::stage(const std::string& entry, std::string_view bytes) const {
-    if (_folder.empty()) {
+    if (_folder.empty() || !_writes) {
         return "";
     }
     int number = 1;
@@ -98,6 +100,9 @@ std::string ReplayShelf::stage(const std::string& entry, std::string_view bytes)
 }
 
 void ReplayShelf::keep(const std::string& name) const {
+    if (!_writes) {
+        return;
+    }
     std::error_code error;
     fs::rename(pathOf(name) + STAGED_EXTENSION, pathOf(name), error);
     if (error) {
@@ -131,6 +136,9 @@ std::vector<std::string> ReplayShelf::filesFor(const std::vector<std::string>& e
 }
 
 void ReplayShelf::prune(const std::vector<std::string>& entries) const {
+    if (!_writes) {
+        return;
+    }
     const std::vector<std::string> matched = filesFor(entries);
     for (const Shelved& shelved : list()) {
         if (std::find(matched.begin(), matched.end(), shelved.name) != matched.end()) {

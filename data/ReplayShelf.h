@@ -23,9 +23,11 @@ public:
     static constexpr const char* EXTENSION = ".replay";
     static constexpr const char* STAGED_EXTENSION = ".part";
 
-    // The shelf in `dataFolder`; an empty folder keeps nothing.
-    explicit ReplayShelf(std::string dataFolder);
-    // The shelf beside the settings store's file (eng::SettingsStore); none while the store has no folder.
+    // The shelf in `dataFolder`; an empty folder keeps nothing. A shelf that may not write (a copy of the
+    // game that plays without saving) reads what is there and changes nothing.
+    explicit ReplayShelf(std::string dataFolder, bool writes = true);
+    // The shelf beside the settings store's file (eng::SettingsStore), writing while the store saves; none
+    // while the store has no folder.
     static ReplayShelf besideSavedData();
 
     // Writes the run entered as `entry` as a staged file. Its name once kept, or empty (logged) when it
@@ -52,4 +54,5 @@ private:
     std::vector<Shelved> list() const;
 
     std::string _folder;
+    bool _writes;
 };

@@ -4,6 +4,7 @@
 #include "data/ReplayShelf.h"
 #include "data/SavedValueReader.h"
 #include "data/ScoreList.h"
+#include "data/ScrambledCounts.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* KEY_GAME_TIMES = "gameTimes";
 constexpr const char* KEY_IS_FIRST_TIME = "isFirstTime";
 constexpr const char* KEY_ENDLESS_MODEL = "endlessModel";
-constexpr const char* KEY_COIN = "coin";
-constexpr const char* KEY_SHELL_NUMBER = "shellNumber";
-constexpr const char* KEY_CALL_BOOK_NUMBER = "callBookNumber";
-constexpr const char* KEY_RESURGENCE_NUMBER = "resurgenceNumber";
 constexpr const char* KEY_TASK_FINISHED = "taskFinished";
 constexpr const char* KEY_HIGH_SCORE = "highScore";
 constexpr const char* KEY_SCORE_LIST = "scoreList";
@@ -46,10 +43,6 @@ std::optional<int> counted(int held, int amount) {
         return std::nullopt;
     }
     return amount == 0 ? held : static_cast<int>(std::min<long long>(total, INT_MAX));
-}
-
-void storeScrambled(const char* key, int value) {
-    store().setStringForKey(key, EncrytionUtil::encrytInt(value));
 }
 
 // The player's own instance while a stand-in takes its place.
@@ -108,7 +101,8 @@ bool SpriteData::init(const ReplayStart& start, bool sound) {
 SpriteData::~SpriteData() { flush(); }
 
 bool SpriteData::init() {
-    EncrytionUtil::chooseKey(store().getFolderSetting(SCRAMBLE_KEY_SETTING).value_or(""));
+    const std::vector<std::string> configuredKeys = store().getEveryFolderSetting(SCRAMBLE_KEY_SETTING);
+    EncrytionUtil::chooseKey(configuredKeys.empty() ? std::string() : configuredKeys.back());
     // Only a start with nothing saved resets. A later start before the first run has ended keeps what the
     // player bought and chose meanwhile; the first-time flag still stands until that run ends.
     if (!store().holdsSavedData()) {
@@ -116,36 +110,38 @@ bool SpriteData::init() {
         flush();
         return true;
     }
-    load();
+    load(EncrytionUtil::keysToTry(configuredKeys));
     return true;
 }
 
-void SpriteData::load() {
+void SpriteData::load(const std::vector<ScrambleKey>& scrambleKeys) {
+    // What the file lacks is the new player's.
+    reset();
     SavedValueReader read(store());
-    if (!store().hasKey(KEY_IS_FIRST_TIME)) {
-        eng::logInfo("saved data: no \"%s\"; a saved file is there, so this is not a first start",
-                     KEY_IS_FIRST_TIME);
-    }
-    _isFirstTime = read.flag(KEY_IS_FIRST_TIME, false);
-    _gameTimes = read.count(KEY_GAME_TIMES);
-    _endlessModel = read.flag(KEY_ENDLESS_MODEL, false);
-    _coin = read.scrambledCount(KEY_COIN);
-    _shellNumber = read.scrambledCount(KEY_SHELL_NUMBER);
-    _callBookNumber = read.scrambledCount(KEY_CALL_BOOK_NUMBER);
-    _resurgenceNumber = read.scrambledCount(KEY_RESURGENCE_NUMBER);
-    _taskFinished = read.count(KEY_TASK_FINISHED);
+    // A saved file is there, so this is not a first start whatever it holds.
+    _isFirstTime = read.flag(KEY_IS_FIRST_TIME, false).value_or(false);
+    _gameTimes = read.count(KEY_GAME_TIMES).value_or(_gameTimes);
+    _endlessModel = read.flag(KEY_ENDLESS_MODEL, false).value_or(_endlessModel);
+    const ItemCounts counts =
+        ScrambledCounts::read(read, {_coin, _shellNumber, _callBookNumber, _resurgenceNumber}, scrambleKeys);
+    _coin = counts.coin;
+    _shellNumber = counts.shellNumber;
+    _callBookNumber = counts.callBookNumber;
+    _resurgenceNumber = counts.resurgenceNumber;
+    _taskFinished = read.count(KEY_TASK_FINISHED).value_or(_taskFinished);
     // Every entry of the list is a finished run, so the best score is at least the list's best.
-    _scoreList = read.scoreList(KEY_SCORE_LIST);
+    _scoreList = read.scoreList(KEY_SCORE_LIST).value_or(_scoreList);
     const int listBest = ScoreList::best(_scoreList);
-    _highScore = read.count(KEY_HIGH_SCORE, listBest);
+    _highScore = read.count(KEY_HIGH_SCORE, listBest).value_or(listBest);
     if (_highScore < listBest) {
         read.doubt(KEY_HIGH_SCORE, "is below the score list's best, " + std::to_string(listBest),
                    "that is used");
         _highScore = listBest;
     }
-    _lastLoadDate = read.date(KEY_LAST_LOAD_DATE);
-    _backGroundMusic = read.flag(KEY_BACKGROUND_MUSIC, false);
-    _sound = read.flag(KEY_SOUND, false);
+    _lastLoadDate = read.date(KEY_LAST_LOAD_DATE).value_or(_lastLoadDate);
+    _backGroundMusic = read.flag(KEY_BACKGROUND_MUSIC, false).value_or(_backGroundMusic);
+    _sound = read.flag(KEY_SOUND, false).value_or(_sound);
+    read.finish();
     // The doubtful values are kept in the copy; the file now says what the game goes on with.
     if (read.hadDoubts()) {
         flush();
@@ -174,10 +170,7 @@ void SpriteData::flush() {
     store().setIntegerForKey(KEY_GAME_TIMES, _gameTimes);
     store().setBoolForKey(KEY_IS_FIRST_TIME, _isFirstTime);
     store().setBoolForKey(KEY_ENDLESS_MODEL, _endlessModel);
-    storeScrambled(KEY_COIN, _coin);
-    storeScrambled(KEY_SHELL_NUMBER, _shellNumber);
-    storeScrambled(KEY_CALL_BOOK_NUMBER, _callBookNumber);
-    storeScrambled(KEY_RESURGENCE_NUMBER, _resurgenceNumber);
+    ScrambledCounts::write(store(), {_coin, _shellNumber, _callBookNumber, _resurgenceNumber});
     store().setIntegerForKey(KEY_TASK_FINISHED, _taskFinished);
     store().setIntegerForKey(KEY_HIGH_SCORE, _highScore);
     store().setStringForKey(KEY_SCORE_LIST, _scoreList);

@@ -4,7 +4,9 @@
 // scrambled (EncrytionUtil) so the stored text is not a readable number.
 //
 // Loading trusts nothing it reads (SavedValueReader): a value in doubt is logged, the file as it was is
-// kept aside, and that key alone goes on with its default. Only a start with no saved file at all is a
+// kept aside, and that key alone goes on with its default; a key missing from the file takes the new
+// player's value, with the same line and copy. The counts carry a check of the key they were scrambled
+// with (ScrambledCounts), so a changed key costs none of them. Only a start with no saved file at all is a
 // first start. Whatever changes several values at once (a finished run, a purchase, a revive) goes
 // through apply(), so that one flush carries all of it and a kill leaves the old set or the new one. A
 // finished run's replay goes with its score: the rank list's replays are kept beside the saved data
@@ -14,6 +16,7 @@
 // the player's sound setting, in an instance that writes nothing. What the replayed run spends or earns
 // stays out of the player's data, which comes back untouched afterwards.
 
+#include "data/EncrytionUtil.h"
 #include "data/Replay.h"
 #include "engine/core/Ref.h"
 
@@ -117,7 +120,7 @@ protected:
     ~SpriteData() override;
 
 private:
-    void load();
+    void load(const std::vector<ScrambleKey>& scrambleKeys);
 
     int _gameTimes = 0;
     bool _isFirstTime = true;

@@ -54,6 +54,8 @@ int runHeadless(const RunnerOptions& options) {
     embedding.invulnerable = options.invulnerable;
     embedding.replay = replay;
     embedding.replayBare = true;
+    // A headless run is the same on every machine: what a frame saves is on disk before the next.
+    embedding.savesSettleEachFrame = true;
     configureEmbedding(embedding);
     GameSession session;
     const SurfaceSize surface = options.size.value_or(replay ? replaySurface(*replay) : DEFAULT_SURFACE);

@@ -2,11 +2,11 @@
 
 #include "desktop/ParseNumber.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/services/AtomicFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <SDL.h>
 #include <sstream>
 
@@ -15,6 +15,11 @@ namespace desktop {
 namespace {
 
 constexpr WindowPlacement DEFAULT_PLACEMENT{};
+// The window's lines are those whose name begins so; the rest of the file is other readers'.
+constexpr std::string_view WINDOW_PREFIX = "window.";
+constexpr std::string_view HEADER = "# The game's window as it was left, put back at the next start.";
+// A hand-written settings file of a few lines is far below this.
+constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
@@ -47,6 +52,18 @@ bool applyLine(std::string_view key, std::string_view value, WindowPlacement& pl
     return true;
 }
 
+// Calls `visit` with each line of `text`, trimmed, and its number.
+template <class Visit> void forEachLine(std::string_view text, Visit visit) {
+    std::size_t lineNumber = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        visit(text.substr(at, end - at), ++lineNumber);
+        at = end + 1;
+    }
+}
+
+bool isWindowLine(std::string_view line) { return trimmed(line).starts_with(WINDOW_PREFIX); }
+
 bool overlaps(const WindowBounds& display, int x, int y, int width, int height) {
     return x < display.x + display.width && display.x < x + width && y < display.y + display.height &&
            display.y < y + height;
@@ -71,14 +88,10 @@ std::string settingsPath(const std::string& dataFolder) {
 
 WindowPlacement parseWindowPlacement(std::string_view text, const std::string& fileName) {
     WindowPlacement placement;
-    std::size_t lineNumber = 0;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = trimmed(text.substr(at, end - at));
-        at = end + 1;
-        ++lineNumber;
-        if (line.empty() || line.starts_with('#')) {
-            continue;
+    forEachLine(text, [&](std::string_view rawLine, std::size_t lineNumber) {
+        const std::string_view line = trimmed(rawLine);
+        if (!isWindowLine(line)) {
+            return;
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos ||
@@ -86,7 +99,7 @@ WindowPlacement parseWindowPlacement(std::string_view text, const std::string& f
             eng::logWarning("%s:%zu: '%.*s' is not a window setting; skipped", fileName.c_str(), lineNumber,
                             static_cast<int>(line.size()), line.data());
         }
-    }
+    });
     if (placement.x.has_value() != placement.y.has_value()) {
         placement.x.reset();
         placement.y.reset();
@@ -96,13 +109,23 @@ WindowPlacement parseWindowPlacement(std::string_view text, const std::string& f
 
 std::string formatWindowPlacement(const WindowPlacement& placement) {
     std::ostringstream text;
-    text << "# The game's window as it was left, put back at the next start.\n";
+    text << HEADER << "\n";
     if (placement.x && placement.y) {
         text << "window.x=" << *placement.x << "\nwindow.y=" << *placement.y << "\n";
     }
     text << "window.width=" << placement.width << "\nwindow.height=" << placement.height
          << "\nwindow.fullscreen=" << (placement.fullScreen ? 1 : 0) << "\n";
     return text.str();
+}
+
+std::string withWindowPlacement(std::string_view existing, const WindowPlacement& placement) {
+    std::string text;
+    forEachLine(existing, [&](std::string_view line, std::size_t) {
+        if (!isWindowLine(line) && trimmed(line) != HEADER) {
+            text.append(line).append("\n");
+        }
+    });
+    return text + formatWindowPlacement(placement);
 }
 
 WindowPlacement fitToDisplays(WindowPlacement placement, const std::vector<WindowBounds>& displays) {
@@ -130,13 +153,11 @@ WindowPlacement loadWindowPlacement(const std::string& dataFolder) {
         return DEFAULT_PLACEMENT;
     }
     const std::string path = settingsPath(dataFolder);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const eng::RegularFileRead file = eng::readRegularFile(path, MAX_FILE_BYTES);
+    if (file.outcome != eng::RegularFileRead::Outcome::READ) {
         return DEFAULT_PLACEMENT;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return fitToDisplays(parseWindowPlacement(text.str(), path), currentDisplays());
+    return fitToDisplays(parseWindowPlacement(file.bytes, path), currentDisplays());
 }
 
 bool saveWindowPlacement(const std::string& dataFolder, const WindowPlacement& placement) {
@@ -144,8 +165,16 @@ bool saveWindowPlacement(const std::string& dataFolder, const WindowPlacement& p
         return false;
     }
     const std::string path = settingsPath(dataFolder);
+    const eng::RegularFileRead file = eng::readRegularFile(path, MAX_FILE_BYTES);
+    using Outcome = eng::RegularFileRead::Outcome;
+    if (file.outcome != Outcome::READ && file.outcome != Outcome::MISSING) {
+        // Writing over what cannot be read would lose the lines that are not the window's.
+        eng::logWarning("desktop: the window's place is not remembered: %s %s", path.c_str(),
+                        file.why.c_str());
+        return false;
+    }
     std::string why;
-    if (!eng::replaceFileAtomically(path, formatWindowPlacement(placement), why)) {
+    if (!eng::replaceFileAtomically(path, withWindowPlacement(file.bytes, placement), why)) {
         eng::logWarning("desktop: the window's place is not remembered: %s: %s", path.c_str(), why.c_str());
         return false;
     }

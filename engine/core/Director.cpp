@@ -19,11 +19,11 @@ std::unique_ptr<Director> instance;
 constexpr Size DEFAULT_DESIGN_SIZE{960, 540};
 constexpr double DEFAULT_FRAME_INTERVAL = 1.0 / 60.0;
 
-void leave(Scene& scene) {
-    if (scene.isRunning()) {
-        scene.onExit();
+void leave(Node& node) {
+    if (node.isRunning()) {
+        node.onExit();
     }
-    scene.cleanup();
+    node.cleanup();
 }
 } // namespace
 
@@ -71,7 +71,9 @@ void Director::purge() {
     // actions in the services they used.
     RefPtr<Scene> next = std::move(s.nextScene);
     RefPtr<Scene> running = std::move(s.runningScene);
-    s.overlay.reset();
+    if (RefPtr<Node> overlay = std::move(s.overlay)) {
+        leave(*overlay);
+    }
     if (running) {
         leave(*running);
     }
@@ -168,6 +170,21 @@ Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
 
 std::uint64_t Director::getScenesRun() const { return _state->scenesRun; }
 
+void Director::setOverlay(Node* overlay) {
+    RefPtr<Node> replaced = std::exchange(_state->overlay, RefPtr<Node>(overlay));
+    if (replaced == _state->overlay) {
+        return;
+    }
+    if (replaced) {
+        leave(*replaced);
+    }
+    if (overlay) {
+        overlay->onEnter();
+    }
+}
+
+Node* Director::getOverlay() const { return _state->overlay.get(); }
+
 void Director::stopAnimation() { _state->animating = false; }
 
 void Director::startAnimation() { _state->animating = true; }
@@ -209,9 +226,7 @@ void Director::redrawFrame() {
     }
 }
 
-void Director::setOverlay(Node* overlay) { _state->overlay = overlay; }
 
-Node* Director::getOverlay() const { return _state->overlay.get(); }
 
 void Director::runFrame(bool draw) {
     State& s = *_state;

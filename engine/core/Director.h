@@ -8,7 +8,8 @@
 //   3. actions;
 //   4. per-frame updates;
 //   5. timers;
-//   6. drawing (when a renderer is attached), from design units to pixels with y flipped;
+//   6. drawing (when a renderer is attached), from design units to pixels with y flipped: the running
+//      scene, then the overlay over it;
 //   7. the autorelease pool drains.
 // Actions, updates and timers all get the animation interval as their time step: the frame time is never
 // measured, so a run plays the same on a slow machine as on a fast one.
@@ -21,8 +22,10 @@
 // new scene is being built for the window as it is now (or for the visible size the caller names: a replay
 // shows its run in the shape it was played in). The visible origin is (0, 0).
 //
-// An overlay may lie over every scene: drawn after the running scene, in its design units, but no part of
-// it: it never enters, takes no touch and steps no action. Whoever sets it handles its input itself.
+// The overlay is a node drawn over every scene, in the running scene's design units, that runs (its
+// actions, updates and timers) whatever scene runs beneath it: notices that outlive the screen they were
+// shown on. It is no part of the scene: it takes no touch, so whoever shows buttons on it handles their
+// input itself.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -98,6 +101,10 @@ public:
     // whoever follows one scene can tell it has gone without holding it.
     std::uint64_t getScenesRun() const;
 
+    // Puts `overlay` over every scene (null: none); the one it replaces exits and is cleaned up.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const;
+
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const;
@@ -109,10 +116,6 @@ public:
     // Draws the running scene and the overlay as they stand, running nothing: a frozen picture whose overlay
     // changed. Nothing while the frame loop is stopped.
     void redrawFrame();
-
-    // Drawn over the running scene (see above); null takes it away. Held until replaced.
-    void setOverlay(Node* overlay);
-    Node* getOverlay() const;
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
     // The frame what happens now takes effect in: the frame that runs, or between frames, where the

@@ -1,5 +1,6 @@
 #include "engine/services/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,13 +12,15 @@ namespace eng {
 namespace {
 
 #ifdef TAVOLINE_FAULT_INJECTION
-AtomicFileStepHook stepHook = nullptr;
+// Set by a test's thread, called on the writer's.
+std::atomic<AtomicFileStepHook> stepHook = nullptr;
 #endif
 
 // False when a test has chosen to fail this step; the step's system call is then not made.
 bool mayTake([[maybe_unused]] AtomicFileStep step, [[maybe_unused]] const std::string& path) {
 #ifdef TAVOLINE_FAULT_INJECTION
-    if (stepHook != nullptr && !stepHook(step, path)) {
+    const AtomicFileStepHook hook = stepHook;
+    if (hook != nullptr && !hook(step, path)) {
         errno = EIO;
         return false;
     }

@@ -1,8 +1,9 @@
 #include "engine/services/FolderSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
-#include <fstream>
+#include <algorithm>
 
 namespace eng {
 
@@ -19,11 +20,25 @@ std::string trimmed(const std::string& text) {
 
 void FolderSettings::load(const std::string& path) {
     clear();
+    const RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    if (file.outcome == RegularFileRead::Outcome::READ) {
+        read(file.bytes, path);
+        return;
+    }
     _path = path;
-    std::ifstream in(path);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::string content = trimmed(line);
+    if (file.outcome != RegularFileRead::Outcome::MISSING) {
+        logWarning("%s %s; its settings are not read", path.c_str(), file.why.c_str());
+    }
+}
+
+void FolderSettings::read(std::string_view text, const std::string& path) {
+    clear();
+    _path = path;
+    std::size_t at = 0;
+    for (int number = 1; at < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string content = trimmed(std::string(text.substr(at, end - at)));
+        at = end + 1;
         if (content.empty() || content.front() == '#') {
             continue;
         }
@@ -32,13 +47,24 @@ void FolderSettings::load(const std::string& path) {
             logWarning("%s:%d: no '=' in \"%s\"; line skipped", path.c_str(), number, content.c_str());
             continue;
         }
-        _values[trimmed(content.substr(0, equals))] = trimmed(content.substr(equals + 1));
+        add(trimmed(content.substr(0, equals)), trimmed(content.substr(equals + 1)), number);
     }
+}
+
+void FolderSettings::add(const std::string& name, const std::string& value, int lineNumber) {
+    auto [earlier, first] = _lastLine.try_emplace(name, lineNumber);
+    if (!first) {
+        logWarning("%s:%d: \"%s\" is set again (before on line %d); this later line is used", _path.c_str(),
+                   lineNumber, name.c_str(), earlier->second);
+        earlier->second = lineNumber;
+    }
+    _values[name].push_back(value);
 }
 
 void FolderSettings::clear() {
     _path.clear();
     _values.clear();
+    _lastLine.clear();
 }
 
 std::optional<std::string> FolderSettings::get(const std::string& name) const {
@@ -49,7 +75,20 @@ std::optional<std::string> FolderSettings::get(const std::string& name) const {
                  name.c_str());
         return std::nullopt;
     }
-    return found->second;
+    return found->second.back();
+}
+
+std::vector<std::string> FolderSettings::getEvery(const std::string& name) const {
+    auto found = _values.find(name);
+    return found == _values.end() ? std::vector<std::string>() : found->second;
+}
+
+std::vector<std::string> FolderSettings::getNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, values] : _values) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 } // namespace eng

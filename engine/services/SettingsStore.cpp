@@ -1,11 +1,10 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/services/SettingsFileWriter.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -50,15 +49,44 @@ bool SettingsStore::open(const std::string& folder) {
         logError("settings: cannot create folder %s: %s", folder.c_str(), error.message().c_str());
         return false;
     }
+    lockTheFolder();
     load();
     _folderSettings.load((fs::path(folder) / FOLDER_SETTINGS_NAME).string());
+    _writer = std::make_unique<BackgroundFileWriter>(_file, _inBackground, EXPECTED_FILE_BYTES);
     return true;
 }
 
+void SettingsStore::lockTheFolder() {
+    switch (_lock.take(_folder)) {
+    case FolderLock::Outcome::TAKEN:
+        return;
+    case FolderLock::Outcome::HELD_ELSEWHERE:
+        stopSaving("another copy of the game saves in " + _folder);
+        return;
+    case FolderLock::Outcome::UNAVAILABLE:
+        logInfo("settings: %s cannot be locked; a second copy of the game there would not be noticed",
+                _folder.c_str());
+        return;
+    }
+}
+
+void SettingsStore::stopSaving(const std::string& why) {
+    _savingState = SavingState::NOT_SAVING;
+    logWarning("settings: %s; this one plays without saving", why.c_str());
+}
+
 void SettingsStore::purge() {
+    if (_writer) {
+        waitForWrites();
+    }
+    _writer.reset();
+    _lock.release();
+    _savingState = SavingState::SAVING;
+    _writesMade = 0;
     _folder.clear();
     _file = AtomicFilePaths();
     _values.clear();
+    _leftOut.clear();
     _folderSettings.clear();
     _dirty = false;
     _foundFile = false;
@@ -72,22 +100,20 @@ std::string SettingsStore::getFilePath() const {
 
 void SettingsStore::load() {
     const std::string path = getFilePath();
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+    RegularFileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    if (file.outcome == RegularFileRead::Outcome::MISSING) {
         return;
     }
     _foundFile = true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (file.outcome != RegularFileRead::Outcome::READ) {
         // What cannot be read cannot be copied either; it goes aside whole so no flush replaces it.
-        moveAside(path, "cannot be read");
+        moveAside(path, file.why);
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    _loadedBytes = text.str();
+    _loadedBytes = std::move(file.bytes);
     SettingsFileContent content = readSettingsFile(*_loadedBytes);
     _values = std::move(content.values);
+    _leftOut = std::move(content.leftOut);
     if (content.problems.empty()) {
         return;
     }
@@ -101,7 +127,8 @@ void SettingsStore::load() {
 }
 
 std::string SettingsStore::keepLoadedCopy() {
-    if (!_keptCopy.empty() || !_loadedBytes) {
+    // A copy that plays without saving writes nothing, copies included: the one that saves keeps them.
+    if (!_keptCopy.empty() || !_loadedBytes || _savingState == SavingState::NOT_SAVING) {
         return _keptCopy;
     }
     const std::string copy = unusedBrokenName(getFilePath());
@@ -115,6 +142,10 @@ std::string SettingsStore::keepLoadedCopy() {
 }
 
 void SettingsStore::moveAside(const std::string& path, const std::string& why) {
+    if (_savingState == SavingState::NOT_SAVING) {
+        logError("settings: %s %s; starting empty", path.c_str(), why.c_str());
+        return;
+    }
     std::string aside = unusedBrokenName(path);
     std::error_code error;
     fs::rename(path, aside, error);
@@ -124,6 +155,14 @@ void SettingsStore::moveAside(const std::string& path, const std::string& why) {
         return;
     }
     logError("settings: %s %s; kept as %s, starting empty", path.c_str(), why.c_str(), aside.c_str());
+}
+
+std::vector<std::string> SettingsStore::getKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values) {
+        keys.push_back(key);
+    }
+    return keys;
 }
 
 const SettingsValue* SettingsStore::findValue(std::string_view key) const {
@@ -176,28 +215,79 @@ void SettingsStore::setIntegerForKey(std::string_view key, int value) { set(key,
 void SettingsStore::setStringForKey(std::string_view key, const std::string& value) { set(key, value); }
 
 bool SettingsStore::flush() {
+    reportWrites();
     if (!_dirty) {
         return true;
     }
-    if (_folder.empty()) {
+    if (_folder.empty() || !_writer) {
         logError("settings: no folder opened; %zu values kept in memory only", _values.size());
         return false;
     }
-    writeSettingsFile(_values, _flushText);
-    std::string whyFailed;
-    if (!replaceFileAtomically(_file, _flushText, whyFailed)) {
-        logError("settings: flush failed, values kept in memory: %s", whyFailed.c_str());
+    if (_savingState == SavingState::NOT_SAVING) {
         return false;
     }
+    writeSettingsFile(_values, _flushText);
     _dirty = false;
+    _writer->write(_flushText);
+    if (_writer->writesOnThread()) {
+        return true;
+    }
+    reportWrites();
+    return _savingState == SavingState::SAVING;
+}
+
+void SettingsStore::writeInBackground(bool background) {
+    _inBackground = background;
+    if (_writer && _writer->writesOnThread() != background) {
+        waitForWrites();
+        _writer = std::make_unique<BackgroundFileWriter>(_file, background, EXPECTED_FILE_BYTES);
+    }
+}
+
+void SettingsStore::reportWrites() {
+    if (!_writer) {
+        return;
+    }
+    const BackgroundFileWriter::Outcomes outcomes = _writer->collect();
+    _writesMade += static_cast<std::uint64_t>(outcomes.written);
+    if (outcomes.failed == 1) {
+        logError("settings: flush failed, values kept in memory: %s", outcomes.lastFailure.c_str());
+    } else if (outcomes.failed > 1) {
+        logError("settings: %d flushes failed, values kept in memory; the last: %s", outcomes.failed,
+                 outcomes.lastFailure.c_str());
+    }
+    if (outcomes.written + outcomes.failed == 0 || _savingState == SavingState::NOT_SAVING) {
+        return;
+    }
+    if (!outcomes.lastSucceeded) {
+        // The next flush writes the whole file again.
+        _dirty = true;
+        _savingState = SavingState::FAILING;
+        return;
+    }
+    if (_savingState == SavingState::FAILING) {
+        logInfo("settings: saving works again: %s", _file.path.c_str());
+    }
+    _savingState = SavingState::SAVING;
     if (_flushObserver) {
         _flushObserver();
     }
-    return true;
+}
+
+bool SettingsStore::waitForWrites() {
+    if (_writer) {
+        _writer->wait();
+        reportWrites();
+    }
+    return _savingState != SavingState::FAILING;
 }
 
 std::optional<std::string> SettingsStore::getFolderSetting(const std::string& name) const {
     return _folderSettings.get(name);
+}
+
+std::vector<std::string> SettingsStore::getEveryFolderSetting(const std::string& name) const {
+    return _folderSettings.getEvery(name);
 }
 
 } // namespace eng

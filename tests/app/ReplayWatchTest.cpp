@@ -63,6 +63,22 @@ protected:
 
     static const ReplayWatch* watching() { return InputRouter::current()->watching(); }
     static GameScene* session() { return dynamic_cast<GameScene*>(scene()); }
+    // The watch's mark and buttons over the screen, if they show.
+    static ReplayOverlay* shownOverlay() {
+        eng::Node* overlay = eng::Director::getInstance()->getOverlay();
+        if (overlay == nullptr) {
+            return nullptr;
+        }
+        if (auto* shown = dynamic_cast<ReplayOverlay*>(overlay)) {
+            return shown;
+        }
+        for (const eng::RefPtr<eng::Node>& child : overlay->getChildren()) {
+            if (auto* shown = dynamic_cast<ReplayOverlay*>(child.get())) {
+                return shown;
+            }
+        }
+        return nullptr;
+    }
     static std::uint64_t framesRun() { return eng::Director::getInstance()->getFrameCount(); }
     std::uint64_t _firstFrame = 0;
 
@@ -88,7 +104,7 @@ protected:
 TEST_F(ReplayWatchTest, TheRecordedRunPlaysAndThePlayersJumpsAndTapsDoNotReachIt) {
     openTheRankListWithAReplay();
     watch();
-    EXPECT_NE(eng::Director::getInstance()->getOverlay(), nullptr) << "the REPLAY mark and buttons";
+    EXPECT_NE(shownOverlay(), nullptr) << "the REPLAY mark and buttons";
     EXPECT_EQ(trace()["coins"], 5000) << "the run's own holdings, not the player's";
 
     platform::routePadKey(PAD_KEY_JUMP);
@@ -134,7 +150,7 @@ TEST_F(ReplayWatchTest, ItPlaysAtOneTwoOrFourTimesPausesAndGoesBackToTheRankList
     frames(1);
     EXPECT_EQ(watching(), nullptr);
     EXPECT_EQ(sceneName(), "rank") << "Back";
-    EXPECT_EQ(eng::Director::getInstance()->getOverlay(), nullptr);
+    EXPECT_EQ(shownOverlay(), nullptr);
 }
 
 // The run the replay plays uses a call book and a shield, pays coins and enters its score: none of it

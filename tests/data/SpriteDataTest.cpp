@@ -2,6 +2,7 @@
 
 #include "data/EncrytionUtil.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataTest.h"
 #include "tests/support/SettingsWrites.h"
 #include "tests/support/TemporaryFolder.h"
@@ -45,11 +46,12 @@ TEST_F(SpriteDataTest, FirstStartWritesEveryKeyWithTheNewPlayerValues) {
     EXPECT_TRUE(data->getSound());
     EXPECT_TRUE(data->getBackGroundMusic());
 
+    // The thirteen keys of the saved data, and the check of the scrambled counts.
     const nlohmann::json file = storedFile();
-    EXPECT_EQ(file.size(), 13u) << file.dump();
+    EXPECT_EQ(file.size(), 14u) << file.dump();
     for (const char* key : {"isFirstTime", "gameTimes", "endlessModel", "coin", "shellNumber",
                             "callBookNumber", "resurgenceNumber", "taskFinished", "highScore", "scoreList",
-                            "lastLoadDate", "backGroundMusic", "sound"}) {
+                            "lastLoadDate", "backGroundMusic", "sound", "countsCheck"}) {
         EXPECT_TRUE(file.contains(key)) << key;
     }
     EXPECT_EQ(file["isFirstTime"], true);
@@ -124,13 +126,28 @@ TEST_F(SpriteDataTest, PurgeFlushesAndMissingKeysReadAsTheirDefaults) {
     EXPECT_EQ(SpriteData::sharedSpriteData()->getShellNumber(), 2);
 }
 
-TEST_F(SpriteDataTest, AbsentCoinsAfterTheFirstRunAreZero) {
-    _folder.write(eng::SettingsStore::FILE_NAME, R"({"isFirstTime": false})");
+// A key missing from a file that is there is damage: it is named, the file is kept, and the new player's
+// value stands in.
+TEST_F(SpriteDataTest, KeysMissingAfterTheFirstRunAreTheNewPlayersWithALineEach) {
+    _folder.write(eng::SettingsStore::FILE_NAME, R"({"isFirstTime": false, "gameTimes": 3})");
     store().open(_folder.path());
+    testsupport::LogCapture log;
     SpriteData* data = SpriteData::sharedSpriteData();
-    EXPECT_EQ(data->getCoin(), 0);
-    EXPECT_FALSE(data->getSound());
-    EXPECT_EQ(data->getTaskFinished(), 0);
+    EXPECT_FALSE(data->getIsFirstTime());
+    EXPECT_EQ(data->getGameTimes(), 3);
+    EXPECT_EQ(data->getCoin(), 900000);
+    EXPECT_TRUE(data->getSound());
+    EXPECT_EQ(data->getTaskFinished(), 1);
+    const std::vector<std::string> problems = log.problems();
+    EXPECT_EQ(problems.size(), 11u) << ::testing::PrintToString(problems);
+    for (const std::string& line : problems) {
+        EXPECT_NE(
+            line.find(
+                "is missing from the file; the new player's value is used (the file as it was is kept as " +
+                _folder.file("settings.json.broken-1") + ")"),
+            std::string::npos)
+            << line;
+    }
 }
 
 TEST_F(SpriteDataTest, ScoresEnterTheListInAscendingOrderWithTheirDate) {

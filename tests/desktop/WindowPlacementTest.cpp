@@ -1,5 +1,6 @@
-// The window's remembered placement: read back as written, garbled lines skipped with a line each, and
-// fitted to the displays there are at the next start.
+// The window's remembered placement: read back as written, garbled lines skipped with a line each, the
+// other lines of the shared settings file kept when it is rewritten, and fitted to the displays there are
+// at the next start.
 
 #include "desktop/WindowPlacement.h"
 
@@ -40,9 +41,11 @@ TEST(WindowPlacementTest, WhatIsWrittenIsReadBackAndGarbledLinesAreSkippedWithAL
         {"nothing remembered", "", WindowPlacement{}, 0},
         {"a size alone", "window.width=800\nwindow.height=600\n", sized(800, 600), 0},
         {"garbled lines",
-         "window.width=wide\nwindow.height=-5\nwindow.fullscreen=2\ncolour=blue\njust "
-         "words\nwindow.width=900\n",
-         sized(900, 720), 5},
+         "window.width=wide\nwindow.height=-5\nwindow.fullscreen=2\nwindow.colour=blue\nwindow.width=900\n",
+         sized(900, 720), 4},
+        // The game's own settings share the file; their reader names what is wrong with them.
+        {"other readers' lines", "scrambleKey=QwErTyUiOpAsDf\njust words\nwindow.width=900\n",
+         sized(900, 720), 0},
         {"half a place is none", "window.x=10\n", WindowPlacement{}, 0},
     };
     for (const Case& c : cases) {
@@ -53,6 +56,34 @@ TEST(WindowPlacementTest, WhatIsWrittenIsReadBackAndGarbledLinesAreSkippedWithAL
         for (const std::string& line : log.problems()) {
             EXPECT_NE(line.find("settings.conf:"), std::string::npos) << line;
         }
+    }
+}
+
+TEST(WindowPlacementTest, RewritingTheFileKeepsEveryLineThatIsNotTheWindows) {
+    const WindowPlacement placement = placed(1024, 768, 40, 30);
+    const std::string window = desktop::formatWindowPlacement(placement);
+    struct Case {
+        const char* name;
+        std::string existing;
+        std::string rewritten;
+    };
+    const Case cases[] = {
+        {"no file", "", window},
+        {"the window's lines alone", desktop::formatWindowPlacement(sized(800, 600, true)), window},
+        {"the scramble key", "scrambleKey = QwErTyUiOpAsDf\n", "scrambleKey = QwErTyUiOpAsDf\n" + window},
+        {"lines around the window's, comments, blanks and no last line break",
+         "# mine\nscrambleKey=A\n" + desktop::formatWindowPlacement(sized(800, 600)) + "\nother = b",
+         "# mine\nscrambleKey=A\n\nother = b\n" + window},
+        {"carriage returns", "scrambleKey=A\r\nwindow.width=5\r\n", "scrambleKey=A\r\n" + window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string rewritten = desktop::withWindowPlacement(c.existing, placement);
+        EXPECT_EQ(rewritten, c.rewritten);
+        EXPECT_EQ(desktop::withWindowPlacement(rewritten, placement), rewritten) << "a second rewrite";
+        testsupport::LogCapture log;
+        EXPECT_EQ(desktop::parseWindowPlacement(rewritten, "settings.conf"), placement);
+        EXPECT_TRUE(log.problems().empty()) << ::testing::PrintToString(log.problems());
     }
 }
 

@@ -2,9 +2,13 @@
 // one: scripted clicks, key presses and changes of the window go through the window's own event handling,
 // and what the window drew can be captured. Skipped where no virtual display (or window manager) can be had.
 
+#include "data/EncrytionUtil.h"
+#include "data/SpriteData.h"
 #include "desktop/WindowPlacement.h"
 #include "engine/backends/SdlImageLoader.h"
+#include "engine/services/SettingsStore.h"
 #include "tests/desktop/RunnerProcess.h"
+#include "tests/support/SavedValues.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
@@ -285,6 +289,60 @@ TEST(WindowRunTest, UnderAWindowManagerRestartsAndFullScreenLeaveTheWindowWhereI
         EXPECT_EQ(desktop::parseWindowPlacement(left, "left"), placed) << "after run " << run << ":\n"
                                                                        << left;
     }
+}
+
+// The saved data of a player who has seen a few runs, with these counts, stored in `folder` as the game
+// stores them, under the scrambling key its settings.conf names.
+void storeCounts(const testsupport::TemporaryFolder& folder, int coins, int shields, int books,
+                 int feathers) {
+    eng::SettingsStore& store = eng::SettingsStore::getInstance();
+    store.open(folder.path());
+    testsupport::SavedValues values = testsupport::SavedValues::afterAFewRuns();
+    values.coin = coins;
+    values.shellNumber = shields;
+    values.callBookNumber = books;
+    values.resurgenceNumber = feathers;
+    values.storeIn(*SpriteData::sharedSpriteData());
+    SpriteData::purge();
+    store.purge();
+    EncrytionUtil::chooseKey("");
+}
+
+TEST(WindowRunTest, AWindowSessionKeepsTheScrambleKeyAndEveryCountOfTheNextStart) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    testsupport::TemporaryFolder work;
+    const std::string keyLine = "scrambleKey = QwErTyUiOpAsDf";
+    work.write("settings.conf", keyLine + "\n");
+    // One-digit counts read under another key can pass for other digits: each would show.
+    storeCounts(work, 899500, 2, 6, 3);
+
+    const int status = testsupport::runRunner(
+        {"--frames", "30", "--assets", TAVOLINE_BAKED_ASSETS_DIR, "--data-dir", work.path()},
+        work.file("log.txt"), LAUNCHER);
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    EXPECT_EQ(work.read("log.txt").find("is not a window setting"), std::string::npos)
+        << work.read("log.txt");
+    const std::string settings = work.read("settings.conf");
+    EXPECT_EQ(settings.find(keyLine + "\n"), 0u) << settings;
+    EXPECT_NE(settings.find("window.width="), std::string::npos) << settings;
+
+    // The next start reads the counts with the same key.
+    ASSERT_EQ(testsupport::runRunner({"--headless", "--frames", "1", "--assets", TAVOLINE_BAKED_ASSETS_DIR,
+                                      "--data-dir", work.path(), "--trace", work.file("trace.jsonl")},
+                                     work.file("restart.txt")),
+              0)
+        << work.read("restart.txt");
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(work.file("trace.jsonl"));
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace[0]["coins"], 899500);
+    EXPECT_EQ(trace[0]["shields"], 2);
+    EXPECT_EQ(trace[0]["callBooks"], 6);
+    EXPECT_EQ(trace[0]["feathers"], 3);
 }
 
 } // namespace

@@ -47,6 +47,7 @@ protected:
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::COVER;
+        options.savesSettleEachFrame = true;
         configureEmbedding(options);
         eng::Random::fixSeed(seed);
         desktop::fixClockAt(desktop::scenarioMoment());

@@ -7,6 +7,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStore.h"
+#include "tests/fuzz/FuzzDataFolder.h"
 #include "tests/support/FixedDate.h"
 
 #include <cstddef>
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 
 namespace {
 
@@ -66,40 +66,28 @@ void requireKept(const Loaded& loaded) {
     require(problem.empty());
 }
 
-fs::path folder() {
-    static const fs::path made = [] {
-        const fs::path parent =
-            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return parent / ("tavoline-fuzz-" + std::to_string(::getpid()));
-    }();
-    return made;
-}
-
-void removeFolder() {
-    std::error_code ignored;
-    fs::remove_all(folder(), ignored);
-}
+using fuzzsupport::dataFolder;
+using fuzzsupport::removeDataFolder;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    folder(); // made before the exit handler is registered, so that it outlives it
-    std::atexit(&removeFolder);
+    fuzzsupport::removeDataFolderAtExit();
     testsupport::fixLocalDate(2024, 6, 11);
     eng::setLogSink(&countProblems);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    removeFolder();
-    fs::create_directories(folder());
-    std::ofstream(folder() / eng::SettingsStore::FILE_NAME, std::ios::binary)
+    removeDataFolder();
+    fs::create_directories(dataFolder());
+    std::ofstream(dataFolder() / eng::SettingsStore::FILE_NAME, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    const Loaded first = load(folder());
+    const Loaded first = load(dataFolder());
     requireKept(first);
     problems = 0;
-    const Loaded second = load(folder());
+    const Loaded second = load(dataFolder());
     require(second == first);
     require(problems == 0);
     return 0;

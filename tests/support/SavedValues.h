@@ -40,10 +40,51 @@ struct SavedValues {
                 data.getSound()};
     }
 
-    // What a saved file with no keys at all gives: not a first start, every key at its absent value.
-    static SavedValues nothingReadable() {
+    // A player who has seen a few runs: every value differs from its default.
+    static SavedValues afterAFewRuns() {
         SavedValues values;
         values.isFirstTime = false;
+        values.gameTimes = 7;
+        values.endlessModel = true;
+        values.coin = 123456;
+        values.shellNumber = 3;
+        values.callBookNumber = 2;
+        values.resurgenceNumber = 1;
+        values.taskFinished = 4;
+        values.highScore = 820;
+        values.scoreList = "100_2024_06_01,820_2024_06_10";
+        values.lastLoadDate = "2024_06_10";
+        values.backGroundMusic = true;
+        values.sound = true;
+        return values;
+    }
+
+    // Gives `data` every value and saves it.
+    void storeIn(SpriteData& data) const {
+        data.setIsFirstTime(isFirstTime);
+        data.setGameTimes(gameTimes);
+        data.setEndlessModel(endlessModel);
+        data.setCoin(coin);
+        data.setShellNumber(shellNumber);
+        data.setCallBookNumber(callBookNumber);
+        data.setResurgenceNumber(resurgenceNumber);
+        data.setTaskFinished(taskFinished);
+        data.setHighScore(highScore);
+        data.setScoreList(scoreList);
+        data.setLastLoadDate(lastLoadDate);
+        data.setBackGroundMusic(backGroundMusic);
+        data.setSound(sound);
+        data.flush();
+    }
+
+    // What a saved file that holds none of the keys gives: the new player's values, and not a first start.
+    static SavedValues newPlayerWithAFile() {
+        SavedValues values;
+        values.isFirstTime = false;
+        values.coin = SpriteData::NEW_PLAYER_COINS;
+        values.taskFinished = 1;
+        values.backGroundMusic = true;
+        values.sound = true;
         return values;
     }
 

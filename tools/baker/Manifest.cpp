@@ -151,6 +151,8 @@ void addFrontEndPictures(Table& table) {
     table.pictures(numberedNames("gmore/pr%i.png", {0}) + Names{"gmore/agent0.png", "gmore/agent1.png"});
     table.pictures({"gmore/page_more.png", "gmore/page_privacy.png", "gmore/page_agreement.png",
                     "gmore/page_close.png", "gmore/page_close_pressed.png"});
+    // The notices over every screen about the player's progress (app/SavingNotices.h).
+    table.pictures({"ui/notice/save_failed.png", "ui/notice/save_works.png", "ui/notice/not_saving.png"});
 }
 
 void addLayoutsAndTheirPictures(Table& table) {

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,6 +101,36 @@ TEST_F(DirectorTest, AFrameRunsInputActionsUpdatesTimersDrawingThenDrains) {
     EXPECT_EQ(log, (std::vector<std::string>{"input", "action", "update", "timer"}));
     EXPECT_EQ(pooledWatch->referenceCount(), 1u);
     EXPECT_EQ(director().getFrameCount(), 2u);
+}
+
+// The overlay is drawn over every scene and runs whatever scene runs beneath it; the one it replaces goes.
+TEST_F(DirectorTest, TheOverlayIsDrawnOverEveryScene) {
+    Probe* sceneProbe = nullptr;
+    director().runWithScene(probeScene(&sceneProbe));
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    Probe* overlay = Probe::create();
+    overlay->scheduleUpdate();
+    overlay->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(1.0f / 60), CallFunc::create([] { note("overlay action"); })})));
+    log.clear();
+    director().setOverlay(overlay);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter"}));
+    EXPECT_EQ(director().getOverlay(), overlay);
+
+    // Each probe notes its own update and drawing: the scene's first, then the overlay's.
+    Probe* nextProbe = nullptr;
+    director().replaceScene(probeScene(&nextProbe));
+    log.clear();
+    director().drawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit", "cleanup", "enter", "overlay action", "update", "begin",
+                                             "draw", "draw", "end"}));
+    EXPECT_EQ(overlay->drawnAt, nextProbe->drawnAt) << "in the scene's design units";
+
+    log.clear();
+    director().setOverlay(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit", "cleanup"}));
+    director().drawFrame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "draw"), 1);
 }
 
 TEST_F(DirectorTest, DrawingMapsDesignUnitsToThePicturesPixelsWithYFlipped) {

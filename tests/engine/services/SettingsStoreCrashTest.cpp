@@ -1,5 +1,6 @@
 // A process killed at any moment of a flush must leave a file that loads and holds one complete set of
-// values: the set before the flush or the set after it, never a mixture, a torn file or no file.
+// values: the set before the flush or the set after it, never a mixture, a torn file or no file. The
+// flushes are written as the game writes them, by the store's writer thread.
 
 #include "engine/services/SettingsStore.h"
 #include "tests/support/TemporaryFolder.h"
@@ -58,6 +59,7 @@ int loadedSet(const std::string& folder, std::string& problem) {
 
 [[noreturn]] void flushForever(const std::string& folder) {
     SettingsStore settings;
+    settings.writeInBackground(true);
     settings.open(folder);
     // Bounded, in case the parent dies before it kills this child.
     for (int round = 0; round < 100000; ++round) {
@@ -69,12 +71,14 @@ int loadedSet(const std::string& folder, std::string& problem) {
 
 std::chrono::microseconds averageFlushTime(const std::string& folder) {
     SettingsStore settings;
+    settings.writeInBackground(true);
     settings.open(folder);
     constexpr int ROUNDS = 6;
     auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < ROUNDS; ++round) {
         applySet(settings, round % 2);
         settings.flush();
+        settings.waitForWrites();
     }
     auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / ROUNDS;

@@ -5,9 +5,11 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -77,6 +79,7 @@ TEST_F(SettingsStoreTest, EveryTypeSurvivesFlushAndReopen) {
     }
     ASSERT_TRUE(settings.flush());
 
+    settings.purge(); // the next app start, with the folder's lock let go
     SettingsStore reopened;
     ASSERT_TRUE(reopened.open(folder.path()));
     for (const Case& c : cases) {
@@ -184,6 +187,7 @@ TEST_P(SettingsStoreDamagedFile, KeepsWhatCanBeReadAndACopyOfTheFileAsItWas) {
 
     // The next flush writes what was read, and that loads without a word.
     EXPECT_TRUE(settings.flush());
+    settings.purge();
     log.clear();
     SettingsStore reopened;
     reopened.open(folder.path());
@@ -215,27 +219,134 @@ INSTANTIATE_TEST_SUITE_P(
                1},
         Damage{"TrailingBytes", std::string("{\"gameTimes\": 3}\n\0\0", 19), {{"gameTimes", 3}}, 1},
         Damage{"DuplicateKey", R"({"gameTimes": 3, "gameTimes": 4})", {{"gameTimes", 4}}, 1},
-        Damage{"NulInsideAString", std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 30), {}, 1}),
+        // A damaged place costs the entry it is in; reading goes on at the next one.
+        Damage{"NulInsideAString",
+               std::string("{\"coin\": \"a\0b\", \"gameTimes\": 3}", 31),
+               {{"gameTimes", 3}},
+               1},
+        Damage{"InvalidUtf8InAValue", "{\"coin\": \"a\xff b\", \"gameTimes\": 3}", {{"gameTimes", 3}}, 1},
+        Damage{"InvalidUtf8InAKey", "{\"co\xffin\": \"x\", \"gameTimes\": 3}", {{"gameTimes", 3}}, 1},
+        Damage{"LeadingZero", R"({"gameTimes": 00, "sound": true})", {{"sound", true}}, 1},
+        Damage{"NumberOverflow", R"({"gameTimes": 1E400, "sound": true})", {{"sound", true}}, 1},
+        Damage{"UnclosedList",
+               R"({"somethingElse": [1, 2, "sound": true, "coin": "x"})",
+               {{"sound", true}, {"coin", "x"}},
+               1},
+        Damage{"BrokenOpeningBrace",
+               "[\n \"coin\": \"x\",\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"sound", true}},
+               1},
+        Damage{"BrokenComma",
+               "{\n \"coin\": \"x\"X\n \"gameTimes\": 3,\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"gameTimes", 3}, {"sound", true}},
+               1},
+        // "14" with its 4 turned into a ',' would read as 1.
+        Damage{
+            "DigitTurnedIntoAComma", "{\n \"gameTimes\": 1,4,\n \"sound\": true\n}\n", {{"sound", true}}, 2},
+        Damage{"BraceInTheMiddle",
+               "{\n \"coin\": \"x\"}\n \"gameTimes\": 3,\n \"sound\": true\n}\n",
+               {{"coin", "x"}, {"gameTimes", 3}, {"sound", true}},
+               1}),
     [](const auto& info) { return info.param.name; });
 
-TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOne) {
-    SettingsStore writer;
-    TemporaryFolder source;
-    writer.open(source.path());
+// Values of every kind, written by `writer` into `folder`; the file's text.
+const std::vector<std::string> A_FEW_OF_EACH_KIND = {"coin",        "gameTimes", "highScore",
+                                                     "isFirstTime", "scoreList", "sound"};
+std::string writeAFewOfEachKind(SettingsStore& writer, const TemporaryFolder& folder) {
+    writer.open(folder.path());
     writer.setIntegerForKey("gameTimes", 1234);
     writer.setStringForKey("coin", "\x7fq~");
     writer.setBoolForKey("isFirstTime", false);
     writer.setIntegerForKey("highScore", 820);
-    writer.setStringForKey("scoreList", "820_2024_06_11");
-    ASSERT_TRUE(writer.flush());
-    const std::string whole = source.read(SettingsStore::FILE_NAME);
+    writer.setStringForKey("scoreList", "100_2024_06_01,820_2024_06_11");
+    writer.setBoolForKey("sound", true);
+    EXPECT_TRUE(writer.flush());
+    return folder.read(SettingsStore::FILE_NAME);
+}
+
+// Any one byte of a file the store wrote, damaged, costs at most the entry it is in and the number before
+// it: every other value reads as it was written.
+TEST(SettingsStoreDamagedByte, OneDamagedByteCostsOnlyTheEntryItIsIn) {
+    SettingsStore writer;
+    TemporaryFolder source;
+    const std::string whole = writeAFewOfEachKind(writer, source);
+    const std::vector<std::string>& keys = A_FEW_OF_EACH_KIND;
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const char damage : {'\0', '"', ',', '}', '{', ':', ' ', '\xff', 'x', '7'}) {
+            if (whole[at] == damage) {
+                continue;
+            }
+            std::string damaged = whole;
+            damaged[at] = damage;
+            SCOPED_TRACE("byte " + std::to_string(at) + " made " + std::to_string(damage));
+            TemporaryFolder folder;
+            folder.write(SettingsStore::FILE_NAME, damaged);
+            LogCapture log;
+            SettingsStore settings;
+            settings.open(folder.path());
+            // The damaged byte may sit in a text and change it: the saved data's own checks find that.
+            const auto notAsWritten = std::count_if(keys.begin(), keys.end(), [&](const std::string& key) {
+                const Value* value = settings.findValue(key);
+                return value == nullptr || *value != *writer.findValue(key);
+            });
+            EXPECT_LE(notAsWritten, 2) << damaged;
+        }
+    }
+}
+
+// What stands at the file's path may be no settings file at all: it is read without waiting and without
+// end, moved aside whole, and the store starts empty with one line saying why.
+TEST(SettingsStoreOddFile, WhatIsNotARegularFileOfASaneSizeIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& path)> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "is a FIFO"},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "is a device"},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "is a folder"},
+        {"too large",
+         [](const std::string& path) {
+             std::ofstream(path) << "{\"coin\": \"" << std::string(SettingsStore::MAX_FILE_BYTES, 'x')
+                                 << "\"}";
+         },
+         "holds more than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const std::string path = folder.file(SettingsStore::FILE_NAME);
+        c.make(path);
+        LogCapture log;
+        SettingsStore settings;
+        ASSERT_TRUE(settings.open(folder.path()));
+        EXPECT_TRUE(settings.holdsSavedData());
+        EXPECT_FALSE(settings.hasKey("coin"));
+        ASSERT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+        EXPECT_NE(log.problems()[0].find(c.why), std::string::npos) << log.problems()[0];
+        const std::string aside = folder.file(std::string(SettingsStore::FILE_NAME) + ".broken-1");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << "kept whole beside the new file";
+
+        settings.setIntegerForKey("coin", 5);
+        EXPECT_TRUE(settings.flush());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    }
+}
+
+TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOne) {
+    SettingsStore writer;
+    TemporaryFolder source;
+    const std::string whole = writeAFewOfEachKind(writer, source);
 
     // flush() writes one entry a line between the lines of the braces.
     std::vector<std::size_t> entryEnds;
     for (std::size_t end = whole.find('\n'); end != std::string::npos; end = whole.find('\n', end + 1)) {
         entryEnds.push_back(end);
     }
-    ASSERT_EQ(entryEnds.size(), 7u) << whole;
+    ASSERT_EQ(entryEnds.size(), A_FEW_OF_EACH_KIND.size() + 2) << whole;
     entryEnds = {entryEnds.begin() + 1, entryEnds.end() - 1};
 
     // Every cut before the closing brace.
@@ -249,7 +360,7 @@ TEST(SettingsStoreTruncatedFile, KeepsEveryValueBeforeTheBreakButAtMostTheLastOn
         settings.open(folder.path());
 
         std::size_t kept = 0;
-        for (const char* key : {"coin", "gameTimes", "highScore", "isFirstTime", "scoreList"}) {
+        for (const std::string& key : A_FEW_OF_EACH_KIND) {
             if (const Value* value = settings.findValue(key)) {
                 ++kept;
                 EXPECT_EQ(*value, *writer.findValue(key)) << key << ": a value that was cut must not read";
@@ -379,6 +490,91 @@ TEST(SettingsStoreStepFailure, AFailedStepLeavesOneCompleteSetAndTheNextFlushWri
     }
 }
 
+// Two copies of the game on one data folder would replace each other's file: the second plays on the
+// values it loaded and writes nothing, not even a copy of a damaged file, and says so once.
+TEST(SettingsStoreFolderLock, ASecondStoreOnTheFolderPlaysWithoutSavingAndSaysSoOnce) {
+    TemporaryFolder folder;
+    folder.write(SettingsStore::FILE_NAME, R"({"coin": "x", "gameTimes": 3, "sound": tru})");
+    SettingsStore first;
+    ASSERT_TRUE(first.open(folder.path()));
+    first.setIntegerForKey("gameTimes", 4);
+    ASSERT_TRUE(first.flush());
+    const std::string saved = folder.read(SettingsStore::FILE_NAME);
+
+    LogCapture log;
+    SettingsStore second;
+    ASSERT_TRUE(second.open(folder.path()));
+    EXPECT_EQ(second.savingState(), eng::SavingState::NOT_SAVING);
+    EXPECT_EQ(second.getIntegerForKey("gameTimes"), 4) << "it plays with the player's values";
+    ASSERT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+    EXPECT_NE(log.problems()[0].find("another copy of the game saves in " + folder.path() +
+                                     "; this one plays without saving"),
+              std::string::npos)
+        << log.problems()[0];
+    for (int flush = 0; flush < 3; ++flush) {
+        second.setIntegerForKey("gameTimes", 10 + flush);
+        EXPECT_FALSE(second.flush());
+    }
+    EXPECT_EQ(log.problems().size(), 1u) << "said once";
+    EXPECT_EQ(folder.read(SettingsStore::FILE_NAME), saved);
+    EXPECT_TRUE(second.keepLoadedCopy().empty());
+    EXPECT_FALSE(fs::exists(folder.file(std::string(SettingsStore::FILE_NAME) + ".broken-2")));
+
+    // Once the first has gone, the next start saves.
+    first.purge();
+    ASSERT_TRUE(second.open(folder.path()));
+    EXPECT_EQ(second.savingState(), eng::SavingState::SAVING);
+    second.setIntegerForKey("gameTimes", 20);
+    EXPECT_TRUE(second.flush());
+}
+
+// In the background a flush cannot tell at once whether it wrote: the store learns it from the writer and
+// says it then, on the caller's thread, and the next flush after a failure writes again.
+std::atomic<bool> refuseRenames{false};
+bool refuseRenaming(eng::AtomicFileStep step, const std::string&) {
+    return step != eng::AtomicFileStep::RENAME || !refuseRenames;
+}
+
+TEST(SettingsStoreInTheBackground, AFailedWriteIsToldAndTheNextGoodOneEndsIt) {
+    TemporaryFolder folder;
+    SettingsStore settings;
+    settings.writeInBackground(true);
+    ASSERT_TRUE(settings.open(folder.path()));
+    int observed = 0;
+    settings.setFlushObserver([&observed] { ++observed; });
+    eng::setAtomicFileStepHook(&refuseRenaming);
+    LogCapture log;
+
+    settings.setIntegerForKey("coin", 1);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_TRUE(settings.waitForWrites());
+    EXPECT_EQ(observed, 1);
+
+    refuseRenames = true;
+    settings.setIntegerForKey("coin", 2);
+    EXPECT_TRUE(settings.flush()) << "handed over";
+    EXPECT_FALSE(settings.waitForWrites());
+    refuseRenames = false;
+    EXPECT_EQ(settings.savingState(), eng::SavingState::FAILING);
+    EXPECT_EQ(log.problems().size(), 1u) << ::testing::PrintToString(log.problems());
+    EXPECT_EQ(observed, 1);
+
+    EXPECT_TRUE(settings.flush()) << "the failed values are still due";
+    EXPECT_TRUE(settings.waitForWrites());
+    EXPECT_EQ(settings.savingState(), eng::SavingState::SAVING);
+    EXPECT_EQ(observed, 2);
+    const std::vector<std::string> lines = log.shown();
+    EXPECT_NE(lines.back().find("saving works again"), std::string::npos) << lines.back();
+    eng::setAtomicFileStepHook(nullptr);
+
+    settings.setIntegerForKey("coin", 3);
+    settings.flush();
+    settings.purge(); // waits for the last write
+    SettingsStore reopened;
+    reopened.open(folder.path());
+    EXPECT_EQ(reopened.getIntegerForKey("coin"), 3);
+}
+
 TEST(SettingsStoreWithoutFolder, FlushFailsAndKeepsTheValues) {
     LogCapture log;
     SettingsStore settings;
@@ -395,22 +591,40 @@ TEST(SettingsStoreFolderSettings, ReadsNameValueLines) {
                                                       "  scrambleKey =  QwErTyUiOpAsDf \n"
                                                       "broken line\n"
                                                       "empty=\n"
-                                                      "url=http://host/a=b\n");
+                                                      "url=http://host/a=b\n"
+                                                      "scrambleKey=LaterKeyLetters");
     LogCapture log;
     SettingsStore settings;
     ASSERT_TRUE(settings.open(folder.path()));
     auto problems = log.problems();
-    ASSERT_EQ(problems.size(), 1u);
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find(":4:"), std::string::npos) << problems[0];
+    // A second line for a setting is no silent winner: it is named, with the line it overrides.
+    EXPECT_NE(problems[1].find(":7: \"scrambleKey\" is set again (before on line 3)"), std::string::npos)
+        << problems[1];
 
-    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), "QwErTyUiOpAsDf");
+    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), "LaterKeyLetters");
+    EXPECT_EQ(settings.getEveryFolderSetting("scrambleKey"),
+              (std::vector<std::string>{"QwErTyUiOpAsDf", "LaterKeyLetters"}));
     EXPECT_EQ(settings.getFolderSetting("empty"), "");
     EXPECT_EQ(settings.getFolderSetting("url"), "http://host/a=b");
 
     // An absent setting is normal (callers have a default): it is no problem worth a warning.
     log.clear();
     EXPECT_EQ(settings.getFolderSetting("absent"), std::nullopt);
+    EXPECT_TRUE(settings.getEveryFolderSetting("absent").empty());
     EXPECT_TRUE(log.problems().empty());
+}
+
+TEST(SettingsStoreFolderSettings, AFifoInTheFilesPlaceGivesNoSettingsAndALine) {
+    TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo(folder.file(SettingsStore::FOLDER_SETTINGS_NAME).c_str(), 0600), 0);
+    LogCapture log;
+    SettingsStore settings;
+    ASSERT_TRUE(settings.open(folder.path())) << "the open must not wait for a writer";
+    ASSERT_EQ(log.problems().size(), 1u);
+    EXPECT_NE(log.problems()[0].find("is a FIFO"), std::string::npos) << log.problems()[0];
+    EXPECT_EQ(settings.getFolderSetting("scrambleKey"), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Pictures that are mostly words: the intro's captions, the loading screen's hints, the result dialog's
-// task messages, the achievement ribbons, the revive captions and the empty rank list's hint.
+// task messages, the achievement ribbons, the revive captions, the empty rank list's hint and the notices
+// about saving.
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/ui/PictureBook.h"
 #include "tools/baker/ui/UiCatalog.h"
@@ -77,9 +78,21 @@ const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
 const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
-// A caption row of the intro: white words on a soft dark band, readable over sea and sand alike. The
-// captions are short enough to be drawn this large: capitals about 26 px tall, read at a glance.
-art::Picture drawStoryCaption(const std::string& words) {
+// The notices shown over any screen when saving fails, works again, or is off in this copy of the game.
+struct Notice {
+    const char* name;
+    const char* words;
+};
+const std::array<Notice, 3> NOTICES = {{
+    {"ui/notice/save_failed.png", "Progress not saved: the game keeps it and tries again"},
+    {"ui/notice/save_works.png", "Progress saved again"},
+    {"ui/notice/not_saving.png", "The game is open elsewhere: this one plays without saving"},
+}};
+
+// A caption row of the intro, and a notice: white words on a soft dark band, readable over sea, sand and
+// any screen alike. The words are short enough to be drawn this large: capitals about 26 px tall, read at a
+// glance.
+art::Picture drawCaptionOnABand(const std::string& words) {
     TextRenderer& text = TextRenderer::shared();
     TextStyle style = captionTextStyle(36);
     style.shadowOffset = 2;
@@ -128,7 +141,7 @@ const std::vector<Caption>& captions() {
         std::vector<Caption> list;
         for (int i = 0; i < static_cast<int>(STORY_CAPTIONS.size()); ++i) {
             list.push_back(
-                {numberedName("ui/story/tips/t%i.png", i + 1), STORY_CAPTIONS[i], drawStoryCaption});
+                {numberedName("ui/story/tips/t%i.png", i + 1), STORY_CAPTIONS[i], drawCaptionOnABand});
         }
         for (int i = 0; i < static_cast<int>(HINTS.size()); ++i) {
             list.push_back({numberedName("gameIcon/hint%02d.png", i + 1), HINTS[i], drawHint});
@@ -149,6 +162,9 @@ const std::vector<Caption>& captions() {
         };
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
+        for (const Notice& notice : NOTICES) {
+            list.push_back({notice.name, notice.words, drawCaptionOnABand});
+        }
         list.push_back(
             {RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
              [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});
