@@ -45,7 +45,8 @@ std::optional<std::pair<std::string, int>> parse(std::string_view name) {
 } // namespace
 
 ReplayShelf::ReplayShelf(std::string dataFolder, bool writes)
-    : _folder(dataFolder.empty() ? std::string() : (fs::path(dataFolder) / FOLDER).string()), _writes(writes) {}
+    : _folder(dataFolder.empty() ? std::string() : (fs::path(dataFolder) / FOLDER).string()),
+      _writes(writes) {}
 
 ReplayShelf ReplayShelf::besideSavedData() {
     const eng::SettingsStore& store = eng::SettingsStore::getInstance();

@@ -226,8 +226,6 @@ void Director::redrawFrame() {
     }
 }
 
-
-
 void Director::runFrame(bool draw) {
     State& s = *_state;
     if (!s.animating) {

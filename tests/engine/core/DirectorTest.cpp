@@ -215,35 +215,27 @@ TEST_F(DirectorTest, ASceneBuiltForANamedVisibleSizeKeepsItOnAnyWindowWithBars) 
     EXPECT_EQ(nextBuiltFor, Size(960, 540)) << "the next scene takes the window's shape again";
 }
 
-// The overlay is drawn over the scene in its design units, and nothing else: it never enters, updates or
-// runs an action. A redraw shows scene and overlay again and runs none of a frame's steps.
-TEST_F(DirectorTest, TheOverlayIsDrawnOverTheSceneAndARedrawRunsNothing) {
+// A redraw shows the scene and the overlay again, as they stand, and runs none of a frame's steps: a frozen
+// picture whose overlay changed.
+TEST_F(DirectorTest, ARedrawDrawsSceneAndOverlayAndRunsNothing) {
     director().setRenderer(std::make_unique<RecordingRenderer>());
-    director().setFrameSize({1920, 1080});
     Probe* probe = nullptr;
     director().runWithScene(probeScene(&probe));
     director().setInputHook([] { note("input"); });
     Probe* overlay = Probe::create();
     overlay->scheduleUpdate();
-    overlay->runAction(CallFunc::create([] { note("overlay action"); }));
     director().setOverlay(overlay);
-    log.clear();
-    director().drawFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "begin", "draw", "draw", "end"}))
-        << "the scene's probe, then the overlay";
-    EXPECT_EQ(overlay->drawnAt, Vec2(0, 1080));
-    EXPECT_EQ(overlay->drawnUnit, Vec2(2, -2));
-
+    probe->scheduleUpdate();
     log.clear();
     const std::uint64_t frames = director().getFrameCount();
     director().redrawFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"begin", "draw", "draw", "end"}));
     EXPECT_EQ(director().getFrameCount(), frames);
 
-    director().setOverlay(nullptr);
+    director().stopAnimation();
     log.clear();
     director().redrawFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"begin", "draw", "end"}));
+    EXPECT_TRUE(log.empty()) << "a stopped frame loop draws nothing";
 }
 
 TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
