@@ -5,6 +5,8 @@
 #include "data/ReplayEventReader.h"
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <utility>
 
@@ -116,6 +118,30 @@ bool eventsSound(const Replay& replay) {
 }
 
 } // namespace
+
+std::optional<std::string> ReplayFile::load(const std::string& path, std::string& why) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        why = "cannot be read: there is no such file";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "is not a file that can be read";
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, error) > LARGEST_FILE || error) {
+        why = "is larger than any replay";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) {
+        why = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 std::uint64_t ReplayFile::checksum(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ull;

@@ -51,6 +51,12 @@ public:
     static ReplayReading read(std::string_view bytes, std::string_view identity);
     // The same for a replay of any run identity.
     static ReplayReading decode(std::string_view bytes);
+    // The bytes of the file at `path` when it is a regular file of a replay's size at most; nothing, with
+    // `why` saying why, when it is not or cannot be read.
+    static std::optional<std::string> load(const std::string& path, std::string& why);
+    // Far larger than any run's replay (hours of play): a larger file is none.
+    static constexpr std::uintmax_t LARGEST_FILE = 16 * 1024 * 1024;
+
     // The FNV-1a hash of `bytes` (64 bits).
     static std::uint64_t checksum(std::string_view bytes);
 };

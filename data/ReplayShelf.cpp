@@ -1,5 +1,6 @@
 #include "data/ReplayShelf.h"
 
+#include "data/ReplayFile.h"
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsStore.h"
@@ -7,17 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Far larger than any run's replay; a larger file is no replay of ours.
-constexpr std::uintmax_t LARGEST_REPLAY = 16 * 1024 * 1024;
 
 std::string nameOf(const std::string& entry, int number) {
     return entry + "-" + std::to_string(number) + ReplayShelf::EXTENSION;
@@ -155,19 +151,10 @@ void ReplayShelf::prune(const std::vector<std::string>& entries) const {
 }
 
 std::optional<std::string> ReplayShelf::read(const std::string& name) const {
-    const std::string path = pathOf(name);
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error || !fs::is_regular_file(status) || fs::file_size(path, error) > LARGEST_REPLAY) {
-        eng::logWarning("replays: %s is not a replay file that can be read", path.c_str());
-        return std::nullopt;
+    std::string why;
+    std::optional<std::string> bytes = ReplayFile::load(pathOf(name), why);
+    if (!bytes) {
+        eng::logWarning("replays: %s %s", pathOf(name).c_str(), why.c_str());
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        eng::logWarning("replays: cannot read %s", path.c_str());
-        return std::nullopt;
-    }
-    return bytes.str();
+    return bytes;
 }

@@ -6,22 +6,19 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace desktop {
 
 std::optional<Replay> loadReplay(const std::string& file, const std::string& assetsFolder) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        eng::logError("replay %s: cannot be read", file.c_str());
+    std::string why;
+    const std::optional<std::string> bytes = ReplayFile::load(file, why);
+    if (!bytes) {
+        eng::logError("replay %s: %s", file.c_str(), why.c_str());
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     // The run identity takes the assets' digest from the assets the replay will play on.
     eng::FileUtils::setAssetsRoot(assetsFolder);
-    ReplayReading reading = ReplayFile::read(bytes.str(), RunIdentity::current());
+    ReplayReading reading = ReplayFile::read(*bytes, RunIdentity::current());
     if (!reading.replay) {
         eng::logError("replay %s: %s", file.c_str(), reading.why.c_str());
     }

@@ -5,6 +5,7 @@
 
 #include "data/ReplayEventReader.h"
 #include "data/ReplayEventWriter.h"
+#include "tests/support/MadeReplays.h"
 
 #include <bit>
 #include <cmath>
@@ -63,12 +64,7 @@ Replay someReplay(const std::vector<ReplayEvent>& events = someEvents()) {
     replay.start.invulnerable = true;
     replay.frames = events.empty() ? 600 : events.back().frame;
     replay.finalScore = 2048;
-    ReplayEventWriter writer;
-    for (const ReplayEvent& event : events) {
-        writer.append(event);
-    }
-    replay.events = writer.bytes();
-    replay.eventCount = writer.count();
+    testsupport::codeEvents(replay, events);
     return replay;
 }
 

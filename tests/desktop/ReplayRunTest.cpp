@@ -38,7 +38,8 @@ TEST_F(ReplayRunTest, AReplayThatCannotPlaySaysWhyAndFails) {
         const char* line;
     };
     const Case cases[] = {
-        {"missing.replay", "missing.replay: cannot be read"},
+        {"missing.replay", "missing.replay: cannot be read: there is no such file"},
+        {".", ": is not a file that can be read"},
         {"another.replay", "another.replay: recorded by another build (0.0.9+0123456789ab, run identity"},
         {"cut.replay", "cut.replay: truncated at 30 of "},
     };

@@ -29,6 +29,16 @@ inline ReplayStart scenarioReplayStart() {
     return start;
 }
 
+// `events` coded into `replay`, as a recording codes them.
+inline void codeEvents(Replay& replay, const std::vector<ReplayEvent>& events) {
+    ReplayEventWriter writer;
+    for (const ReplayEvent& event : events) {
+        writer.append(event);
+    }
+    replay.events = writer.bytes();
+    replay.eventCount = writer.count();
+}
+
 inline Replay madeReplay(int finalScore, std::uint64_t frames, const std::vector<ReplayEvent>& events = {},
                          const ReplayStart& start = scenarioReplayStart()) {
     Replay replay;
@@ -37,12 +47,7 @@ inline Replay madeReplay(int finalScore, std::uint64_t frames, const std::vector
     replay.start = start;
     replay.frames = frames;
     replay.finalScore = finalScore;
-    ReplayEventWriter writer;
-    for (const ReplayEvent& event : events) {
-        writer.append(event);
-    }
-    replay.events = writer.bytes();
-    replay.eventCount = writer.count();
+    codeEvents(replay, events);
     return replay;
 }
 
