@@ -130,7 +130,6 @@ const std::vector<ButtonArt>& catalogButtons() {
         FIRM_TOPIC,
         FIRM_TOPIC_SELECTED,
         HOST_PAGE_CLOSE_BUTTON,
-        WATCH_BUTTON,
         REPLAY_PAUSE_BUTTON,
         REPLAY_PLAY_BUTTON,
         REPLAY_SPEED_1_BUTTON,
@@ -182,6 +181,13 @@ void addCatalogPictures(PictureBook& book) {
     }
     book.add("gmore/pr0.png", drawPrivacyButton);
     book.add(REPLAY_MARK, [] { return drawTag("REPLAY", Hue::Red, REPLAY_MARK_WIDTH, REPLAY_MARK_HEIGHT); });
+    // A row of the rank list is too low for a raised button's words: the Watch button is a tag, darker
+    // while pressed.
+    book.add(WATCH_BUTTON.normal, [] {
+        return drawTag(WATCH_BUTTON.words, WATCH_BUTTON.hue, WATCH_BUTTON.width, WATCH_BUTTON.height);
+    });
+    book.add(WATCH_BUTTON.pressed,
+             [] { return drawTag(WATCH_BUTTON.words, Hue::Blue, WATCH_BUTTON.width, WATCH_BUTTON.height); });
 }
 
 } // namespace baker::ui
