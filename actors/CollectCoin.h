@@ -1,7 +1,7 @@
 #pragma once
 // The coin burst where a monster was killed: a sprite with its frame animation, played once.
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Sprite.h"
 

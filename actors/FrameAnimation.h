@@ -4,9 +4,9 @@
 // seconds per frame. A frame missing from the atlas is left out (the cache names it in one log line).
 // During a run, the animation of a frame range is built once and shared (RunAnimations.h).
 
-#include "engine/actions/Action.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/core/Action.h"
 #include "engine/render/Animation.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 // double-jumps on command, rides a beetle or a deer in her super forms and dies with an animation. All her
 // animations are built once at creation; each stored action is run again and again (every run restarts it).
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Sprite.h"
 

@@ -2,7 +2,7 @@
 // The effect sprites (explosion, coin burst, jump puffs) are each a sprite with one stored frame animation
 // that plays once; whoever shows the effect runs it and removes the sprite afterwards.
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/render/Sprite.h"
 
 namespace oneshoteffect {

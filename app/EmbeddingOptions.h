@@ -1,8 +1,9 @@
 #pragma once
 // How an embedder that speaks C++ (the desktop runner, the tests) chooses what the game draws into, what
-// plays its sounds and which host answers its calls, before tavoline_start (platform/Embedding.h). An
-// embedder that only speaks C (the Java activity) never calls it and gets the defaults: no drawing, the
-// audio device when there is one, the host the library installed when it was loaded, and the cover first.
+// plays its sounds and which host answers its calls, as it starts the game (startEmbedding). An embedder
+// that only speaks C (the Java activity) starts it with tavoline_start (platform/Embedding.h) and gets the
+// defaults: no drawing, the audio device when there is one, the host the library installed when it was
+// loaded, and the cover first.
 
 #include "app/AppDelegate.h"
 #include "data/Replay.h"
@@ -59,8 +60,10 @@ struct EmbeddingOptions {
     bool replayBare = false;
 };
 
-// Applies to the next tavoline_start.
-void configureEmbedding(const EmbeddingOptions& options);
+// tavoline_start (platform/Embedding.h) with the options chosen: 1 when the game is running, 0 when it
+// could not start (the reason is logged).
+int startEmbedding(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder,
+                   int width, int height);
 
 // The surface changed size (a window resized or turned full screen), in pixels. The running screen is
 // scaled to fit it at once; the next screen takes its shape.

@@ -26,11 +26,13 @@
 // build baked, unless a folder is given (`run_benchmark <assets folder>`). The first line says which
 // assets.
 
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "benchmarks/AllocationCounter.h"
+#include "data/SpriteData.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDispatcher.h"
-#include "platform/HostEntryPoints.h"
+#include "engine/services/SettingsStore.h"
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -97,11 +99,11 @@ void playFrame(testsupport::RunScenario& run, int frame, Tally& tally) {
         tap(run);
         ++tally.jumps;
     } else if (inRhythm == DOUBLE_JUMP_AFTER) {
-        platform::routePadKey(PAD_KEY_JUMP);
+        routePadKey(PAD_KEY_JUMP);
         ++tally.jumps;
     }
     if (frame % CALL_BOOK_PERIOD == CALL_BOOK_PERIOD - 1) {
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         ++tally.callBooks;
     }
     run.step();

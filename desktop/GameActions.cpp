@@ -1,16 +1,16 @@
 #include "desktop/GameActions.h"
 
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "desktop/FocusKeys.h"
 #include "platform/Embedding.h"
-#include "platform/HostEntryPoints.h"
 
 namespace desktop {
 
 bool actOnGame(PlayerAction action) {
     switch (action) {
     case PlayerAction::JUMP:
-        platform::routePadKey(PAD_KEY_JUMP);
+        routePadKey(PAD_KEY_JUMP);
         return true;
     case PlayerAction::FOCUS_LEFT:
         moveFocusOrJump(TAVOLINE_FOCUS_LEFT);
@@ -28,21 +28,21 @@ bool actOnGame(PlayerAction action) {
         pressFocusOrJump();
         return true;
     case PlayerAction::CALL_BOOK:
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         return true;
     case PlayerAction::PAUSE:
         tavoline_pause_key();
         return true;
     case PlayerAction::PAUSE_OR_HELP:
         if (tavoline_pause_key() == 0) {
-            platform::routeShowHelp(0);
+            routeShowHelp(0);
         }
         return true;
     case PlayerAction::SOUND:
         tavoline_sound_key();
         return true;
     case PlayerAction::HELP:
-        platform::routeShowHelp(0);
+        routeShowHelp(0);
         return true;
     case PlayerAction::BACK:
         tavoline_back_key();

@@ -1,8 +1,8 @@
 #include "desktop/HeadlessRunner.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/FieldView.h"
-#include "desktop/BotPlayer.h"
+#include "bot/BotPlayer.h"
+#include "desktop/BotInput.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LiveObjectWatch.h"
 #include "desktop/ReplayRun.h"
@@ -10,6 +10,7 @@
 #include "desktop/RunRecorder.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
+#include "testing/FieldView.h"
 
 #include <optional>
 
@@ -56,17 +57,16 @@ int runHeadless(const RunnerOptions& options) {
     embedding.replayBare = true;
     // A headless run is the same on every machine: what a frame saves is on disk before the next.
     embedding.savesSettleEachFrame = true;
-    configureEmbedding(embedding);
     GameSession session;
     const SurfaceSize surface = options.size.value_or(replay ? replaySurface(*replay) : DEFAULT_SURFACE);
-    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), surface.width,
-                       surface.height) == 0) {
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
+                       surface.width, surface.height) == 0) {
         eng::logError("headless: the game did not start");
         return 1;
     }
     recorder.notePhase("started");
 
-    std::optional<BotPlayer> bot;
+    std::optional<bot::BotPlayer> bot;
     if (options.autoplay) {
         bot.emplace(*options.autoplay);
     }
@@ -83,8 +83,8 @@ int runHeadless(const RunnerOptions& options) {
             deliver(event);
         }
         if (bot) {
-            for (const ScriptedEvent& event : bot->eventsBefore(frame)) {
-                deliver(event);
+            for (const bot::BotAnswer& answer : bot->answersBefore(frame)) {
+                deliver(scriptedEventOf(answer));
             }
         }
         tavoline_frame();

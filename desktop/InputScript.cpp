@@ -7,6 +7,7 @@
 #include "engine/core/FloatFromChars.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
+#include "testing/TestingEntryPoints.h"
 
 #include <algorithm>
 #include <cassert>

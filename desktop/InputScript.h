@@ -74,9 +74,9 @@ std::optional<std::vector<ScriptedEvent>> loadInputScript(const std::string& pat
 // Hands one event to the game the way an embedder would: a tap through the touch calls, at the surface
 // pixels that show that point of the running screen (designToSurfacePixels), keys through the host's entry
 // points, the back key, the focus keys and the player's keys as the window's keys do, changes of the
-// window as the window's own events do (desktop/WindowChanges.h), and `die` through the embedding's
-// testing entry point (tavoline_testing_hero_dies). A headless run has no full screen and takes no
-// screenshot by key: those keys are logged and skipped.
+// window as the window's own events do (desktop/WindowChanges.h), and `die` through the testing library's
+// entry point (tavoline_testing_hero_dies). A headless run has no full screen and takes no screenshot by
+// key: those keys are logged and skipped.
 void deliverScriptedEvent(const ScriptedEvent& event);
 
 } // namespace desktop

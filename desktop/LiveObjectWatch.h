@@ -3,7 +3,7 @@
 // those its caches keep (pictures and sprite frames, loaded once and kept for later scenes), must be back
 // at their count of the first visit. A run that leaves anything behind shows at the next visit.
 
-#include "app/SceneKind.h"
+#include "testing/SceneKind.h"
 
 #include <cstdint>
 #include <optional>

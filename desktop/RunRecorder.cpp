@@ -1,8 +1,8 @@
 #include "desktop/RunRecorder.h"
 
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
 #include "engine/core/Log.h"
+#include "testing/FrameTrace.h"
 
 #include <algorithm>
 #include <iostream>

@@ -8,9 +8,9 @@
 // once the process was loaded), "window" (the window is open), "started" (the game's first scene is
 // built), and "drawn N" for frame N. Noting costs a clock read; nothing is written during the run.
 
-#include "app/EventTrace.h"
 #include "desktop/InputScript.h"
 #include "desktop/RunnerOptions.h"
+#include "testing/EventTrace.h"
 
 #include <chrono>
 #include <cstdint>

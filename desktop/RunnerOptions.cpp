@@ -71,8 +71,31 @@ bool parseStart(std::string_view text, StartScene& start) {
     return false;
 }
 
+// --buy's "shields=N,books=N,feathers=N", any of them, in any order.
+std::optional<bot::Loadout> parseLoadout(std::string_view text) {
+    bot::Loadout loadout;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view name = item.substr(0, equals);
+        int* count = name == "shields"    ? &loadout.shields
+                     : name == "books"    ? &loadout.callBooks
+                     : name == "feathers" ? &loadout.feathers
+                                          : nullptr;
+        if (count == nullptr || !parseNumber(item.substr(equals + 1), *count) || *count < 0) {
+            return std::nullopt;
+        }
+    }
+    return loadout;
+}
+
 // The bot's goals, which the bot's options fill in whatever their order; --autoplay must come too.
-BotGoals& bot(RunnerOptions& options) {
+bot::BotGoals& autoplayGoals(RunnerOptions& options) {
     if (!options.autoplay) {
         options.autoplay.emplace();
     }
@@ -137,19 +160,19 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         return !value.empty();
     }
     if (name == "--skill") {
-        const std::optional<BotSkill> skill = parseBotSkill(value);
-        bot(options).skill = skill.value_or(BotSkill::GOOD);
+        const std::optional<bot::BotSkill> skill = bot::parseBotSkill(value);
+        autoplayGoals(options).skill = skill.value_or(bot::BotSkill::GOOD);
         return skill.has_value();
     }
     if (name == "--revives") {
-        return parseNumber(value, bot(options).revives) && bot(options).revives >= 0;
+        return parseNumber(value, autoplayGoals(options).revives) && autoplayGoals(options).revives >= 0;
     }
     if (name == "--runs") {
-        return parseNumber(value, bot(options).runs) && bot(options).runs >= 0;
+        return parseNumber(value, autoplayGoals(options).runs) && autoplayGoals(options).runs >= 0;
     }
     if (name == "--buy") {
-        const std::optional<Loadout> loadout = parseLoadout(value);
-        bot(options).buy = loadout.value_or(Loadout{});
+        const std::optional<bot::Loadout> loadout = parseLoadout(value);
+        autoplayGoals(options).buy = loadout.value_or(bot::Loadout{});
         return loadout.has_value();
     }
     if (name == "--screenshot") {
@@ -270,7 +293,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
             options.invulnerable = true;
         } else if (argument == "--autoplay") {
             autoplayAsked = true;
-            bot(options);
+            autoplayGoals(options);
         } else if (option != nullptr && !option->value.empty()) {
             if (i + 1 >= argc) {
                 error = std::string(argument) + " needs a value";

@@ -3,7 +3,7 @@
 // seed, the clock and the data folder are fixed unless the command line says otherwise.
 
 #include "app/AppDelegate.h"
-#include "desktop/BotGoals.h"
+#include "bot/BotGoals.h"
 #include "desktop/DesktopHostOptions.h"
 
 #include <cstdint>
@@ -47,12 +47,12 @@ struct RunnerOptions {
     bool invulnerable = false;
     std::string inputFile;
     std::string traceFile;
-    // The event log (app/EventTrace.h).
+    // The event log (testing/EventTrace.h).
     std::string eventsFile;
     // Every event delivered, script's or bot's, written as an input script.
     std::string recordInputFile;
     // The bot plays (headless only, instead of an input script).
-    std::optional<BotGoals> autoplay;
+    std::optional<bot::BotGoals> autoplay;
     // A replay file to play in place of the game's first scene (alone: no script, no bot).
     std::string replayFile;
     std::vector<ScreenshotRequest> screenshots;

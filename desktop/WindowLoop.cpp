@@ -49,12 +49,11 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
     embedding.savedDataWritten = std::move(savedDataWritten);
-    configureEmbedding(embedding);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width, height) ==
-        0) {
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
+                       height) == 0) {
         eng::logError("desktop: the game did not start");
         return false;
     }

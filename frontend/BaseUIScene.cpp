@@ -2,6 +2,7 @@
 
 #include "data/SoundSetting.h"
 #include "data/SpriteData.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/ui/widgets/LayoutReader.h"
 #include "frontend/CoverScene.h"
 #include "frontend/HelpUI.h"
@@ -45,12 +46,11 @@ eng::ui::Widget* BaseUIScene::addScreenLayout(const char* file, int zOrder) {
 }
 
 void BaseUIScene::wireFrame() {
-    using namespace std::placeholders;
     eng::Node* frame = bgWidget.get();
     backBtn = DialogLayout::attach(frame, BACK_TAG, LAYOUT_FILE,
-                                   std::bind(&BaseUIScene::backBtnCallback, this, _1, _2));
+                                   eng::bindMethod(this, &BaseUIScene::backBtnCallback));
     eng::ui::Widget* settingsButton = DialogLayout::attach(
-        frame, SETTINGS_TAG, LAYOUT_FILE, std::bind(&BaseUIScene::setBtnCallback, this, _1, _2));
+        frame, SETTINGS_TAG, LAYOUT_FILE, eng::bindMethod(this, &BaseUIScene::setBtnCallback));
     if (settingsButton) {
         SpriteData::AddNodeX(settingsButton, 1.0f);
     }
@@ -65,13 +65,11 @@ void BaseUIScene::wireFrame() {
 }
 
 void BaseUIScene::wireSettingsPanel() {
-    using namespace std::placeholders;
     eng::Node* panel = settingPanel.get();
-    DialogLayout::attach(panel, HELP_TAG, LAYOUT_FILE,
-                         std::bind(&BaseUIScene::helpBtnCallback, this, _1, _2));
+    DialogLayout::attach(panel, HELP_TAG, LAYOUT_FILE, eng::bindMethod(this, &BaseUIScene::helpBtnCallback));
     rankBtn = DialogLayout::attach(panel, RANK_TAG, LAYOUT_FILE,
-                                   std::bind(&BaseUIScene::rangeBtnCallback, this, _1, _2));
-    const auto music = std::bind(&BaseUIScene::musicBtnCallback, this, _1, _2);
+                                   eng::bindMethod(this, &BaseUIScene::rangeBtnCallback));
+    const auto music = eng::bindMethod(this, &BaseUIScene::musicBtnCallback);
     soundOffBtn =
         dynamic_cast<eng::ui::Button*>(DialogLayout::attach(panel, SOUND_OFF_TAG, LAYOUT_FILE, music));
     soundOnBtn =

@@ -2,6 +2,7 @@
 
 #include "data/SpriteData.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/services/Audio.h"
@@ -50,11 +51,7 @@ bool CoverScene::init() {
     addChild(touchLayer.get(), TOUCH_LAYER_Z_ORDER);
 
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode key) {
-        if (key == eng::KeyCode::Back) {
-            CommonUtils::exitGame();
-        }
-    };
+    keys->onKeyReleased = eng::bindMethod(this, &CoverScene::onKeyReleased);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
 
     addLayout();
@@ -70,9 +67,7 @@ void CoverScene::addLayout() {
     }
     // Centred on the visible width, so the title stays in the middle of any screen.
     SpriteData::AddNodeX(layout, 0.5f);
-    const auto callback = [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-        coverBtnCallback(sender, type);
-    };
+    const auto callback = eng::bindMethod(this, &CoverScene::coverBtnCallback);
     eng::ui::Widget* shop = DialogLayout::attach(layout, SHOP_TAG, LAYOUT_FILE, callback);
     auto* smallStart =
         dynamic_cast<eng::ui::Button*>(DialogLayout::attach(layout, SMALL_START_TAG, LAYOUT_FILE, callback));
@@ -92,8 +87,7 @@ void CoverScene::addBigStartButton() {
     eng::ui::Button* start = eng::ui::Button::create(BIG_START_PICTURE);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     start->setTag(BIG_START_TAG);
-    start->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { coverBtnCallback(sender, type); });
+    start->addTouchEventListener(eng::bindMethod(this, &CoverScene::coverBtnCallback));
     start->setPosition(visible.width / 2, visible.height / 2 - 50);
     addChild(start, BUTTON_Z_ORDER);
     start->runAction(forever(eng::ScaleTo::create(0.9f, 0.9f), eng::ScaleTo::create(0.9f, 1.0f)));
@@ -102,11 +96,16 @@ void CoverScene::addBigStartButton() {
 void CoverScene::addExitButton() {
     eng::ui::Button* exit = eng::ui::Button::create(EXIT_PICTURE, EXIT_PRESSED_PICTURE);
     exit->setTag(EXIT_TAG);
-    exit->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { coverBtnCallback(sender, type); });
+    exit->addTouchEventListener(eng::bindMethod(this, &CoverScene::coverBtnCallback));
     exit->setScale(0.4f);
     exit->setPosition(exit->getContentSize().width / 3, shopButtonY);
     addChild(exit, BUTTON_Z_ORDER);
+}
+
+void CoverScene::onKeyReleased(eng::KeyCode key) {
+    if (key == eng::KeyCode::Back) {
+        CommonUtils::exitGame();
+    }
 }
 
 void CoverScene::coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {

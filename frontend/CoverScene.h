@@ -9,6 +9,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
+#include "engine/input/KeyListener.h"
 #include "frontend/BaseUIScene.h"
 #include "hud/PadHelpOwner.h"
 
@@ -20,6 +21,8 @@ public:
 
     // The start buttons (201, 2000), the shop button (202) and the exit button (103), on touch ended.
     void coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // The back key leaves the app (the host is asked to); other keys do nothing.
+    void onKeyReleased(eng::KeyCode key);
 
     // Opens the pad-help overlay unless it shows already; the argument is not read.
     void showHelp(int value);

@@ -1,6 +1,7 @@
 #include "frontend/HelpUI.h"
 
 #include "data/SpriteData.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/ui/widgets/Layout.h"
 #include "engine/ui/widgets/PageView.h"
 #include "hud/DialogLayout.h"
@@ -47,9 +48,7 @@ bool HelpUI::init() {
     }
     // Centred on the visible width, so the topics and pages stay in the middle of any screen.
     SpriteData::AddNodeX(layout, 0.5f);
-    const auto topic = [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-        introBtnCallback(sender, type);
-    };
+    const auto topic = eng::bindMethod(this, &HelpUI::introBtnCallback);
     storyBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(layout, STORY_TAG, LAYOUT_FILE, topic));
     playBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(layout, PLAY_TAG, LAYOUT_FILE, topic));
     firmBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(layout, FIRM_TAG, LAYOUT_FILE, topic));
@@ -81,7 +80,7 @@ void HelpUI::initPagePanel(const char* const* pages, int count) {
         pageView->addPage(page);
     }
     pagePanel->removeAllChildrenWithCleanup(true);
-    pageView->addPageTurnListener([this](eng::ui::Widget* sender) { pageTurningEvent(sender); });
+    pageView->addPageTurnListener(eng::bindMethod(this, &HelpUI::pageTurningEvent));
     pagePanel->addChild(pageView);
 }
 

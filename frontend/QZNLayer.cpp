@@ -2,6 +2,7 @@
 
 #include "actors/FrameAnimation.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -75,7 +76,7 @@ bool QZNLayer::init(int) {
     setModal(true);
     // Every key is heard and ignored: the back key does nothing during the intro.
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode) {};
+    keys->onKeyReleased = eng::bindMethod(this, &QZNLayer::ignoreKey);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     isJumped = false;
 
@@ -96,8 +97,7 @@ void QZNLayer::addSkipButton() {
     skip->setTag(SKIP_TAG);
     skip->setScale(0.6f);
     skip->setPosition(visible().width - 100, 60);
-    skip->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { skipBtnCallback(sender, type); });
+    skip->addTouchEventListener(eng::bindMethod(this, &QZNLayer::skipBtnCallback));
     addChild(skip, SKIP_Z_ORDER);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/widgets/Widget.h"
 
@@ -81,6 +82,8 @@ private:
     eng::Vec2 aboveTheMermaid() const;
     void showTip(int row, int picture, float scale);
     void skipBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // The intro's key listener: every key is heard and does nothing (the back key included).
+    void ignoreKey(eng::KeyCode) {}
 
     bool isJumped = false;
     eng::RefPtr<eng::Sprite> swimmer;

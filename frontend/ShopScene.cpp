@@ -1,5 +1,6 @@
 #include "frontend/ShopScene.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/services/Audio.h"
 #include "frontend/KeyBackLayer.h"
 #include "frontend/LoadLayer.h"
@@ -53,9 +54,8 @@ bool ShopScene::init() {
 
 void ShopScene::wireShop(eng::Node* panel) {
     for (const Item& item : items()) {
-        DialogLayout::attach(
-            panel, item.buyTag, LAYOUT_FILE,
-            [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { buyBtnCallback(sender, type); });
+        DialogLayout::attach(panel, item.buyTag, LAYOUT_FILE,
+                             eng::bindMethod(this, &ShopScene::buyBtnCallback));
         this->*item.badge = DialogLayout::find<eng::ui::ImageView>(panel, item.badgeTag, LAYOUT_FILE);
         this->*item.number =
             DialogLayout::find<eng::ui::TextAtlas>((this->*item.badge).get(), item.numberTag, LAYOUT_FILE);
@@ -64,12 +64,7 @@ void ShopScene::wireShop(eng::Node* panel) {
         }
     }
     enterGameBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(
-        panel, ENTER_GAME_TAG, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-            // Every touch on it begins with Began: the first event starts the run.
-            if (type == eng::ui::TouchEventType::Began) {
-                enterGameBtnCallback(sender);
-            }
-        }));
+        panel, ENTER_GAME_TAG, LAYOUT_FILE, eng::bindMethod(this, &ShopScene::enterGameBtnTouched)));
     coinLabel = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_LABEL_TAG, LAYOUT_FILE);
     if (coinLabel) {
         coinLabelScale = coinLabel->getScaleX();
@@ -132,6 +127,12 @@ void ShopScene::refusePurchase() {
     eng::Audio& audio = eng::Audio::getInstance();
     audio.stopAllEffects();
     audio.playEffect(NO_COIN_SOUND);
+}
+
+void ShopScene::enterGameBtnTouched(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type == eng::ui::TouchEventType::Began) {
+        enterGameBtnCallback(sender);
+    }
 }
 
 void ShopScene::enterGameBtnCallback(eng::ui::Widget*) {

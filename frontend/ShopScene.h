@@ -30,6 +30,8 @@ public:
     bool checkGoldIsEnough(int coin, unsigned price);
     // The play button: the loading screen. It reacts as a touch on it begins.
     void enterGameBtnCallback(eng::ui::Widget* sender);
+    // The play button's touches: every touch on it begins with Began, and the first event starts the run.
+    void enterGameBtnTouched(eng::ui::Widget* sender, eng::ui::TouchEventType type);
 
     static constexpr const char* LAYOUT_FILE = "shopLayer.json";
     static constexpr const char* NO_COIN_SOUND = "music/nocoin.mp3";

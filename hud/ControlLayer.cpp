@@ -6,6 +6,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Scale.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/TextureCache.h"
@@ -59,7 +60,7 @@ ControlLayer* ControlLayer::create() { return eng::createAndInit<ControlLayer>()
 
 bool ControlLayer::init() {
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    keys->onKeyReleased = eng::bindMethod(this, &ControlLayer::onKeyReleased);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     if (!eng::Layer::init()) {
         return false;
@@ -77,8 +78,9 @@ bool ControlLayer::init() {
 void ControlLayer::initPauseButton() {
     const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::MenuItemImage* item = eng::MenuItemImage::create("gameIcon/5_03.png", "gameIcon/4_03.png",
-                                                          [this](eng::Node* sender) { pause(sender); });
+    eng::MenuItemImage* item =
+        eng::MenuItemImage::create("gameIcon/5_03.png", "gameIcon/4_03.png",
+                                   eng::BoundMethod<void(eng::Node*)>(this, &ControlLayer::pause));
     const eng::Size size = item->getContentSize();
     item->setPosition(origin.x + visible.width - size.width / 2 - 10,
                       origin.y + visible.height - size.height / 2 - 10);
@@ -104,7 +106,7 @@ void ControlLayer::initScorePanel() {
 void ControlLayer::initCallBookButton() {
     const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
     eng::MenuItemImage* item = eng::MenuItemImage::create("faguanshu_03.png", "faguanshu_03.png",
-                                                          [this](eng::Node* sender) { killAll(sender); });
+                                                          eng::bindMethod(this, &ControlLayer::killAll));
     const eng::Size size = item->getContentSize();
     callBookMenu = eng::Menu::create({item});
     callBookMenu->setTag(CALL_BOOK_MENU_TAG);

@@ -40,4 +40,23 @@ eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
     return widget;
 }
 
+void pressSessionButton(const eng::Node& dialog, const char* dialogName,
+                        std::span<const SessionButton> buttons, const eng::ui::Widget& sender,
+                        eng::ui::TouchEventType type, const char* unknownTagLine) {
+    if (type != eng::ui::TouchEventType::Ended) {
+        return;
+    }
+    RunSession* session = RunSession::of(dialog, dialogName);
+    if (!session) {
+        return;
+    }
+    for (const SessionButton& button : buttons) {
+        if (button.tag == sender.getTag()) {
+            (session->*button.action)();
+            return;
+        }
+    }
+    eng::logWarning("%s", unknownTagLine);
+}
+
 } // namespace DialogLayout

@@ -5,6 +5,9 @@
 
 #include "engine/core/Layer.h"
 #include "engine/ui/widgets/Widget.h"
+#include "hud/RunSession.h"
+
+#include <span>
 
 namespace DialogLayout {
 
@@ -28,5 +31,18 @@ template <class T> T* find(eng::Node* root, int tag, const char* file) {
 // Finds the widget of that tag under `root` and gives it the touch call-back; null when it is missing.
 eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
                         eng::ui::Widget::TouchEventCallback callback);
+
+// A button of a dialog whose whole work is one call on the session it is shown in.
+struct SessionButton {
+    int tag;
+    void (RunSession::*action)();
+};
+
+// A dialog's touch on one of `buttons`: when the touch ends, the session `dialog` is shown in (named
+// `dialogName` in the line logged when there is none) gets the button's action. A sender of another tag
+// logs `unknownTagLine`.
+void pressSessionButton(const eng::Node& dialog, const char* dialogName,
+                        std::span<const SessionButton> buttons, const eng::ui::Widget& sender,
+                        eng::ui::TouchEventType type, const char* unknownTagLine);
 
 } // namespace DialogLayout

@@ -1,10 +1,9 @@
 #include "hud/OverDialog.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/ui/widgets/LoadingBar.h"
 #include "engine/ui/widgets/TextAtlas.h"
 #include "hud/DialogLayout.h"
-#include "hud/RunSession.h"
 
 #include <cstdio>
 #include <string>
@@ -12,6 +11,12 @@
 const char* const OverDialog::TASK_MESSAGE_IMG_NAME_FORMAT = "ui/task_%d.png";
 const char* const OverDialog::TASK_FINISHED_RADIO_IMG = "ui/task_radio_1.png";
 const char* const OverDialog::TASK_UNFINISHED_RADIO_IMG = "ui/task_radio_2.png";
+
+namespace {
+const DialogLayout::SessionButton BUTTONS[] = {{OverDialog::SHOP_TAG, &RunSession::goToShop},
+                                               {OverDialog::PLAY_AGAIN_TAG, &RunSession::restart},
+                                               {OverDialog::HOME_TAG, &RunSession::goToCover}};
+} // namespace
 
 OverDialog* OverDialog::create() { return eng::createAndInit<OverDialog>(); }
 
@@ -21,15 +26,14 @@ bool OverDialog::init() {
     }
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     overPanel = DialogLayout::find<eng::ui::ImageView>(root, PANEL_TAG, LAYOUT_FILE);
-    for (int tag : {SHOP_TAG, PLAY_AGAIN_TAG, HOME_TAG}) {
-        eng::ui::Widget* button = DialogLayout::attach(
-            overPanel.get(), tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                overDialogBtnCallback(sender, type);
-            });
-        if (button && tag == HOME_TAG) {
-            button->setTouchEnabled(true);
+    for (const DialogLayout::SessionButton& button : BUTTONS) {
+        eng::ui::Widget* widget =
+            DialogLayout::attach(overPanel.get(), button.tag, LAYOUT_FILE,
+                                 eng::bindMethod(this, &OverDialog::overDialogBtnCallback));
+        if (widget && button.tag == HOME_TAG) {
+            widget->setTouchEnabled(true);
         }
-        _hasWayOut = _hasWayOut || button != nullptr;
+        _hasWayOut = _hasWayOut || widget != nullptr;
     }
     return true;
 }
@@ -63,25 +67,6 @@ void OverDialog::showPicture(int tag, const std::string& file) {
 }
 
 void OverDialog::overDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::Ended) {
-        return;
-    }
-    RunSession* session = RunSession::of(*this, "OverDialog");
-    if (!session) {
-        return;
-    }
-    switch (sender->getTag()) {
-    case SHOP_TAG:
-        session->goToShop();
-        break;
-    case PLAY_AGAIN_TAG:
-        session->restart();
-        break;
-    case HOME_TAG:
-        session->goToCover();
-        break;
-    default:
-        eng::logWarning("OverDialog::overDialogBtnCallback------unknowTag!");
-        break;
-    }
+    DialogLayout::pressSessionButton(*this, "OverDialog", BUTTONS, *sender, type,
+                                     "OverDialog::overDialogBtnCallback------unknowTag!");
 }

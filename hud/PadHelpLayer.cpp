@@ -1,5 +1,6 @@
 #include "hud/PadHelpLayer.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
@@ -23,11 +24,11 @@ bool PadHelpLayer::init() {
     setTouchEnabled(true);
     eng::TouchListener* listener = eng::TouchListener::create();
     listener->setSwallowTouches(true);
-    listener->onBegan = [this](eng::Touch* touch) { return onTouchBegan(touch); };
+    listener->onBegan = eng::bindMethod(this, &PadHelpLayer::onTouchBegan);
     eng::InputDispatcher::getInstance()->addTouchListener(listener, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->setSwallowKeys(true);
-    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    keys->onKeyReleased = eng::bindMethod(this, &PadHelpLayer::onKeyReleased);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     return true;
 }

@@ -1,8 +1,13 @@
 #include "hud/PauseDialog.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/BoundMethod.h"
 #include "hud/DialogLayout.h"
-#include "hud/RunSession.h"
+
+namespace {
+const DialogLayout::SessionButton BUTTONS[] = {{PauseDialog::CONTINUE_TAG, &RunSession::DoResume},
+                                               {PauseDialog::RESTART_TAG, &RunSession::restart},
+                                               {PauseDialog::HOME_TAG, &RunSession::goToCover}};
+} // namespace
 
 PauseDialog* PauseDialog::create() { return eng::createAndInit<PauseDialog>(); }
 
@@ -12,36 +17,15 @@ bool PauseDialog::init() {
     }
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
-    for (int tag : {CONTINUE_TAG, RESTART_TAG, HOME_TAG}) {
-        const eng::ui::Widget* button = DialogLayout::attach(
-            panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                pauseDialogBtnCallback(sender, type);
-            });
-        _hasWayOut = _hasWayOut || button != nullptr;
+    for (const DialogLayout::SessionButton& button : BUTTONS) {
+        const eng::ui::Widget* widget = DialogLayout::attach(
+            panel, button.tag, LAYOUT_FILE, eng::bindMethod(this, &PauseDialog::pauseDialogBtnCallback));
+        _hasWayOut = _hasWayOut || widget != nullptr;
     }
     return true;
 }
 
 void PauseDialog::pauseDialogBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::Ended) {
-        return;
-    }
-    RunSession* session = RunSession::of(*this, "PauseDialog");
-    if (!session) {
-        return;
-    }
-    switch (sender->getTag()) {
-    case CONTINUE_TAG:
-        session->DoResume();
-        break;
-    case RESTART_TAG:
-        session->restart();
-        break;
-    case HOME_TAG:
-        session->goToCover();
-        break;
-    default:
-        eng::logWarning("PauseDialog::pauseDialogBtnCallback------unknow tag!");
-        break;
-    }
+    DialogLayout::pressSessionButton(*this, "PauseDialog", BUTTONS, *sender, type,
+                                     "PauseDialog::pauseDialogBtnCallback------unknow tag!");
 }

@@ -1,6 +1,7 @@
 #include "hud/ReviveDialog.h"
 
 #include "data/SpriteData.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/services/Audio.h"
 #include "hud/DialogLayout.h"
 #include "hud/RunSession.h"
@@ -24,9 +25,7 @@ bool ReviveDialog::init() {
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (int tag : {REVIVE_TAG, GIVE_UP_TAG}) {
         eng::ui::Widget* button = DialogLayout::attach(
-            panel, tag, LAYOUT_FILE, [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
-                reviveDialogBtnCallback(sender, type);
-            });
+            panel, tag, LAYOUT_FILE, eng::bindMethod(this, &ReviveDialog::reviveDialogBtnCallback));
         if (button) {
             button->setTouchEnabled(true);
         }

@@ -75,11 +75,6 @@ void tavoline_frame_loop_started(void);
 // Ends the game and releases everything it holds; saved data has been flushed when it returns.
 void tavoline_shutdown(void);
 
-// TESTING ONLY, for scripted runs that want a death at a chosen frame: the heroine's fatal hurt (her
-// dying animation, then the frozen run and the revive dialog). Like the pad keys it reaches a run only while
-// it is in play. No host application calls it, and the Java activity has no native method for it.
-void tavoline_testing_hero_dies(void);
-
 #ifdef __cplusplus
 }
 #endif

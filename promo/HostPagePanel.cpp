@@ -1,5 +1,6 @@
 #include "promo/HostPagePanel.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
@@ -59,19 +60,18 @@ bool HostPagePanel::init(_HostPage shownPage) {
     eng::ui::Button* closeButton = eng::ui::Button::create(CLOSE_PICTURE, CLOSE_PRESSED_PICTURE);
     closeButton->setTag(CLOSE_TAG);
     closeButton->setPosition(middle.x, middle.y - pageHeight / 2 + CLOSE_BUTTON_RAISE);
-    closeButton->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { closeBtnCallback(sender, type); });
+    closeButton->addTouchEventListener(eng::bindMethod(this, &HostPagePanel::closeBtnCallback));
     addChild(closeButton, 1);
 
     // Whatever the page does not take, nothing beneath it gets.
     setTouchEnabled(true);
     eng::TouchListener* touches = eng::TouchListener::create();
     touches->setSwallowTouches(true);
-    touches->onBegan = [](eng::Touch*) { return true; };
+    touches->onBegan = eng::bindMethod(this, &HostPagePanel::onTouchBegan);
     eng::InputDispatcher::getInstance()->addTouchListener(touches, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->setSwallowKeys(true);
-    keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    keys->onKeyReleased = eng::bindMethod(this, &HostPagePanel::onKeyReleased);
     eng::InputDispatcher::getInstance()->addKeyListener(keys, this);
     return true;
 }

@@ -29,6 +29,8 @@ public:
     void closeBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     // The back key closes the page.
     void onKeyReleased(eng::KeyCode key);
+    // Claims every touch, so that whatever the page does not take, nothing beneath it gets.
+    bool onTouchBegan(eng::Touch*) { return true; }
 
     static constexpr int PANEL_TAG = 7100;
     static constexpr int CLOSE_TAG = 7101;

@@ -1,6 +1,7 @@
 #include "promo/UIDtBtn.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
@@ -96,8 +97,7 @@ bool UIDtBtn::init() {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     button->setPosition(visible.width - inFromTheEdge(button->getContentSize()), visible.height / 2);
     button->setTag(BUTTON_TAG);
-    button->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { BtnClickCallBack(sender, type); });
+    button->addTouchEventListener(eng::bindMethod(this, &UIDtBtn::BtnClickCallBack));
     addChild(button, BUTTON_Z_ORDER);
     button->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::RotateTo::create(1.4f, ROCK_DEGREES), eng::RotateTo::create(1.4f, -ROCK_DEGREES)})));

@@ -1,5 +1,6 @@
 #include "promo/UIPrivcy.h"
 
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Director.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/CommonUtils.h"
@@ -41,8 +42,7 @@ void UIPrivcy::addButton(const char* picture, int tag, eng::Vec2 position) {
     eng::ui::Button* button = eng::ui::Button::create(picture, picture);
     button->setPosition(position);
     button->setTag(tag);
-    button->addTouchEventListener(
-        [this](eng::ui::Widget* sender, eng::ui::TouchEventType type) { BtnClickCallBack(sender, type); });
+    button->addTouchEventListener(eng::bindMethod(this, &UIPrivcy::BtnClickCallBack));
     addChild(button, BUTTON_Z_ORDER);
 }
 

@@ -10,6 +10,7 @@
 #include "actors/HoleMonster.h"
 #include "actors/StoneMonster.h"
 #include "data/SpriteData.h"
+#include "engine/core/BoundMethod.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -39,10 +40,7 @@ MainLayer* MainLayer::create() { return eng::createAndInit<MainLayer>(); }
 bool MainLayer::init() {
     eng::TouchListener* touch = eng::TouchListener::create();
     touch->setSwallowTouches(true);
-    touch->onBegan = [this](eng::Touch*) {
-        controlHero();
-        return true;
-    };
+    touch->onBegan = eng::bindMethod(this, &MainLayer::onTouchBegan);
     eng::InputDispatcher::getInstance()->addTouchListener(touch, this);
 
     _fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));

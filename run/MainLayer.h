@@ -32,6 +32,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RefPtr.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CharMapLabel.h"
 #include "hud/ControlLayer.h"
@@ -97,6 +98,8 @@ public:
     void initHero();
     // One jump command: a jump while she runs, a double jump during the first jump, else nothing.
     void controlHero();
+    // The run's touch listener: a touch counts as it begins, as one jump command, and the run claims it.
+    bool onTouchBegan(eng::Touch* touch);
     // Puts the shield on her.
     void runShell();
 

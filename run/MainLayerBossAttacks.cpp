@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 
 constexpr float CABRITE_WAIT_SECONDS = 1.0f;
 constexpr float CABRITE_SWOOP_SECONDS = 1.5f;

@@ -12,8 +12,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 
 constexpr int CABRITE_POINTS = 10;
 constexpr int DRAGON_POINTS = 50;

@@ -6,14 +6,12 @@
 #include "run/MainLayer.h"
 
 namespace {
-constexpr float RUN_SPOT_ABOVE_GROUND = 15;
 constexpr int PUFF_Z_ORDER = 1;
 constexpr int JUMP_ONE_PUFF_TAG = 100;
 constexpr int JUMP_TWO_PUFF_TAG = 101;
 } // namespace
 
 void MainLayer::initHero() {
-    heroPosition = {leftDown.x, leftDown.y + RUN_SPOT_ABOVE_GROUND};
     setHero(HeroSprite::create());
     if (!_hero) {
         return;
@@ -32,6 +30,11 @@ void MainLayer::initHero() {
         data->setShellNumber(shells - 1);
         data->flush();
     }
+}
+
+bool MainLayer::onTouchBegan(eng::Touch*) {
+    controlHero();
+    return true;
 }
 
 void MainLayer::controlHero() {

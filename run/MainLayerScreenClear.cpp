@@ -9,8 +9,6 @@
 #include "run/MainLayer.h"
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 constexpr float EAGLE_FLIGHT_SECONDS = 2.0f;
 constexpr int CLEAR_BOSS_DAMAGE = 2;
 

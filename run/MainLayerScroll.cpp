@@ -1,6 +1,7 @@
 // The scrolling of a run: far background, ground, the one-time change of scenery and the ground-bound
 // monsters that slide in with the ground.
 
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "run/MainLayer.h"
 
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 // The ground wraps by this fixed stride, whatever the ground picture's width.
 constexpr float GROUND_STRIDE = 790;
 constexpr float DEER_EXTRA_SPEED = 1.5f;
@@ -48,10 +47,11 @@ void MainLayer::initBackgroud() {
         return;
     }
     const eng::Size ground = _ground1->getContentSize();
-    leftDown = {W / 5, ground.height};
-    rightDown = {4 * W / 5, ground.height};
-    leftUp = {W / 5, H - ground.height};
-    rightUp = {4 * W / 5, H - ground.height};
+    // The run stands on the design's ground line whatever the picture; one that differs only looks wrong.
+    if (ground.height != GROUND_LINE) {
+        eng::logWarning("MainLayer: the ground picture %s is %g high; the ground line is at %g", FIRST_GROUND,
+                        static_cast<double>(ground.height), static_cast<double>(GROUND_LINE));
+    }
     _ground1->setAnchorPoint({0, 0});
     _ground1->setPosition(0, 0);
     _ground2->setAnchorPoint({0, 0});

@@ -13,15 +13,13 @@
 #include <cmath>
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 
 // A beetle flies straight in 6 of 10 rolls; roll 7 curves down first, 8..10 up first.
 constexpr int BEETLE_STRAIGHT_LAST_ROLL = 6;
 constexpr int BEETLE_DOWN_CURVE_ROLL = 7;
-constexpr float BEETLE_CURVE_Y = H / 2 + 30;
+constexpr float BEETLE_CURVE_Y = MainLayer::H / 2 + 30;
 
-constexpr float SHELL_Y = H / 2 + 80;
+constexpr float SHELL_Y = MainLayer::H / 2 + 80;
 constexpr int SHELL_DOWN_CURVE_LAST_ROLL = 5;
 
 constexpr float DART_DROP = 50; // below the flower's centre

@@ -6,10 +6,8 @@
 #include "run/MainLayer.h"
 
 namespace {
-constexpr float W = MainLayer::DESIGN_WIDTH;
-constexpr float H = MainLayer::DESIGN_HEIGHT;
 // Where the super princess stands while she clears the screen: the middle of the design area.
-const eng::Vec2 SUPER_PRINCESS_SPOT(W / 2, H / 2);
+const eng::Vec2 SUPER_PRINCESS_SPOT(MainLayer::W / 2, MainLayer::H / 2);
 constexpr int BAND_Z_ORDER = 1;
 constexpr int STRIP_Z_ORDER = 2;
 constexpr int PORTRAIT_Z_ORDER = 3;

@@ -2,7 +2,7 @@
 // An action that happens at once: it runs on its first step and hands the whole step back, so an instant
 // at the end of a sequence happens in the frame the part before it ends.
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 namespace eng {
 

@@ -8,9 +8,9 @@
 // durations and frame intervals never makes an action end one frame late.
 //
 // Leaf actions map progress to their target in update(t); composites (sequence, spawn, repeat) override
-// step() and drive their parts with the leftover time instead.
+// step() and drive their parts with the leftover time instead: their parts keep the time.
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 
 namespace eng {
 
@@ -24,9 +24,6 @@ public:
     // t in [0, 1]: the fraction of the duration that has elapsed. A plain interval (a delay) does nothing.
     virtual void update(float t);
 
-    // Seconds since the run started.
-    double getElapsed() const { return _elapsed; }
-
 protected:
     ~ActionInterval() override = default;
 
@@ -35,8 +32,7 @@ protected:
     // subclasses use it to pick their slice without being fooled by rounding just below a boundary.
     bool hasReached(double seconds) const;
 
-    // For composites that drive their parts themselves.
-    void consume(double seconds) { _elapsed += seconds; }
+    // For composites that drive their parts themselves and keep no time of their own.
     void finish() { setDone(); }
 
 private:

@@ -13,7 +13,7 @@ bool CallFunc::init(std::function<void()> function) {
     return static_cast<bool>(_function);
 }
 
-bool CallFunc::init(BoundMethod<> method) {
+bool CallFunc::init(BoundMethod<void()> method) {
     _method = method;
     return static_cast<bool>(_method);
 }
@@ -35,7 +35,7 @@ bool CallFuncN::init(std::function<void(Node*)> function) {
     return static_cast<bool>(_function);
 }
 
-bool CallFuncN::init(BoundMethod<Node*> method) {
+bool CallFuncN::init(BoundMethod<void(Node*)> method) {
     _method = method;
     return static_cast<bool>(_method);
 }

@@ -4,10 +4,9 @@
 // keep the object and the member in the action itself, so making one takes no memory beyond the action's.
 
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/BoundMethod.h"
+#include "engine/core/BoundMethod.h"
 
 #include <functional>
-#include <type_traits>
 
 namespace eng {
 
@@ -17,11 +16,10 @@ class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
     template <class T, class Owner> static CallFunc* create(T* object, void (Owner::*method)()) {
-        static_assert(std::is_base_of_v<Owner, T>, "the method must belong to the object's class");
-        return createAndInit<CallFunc>(BoundMethod<>(object, method));
+        return createAndInit<CallFunc>(BoundMethod<void()>(object, method));
     }
     bool init(std::function<void()> function);
-    bool init(BoundMethod<> method);
+    bool init(BoundMethod<void()> method);
 
 protected:
     ~CallFunc() override = default;
@@ -30,7 +28,7 @@ protected:
 private:
     // One of the two is set.
     std::function<void()> _function;
-    BoundMethod<> _method;
+    BoundMethod<void()> _method;
 };
 
 // Calls back with the node the action runs on.
@@ -38,11 +36,10 @@ class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
     template <class T, class Owner> static CallFuncN* create(T* object, void (Owner::*method)(Node*)) {
-        static_assert(std::is_base_of_v<Owner, T>, "the method must belong to the object's class");
-        return createAndInit<CallFuncN>(BoundMethod<Node*>(object, method));
+        return createAndInit<CallFuncN>(BoundMethod<void(Node*)>(object, method));
     }
     bool init(std::function<void(Node*)> function);
-    bool init(BoundMethod<Node*> method);
+    bool init(BoundMethod<void(Node*)> method);
 
 protected:
     ~CallFuncN() override = default;
@@ -51,7 +48,7 @@ protected:
 private:
     // One of the two is set.
     std::function<void(Node*)> _function;
-    BoundMethod<Node*> _method;
+    BoundMethod<void(Node*)> _method;
 };
 
 } // namespace eng

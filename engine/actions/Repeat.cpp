@@ -42,10 +42,8 @@ float Repeat::step(float dt) {
     while (_forever || _roundsDone < _times) {
         const float left = _action->step(remaining);
         if (!_action->isDone()) {
-            consume(remaining);
             return 0;
         }
-        consume(remaining - left);
         _action->stop();
         ++_roundsDone;
         // A round that took no time at all would spin for ever; the next step goes on with it.

@@ -42,10 +42,8 @@ float Sequence::step(float dt) {
         }
         const float left = part.step(remaining);
         if (!part.isDone()) {
-            consume(remaining);
             return 0;
         }
-        consume(remaining - left);
         part.stop();
         ++_current;
         _currentStarted = false;

@@ -49,10 +49,8 @@ float Spawn::step(float dt) {
         leftover = std::min(leftover, left);
     }
     if (!allDone) {
-        consume(dt);
         return 0;
     }
-    consume(dt - leftover);
     finish();
     return leftover;
 }

@@ -3,9 +3,10 @@
 // through SDL's software renderer (the same bytes on every machine). No SDL headers leak from here.
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/NearestScaler.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/TexturedQuad.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/core/ActionManager.h"
 
-#include "engine/actions/Action.h"
+#include "engine/core/Action.h"
 #include "engine/core/ObjectPool.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "engine/core/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Log.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
-#include "engine/render/Renderer.h"
 
 #include <cassert>
 #include <optional>

@@ -1,9 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturedQuad.h"
 
 namespace eng {
 

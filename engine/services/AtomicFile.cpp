@@ -9,22 +9,17 @@
 
 namespace eng {
 
+// Weak, so that a test build's definition (testing/AtomicFileFaults.cpp) takes its place at link time.
+[[gnu::weak]] bool atomicFileStepMayRun(AtomicFileStep, const std::string&) { return true; }
+
 namespace {
 
-#ifdef TAVOLINE_FAULT_INJECTION
-// Set by a test's thread, called on the writer's.
-std::atomic<AtomicFileStepHook> stepHook = nullptr;
-#endif
-
 // False when a test has chosen to fail this step; the step's system call is then not made.
-bool mayTake([[maybe_unused]] AtomicFileStep step, [[maybe_unused]] const std::string& path) {
-#ifdef TAVOLINE_FAULT_INJECTION
-    const AtomicFileStepHook hook = stepHook;
-    if (hook != nullptr && !hook(step, path)) {
+bool mayTake(AtomicFileStep step, const std::string& path) {
+    if (!atomicFileStepMayRun(step, path)) {
         errno = EIO;
         return false;
     }
-#endif
     return true;
 }
 
@@ -130,9 +125,5 @@ bool replaceFileAtomically(const AtomicFilePaths& paths, std::string_view bytes,
     }
     return syncFolder(path, paths.folder, whyFailed);
 }
-
-#ifdef TAVOLINE_FAULT_INJECTION
-void setAtomicFileStepHook(AtomicFileStepHook hook) { stepHook = hook; }
-#endif
 
 } // namespace eng

@@ -32,12 +32,9 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
 // The steps of one replacement, in order; each is one system call.
 enum class AtomicFileStep { CREATE_TEMPORARY, WRITE, SYNC, CLOSE, RENAME, OPEN_FOLDER, SYNC_FOLDER };
 
-#ifdef TAVOLINE_FAULT_INJECTION
-// Test builds only: called before each step of every replacement with the file being replaced. Returning
-// false makes that step fail as if the system had refused it (EIO); a hook may also end the process
-// there, to show what a kill at that exact point leaves on disk. Null removes the hook.
-using AtomicFileStepHook = bool (*)(AtomicFileStep step, const std::string& path);
-void setAtomicFileStepHook(AtomicFileStepHook hook);
-#endif
+// Asked before each step of every replacement with the file being replaced; false makes that step fail as if
+// the system had refused it (EIO). The engine's own answer is always yes, and it is weak: the testing
+// library links one that tests steer (testing/AtomicFileFaults.h), so the product carries no fault hook.
+bool atomicFileStepMayRun(AtomicFileStep step, const std::string& path);
 
 } // namespace eng

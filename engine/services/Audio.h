@@ -38,6 +38,7 @@ public:
     void setBackend(std::unique_ptr<AudioBackend> backend);
     // The backend in use (null while silent): a test reads what a recording backend kept.
     const AudioBackend* getBackend() const { return _backend.get(); }
+    AudioBackend* getBackend() { return _backend.get(); }
 
     // Replaces the music that plays; a name that cannot be loaded leaves the current music alone.
     void playBackgroundMusic(std::string_view name, bool loop = false);

@@ -1,7 +1,8 @@
 #include "engine/ui/CharMapLabel.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturedQuad.h"
 
 #include <cassert>
 

@@ -1,6 +1,7 @@
 #include "engine/ui/SolidFill.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
+#include "engine/render/TexturedQuad.h"
 
 namespace eng {
 

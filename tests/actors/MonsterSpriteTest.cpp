@@ -173,7 +173,6 @@ TEST_F(MonsterSpriteTest, HoleSizeSettersPickTheFrameAndTheFlags) {
 }
 
 TEST_F(MonsterSpriteTest, CollisionRectanglesFollowTheirFormulas) {
-    MainLayer::leftDown = {192, 70};
     struct Case {
         const char* name;
         std::function<MonsterSprite*()> make;
@@ -193,7 +192,7 @@ TEST_F(MonsterSpriteTest, CollisionRectanglesFollowTheirFormulas) {
          },
          {400, 70},
          {370, 34, 60, 48}},
-        // 210 and 120 wide: from y = 0 up to 30 below the ground line, 18 narrower than two thirds.
+        // 210 and 120 wide: from y = 0 up to 30 below the ground line (at 150), 18 narrower than two thirds.
         {"big hole",
          [] {
              HoleMonster* h = HoleMonster::create();
@@ -201,7 +200,7 @@ TEST_F(MonsterSpriteTest, CollisionRectanglesFollowTheirFormulas) {
              return h;
          },
          {600, 30},
-         {530, 0, 122, 40}},
+         {530, 0, 122, 120}},
         {"small hole",
          [] {
              HoleMonster* h = HoleMonster::create();
@@ -209,7 +208,7 @@ TEST_F(MonsterSpriteTest, CollisionRectanglesFollowTheirFormulas) {
              return h;
          },
          {600, 24},
-         {560, 0, 62, 40}},
+         {560, 0, 62, 120}},
         // 60 x 150: two thirds, from the bottom edge and a quarter of the width left of centre.
         {"fire pillar", [] { return FirePillarMonster::create(); }, {768, 145}, {753, 70, 40, 100}},
         // The base: the node's box in its parent, scale included (60 x 60 at 0.5).

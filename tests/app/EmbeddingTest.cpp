@@ -5,17 +5,18 @@
 
 #include "actors/HeroSprite.h"
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
+#include "app/HostEntryRoutes.h"
 #include "app/PadKeys.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/services/Audio.h"
 #include "hud/ControlLayer.h"
 #include "platform/AdvertCode.h"
-#include "platform/HostEntryPoints.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "testing/FrameTrace.h"
+#include "testing/TestingEntryPoints.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
@@ -42,14 +43,10 @@ protected:
         options.audio = AudioChoice::RECORDING;
         options.host = &_host;
         options.start = StartScene::RUN;
-        configureEmbedding(options);
-        ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
+        ASSERT_EQ(startEmbedding(options, assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
         ASSERT_NE(session(), nullptr);
     }
-    void TearDown() override {
-        tavoline_shutdown();
-        configureEmbedding({});
-    }
+    void TearDown() override { tavoline_shutdown(); }
 
     static GameScene* session() {
         return dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
@@ -104,7 +101,7 @@ TEST_F(EmbeddingTest, PadKeysReachTheRunOnlyWhileItIsInPlay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restartRun(c.paused);
-        platform::routePadKey(c.key);
+        routePadKey(c.key);
         runFrames(1);
         EXPECT_EQ(hero()->getHeroState(), c.expected);
     }
@@ -121,7 +118,7 @@ TEST_F(EmbeddingTest, TheCallBookKeyUsesABookAndSendsTheEagleOnlyWhileTheRunIsIn
         SCOPED_TRACE(c.name);
         restartRun(c.paused);
         SpriteData::sharedSpriteData()->setCallBookNumber(2);
-        platform::routePadKey(PAD_KEY_CALL_BOOK);
+        routePadKey(PAD_KEY_CALL_BOOK);
         EXPECT_EQ(SpriteData::sharedSpriteData()->getCallBookNumber(), c.booksLeft);
         EXPECT_EQ(session()->getMainLayer()->getIsCallBookFlying(), !c.paused) << "the eagle flies";
     }
@@ -201,12 +198,32 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
     options.host = &_host;
     options.start = StartScene::RUN;
     options.invulnerable = true;
-    configureEmbedding(options);
-    ASSERT_EQ(tavoline_start(assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
+    ASSERT_EQ(startEmbedding(options, assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
     EXPECT_TRUE(MainLayer::isInvulnerable());
     tavoline_shutdown();
     EXPECT_FALSE(MainLayer::isInvulnerable());
     SetUp();
+}
+
+// A surface without pixels (a window system's passing report of a minimised window, say) changes nothing: the
+// screen keeps the shape of the last surface that had pixels.
+TEST_F(EmbeddingTest, ASurfaceWithoutPixelsKeepsTheLastShape) {
+    const eng::Vec2 middle{480, 270};
+    resizeEmbeddingSurface(1024, 768);
+    const eng::Vec2 shown = designToSurfacePixels(middle);
+    EXPECT_EQ(shown, eng::Vec2(512, 384));
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case c : {Case{0, 768}, Case{1024, 0}, Case{0, 0}, Case{-1024, 768}, Case{1024, -768}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        resizeEmbeddingSurface(c.width, c.height);
+        EXPECT_EQ(designToSurfacePixels(middle), shown);
+        runFrames(1);
+    }
+    resizeEmbeddingSurface(960, 540);
+    EXPECT_EQ(designToSurfacePixels(middle), middle);
 }
 
 TEST_F(EmbeddingTest, ATouchOnTheWindowMakesTheHeroineJump) {
@@ -230,7 +247,7 @@ TEST_F(EmbeddingTest, BackgroundStopsTheFrameLoopAndLeavesTheRunInPlay) {
     EXPECT_EQ(session()->getOperateFlag(), OPERATE_RESUME);
 
     tavoline_frame_loop_started();
-    platform::routePadKey(PAD_KEY_JUMP);
+    routePadKey(PAD_KEY_JUMP);
     runFrames(2);
     EXPECT_EQ(director->getFrameCount(), framesBefore + 2);
     EXPECT_EQ(hero()->getHeroState(), HERO_JUMP_ONE) << "the run goes on where it stopped";
@@ -301,7 +318,7 @@ TEST_F(EmbeddingTest, ShutdownWritesTheSavedData) {
     EXPECT_EQ(eng::Director::existing(), nullptr);
     // Calls after the shutdown find no game.
     tavoline_frame();
-    platform::routePadKey(PAD_KEY_JUMP);
+    routePadKey(PAD_KEY_JUMP);
     EXPECT_EQ(eng::Director::existing(), nullptr);
 }
 

@@ -2,13 +2,13 @@
 // run's own scene with the recorded inputs and none of the player's, at 1x, 2x or 4x, paused, and Back to
 // the rank list; and nothing of it reaches the saved data or the host's adverts.
 
+#include "app/HostEntryRoutes.h"
 #include "app/InputRouter.h"
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/RankListUI.h"
 #include "hud/ReplayOverlay.h"
-#include "platform/HostEntryPoints.h"
 #include "run/GameScene.h"
 #include "tests/frontend/FrontEndTest.h"
 #include "tests/support/MadeReplays.h"
@@ -107,7 +107,7 @@ TEST_F(ReplayWatchTest, TheRecordedRunPlaysAndThePlayersJumpsAndTapsDoNotReachIt
     EXPECT_NE(shownOverlay(), nullptr) << "the REPLAY mark and buttons";
     EXPECT_EQ(trace()["coins"], 5000) << "the run's own holdings, not the player's";
 
-    platform::routePadKey(PAD_KEY_JUMP);
+    routePadKey(PAD_KEY_JUMP);
     tap(eng::Vec2(480, 300));
     playTo(10);
     EXPECT_EQ(trace()["hero"]["state"], 0) << "neither the jump key nor a tap reaches the watched run";

@@ -11,6 +11,7 @@
 #include "engine/services/SettingsStore.h"
 #include "platform/Embedding.h"
 #include "platform/RecordingHost.h"
+#include "testing/AtomicFileFaults.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -29,7 +30,6 @@ protected:
     void SetUp() override { _host.provideEveryGameMethod(); }
     void TearDown() override {
         tavoline_shutdown();
-        configureEmbedding({});
         eng::setAtomicFileStepHook(nullptr);
         diskFull = false;
     }
@@ -39,8 +39,7 @@ protected:
         options.audio = AudioChoice::NONE;
         options.host = &_host;
         options.savesSettleEachFrame = true;
-        configureEmbedding(options);
-        ASSERT_EQ(tavoline_start(desktop::SCENARIO_ASSETS, _data.path().c_str(), 1280, 720), 1);
+        ASSERT_EQ(startEmbedding(options, desktop::SCENARIO_ASSETS, _data.path().c_str(), 1280, 720), 1);
     }
     static void frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsStore.h"
+#include "testing/AtomicFileFaults.h"
 #include "tests/support/BakedLayout.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedValues.h"

@@ -10,7 +10,7 @@
 // size and also runs each file cut to half its length.
 
 #include "app/EmbeddingOptions.h"
-#include "app/FieldView.h"
+#include "testing/FieldView.h"
 #include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunnerOptions.h"
@@ -216,18 +216,16 @@ protected:
         options.audio = audio;
         options.host = &host;
         options.start = StartScene::COVER;
-        configureEmbedding(options);
 
         testsupport::LogCapture log;
         Outcome outcome;
-        outcome.started = tavoline_start(conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
-                                         width, height) == 1;
+        outcome.started = startEmbedding(options, conditions.assetsFolder().c_str(),
+                                         conditions.dataFolder().c_str(), width, height) == 1;
         if (outcome.started) {
             for (int frame = 1; playFrame(frame); ++frame) {
             }
         }
         tavoline_shutdown();
-        configureEmbedding({});
         outcome.logLines = log.all();
         return outcome;
     }

@@ -17,16 +17,14 @@ public:
         EmbeddingOptions options;
         options.audio = AudioChoice::RECORDING;
         options.host = &host;
-        configureEmbedding(options);
         desktop::fixClockAt(desktop::scenarioMoment());
-        _started = tavoline_start(desktop::SCENARIO_ASSETS, _data.path().c_str(), 960, 540) == 1;
+        _started = startEmbedding(options, desktop::SCENARIO_ASSETS, _data.path().c_str(), 960, 540) == 1;
         if (_started) {
             tavoline_frame();
         }
     }
     ~InProcessGame() {
         tavoline_shutdown();
-        configureEmbedding({});
         eng::Clock::unfix();
     }
     InProcessGame(const InProcessGame&) = delete;

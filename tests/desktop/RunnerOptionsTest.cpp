@@ -43,7 +43,7 @@ TEST(RunnerOptionsTest, ReadsTheBotsGoalsInAnyOrder) {
               error);
     ASSERT_TRUE(options) << error;
     ASSERT_TRUE(options->autoplay);
-    EXPECT_EQ(options->autoplay->skill, desktop::BotSkill::EXPERT);
+    EXPECT_EQ(options->autoplay->skill, bot::BotSkill::EXPERT);
     EXPECT_EQ(options->autoplay->revives, 2);
     EXPECT_EQ(options->autoplay->runs, 0);
     EXPECT_EQ(options->autoplay->buy.callBooks, 3);
@@ -54,7 +54,7 @@ TEST(RunnerOptionsTest, ReadsTheBotsGoalsInAnyOrder) {
 
     const auto plain = parse({"--headless", "--autoplay"}, error);
     ASSERT_TRUE(plain) << error;
-    EXPECT_EQ(plain->autoplay->skill, desktop::BotSkill::GOOD);
+    EXPECT_EQ(plain->autoplay->skill, bot::BotSkill::GOOD);
     EXPECT_EQ(plain->autoplay->runs, 1);
     EXPECT_EQ(plain->autoplay->seed, 1u);
     EXPECT_FALSE(parse({"--headless"}, error)->autoplay);

@@ -2,7 +2,7 @@
 // A player's walk over the screens that checks each of them gives the way back to the cover: from the
 // cover to a screen by its buttons, then home by whatever that screen offers, first by taps alone (aimed
 // where the intact layouts put the buttons, as a player who knows the game aims), then by keys alone (the
-// focus keys and the pause key). It answers what the screen shows after each frame (app/FieldView.h), so
+// focus keys and the pause key). It answers what the screen shows after each frame (testing/FieldView.h), so
 // the one walk goes on whatever a missing file does to a screen: a screen that offers nothing waits, and
 // one that holds the player longer than any screen's own end (the intro's) strands the walk there, which
 // it reports.
@@ -11,7 +11,7 @@
 // (the `die` key: the run's own end, without waiting for a monster); the revive dialog is given up and the
 // result dialog goes home.
 
-#include "app/FieldView.h"
+#include "testing/FieldView.h"
 #include "desktop/InputScript.h"
 #include "engine/core/Geometry.h"
 

@@ -4,12 +4,12 @@
 
 #include "frontend/CoverScene.h"
 
+#include "app/HostEntryRoutes.h"
 #include "engine/services/Audio.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/AdvertCode.h"
-#include "platform/HostEntryPoints.h"
 #include "tests/frontend/FrontEndTest.h"
 
 #include <functional>
@@ -141,10 +141,10 @@ TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {
     first->closeHelp();
     EXPECT_EQ(first->getChildrenCount(), children) << "closing when none shows changes nothing";
 
-    platform::routeShowHelp(0);
+    routeShowHelp(0);
     eng::Layer* overlay = first->getPadHelpLayer();
     ASSERT_NE(overlay, nullptr);
-    platform::routeShowHelp(0);
+    routeShowHelp(0);
     EXPECT_EQ(first->getPadHelpLayer(), overlay) << "a second call opens no second overlay";
     EXPECT_EQ(first->getChildrenCount(), children + 1);
 
@@ -154,13 +154,13 @@ TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {
     EXPECT_EQ(sceneName(), "cover");
     EXPECT_EQ(saved().getGameTimes(), 0);
 
-    platform::routeShowHelp(0);
-    platform::routePadKey(42);
+    routeShowHelp(0);
+    routePadKey(42);
     EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "any pad key closes it";
     EXPECT_EQ(first->getChildrenCount(), children);
 
     // A pad player's B is the back key: over the help it closes the help, and only then leaves the game.
-    platform::routeShowHelp(0);
+    routeShowHelp(0);
     backKey();
     EXPECT_EQ(first->getPadHelpLayer(), nullptr) << "the back key closes it";
     EXPECT_EQ(exitRequests(), 0) << "and does not leave the game";

@@ -6,7 +6,6 @@
 // wherever the running screen put it, so the cases hold at every surface size.
 
 #include "app/EmbeddingOptions.h"
-#include "app/FrameTrace.h"
 #include "data/SpriteData.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/Embedding.h"
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
+#include "testing/FrameTrace.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -48,17 +48,15 @@ protected:
         options.host = &_host;
         options.start = StartScene::COVER;
         options.savesSettleEachFrame = true;
-        configureEmbedding(options);
         eng::Random::fixSeed(seed);
         desktop::fixClockAt(desktop::scenarioMoment());
-        ASSERT_EQ(
-            tavoline_start(desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width, surface.height),
-            1);
+        ASSERT_EQ(startEmbedding(options, desktop::SCENARIO_ASSETS, data().path().c_str(), surface.width,
+                                 surface.height),
+                  1);
         frames(1);
     }
     void stopGame() {
         tavoline_shutdown();
-        configureEmbedding({});
         eng::Random::unfix();
         eng::Clock::unfix();
     }

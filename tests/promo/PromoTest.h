@@ -19,9 +19,10 @@ protected:
         int answer;
     };
 
-    // A new player's game on a host with every game method but `missing`, answering as `answers` say.
+    // A new player's game on a host with every game method but `missing`, answering as `answers` say, on a
+    // surface of that size.
     void startOnHost(const std::vector<const platform::HostMethod*>& missing,
-                     const std::vector<Answer>& answers = {}) {
+                     const std::vector<Answer>& answers = {}, Surface surface = {}) {
         stopGame();
         _host = platform::RecordingHost();
         for (const platform::HostMethod& method : platform::methods::ALL) {
@@ -35,7 +36,7 @@ protected:
         for (const Answer& answer : answers) {
             _host.provide(answer.method.method, answer.answer);
         }
-        startOver();
+        startOver(surface);
     }
 
     // A new cover, as a player gets one: through the shop and its back button.

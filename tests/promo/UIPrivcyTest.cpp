@@ -40,6 +40,25 @@ TEST_F(UIPrivcyTest, TheAgreementButtonShowsUnlessTheHostSaysNoAskedAgainOnEvery
     EXPECT_EQ(hostCalls(methods::IS_SHOW_COMM_AGENT), 2) << "asked on the two covers that had the method";
 }
 
+// Both buttons keep to the visible right edge whatever the screen's shape: the privacy button centred on
+// it near the bottom, the agreement button 60 in from it and higher up.
+TEST_F(UIPrivcyTest, TheButtonsStandByTheVisibleRightEdge) {
+    struct Case {
+        const char* name;
+        testsupport::Surface surface;
+        float width; // visible, in design units
+    };
+    const Case cases[] = {{"16:9", {960, 540}, 960}, {"4:3", {1024, 768}, 720}, {"15:9", {900, 540}, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOnHost({}, {{methods::IS_SHOW_COMM_AGENT, 1}}, c.surface);
+        ASSERT_NE(privacy(), nullptr);
+        ASSERT_NE(agreement(), nullptr);
+        EXPECT_EQ(privacy()->getPosition(), eng::Vec2(c.width, 30));
+        EXPECT_EQ(agreement()->getPosition(), eng::Vec2(c.width - 60, 100));
+    }
+}
+
 TEST_F(UIPrivcyTest, TheAgreementWearsThePackageTypesPictureFromTheSecondCoverOn) {
     startOnHost({}, {{methods::GET_PKG_TYPE, 1}, {methods::IS_SHOW_COMM_AGENT, 1}});
     ASSERT_NE(agreement(), nullptr);

@@ -68,6 +68,36 @@ TEST_F(AchievementTest, PassingAnOldBestShowsTheRecordAndTheMarkOnce) {
     EXPECT_EQ(world().getRunCoins(), 20 + 10);
 }
 
+// Each mark, reached in turn in one run of a player without a best score (so no record shows), pays its
+// own coins as its icon shows.
+TEST_F(AchievementTest, EachScoreMarkPaysItsCoinsAsItsIconShows) {
+    struct Mark {
+        unsigned score;
+        int coins;
+        const char* icon;
+    };
+    const Mark marks[] = {
+        {500, 10, "gameIcon/archive500.png"},   {1000, 10, "gameIcon/archive1000.png"},
+        {2500, 20, "gameIcon/archive2500.png"}, {5000, 20, "gameIcon/archive5000.png"},
+        {7500, 30, "gameIcon/archive7500.png"}, {10000, 30, "gameIcon/archive10000.png"},
+    };
+    start({.isFirstTime = false, .lastLoadDate = TODAY});
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.icon);
+        world().killBossAward(static_cast<int>(mark.score - 1 - world().getScore()), world().getHero());
+        const int coinsBefore = world().getRunCoins();
+        for (int frame = 0; frame < 6 && world().getScore() < mark.score; ++frame) {
+            step();
+        }
+        ASSERT_EQ(world().getScore(), mark.score);
+        EXPECT_EQ(world().getRunCoins() - coinsBefore, mark.coins);
+        eng::Texture* icon = eng::TextureCache::getInstance()->addImage(mark.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(Probe::archiveIcon(world()), nullptr);
+        EXPECT_EQ(Probe::archiveIcon(world())->getTexture(), icon);
+    }
+}
+
 TEST_F(AchievementTest, ABestAboveTheHighestMarkShowsNoMark) {
     start({.isFirstTime = false, .highScore = 10001, .lastLoadDate = TODAY});
     const auto shown = runAndCountIcons(6 * 600);

@@ -171,7 +171,7 @@ TEST_F(BossContactTest, TheDragonAndThePrincessFeelOnlyASuperFormAndNeverHurtHer
 
 TEST_F(BossContactTest, TheSwordHurtsOnEveryFrameOfOverlapButTheDeathEndsOnce) {
     // A sword flying along the ground as the princess throws it: 800 units a second.
-    showSword({420, 75})->runAction(eng::MoveBy::create(1.2f, {-960, 0}));
+    showSword({420, MainLayer::heroPosition.y})->runAction(eng::MoveBy::create(1.2f, {-960, 0}));
 
     int deaths = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -192,7 +192,7 @@ TEST_F(BossContactTest, OnlyTheFirstFrameOfTheSwordCostsAProtectedHeroineAnythin
     for (_HeroState state : {HERO_RUN, HERO_CRAZY}) {
         SCOPED_TRACE(state);
         startAs(state, true);
-        showSword({200, 75});
+        showSword({200, MainLayer::heroPosition.y});
         step(60);
         EXPECT_EQ(hero().getIsProtected(), state == HERO_CRAZY);
         EXPECT_EQ(timesPlayed("shell_off.ogg"), state == HERO_CRAZY ? 0 : 1);

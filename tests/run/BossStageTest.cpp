@@ -33,6 +33,34 @@ TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachS
     EXPECT_EQ(stepToShowEnd() + stepToShow(), 1200);
 }
 
+// Every boss shows in front of the ground and behind the heroine; the cabrite boss comes in front of what is
+// on the field already, the dragon and the princess pass behind every monster.
+TEST_F(BossStageTest, EachBossShowsBetweenTheGroundAndTheHeroine) {
+    struct Case {
+        const char* name;
+        _GameStage stage;
+        void (MainLayer::*add)();
+        bool inFrontOfTheField;
+    };
+    const Case cases[] = {
+        {"cabrite", STAGE_CABRITE, &MainLayer::addCabriteBoss, true},
+        {"dragon", STAGE_DRAGON, &MainLayer::addDragonBoss, false},
+        {"princess", STAGE_PRINCESS, &MainLayer::addPrincessBoss, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startIn(c.stage);
+        const eng::RefPtr<MonsterSprite> onTheField = put(Beetle::create(), {700, 300});
+        (world().*c.add)();
+        MonsterSprite* boss = stageBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground1(world())));
+        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground2(world())));
+        EXPECT_LT(drawOrder(boss), drawOrder(&hero()));
+        EXPECT_EQ(drawOrder(boss) > drawOrder(onTheField.get()), c.inFrontOfTheField);
+    }
+}
+
 TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
     for (const bool byDeath : {false, true}) {
         SCOPED_TRACE(byDeath ? "death" : "pause");
@@ -164,7 +192,9 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         const eng::Sprite* flying = MainLayerProbe::bossSword(world());
         if (flying && flying != sword) {
             throws.push_back(frame);
-            EXPECT_EQ(flying->getPosition(), eng::Vec2(MainLayer::rightDown.x + 20, 70))
+            // The stand-in sword is 40 high: its middle stands 20 above the ground line, less 10.
+            EXPECT_EQ(flying->getPosition(),
+                      eng::Vec2(MainLayer::rightDown.x + 20, MainLayer::leftDown.y + 10))
                 << "on the ground, just ahead of her";
         }
         sword = flying;

@@ -3,7 +3,7 @@
 // spawner is off unless a case turns it on, and the heroine cannot be hurt (the cabrite boss swoops into
 // her run spot), though she still strikes a boss she meets in the air. Stand-in sizes
 // (tests/support/MonsterFrames.h, RunAssets.h): the cabrite boss 160 x 120, the dragon 240 x 180, the
-// princess 90 x 150, the sword 120 x 40, the banner 420 x 160, the eagle 200 x 170; the ground line at 60.
+// princess 90 x 150, the sword 120 x 40, the banner 420 x 160, the eagle 200 x 170; the ground line at 150.
 
 #include "actors/Bomb.h"
 #include "engine/render/TextureCache.h"

@@ -218,7 +218,7 @@ TEST_F(CollisionTest, ShellsTouchedInOneFrameGiveOneShieldAndAreUsedUpEvenWhenPr
         world().addShell();
         for (const eng::RefPtr<eng::Sprite>& shell : world().getShells()) {
             shell->stopAllActions();
-            shell->setPosition({200, 75});
+            shell->setPosition({200, MainLayer::heroPosition.y});
         }
         step();
         EXPECT_TRUE(world().getShells().empty());
@@ -262,7 +262,7 @@ TEST_F(CollisionTest, TheEaglePassesLightBallsBreaksStonesShakesHolesAndKillsThe
 TEST_F(CollisionTest, AMonsterTheHeroineTookIsNotMetAgainByTheEagleInTheSameFrame) {
     holdState(HERO_JUMP_ONE);
     eng::Sprite* eagle = eng::Sprite::createWithSpriteFrameName("sheld.png");
-    eagle->setPosition({200, 75});
+    eagle->setPosition({200, MainLayer::heroPosition.y});
     world().addChild(eagle);
     MainLayerProbe::setCallBook(world(), eagle);
     const eng::RefPtr<MonsterSprite> beetle = putOnHer(Beetle::create());

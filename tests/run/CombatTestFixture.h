@@ -1,8 +1,8 @@
 #pragma once
 // A running session whose field is set by hand: the spawner's timer is off (a case spawns through it with
 // scripted draws, or puts a monster straight onto the heroine), the monster and boss frames are in the
-// cache, and the heroine can be hurt. Stand-in sizes: the heroine 80 x 100 at her run spot (192, 75), so
-// her hit box is x 192..232, y 25..91.7 and her picture x 152..232, y 25..125.
+// cache, and the heroine can be hurt. Stand-in sizes: the heroine 80 x 100 at her run spot (192, 165), so
+// her hit box is x 192..232, y 115..181.7 and her picture x 152..232, y 115..215.
 
 #include "actors/Beetle.h"
 #include "actors/CollectCoin.h"
@@ -17,6 +17,7 @@
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/SessionTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -58,7 +59,9 @@ protected:
         return monster;
     }
     // The same, where it touches the heroine at her run spot.
-    template <class Monster> Monster* putOnHer(Monster* monster) { return put(monster, {200, 75}); }
+    template <class Monster> Monster* putOnHer(Monster* monster) {
+        return put(monster, {200, MainLayer::heroPosition.y});
+    }
     // A fresh session whose heroine is held in `state`, with a shield or not.
     void startAs(_HeroState state, bool isProtected) {
         startRun();
@@ -74,6 +77,14 @@ protected:
     }
     void protect() { _world->runShell(); }
 
+    // Where `node` comes in the run layer's drawing order (children draw in list order): what draws later
+    // shows in front.
+    std::ptrdiff_t drawOrder(const eng::Node* node) const {
+        const auto& children = _world->getChildren();
+        const auto found = std::find(children.begin(), children.end(), node);
+        EXPECT_NE(found, children.end()) << "not on the run layer";
+        return found - children.begin();
+    }
     bool onField(const eng::Node* node) const {
         for (const eng::RefPtr<MonsterSprite>& monster : _world->getBarrierMonsters()) {
             if (monster.get() == node) {

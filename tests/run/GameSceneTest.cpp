@@ -1,3 +1,4 @@
+#include "data/SpriteData.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/Menu.h"

@@ -1,5 +1,7 @@
 #include "data/EncrytionUtil.h"
+#include "data/SpriteData.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/services/SettingsStore.h"
 #include "tests/run/MainLayerProbe.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"

@@ -48,17 +48,33 @@ protected:
     }
 };
 
-TEST_F(MainLayerScrollTest, ReferencePointsComeFromTheGroundPicture) {
+TEST_F(MainLayerScrollTest, ReferencePointsStandOnTheDesignsGroundLine) {
+    EXPECT_EQ(MainLayer::leftDown, eng::Vec2(192, 150));
+    EXPECT_EQ(MainLayer::rightDown, eng::Vec2(768, 150));
+    EXPECT_EQ(MainLayer::leftUp, eng::Vec2(192, 390));
+    EXPECT_EQ(MainLayer::rightUp, eng::Vec2(768, 390));
+    EXPECT_EQ(MainLayer::heroPosition, eng::Vec2(192, 165));
     start();
-    const float g = Sizes::GROUND_HEIGHT;
-    EXPECT_EQ(MainLayer::leftDown, eng::Vec2(192, g));
-    EXPECT_EQ(MainLayer::rightDown, eng::Vec2(768, g));
-    EXPECT_EQ(MainLayer::leftUp, eng::Vec2(192, 540 - g));
-    EXPECT_EQ(MainLayer::rightUp, eng::Vec2(768, 540 - g));
-    EXPECT_EQ(MainLayer::heroPosition, eng::Vec2(192, g + 15));
+    EXPECT_EQ(scenario().world()->getHero()->getPosition(), MainLayer::heroPosition);
     EXPECT_EQ(MainLayer::downSpeed, 6.0f);
     EXPECT_EQ(Probe::fps(world()), 60);
     EXPECT_EQ(Probe::bgScrollPeriod(world()), 5u);
+}
+
+// The ground picture only shows the ground: one of another height draws so, is named in the log, and the run
+// goes on standing on the ground line.
+TEST_F(MainLayerScrollTest, AGroundPictureOfAnotherHeightIsNamedAndChangesNoPlace) {
+    testsupport::writePictures(assetsFolder()->path(),
+                               {{"dimian1.png", Sizes::GROUND_WIDTH, 60, Sizes::GROUND_COLOUR}});
+    testsupport::LogCapture log;
+    start();
+    const std::vector<std::string> problems = log.problems();
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "MainLayer: the ground picture dimian1.png is 60 high; the ground line is at 150"),
+              problems.end());
+    EXPECT_EQ(scenario().world()->getHero()->getPosition(), MainLayer::heroPosition);
+    testsupport::writePictures(assetsFolder()->path(), {{"dimian1.png", Sizes::GROUND_WIDTH,
+                                                         Sizes::GROUND_HEIGHT, Sizes::GROUND_COLOUR}});
 }
 
 TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) {

@@ -40,7 +40,8 @@ TEST_F(SuperFormTest, AStreakCountsCountedKillsOfOneKindAndAnotherKindStartsItAg
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(shows(icon(1), "jiachong.png"));
-    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, 75)) << "the pop-up";
+    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, MainLayer::heroPosition.y))
+        << "the pop-up";
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(world().getKillSameCount(), 2);
@@ -75,13 +76,7 @@ TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
     };
     const Case cases[] = {
         // Up to the sky, across to the right ground point by 4 s, back by 6 s.
-        {"beetle ride",
-         [](int) { return Beetle::create(); },
-         3 * 25 + 15,
-         10,
-         360,
-         255,
-         {768, 60},
+        {"beetle ride", [](int) { return Beetle::create(); }, 3 * 25 + 15, 10, 360, 255, MainLayer::rightDown,
          "lanse.png"},
         {"deer ride of a normal and two dark deer",
          [](int n) { return n == 1 ? Deer::create() : darkDeer(); }, 3 * 20 + 20, 10, 360, 180,
@@ -136,6 +131,40 @@ TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
         EXPECT_EQ(iconsShown(), (std::vector<bool>{false, false, false}));
         EXPECT_TRUE(world().getIsInvincible()) << "a grace period follows every super form";
     }
+}
+
+// The banner over the field: the band over everything on it, the two white strips over the band and the
+// portrait over them all. The portrait and the strips sweep for 0.7 s and go; the band waits as long, then
+// folds in 0.2 s.
+TEST_F(SuperFormTest, TheBannerShowsItsPortraitOnTopForSevenTenthsOfASecond) {
+    const eng::RefPtr<MonsterSprite> early = put(Beetle::create(), {700, 300});
+    for (int n = 0; n < 3; ++n) {
+        jumpOnto(Beetle::create());
+    }
+    const eng::RefPtr<eng::Sprite> band(MainLayerProbe::preSuperBand(world()));
+    const eng::RefPtr<eng::Sprite> portrait(MainLayerProbe::preSuperHead(world()));
+    eng::Sprite* strips[] = {MainLayerProbe::preSuperStrip(world(), 1),
+                             MainLayerProbe::preSuperStrip(world(), 2)};
+    ASSERT_TRUE(band && portrait && strips[0] && strips[1]);
+    EXPECT_GT(drawOrder(band.get()), drawOrder(&hero()));
+    EXPECT_GT(drawOrder(band.get()), drawOrder(early.get()));
+    for (const eng::Sprite* strip : strips) {
+        EXPECT_GT(drawOrder(strip), drawOrder(band.get()));
+        EXPECT_GT(drawOrder(portrait.get()), drawOrder(strip));
+    }
+
+    int portraitFrames = 0;
+    int stripFrames = 0;
+    int bandFrames = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        portraitFrames += portrait->getParent() == &world() ? 1 : 0;
+        stripFrames += strips[0]->isVisible() && strips[1]->isVisible() ? 1 : 0;
+        bandFrames += band->getParent() == &world() ? 1 : 0;
+        step();
+    }
+    EXPECT_EQ(portraitFrames, 42);
+    EXPECT_EQ(stripFrames, 42);
+    EXPECT_EQ(bandFrames, 42 + 12);
 }
 
 TEST_F(SuperFormTest, TheFireBallPrincessShowsHerLightCircleAtTheMiddleOfTheScreen) {

@@ -4,6 +4,7 @@
 // backgrounds are short so that the scenery change comes after a few seconds of running. The ground and the
 // join picture have colours of their own, so a screenshot tells them apart.
 
+#include "actors/RunGeometry.h"
 #include "engine/backends/SdlImageLoader.h"
 #include "tests/support/StandInPictures.h"
 
@@ -16,7 +17,7 @@ namespace testsupport {
 
 struct RunAssetSizes {
     static constexpr int GROUND_WIDTH = 800;
-    static constexpr int GROUND_HEIGHT = 60;
+    static constexpr int GROUND_HEIGHT = static_cast<int>(RunGeometry::GROUND_LINE);
     static constexpr int BACKGROUND_WIDTH = 1000;
     static constexpr int MIDDLE_BACKGROUND_WIDTH = 300;
     static constexpr int BACKGROUND1_WIDTH = 1100;

@@ -6,24 +6,17 @@
 // handed over (a heroine who can be hurt unless the options say otherwise). Frames are driven one by one
 // with step().
 //
-// The scenario owns the process-wide state it changes and puts it back when it ends.
+// The scenario owns what it changes: the services of its game (app/GameServices.h), which end it as the
+// embedding ends a game, and the fixed random seed and clock.
 
+#include "app/GameServices.h"
 #include "app/InputRouter.h"
-#include "data/SpriteData.h"
 #include "desktop/SharedScenario.h"
-#include "engine/backends/SdlImageLoader.h"
-#include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/Random.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
-#include "engine/services/NullAudioBackend.h"
 #include "engine/services/RecordingAudioBackend.h"
-#include "engine/services/SettingsStore.h"
-#include "platform/CurrentHost.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
 
@@ -57,27 +50,19 @@ struct RunScenarioOptions {
 class RunScenario {
 public:
     explicit RunScenario(const RunScenarioOptions& options) {
-        eng::Director::purge();
+        eng::Random::fixSeed(options.seed);
+        desktop::fixClockAt(options.moment);
+        _host.provideEveryGameMethod();
+        EmbeddingOptions embedding;
+        embedding.audio = options.recordSounds ? AudioChoice::RECORDING : AudioChoice::NONE;
+        embedding.host = &_host;
+        embedding.invulnerable = options.invulnerable;
+        _services = std::make_unique<GameServices>(
+            embedding, options.assetsFolder.c_str(), options.settingsFolder.c_str(),
+            static_cast<int>(options.framePixels.width), static_cast<int>(options.framePixels.height));
         eng::Director& director = *eng::Director::getInstance();
         director.setDesignResolutionSize(960, 540);
         director.setAnimationInterval(1.0 / 60);
-        director.setFrameSize(options.framePixels);
-        eng::Random::fixSeed(options.seed);
-        desktop::fixClockAt(options.moment);
-        eng::FileUtils::setAssetsRoot(options.assetsFolder);
-        eng::SdlImageLoader::install();
-        _host.provideEveryGameMethod();
-        platform::setHost(&_host);
-        if (options.recordSounds) {
-            auto audio = std::make_unique<eng::RecordingAudioBackend>();
-            _audio = audio.get();
-            eng::Audio::getInstance().setBackend(std::move(audio));
-        } else {
-            eng::Audio::getInstance().setBackend(std::make_unique<eng::NullAudioBackend>());
-        }
-        eng::SettingsStore::getInstance().open(options.settingsFolder);
-        SpriteData::purge();
-        MainLayer::setInvulnerable(options.invulnerable);
         if (options.beforeSession) {
             options.beforeSession();
         }
@@ -95,15 +80,7 @@ public:
     ~RunScenario() {
         _session = nullptr;
         _router.reset();
-        eng::Director::purge();
-        eng::AutoreleasePool::drain();
-        SpriteData::purge();
-        eng::SpriteFrameCache::purge();
-        eng::TextureCache::purge();
-        eng::Audio::getInstance().setBackend(nullptr);
-        eng::SettingsStore::getInstance().purge();
-        platform::setHost(nullptr);
-        MainLayer::setInvulnerable(false);
+        _services.reset();
         eng::Random::unfix();
         eng::Clock::unfix();
     }
@@ -114,7 +91,9 @@ public:
     // The session the scenario started; null when it could not be built.
     GameScene* session() const { return _session.get(); }
     MainLayer* world() const { return _session ? _session->getMainLayer() : nullptr; }
-    eng::RecordingAudioBackend& audio() const { return *_audio; }
+    eng::RecordingAudioBackend& audio() const {
+        return dynamic_cast<eng::RecordingAudioBackend&>(*eng::Audio::getInstance().getBackend());
+    }
     platform::RecordingHost& host() { return _host; }
     // The router of a scenario that records its run; null otherwise.
     InputRouter* router() { return _router ? &*_router : nullptr; }
@@ -139,8 +118,8 @@ public:
 
 private:
     platform::RecordingHost _host;
+    std::unique_ptr<GameServices> _services;
     std::optional<InputRouter> _router;
-    eng::RecordingAudioBackend* _audio = nullptr; // owned by the audio front
     eng::RefPtr<GameScene> _session;
 };
 

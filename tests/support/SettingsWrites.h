@@ -1,8 +1,8 @@
 #pragma once
 // Counts the times the settings file is replaced while it lives, through the atomic writer's test seam.
 
-#include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsStore.h"
+#include "testing/AtomicFileFaults.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
-#include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>

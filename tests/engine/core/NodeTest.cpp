@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     }
     void onEnter() override {
         _log->push_back("enter " + _name + parentState());
+        if (whenEntering) {
+            whenEntering();
+        }
         Node::onEnter();
     }
     void onExit() override {
@@ -33,6 +37,9 @@ public:
         _log->push_back("exit " + _name + parentState());
     }
     void tick(float) { _log->push_back("tick " + _name); }
+
+    // Called as it enters, before its children do.
+    std::function<void()> whenEntering;
 
 private:
     using Node::init;
@@ -96,6 +103,24 @@ TEST_F(NodeTest, EnterGoesParentFirstAndExitChildrenFirst) {
                                              "exit child (parent runs)", "exit parent (parent runs)"}));
 }
 
+// A child that moves a later sibling as it enters (removed and added back, which enters it at once in a
+// running parent) leaves that sibling entered once: the parent's walk passes over a child that runs.
+TEST_F(NodeTest, ASiblingMovedWhileItsParentEntersIsEnteredOnce) {
+    Scene* scene = runScene();
+    RefPtr<Node> parent = Node::create();
+    RefPtr<Witness> mover = Witness::create("mover", &log);
+    RefPtr<Witness> moved = Witness::create("moved", &log);
+    parent->addChild(mover.get());
+    parent->addChild(moved.get());
+    mover->whenEntering = [&] {
+        parent->removeChild(moved.get(), false);
+        parent->addChild(moved.get());
+    };
+    scene->addChild(parent.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"enter mover (parent runs)", "enter moved (parent runs)"}));
+    EXPECT_EQ(parent->getChildren().size(), 2u);
+}
+
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {
     Scene* scene = runScene();
     RefPtr<Witness> kept = Witness::create("kept", &log);
@@ -123,6 +148,36 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutItPausesThem) {
     EXPECT_FLOAT_EQ(cleaned->getPositionX(), 30);
     EXPECT_EQ(std::count(log.begin(), log.end(), "tick kept"), 30);
     EXPECT_EQ(std::count(log.begin(), log.end(), "tick cleaned"), 0);
+}
+
+// Programmer errors stop the program with a message naming them, in the build the tests run too.
+TEST_F(NodeTest, MisuseStopsAtItsAssert) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        void (*misuse)(Node& parent, Node& child);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a null child", [](Node& parent, Node&) { parent.addChild(nullptr); },
+         "addChild.. with a null child"},
+        {"a child of two parents",
+         [](Node& parent, Node& child) {
+             parent.addChild(&child);
+             Node::create()->addChild(&child);
+         },
+         "already has a parent"},
+        {"a node its own child", [](Node& parent, Node&) { parent.addChild(&parent); },
+         "of a node to itself"},
+        {"a null action", [](Node& parent, Node&) { parent.runAction(nullptr); },
+         "runAction.. with a null action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Node> parent = Node::create();
+        RefPtr<Node> child = Node::create();
+        EXPECT_DEATH(c.misuse(*parent, *child), c.message);
+    }
 }
 
 TEST_F(NodeTest, RemoveFromParentWithoutAParentDoesNothing) {

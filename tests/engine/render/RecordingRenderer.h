@@ -1,7 +1,8 @@
 #pragma once
 // A renderer that keeps the quads it is handed, for tests of what nodes draw.
 
-#include "engine/render/Renderer.h"
+#include "engine/core/Renderer.h"
+#include "engine/render/TexturedQuad.h"
 
 #include <vector>
 

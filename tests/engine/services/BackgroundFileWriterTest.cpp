@@ -3,6 +3,7 @@
 
 #include "engine/services/BackgroundFileWriter.h"
 
+#include "testing/AtomicFileFaults.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <atomic>

@@ -1,6 +1,7 @@
 #include "engine/services/SettingsStore.h"
 
 #include "engine/services/AtomicFile.h"
+#include "testing/AtomicFileFaults.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,4 +1,5 @@
 // The pictures whose sizes the game's code relies on have exactly those sizes.
+#include "actors/RunGeometry.h"
 #include "tests/tools/baker/BakedAssets.h"
 
 #include <cstdlib>
@@ -20,8 +21,9 @@ const SizeCase FIXED_SIZES[] = {
     {"gameIcon/fuhao_06.png", 19, 19}, // one "%"
     {"gameIcon/jiahao.png", 13, 14},   // one "+"
     {"background.jpg", 2164, 540},
-    {"dimian1.png", 1280, 0}, // two tiles cover the widest screen
-    {"dimian2.png", 1280, 0},
+    // Two tiles cover the widest screen, and the run stands on their top edge.
+    {"dimian1.png", 1280, static_cast<int>(RunGeometry::GROUND_LINE)},
+    {"dimian2.png", 1280, static_cast<int>(RunGeometry::GROUND_LINE)},
     {"ui/story/yu1.png", 225, 178}, // the intro shows each as the rectangle 0, 0, 225 x 178
     {"ui/story/yu2.png", 225, 178},
     {"ui/story/yu3.png", 225, 178},
