@@ -1,26 +1,44 @@
 #include "engine/backends/SdlRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunTest.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
-using Probe = MainLayerProbe;
 using Sizes = testsupport::RunAssetSizes;
 constexpr float W = MainLayer::DESIGN_WIDTH;
 
-class MainLayerScrollTest : public testsupport::RunTest {
+class ScrollerTest : public testsupport::RunTest {
 protected:
     // The runs are long enough for the field to reach her; what they test is not the fights.
-    MainLayerScrollTest() { keepHeroUnhurt(); }
+    ScrollerTest() { keepHeroUnhurt(); }
 
     MainLayer& world() { return *scenario().world(); }
+    Scroller& scroller() { return world().getScroller(); }
+    eng::Sprite* ground1() { return scroller().getGroundTiles()[0]; }
+    eng::Sprite* ground2() { return scroller().getGroundTiles()[1]; }
+    eng::Sprite* background() { return scroller().getFarBackgrounds()[0]; }
+    eng::Sprite* middleBackground() { return scroller().getFarBackgrounds()[1]; }
+    eng::Sprite* background1() { return scroller().getFarBackgrounds()[2]; }
+    bool isSceneChanging() {
+        const _SceneryPhase phase = scroller().getSceneryPhase();
+        return phase != SCENERY_FIRST && phase != SCENERY_SECOND;
+    }
     std::string progress() { return scenario().session()->getControlLayer()->getProcessNum()->getString(); }
+
+    // Frames of the scroller alone, from the run's frame on, as the run world steps it (the far background,
+    // the ground, the ground-bound monsters); `bossPresent` holds the far background where it is.
+    void scroll(int frames, bool bossPresent) {
+        for (int frame = 0; frame < frames; ++frame) {
+            scroller().moveBackGround(++_scrolledFrame, bossPresent);
+            scroller().moveSprite();
+        }
+    }
 
     // Steps until `done` holds, at most `limit` frames; returns the frames taken.
     template <class Done> int stepUntil(Done done, int limit = 5000) {
@@ -34,21 +52,19 @@ protected:
         return limit;
     }
 
-    // A boss holds the far background where it is, so the scenery does not change (and the ground wraps)
-    // however long a case runs.
-    void holdScenery() { Probe::setCabriteBoss(world(), CabriteBoss::create()); }
-
     MonsterSprite* addMonster(_MonsterType type, float x) {
         MonsterSprite* monster = MonsterSprite::createWithFileName("smallstone.png");
         monster->setMonsterType(type);
         monster->setPosition(x, MainLayer::rightDown.y);
-        world().addChild(monster);
-        Probe::monsters(world()).push_back(monster);
+        world().getField().addBarrierMonster(monster);
         return monster;
     }
+
+private:
+    unsigned _scrolledFrame = 0;
 };
 
-TEST_F(MainLayerScrollTest, ReferencePointsStandOnTheDesignsGroundLine) {
+TEST_F(ScrollerTest, ReferencePointsStandOnTheDesignsGroundLine) {
     EXPECT_EQ(MainLayer::leftDown, eng::Vec2(192, 150));
     EXPECT_EQ(MainLayer::rightDown, eng::Vec2(768, 150));
     EXPECT_EQ(MainLayer::leftUp, eng::Vec2(192, 390));
@@ -56,14 +72,14 @@ TEST_F(MainLayerScrollTest, ReferencePointsStandOnTheDesignsGroundLine) {
     EXPECT_EQ(MainLayer::heroPosition, eng::Vec2(192, 165));
     start();
     EXPECT_EQ(scenario().world()->getHero()->getPosition(), MainLayer::heroPosition);
-    EXPECT_EQ(MainLayer::downSpeed, 6.0f);
-    EXPECT_EQ(Probe::fps(world()), 60);
-    EXPECT_EQ(Probe::bgScrollPeriod(world()), 5u);
+    EXPECT_EQ(scroller().getScrollSpeed(), 6.0f);
+    EXPECT_EQ(world().getBosses().getFps(), 60);
+    EXPECT_EQ(scroller().getBgScrollPeriod(), 5u);
 }
 
 // The ground picture only shows the ground: one of another height draws so, is named in the log, and the run
 // goes on standing on the ground line.
-TEST_F(MainLayerScrollTest, AGroundPictureOfAnotherHeightIsNamedAndChangesNoPlace) {
+TEST_F(ScrollerTest, AGroundPictureOfAnotherHeightIsNamedAndChangesNoPlace) {
     testsupport::writePictures(assetsFolder()->path(),
                                {{"dimian1.png", Sizes::GROUND_WIDTH, 60, Sizes::GROUND_COLOUR}});
     testsupport::LogCapture log;
@@ -77,16 +93,17 @@ TEST_F(MainLayerScrollTest, AGroundPictureOfAnotherHeightIsNamedAndChangesNoPlac
                                                          Sizes::GROUND_HEIGHT, Sizes::GROUND_COLOUR}});
 }
 
-TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) {
+// A boss holds the far background where it is in these, so the scenery does not change (and the ground
+// wraps) however long a case runs.
+TEST_F(ScrollerTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) {
     start();
-    holdScenery();
-    eng::Sprite* tile1 = Probe::ground1(world());
-    eng::Sprite* tile2 = Probe::ground2(world());
+    eng::Sprite* tile1 = ground1();
+    eng::Sprite* tile2 = ground2();
     int wraps = 0;
     for (int frame = 1; frame <= 400; ++frame) {
         SCOPED_TRACE(frame);
         const float before = std::min(tile1->getPositionX(), tile2->getPositionX());
-        scenario().step();
+        scroll(1, true);
         const float lead = std::min(tile1->getPositionX(), tile2->getPositionX());
         const float follower = std::max(tile1->getPositionX(), tile2->getPositionX());
         // The lead tile moves 6 a frame; a stride past the edge it moves on to a stride past the other.
@@ -100,7 +117,6 @@ TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) 
         }
         EXPECT_GT(lead, -790);
     }
-    EXPECT_EQ(Probe::frameCount(world()), 400u); // 6 a frame: 360 units a second
     EXPECT_GE(wraps, 2);
 }
 
@@ -108,7 +124,7 @@ TEST_F(MainLayerScrollTest, GroundScrolls360UnitsASecondAndWrapsByAFixedStride) 
 // in every frame after it. The speed changes with either tile at each whole-unit place around the left
 // edge and its partner a stride ahead or behind, which is every phase of a tile's crossing and of its
 // wrap; ground pictures as wide as the baked ones.
-TEST_F(MainLayerScrollTest, NoChangeOfSpeedLosesAGroundTile) {
+TEST_F(ScrollerTest, NoChangeOfSpeedLosesAGroundTile) {
     constexpr int WIDE_GROUND = 1280;
     const auto groundOfWidth = [](int width) {
         testsupport::writePictures(assetsFolder()->path(),
@@ -117,10 +133,8 @@ TEST_F(MainLayerScrollTest, NoChangeOfSpeedLosesAGroundTile) {
     groundOfWidth(WIDE_GROUND);
     start();
     groundOfWidth(Sizes::GROUND_WIDTH); // the next cases' ground; this run has loaded its own
-    holdScenery();
-    MainLayer& w = world();
-    eng::Sprite* tile1 = Probe::ground1(w);
-    eng::Sprite* tile2 = Probe::ground2(w);
+    eng::Sprite* tile1 = ground1();
+    eng::Sprite* tile2 = ground2();
     const auto spansScreen = [&] {
         const float lead = std::min(tile1->getPositionX(), tile2->getPositionX());
         const float follower = std::max(tile1->getPositionX(), tile2->getPositionX());
@@ -145,28 +159,28 @@ TEST_F(MainLayerScrollTest, NoChangeOfSpeedLosesAGroundTile) {
         for (const Layout& layout : layouts) {
             for (int place = -12; place <= 12; ++place) {
                 SCOPED_TRACE(std::string(change.name) + ", " + layout.name + ", at " + std::to_string(place));
-                Probe::placeGround(w, place + layout.tile1, place + layout.tile2);
-                MainLayer::downSpeed = change.before;
-                scenario().step();
-                MainLayer::downSpeed = change.after;
+                tile1->setPositionX(place + layout.tile1);
+                tile2->setPositionX(place + layout.tile2);
+                scroller().setScrollSpeed(change.before);
+                scroll(1, true);
+                scroller().setScrollSpeed(change.after);
                 for (int frame = 1; frame <= 300; ++frame) {
-                    scenario().step();
+                    scroll(1, true);
                     ASSERT_TRUE(spansScreen()) << "frame " << frame << " after the change: tiles at "
                                                << tile1->getPositionX() << " and " << tile2->getPositionX();
                 }
             }
         }
     }
-    MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
 }
 
-TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
+TEST_F(ScrollerTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
     start();
-    eng::Sprite* background = Probe::background(world());
+    eng::Sprite* background = this->background();
     for (int frame = 1; frame <= 100; ++frame) {
         const float before = background->getPositionX();
         scenario().step();
-        const bool moves = Probe::frameCount(world()) % 5 == 0;
+        const bool moves = world().getFrameCount() % 5 == 0;
         ASSERT_EQ(background->getPositionX(), moves ? before - 1 : before) << "frame " << frame;
     }
     EXPECT_EQ(background->getPositionX(), -20); // 12 units a second
@@ -174,86 +188,106 @@ TEST_F(MainLayerScrollTest, FarBackgroundMovesOneUnitEveryFifthFrame) {
     EXPECT_EQ(progress(), "50");
 }
 
-TEST_F(MainLayerScrollTest, ABossStopsTheFarBackgroundButNotTheGround) {
+TEST_F(ScrollerTest, ABossStopsTheFarBackgroundButNotTheGround) {
     start();
-    scenario().step(10);
-    Probe::setCabriteBoss(world(), CabriteBoss::create());
-    const float background = Probe::background(world())->getPositionX();
+    scroll(10, false);
+    const float background = this->background()->getPositionX();
     const std::string shown = progress();
-    const float ground = Probe::ground1(world())->getPositionX();
-    scenario().step(20);
-    EXPECT_EQ(Probe::background(world())->getPositionX(), background);
+    const float ground = ground1()->getPositionX();
+    scroll(20, true);
+    EXPECT_EQ(this->background()->getPositionX(), background);
     EXPECT_EQ(progress(), shown);
-    EXPECT_NE(Probe::ground1(world())->getPositionX(), ground);
+    EXPECT_EQ(ground1()->getPositionX(), ground - 20 * 6);
+    scroll(5, false);
+    EXPECT_EQ(this->background()->getPositionX(), background - 1)
+        << "and it crawls on once the boss has gone";
 }
 
-TEST_F(MainLayerScrollTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
+TEST_F(ScrollerTest, SceneryChangesOnceWithItsGroundSwitchAndProgress) {
     start();
     MainLayer& w = world();
     eng::Texture* secondGround = eng::TextureCache::getInstance()->addImage("dimian2.png");
     eng::Texture* firstGround = eng::TextureCache::getInstance()->addImage("dimian1.png");
 
     // The first far background crawls until its right edge reaches the screen's.
-    stepUntil([&] { return Probe::isSceneChanging(w); });
+    stepUntil([&] { return isSceneChanging(); });
     EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
-    EXPECT_EQ(Probe::background(w)->getPositionX() + Sizes::BACKGROUND_WIDTH, W - 1);
-    ASSERT_NE(Probe::middleBackground(w), nullptr);
-    ASSERT_NE(Probe::background1(w), nullptr);
-    EXPECT_EQ(Probe::middleBackground(w)->getPositionX(), W - 150);
+    EXPECT_EQ(background()->getPositionX() + Sizes::BACKGROUND_WIDTH, W - 1);
+    ASSERT_NE(middleBackground(), nullptr);
+    ASSERT_NE(background1(), nullptr);
+    EXPECT_EQ(middleBackground()->getPositionX(), W - 150);
     EXPECT_EQ(progress(), "0");
 
     // Everything slides at ground speed and the ground no longer wraps; the progress reads 0.
     int framesUntilSwitch = 0;
-    while (Probe::background(w)) {
-        const float p1 = Probe::ground1(w)->getPositionX();
-        const float background1 = Probe::background1(w)->getPositionX();
+    while (background()) {
+        const float p1 = ground1()->getPositionX();
+        const float second = background1()->getPositionX();
         scenario().step();
         ++framesUntilSwitch;
         EXPECT_EQ(progress(), "0");
-        EXPECT_EQ(Probe::background1(w)->getPositionX(), background1 - 6);
-        if (Probe::background(w)) {
-            ASSERT_EQ(Probe::ground1(w)->getPositionX(), p1 - 6);
-            ASSERT_EQ(Probe::ground1(w)->getTexture(), firstGround);
+        EXPECT_EQ(background1()->getPositionX(), second - 6);
+        if (background()) {
+            ASSERT_EQ(ground1()->getPositionX(), p1 - 6);
+            ASSERT_EQ(ground1()->getTexture(), firstGround);
         }
     }
     // The frame the old background leaves, the ground switches and comes in from the right edge.
     EXPECT_GT(framesUntilSwitch, 100);
-    EXPECT_EQ(Probe::ground1(w)->getTexture(), secondGround);
-    EXPECT_EQ(Probe::ground2(w)->getTexture(), secondGround);
-    EXPECT_EQ(Probe::ground1(w)->getPositionX(), W - 30);
-    EXPECT_EQ(Probe::ground2(w)->getPositionX(), W - 30 + Sizes::GROUND_WIDTH);
+    EXPECT_EQ(ground1()->getTexture(), secondGround);
+    EXPECT_EQ(ground2()->getTexture(), secondGround);
+    EXPECT_EQ(ground1()->getPositionX(), W - 30);
+    EXPECT_EQ(ground2()->getPositionX(), W - 30 + Sizes::GROUND_WIDTH);
 
     // The change is over when the join picture has gone; the second background then crawls on.
-    stepUntil([&] { return !Probe::isSceneChanging(w); });
-    EXPECT_EQ(Probe::middleBackground(w), nullptr);
-    const float slidPast = -Probe::background1(w)->getPositionX();
+    stepUntil([&] { return !isSceneChanging(); });
+    EXPECT_EQ(middleBackground(), nullptr);
+    const float slidPast = -background1()->getPositionX();
     EXPECT_GT(slidPast, 0);
     scenario().step(5);
     EXPECT_EQ(progress(),
               std::to_string(static_cast<int>((slidPast + 1) / (Sizes::BACKGROUND1_WIDTH - W) * 100)));
 
     // It stops for good once its right edge has passed the screen's; no second change comes.
-    stepUntil([&] { return Probe::background1(w)->getPositionX() + Sizes::BACKGROUND1_WIDTH < W; });
+    stepUntil([&] { return background1()->getPositionX() + Sizes::BACKGROUND1_WIDTH < W; });
     EXPECT_EQ(progress(), "100");
     scenario().step(600);
-    EXPECT_EQ(Probe::background1(w)->getPositionX() + Sizes::BACKGROUND1_WIDTH, W - 1);
-    EXPECT_FALSE(Probe::isSceneChanging(w));
-    EXPECT_EQ(Probe::middleBackground(w), nullptr);
+    EXPECT_EQ(background1()->getPositionX() + Sizes::BACKGROUND1_WIDTH, W - 1);
+    EXPECT_FALSE(isSceneChanging());
+    EXPECT_EQ(middleBackground(), nullptr);
     EXPECT_EQ(w.getGameScene(), GAME_SCENE_SECOND);
     EXPECT_EQ(scenario().session()->getSceneType(), GAME_SCENE_FIRST);
 }
 
+// Between two frames the scenery is in one of four phases, in this order and each once; the two that
+// last part of a frame (the change's first, the ground's switch) are never seen from outside. The spawner
+// is kept off the field from the change's start until the join picture has gone.
+TEST_F(ScrollerTest, TheSceneryPassesItsPhasesInOrderAndKeepsTheFieldEmptyWhileItChanges) {
+    start();
+    std::vector<_SceneryPhase> phases{scroller().getSceneryPhase()};
+    for (int frame = 0; frame < 3000; ++frame) {
+        scenario().step();
+        const _SceneryPhase phase = scroller().getSceneryPhase();
+        if (phase != phases.back()) {
+            phases.push_back(phase);
+        }
+        const bool changing = phase == SCENERY_OLD_LEAVING || phase == SCENERY_JOIN_LEAVING;
+        ASSERT_EQ(scroller().keepsFieldEmpty(), changing) << "frame " << frame;
+    }
+    EXPECT_EQ(phases, (std::vector<_SceneryPhase>{SCENERY_FIRST, SCENERY_OLD_LEAVING, SCENERY_JOIN_LEAVING,
+                                                  SCENERY_SECOND}));
+}
+
 // She never runs over the sky: in screenshots all through the change, every column of the ground strip shows
 // a ground picture, the moving tiles or the first ground left underneath where they have not come yet.
-TEST_F(MainLayerScrollTest, TheGroundStaysUnderHerThroughTheSceneryChange) {
+TEST_F(ScrollerTest, TheGroundStaysUnderHerThroughTheSceneryChange) {
     start();
-    MainLayer& w = world();
-    stepUntil([&] { return Probe::isSceneChanging(w); });
+    stepUntil([&] { return isSceneChanging(); });
     scenario().session()->getControlLayer()->setVisible(false); // the HUD's buttons are not the scenery
     eng::Director::getInstance()->setRenderer(eng::SdlRenderer::createOffscreen(960, 540));
     constexpr int ROW = 540 - 5; // a row of the ground strip, below her feet
     int frames = 0;
-    while (Probe::isSceneChanging(w)) {
+    while (isSceneChanging()) {
         scenario().step();
         if (++frames % 15 != 0) {
             continue;
@@ -273,7 +307,7 @@ TEST_F(MainLayerScrollTest, TheGroundStaysUnderHerThroughTheSceneryChange) {
 // A join picture that fails to load, or one so narrow that it is gone before the old background, still
 // lets the change end once, when both have gone: the ground has switched and wraps again, and no second
 // change starts. A missing picture is logged once.
-TEST_F(MainLayerScrollTest, AMissingOrNarrowJoinPictureStillEndsTheChangeOnce) {
+TEST_F(ScrollerTest, AMissingOrNarrowJoinPictureStillEndsTheChangeOnce) {
     struct Case {
         const char* name;
         int joinWidth; // 0: no picture at all
@@ -288,17 +322,16 @@ TEST_F(MainLayerScrollTest, AMissingOrNarrowJoinPictureStillEndsTheChangeOnce) {
         }
         testsupport::LogCapture log;
         start();
-        MainLayer& w = world();
-        stepUntil([&] { return Probe::isSceneChanging(w); });
-        ASSERT_NE(Probe::background1(w), nullptr) << "the second scenery comes all the same";
-        stepUntil([&] { return !Probe::isSceneChanging(w); }, 400);
-        EXPECT_EQ(Probe::background(w), nullptr);
-        EXPECT_EQ(Probe::ground1(w)->getTexture(), eng::TextureCache::getInstance()->addImage("dimian2.png"));
+        stepUntil([&] { return isSceneChanging(); });
+        ASSERT_NE(background1(), nullptr) << "the second scenery comes all the same";
+        stepUntil([&] { return !isSceneChanging(); }, 400);
+        EXPECT_EQ(background(), nullptr);
+        EXPECT_EQ(ground1()->getTexture(), eng::TextureCache::getInstance()->addImage("dimian2.png"));
         for (int frame = 0; frame < 600; ++frame) {
             scenario().step();
-            ASSERT_FALSE(Probe::isSceneChanging(w)) << "a second change at frame " << frame;
+            ASSERT_FALSE(isSceneChanging()) << "a second change at frame " << frame;
         }
-        EXPECT_GT(std::max(Probe::ground1(w)->getPositionX(), Probe::ground2(w)->getPositionX()), 0)
+        EXPECT_GT(std::max(ground1()->getPositionX(), ground2()->getPositionX()), 0)
             << "the ground wraps again";
         std::vector<std::string> aboutTheJoin;
         for (const std::string& line : log.problems()) {
@@ -313,22 +346,21 @@ TEST_F(MainLayerScrollTest, AMissingOrNarrowJoinPictureStillEndsTheChangeOnce) {
         {{"middlebackground.png", Sizes::MIDDLE_BACKGROUND_WIDTH, 540, Sizes::MIDDLE_BACKGROUND_COLOUR}});
 }
 
-TEST_F(MainLayerScrollTest, TheFirstBackgroundSetStaysUnmovedUnderneath) {
+TEST_F(ScrollerTest, TheFirstBackgroundSetStaysUnmovedUnderneath) {
     start();
     scenario().step(120);
     eng::Texture* firstGround = eng::TextureCache::getInstance()->addImage("dimian1.png");
     std::vector<float> unmoved;
     for (const eng::RefPtr<eng::Node>& child : world().getChildren()) {
         auto* sprite = dynamic_cast<eng::Sprite*>(child.get());
-        if (sprite && sprite->getTexture() == firstGround && sprite != Probe::ground1(world()) &&
-            sprite != Probe::ground2(world())) {
+        if (sprite && sprite->getTexture() == firstGround && sprite != ground1() && sprite != ground2()) {
             unmoved.push_back(sprite->getPositionX());
         }
     }
     EXPECT_EQ(unmoved, (std::vector<float>{0, static_cast<float>(Sizes::GROUND_WIDTH)}));
 }
 
-TEST_F(MainLayerScrollTest, GroundBoundMonstersMoveWithTheGroundAndLeaveOffScreen) {
+TEST_F(ScrollerTest, GroundBoundMonstersMoveWithTheGroundAndLeaveOffScreen) {
     start();
     struct Case {
         const char* name;
@@ -360,7 +392,7 @@ TEST_F(MainLayerScrollTest, GroundBoundMonstersMoveWithTheGroundAndLeaveOffScree
     MonsterSprite* stone = monsters[0].get();
     stepUntil([&] { return stone->getPositionX() <= -25; });
     EXPECT_EQ(stone->getParent(), nullptr);
-    const auto& live = Probe::monsters(world());
+    const auto& live = world().getField().getBarrierMonsters();
     EXPECT_EQ(std::find(live.begin(), live.end(), monsters[0]), live.end());
     EXPECT_EQ(live.size(), 4u); // the hole and the light ball went with it, the deer before; the fliers stay
 }

@@ -2,16 +2,14 @@
 #include "data/SpriteData.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/services/SettingsStore.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
 
 namespace {
 
-using Probe = MainLayerProbe;
 constexpr int JUMP_FRAMES = 48; // 0.8 s
 
-class MainLayerHeroTest : public testsupport::RunTest {
+class HeroControlTest : public testsupport::RunTest {
 protected:
     // With the HUD's assets too: a pause needs its dialog, or the run goes on.
     static void SetUpTestSuite() {
@@ -33,7 +31,7 @@ protected:
     int landSounds() { return scenario().audio().timesCalled("playEffect music/land.ogg"); }
 };
 
-TEST_F(MainLayerHeroTest, ThreeQuickTapsGiveAJumpAndADoubleJumpAndNothingMore) {
+TEST_F(HeroControlTest, ThreeQuickTapsGiveAJumpAndADoubleJumpAndNothingMore) {
     start();
     scenario().step(20); // the run takes taps once it has settled, 0.3 s after it shows
     tapAndStep();
@@ -56,7 +54,7 @@ TEST_F(MainLayerHeroTest, ThreeQuickTapsGiveAJumpAndADoubleJumpAndNothingMore) {
     EXPECT_NE(inTheAir, MainLayer::heroPosition);
 }
 
-TEST_F(MainLayerHeroTest, TheHeroineAlwaysLandsOnHerRunSpotAfterPointEightSeconds) {
+TEST_F(HeroControlTest, TheHeroineAlwaysLandsOnHerRunSpotAfterPointEightSeconds) {
     // The first jump hops 130 units; a double jump makes a new 150-unit arc from wherever she is towards
     // her run spot: halfway through it she is 150 above the middle of that line.
     struct Case {
@@ -104,7 +102,7 @@ TEST_F(MainLayerHeroTest, TheHeroineAlwaysLandsOnHerRunSpotAfterPointEightSecond
     }
 }
 
-TEST_F(MainLayerHeroTest, JumpPuffsShowAtTheRunSpotAndInTheAirThenLeave) {
+TEST_F(HeroControlTest, JumpPuffsShowAtTheRunSpotAndInTheAirThenLeave) {
     start();
     world().controlHero();
     eng::Node* first = world().getChildByTag(100);
@@ -123,7 +121,7 @@ TEST_F(MainLayerHeroTest, JumpPuffsShowAtTheRunSpotAndInTheAirThenLeave) {
     EXPECT_EQ(world().getChildByTag(101), nullptr);
 }
 
-TEST_F(MainLayerHeroTest, NoJumpDuringASuperForm) {
+TEST_F(HeroControlTest, NoJumpDuringASuperForm) {
     start();
     hero().setHeroState(HERO_CRAZY);
     tapAndStep();
@@ -132,14 +130,14 @@ TEST_F(MainLayerHeroTest, NoJumpDuringASuperForm) {
     EXPECT_EQ(world().getChildByTag(100), nullptr);
 }
 
-TEST_F(MainLayerHeroTest, NoJumpWhileTheRunIsPaused) {
+TEST_F(HeroControlTest, NoJumpWhileTheRunIsPaused) {
     start();
     scenario().session()->DoPause();
     tapAndStep();
     EXPECT_EQ(hero().getHeroState(), HERO_RUN);
 }
 
-TEST_F(MainLayerHeroTest, ARunSpendsOneSavedShield) {
+TEST_F(HeroControlTest, ARunSpendsOneSavedShield) {
     struct Case {
         const char* name;
         int saved;
@@ -159,7 +157,7 @@ TEST_F(MainLayerHeroTest, ARunSpendsOneSavedShield) {
         EXPECT_EQ(eng::SettingsStore::getInstance().getStringForKey("shellNumber"),
                   EncrytionUtil::encrytInt(c.left));
         EXPECT_EQ(hero().getIsProtected(), c.protectedFromTheStart);
-        eng::Sprite* shield = Probe::shield(world());
+        eng::Sprite* shield = world().getShield().getShield();
         EXPECT_EQ(shield != nullptr, c.protectedFromTheStart);
         EXPECT_EQ(scenario().audio().timesCalled("playEffect music/shell_on.ogg"),
                   c.protectedFromTheStart ? 1 : 0);
@@ -175,12 +173,12 @@ TEST_F(MainLayerHeroTest, ARunSpendsOneSavedShield) {
     }
 }
 
-TEST_F(MainLayerHeroTest, TheShieldOfASuperFormIsCarriedButNotShown) {
+TEST_F(HeroControlTest, TheShieldOfASuperFormIsCarriedButNotShown) {
     start();
     hero().setHeroState(HERO_CRAZY);
     world().runShell();
     EXPECT_TRUE(hero().getIsProtected());
-    EXPECT_FALSE(Probe::shield(world())->isVisible());
+    EXPECT_FALSE(world().getShield().getShield()->isVisible());
 }
 
 } // namespace
