@@ -9,7 +9,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "run/MainLayer.h"
+#include "run/GameScene.h"
+#include "run/SessionOptions.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ReplayRecorder::begins(const eng::Node& world) {
         .lastLoadDate = saved->getLastLoadDate(),
         .visible = eng::Director::getInstance()->getVisibleSize(),
         .settling = 0,
-        .invulnerable = MainLayer::isInvulnerable(),
+        .invulnerable = sessionOptions().invulnerable,
     };
     _identity = RunIdentity::current();
     _world = &world;

@@ -5,8 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
-#include "run/MainLayer.h"
 #include "run/NewGameSession.h"
+#include "run/SessionOptions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -35,12 +35,12 @@ std::unique_ptr<ReplayWatch> ReplayWatch::start(Replay replay, Look look) {
 
 ReplayWatch::ReplayWatch(Replay replay, Look look)
     : _replay(std::move(replay)), _player(_replay), _look(look), _random(eng::Random::snapshot()),
-      _clock(eng::Clock::snapshot()), _wasInvulnerable(MainLayer::isInvulnerable()) {
+      _clock(eng::Clock::snapshot()), _sessionOptions(sessionOptions()) {
     const ReplayStart& start = _replay.start;
     SpriteData::standInFor(start);
     eng::Random::fixState(start.randomState);
     eng::Clock::fixLocal(start.clock);
-    MainLayer::setInvulnerable(start.invulnerable);
+    setSessionOptions({.invulnerable = start.invulnerable});
     // The session settles as the recorded one did: a run opened as the first screen did not.
     _sceneSettling = director().getSceneSettlingTime();
     director().setSceneSettlingTime(start.settling);
@@ -62,7 +62,7 @@ ReplayWatch::~ReplayWatch() {
     } else if (_overlay) {
         _overlay->removeFromParent();
     }
-    MainLayer::setInvulnerable(_wasInvulnerable);
+    setSessionOptions(_sessionOptions);
     eng::Clock::restore(_clock);
     eng::Random::restore(_random);
     SpriteData::endStandIn();

@@ -18,6 +18,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/input/InputDispatcher.h"
 #include "hud/ReplayOverlay.h"
+#include "run/SessionOptions.h"
 
 #include <memory>
 #include <optional>
@@ -70,7 +71,7 @@ private:
     // What the watch fixed, to put back.
     eng::Random::Snapshot _random;
     eng::Clock::Snapshot _clock;
-    bool _wasInvulnerable = false;
+    SessionOptions _sessionOptions;
     // The director's settling time for new screens, until the run's session has taken its own.
     std::optional<float> _sceneSettling;
     AdvertFreeHost _host;

@@ -7,9 +7,14 @@
 #include "app/PadKeys.h"
 #include "engine/core/Director.h"
 #include "engine/ui/KeyFocus.h"
+#include "frontend/CoverScene.h"
 #include "frontend/RankListUI.h"
+#include "frontend/ShopScene.h"
+#include "hud/OverDialog.h"
 #include "hud/ReplayOverlay.h"
+#include "hud/ReviveDialog.h"
 #include "run/GameScene.h"
+#include "testing/TestingEntryPoints.h"
 #include "tests/frontend/FrontEndTest.h"
 #include "tests/support/MadeReplays.h"
 
@@ -178,6 +183,49 @@ TEST_F(ReplayWatchTest, WatchingChangesNoSavedDataAndCallsNoAdvert) {
     stopGame();
     EXPECT_EQ(savedFiles(), before) << "nor at the shutdown";
     startGame();
+}
+
+// A run played through the embedding to its end keeps its replay with its score. Watched from the rank list
+// at 4x, it ends on its own frame with its own score, its last frame showing what the played run's did, and
+// the player's data is as it was.
+TEST_F(ReplayWatchTest, APlayedRunWatchedAtFourTimesEndsOnItsFrameWithItsScore) {
+    press(CoverScene::SHOP_TAG);
+    press(ShopScene::ENTER_GAME_TAG);
+    while (sceneName() != "run") {
+        frames(1);
+    }
+    frames(60);
+    tavoline_testing_hero_dies();
+    while (trace()["dialog"] != "revive") {
+        frames(1);
+    }
+    press(ReviveDialog::GIVE_UP_TAG);
+    ASSERT_EQ(trace()["dialog"], "over");
+    nlohmann::json played = trace();
+    press(OverDialog::HOME_TAG);
+    press(BaseUIScene::SETTINGS_TAG);
+    press(BaseUIScene::RANK_TAG, widget(BaseUIScene::SETTINGS_PANEL_TAG));
+    ASSERT_EQ(sceneName(), "rank");
+    const std::map<std::string, std::string> before = savedFiles();
+
+    press(RankListUI::WATCH_TAG_BASE + 1);
+    ASSERT_NE(watching(), nullptr);
+    tapControl(0);
+    tapControl(0);
+    ASSERT_EQ(watching()->speed(), 4);
+    while (!watching()->isOver()) {
+        frames(1);
+    }
+    std::string why;
+    EXPECT_TRUE(watching()->endedAsRecorded(why)) << why;
+    nlohmann::json watched = trace();
+    for (nlohmann::json* state : {&played, &watched}) {
+        state->erase("focus");
+    }
+    EXPECT_EQ(watched, played);
+    backKey();
+    frames(1);
+    EXPECT_EQ(savedFiles(), before);
 }
 
 // Keys and pads reach the Watch buttons as they reach every button of a screen.

@@ -8,7 +8,9 @@
 #include "tests/support/MadeReplays.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -23,8 +25,44 @@ protected:
         return testsupport::runRunner(arguments, _work.file(log));
     }
 
+    // The one replay the data folder's rank list keeps.
+    static std::string onlyReplayIn(const std::string& dataFolder) {
+        std::vector<std::string> found;
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder + "/" + ReplayShelf::FOLDER)) {
+            found.push_back(file.path().string());
+        }
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? "" : found.front();
+    }
+
+    static std::uint64_t framesOf(const std::string& replayFile) {
+        std::ifstream in(replayFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const ReplayReading reading = ReplayFile::decode(bytes);
+        return reading.replay ? reading.replay->frames : 0;
+    }
+
     testsupport::TemporaryFolder _work;
 };
+
+// The bot plays a run from the cover to its result; its replay, played headless, writes the run's own
+// lines of the bot's trace byte for byte, and passes its check.
+TEST_F(ReplayRunTest, TheBotsRunReplaysToItsOwnTrace) {
+    const std::string data = _work.file("data");
+    ASSERT_EQ(runHeadless({"--autoplay", "--skill", "good", "--seed", "4", "--buy", "books=1", "--data-dir",
+                           data, "--trace", _work.file("played.jsonl")},
+                          "played.log"),
+              0)
+        << _work.read("played.log");
+    const std::string replay = onlyReplayIn(data);
+    const std::uint64_t frames = framesOf(replay);
+    ASSERT_GT(frames, 0u);
+    ASSERT_EQ(runHeadless({"--replay", replay, "--trace", _work.file("replayed.jsonl")}, "replayed.log"), 0)
+        << _work.read("replayed.log");
+    const std::vector<std::string> replayed = testsupport::readLines(_work.file("replayed.jsonl"));
+    EXPECT_EQ(replayed.size(), frames);
+    EXPECT_EQ(replayed, testsupport::runLinesOf(testsupport::readLines(_work.file("played.jsonl")), frames));
+}
 
 TEST_F(ReplayRunTest, AReplayThatCannotPlaySaysWhyAndFails) {
     eng::FileUtils::setAssetsRoot(TAVOLINE_BAKED_ASSETS_DIR);
