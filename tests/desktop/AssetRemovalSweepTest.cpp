@@ -10,12 +10,12 @@
 // size and also runs each file cut to half its length.
 
 #include "app/EmbeddingOptions.h"
+#include "testing/FieldView.h"
 #include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunnerOptions.h"
 #include "platform/Embedding.h"
 #include "platform/RecordingHost.h"
-#include "testing/FieldView.h"
 #include "tests/desktop/ScreenWalk.h"
 #include "tests/support/BakedLayout.h"
 #include "tests/support/LogCapture.h"
