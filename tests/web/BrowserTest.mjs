@@ -46,7 +46,7 @@ const PIXEL_TOLERANCE = 16;
 const DIFFERING_SHARE = 0.005;
 const NEW_PLAYER_COINS = 900000;
 // The bot's run whose replay the page plays: a short one.
-const REPLAYED_SEED = 2;
+const REPLAYED_SEED = 5;
 // The standard gamepad's buttons by position.
 const PAD_A = 0;
 const PAD_DOWN = 13;
