@@ -195,11 +195,16 @@ int main(int argc, char** argv) {
     options.invulnerable = true;
     options.recordSounds = false;
     options.beforeSession = storeCallBooks;
+    // A process's first scenario plays slower than the next ones (what it loads once, caches it fills):
+    // a pair played first, and not counted, puts the recorded pair and the one not recorded on an even
+    // footing.
+    options.recordRun = false;
+    const std::optional<Runs> warmUp = playTwoRuns(options);
     options.recordRun = true;
     const std::optional<Runs> recorded = playTwoRuns(options);
     options.recordRun = false;
     const std::optional<Runs> unrecorded = playTwoRuns(options);
-    if (!recorded || !unrecorded) {
+    if (!warmUp || !recorded || !unrecorded) {
         return 1;
     }
     const Tally& first = recorded->first;
