@@ -105,6 +105,15 @@ TEST_F(ReplayShelfTest, AnOldSavesRowsHaveNoReplays) {
         << "the newest row of an entry takes the newest replay";
 }
 
+// A copy of the game that plays without saving (another copy saves in the folder) keeps no replay either.
+TEST_F(ReplayShelfTest, ACopyThatDoesNotSaveKeepsNoReplay) {
+    runs = 0;
+    finishRun(300);
+    store().stopSaving("another copy saves here");
+    finishRun(400);
+    EXPECT_EQ(filesInFolder(), std::set<std::string>{"300_2024_06_11-1.replay"});
+}
+
 // The stand-in of a replay holds what the replayed run began with and the player's sound; what the run
 // changes is never written, and the player's data comes back as it was.
 TEST_F(ReplayShelfTest, TheStandInOfAReplayWritesNothingAndGivesThePlayersDataBack) {
