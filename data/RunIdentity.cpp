@@ -11,24 +11,29 @@ namespace RunIdentity {
 
 namespace {
 
-// The assets' digest, read once for each assets folder the game is given.
+// The assets folder the digest was read from, and the digest.
+std::optional<std::string> readFrom;
+std::string digest;
+
 const std::string& assetsDigest() {
-    static std::optional<std::string> readFrom;
-    static std::string digest;
-    const std::string& root = eng::FileUtils::getAssetsRoot();
-    if (readFrom != root) {
-        readFrom = root;
-        const std::optional<std::string> text = eng::FileUtils::readAsset(ASSETS_DIGEST_FILE);
-        if (!text) {
-            eng::logWarning("replays: the assets in %s have no %s; their runs count as runs of their own",
-                            root.c_str(), ASSETS_DIGEST_FILE);
-        }
-        digest = text.value_or("");
+    if (readFrom != eng::FileUtils::getAssetsRoot()) {
+        readAssetsDigest();
     }
     return digest;
 }
 
 } // namespace
+
+void readAssetsDigest() {
+    const std::string& root = eng::FileUtils::getAssetsRoot();
+    readFrom = root;
+    const std::optional<std::string> text = eng::FileUtils::readAsset(ASSETS_DIGEST_FILE);
+    if (!text) {
+        eng::logWarning("replays: the assets in %s have no %s; their runs count as runs of their own",
+                        root.c_str(), ASSETS_DIGEST_FILE);
+    }
+    digest = text.value_or("");
+}
 
 std::string current() {
     const std::uint64_t hash = ReplayFile::checksum(std::string(runSourcesDigest()) + "/" + assetsDigest());

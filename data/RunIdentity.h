@@ -14,8 +14,12 @@ namespace RunIdentity {
 
 inline constexpr const char* ASSETS_DIGEST_FILE = "run-digest.txt";
 
-// Sixteen hex digits for this build and the assets folder the game reads. Assets without a run digest
-// (one log line) count as assets of their own.
+// Reads the assets' run digest from the assets folder the game reads now: a game does as it starts, so
+// assets changed between two games are read anew. Assets without one (one log line) count as assets of
+// their own.
+void readAssetsDigest();
+// Sixteen hex digits for this build and the assets folder the game reads (its digest read first when it
+// has not been).
 std::string current();
 
 } // namespace RunIdentity

@@ -18,6 +18,7 @@ std::optional<Replay> loadReplay(const std::string& file, const std::string& ass
     }
     // The run identity takes the assets' digest from the assets the replay will play on.
     eng::FileUtils::setAssetsRoot(assetsFolder);
+    RunIdentity::readAssetsDigest();
     ReplayReading reading = ReplayFile::read(*bytes, RunIdentity::current());
     if (!reading.replay) {
         eng::logError("replay %s: %s", file.c_str(), reading.why.c_str());
