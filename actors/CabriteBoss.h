@@ -1,22 +1,22 @@
 #pragma once
-// The first boss: a flying creature that swoops at the heroine's running spot. It holds its hit points and
-// its two animations; the run world places it, flies it and runs its death.
+// The first boss: a flying creature that swoops at the heroine's running spot and leaves to the left edge,
+// where it waits half visible for its next show. Running into it costs her; from the air she strikes it.
 
-#include "actors/MonsterSprite.h"
+#include "actors/BossSprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Animation.h"
 
-class CabriteBoss : public MonsterSprite {
+class CabriteBoss : public BossSprite {
 public:
     static CabriteBoss* create();
     // Shows "flight01.png" (fails without it) and builds the flight loop and the death animation.
     bool init() override;
 
-    virtual int getCabriteBossHp() { return _cabriteBossHp; }
-    virtual void setCabriteBossHp(int hp) { _cabriteBossHp = hp; }
-    virtual int getCabriteBossTotalHp() { return _cabriteBossTotalHp; }
-    virtual void setCabriteBossTotalHp(int hp) { _cabriteBossTotalHp = hp; }
+    virtual int getCabriteBossHp() { return getHp(); }
+    virtual void setCabriteBossHp(int hp) { setHp(hp); }
+    virtual int getCabriteBossTotalHp() { return getTotalHp(); }
+    virtual void setCabriteBossTotalHp(int hp) { setTotalHp(hp); }
     virtual eng::ActionInterval* getRunAction() { return _runAction.get(); }
     virtual void setRunAction(eng::ActionInterval* action) { _runAction = action; }
     // The flight loop.
@@ -32,17 +32,19 @@ public:
     virtual eng::ActionInterval* getRunAction3() { return _runAction3.get(); }
     virtual void setRunAction3(eng::ActionInterval* action) { _runAction3 = action; }
 
-    // Lowers the hit points; the boss is beaten below 1.
-    void beAttacked(int damage);
     // 100 x 100 from the lower-left corner of its picture (its position less half its size), scale ignored.
-    eng::Rect getCollisionRect();
+    eng::Rect getCollisionRect() override;
+    // From the top-right corner to just above her run spot, a moment there, then to the left edge: 3.7 s.
+    void attack() override;
+
+    CabriteBoss();
 
 protected:
     ~CabriteBoss() override = default;
+    // Its death animation as it falls until its top reaches the bottom edge.
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
-    int _cabriteBossHp = 3;
-    int _cabriteBossTotalHp = 3;
     eng::RefPtr<eng::ActionInterval> _runAction;
     eng::RefPtr<eng::ActionInterval> _runAction2;
     eng::RefPtr<eng::Animation> _runAnimation;

@@ -1,13 +1,13 @@
 #pragma once
-// The second boss: a dragon that hovers over the field while fire rains from it. It holds its hit points,
-// its flight loop and its death loop; the run world places it, moves it and runs its attacks.
+// The second boss: a dragon that sinks in from the top, hovers while fire rains from it in two attack
+// windows, and rises away. Only a super form touches it.
 
-#include "actors/MonsterSprite.h"
+#include "actors/BossSprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Animation.h"
 
-class DragonBoss : public MonsterSprite {
+class DragonBoss : public BossSprite {
 public:
     static DragonBoss* create();
     // Shows "dragonfly1.png" (fails without it) and builds the flight loop and the death loop.
@@ -23,26 +23,29 @@ public:
     virtual void setRunAnimation(eng::Animation* animation) { _runAnimation = animation; }
     virtual eng::Animation* getRunAnimation2() { return _runAnimation2.get(); }
     virtual void setRunAnimation2(eng::Animation* animation) { _runAnimation2 = animation; }
-    virtual int getDragonBossHp() { return _dragonBossHp; }
-    virtual void setDragonBossHp(int hp) { _dragonBossHp = hp; }
-    virtual int getDragonBossTotalHp() { return _dragonBossTotalHp; }
-    virtual void setDragonBossTotalHp(int hp) { _dragonBossTotalHp = hp; }
+    virtual int getDragonBossHp() { return getHp(); }
+    virtual void setDragonBossHp(int hp) { setHp(hp); }
+    virtual int getDragonBossTotalHp() { return getTotalHp(); }
+    virtual void setDragonBossTotalHp(int hp) { setTotalHp(hp); }
 
-    // Lowers the hit points; the boss is beaten below 1.
-    void beAttacked(int damage);
-    // 100 x 100 centred on its position, scale ignored.
-    eng::Rect getCollisionRect();
     // Runs the flight loop.
     void fly();
+    // Shown larger, flying from its first show on.
+    void enter() override;
+    // Sinks in from the top, two 4 s attack windows a second apart, rises away: 12 s.
+    void attack() override;
+
+    DragonBoss();
 
 protected:
     ~DragonBoss() override = default;
+    void poseForDeath() override;
+    // It drifts half the screen's width to one side, at random.
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
     eng::RefPtr<eng::ActionInterval> _runAction;
     eng::RefPtr<eng::ActionInterval> _runAction2;
     eng::RefPtr<eng::Animation> _runAnimation;
     eng::RefPtr<eng::Animation> _runAnimation2;
-    int _dragonBossHp = 8;
-    int _dragonBossTotalHp = 8;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // The third boss: a princess who shows up at the right edge, draws her sword and throws it along the
-// ground. She holds her hit points and the sword-drawing animation; the run world runs her shows.
+// ground, five times a show, then sinks through the screen. She feels only a super form and never hurts by
+// her touch; her sword does.
 
-#include "actors/MonsterSprite.h"
+#include "actors/BossSprite.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/RefPtr.h"
 
-class PrincessBoss : public MonsterSprite {
+class PrincessBoss : public BossSprite {
 public:
     static PrincessBoss* create();
     // Shows "princess01.png" (fails without it) and builds the sword-drawing animation.
@@ -19,23 +20,32 @@ public:
     // Drawing the sword, played once.
     virtual eng::ActionInterval* getSwordAction() { return _swordAction.get(); }
     virtual void setSwordAction(eng::ActionInterval* action) { _swordAction = action; }
-    virtual int getPrincessBossHp() { return _princessBossHp; }
-    virtual void setPrincessBossHp(int hp) { _princessBossHp = hp; }
-    virtual int getPrincessBossTotalHp() { return _princessBossTotalHp; }
-    virtual void setPrincessBossTotalHp(int hp) { _princessBossTotalHp = hp; }
+    virtual int getPrincessBossHp() { return getHp(); }
+    virtual void setPrincessBossHp(int hp) { setHp(hp); }
+    virtual int getPrincessBossTotalHp() { return getTotalHp(); }
+    virtual void setPrincessBossTotalHp(int hp) { setTotalHp(hp); }
 
-    // Lowers the hit points; the boss is beaten below 1.
-    void beAttacked(int damage);
-    // 100 x 100 centred on her position, scale ignored.
-    eng::Rect getCollisionRect();
+    // She waits off screen, below the left edge, until her first throw.
+    void enter() override;
+    // Five throws, one every 2 s, then she shows at the top and sinks through the screen: 12 s.
+    void attack() override;
+    // One throw: she shows at the right edge, draws her sword (the run throws it) and vanishes.
+    void pBossAttackOnce(eng::Node* princess);
+    void pBossAttackOnceEnd();
+    void princessReallyShow();
+
+    PrincessBoss();
 
 protected:
     ~PrincessBoss() override = default;
+    void poseForDeath() override;
+    eng::FiniteTimeAction* deathMove() override;
 
 private:
+    // A height where she shows at the right edge: from 100 above the ground line up, at random.
+    float showY() const;
+
     eng::RefPtr<eng::ActionInterval> _showAction;
     eng::RefPtr<eng::ActionInterval> _dispearAction;
     eng::RefPtr<eng::ActionInterval> _swordAction;
-    int _princessBossHp = 8;
-    int _princessBossTotalHp = 8;
 };

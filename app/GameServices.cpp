@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
 #include "app/EmbeddingBackends.h"
+#include "data/RunIdentity.h"
 #include "data/SpriteData.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -9,7 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/SettingsStore.h"
 #include "promo/UIDtBtn.h"
-#include "run/MainLayer.h"
+#include "run/SessionOptions.h"
 
 GameServices::GameServices(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder,
                            int width, int height)
@@ -17,8 +18,9 @@ GameServices::GameServices(const EmbeddingOptions& options, const char* assetsFo
     // A game starts from a fresh director and reads the saved data of its own folder.
     eng::Director::purge();
     SpriteData::purge();
-    MainLayer::setInvulnerable(options.invulnerable);
+    setSessionOptions({.invulnerable = options.invulnerable});
     eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
+    RunIdentity::readAssetsDigest();
     eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
     eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     _ready = installEmbeddingBackends(options, width, height);
@@ -39,7 +41,7 @@ GameServices::~GameServices() {
     store.purge();
     store.writeInBackground(false);
     removeEmbeddingBackends(_options);
-    MainLayer::setInvulnerable(false);
+    setSessionOptions({});
 }
 
 void GameServices::resize(int width, int height) {

@@ -2,9 +2,9 @@
 // What one game runs on besides its scenes, put in place for it and taken away after it in one order: the
 // engine's services (the director with its frame size, the sprite-frame and texture caches, audio, the
 // settings store, the picture decoder, the assets folder), the backends and the host an embedder chose
-// (app/EmbeddingOptions.h), the saved data, the host's answers the promotion button keeps, and the
-// heroine's invulnerability. A started game owns one (app/EmbeddedGame.h); so does each session of the
-// tests' run scenario, so both end a game the same way.
+// (app/EmbeddingOptions.h), the saved data, the host's answers the promotion button keeps, and the options
+// its game sessions are made with (run/SessionOptions.h: a heroine who cannot be hurt). A started game owns
+// one (app/EmbeddedGame.h); so does each session of the tests' run scenario, so both end a game the same way.
 
 #include "app/EmbeddingOptions.h"
 

@@ -155,6 +155,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.recordInputFile = value;
         return !value.empty();
     }
+    if (name == "--replay") {
+        options.replayFile = value;
+        return !value.empty();
+    }
     if (name == "--skill") {
         const std::optional<bot::BotSkill> skill = bot::parseBotSkill(value);
         autoplayGoals(options).skill = skill.value_or(bot::BotSkill::GOOD);
@@ -215,6 +219,9 @@ constexpr Option OPTIONS[] = {
      "write the run's events (kills, hurts, stages, dialogs), one JSON object a frame on which something "
      "happens"},
     {"--record-input", "FILE", "write every event delivered as an input script"},
+    {"--replay", "FILE",
+     "play a replay (a best run's, from the folder \"replays\" beside the saved data) in place of the first "
+     "scene; headless, exit 1 when its run does not end in its frame with its score"},
     {"--autoplay", "",
      "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
      "unless --frames says otherwise)"},
@@ -256,6 +263,14 @@ std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
     }
     if (!options.inputFile.empty()) {
         return "--autoplay plays without an --input script";
+    }
+    return {};
+}
+
+// What is wrong with --replay's company, or nothing: a replay plays its own inputs.
+std::string checkReplay(const RunnerOptions& options) {
+    if (!options.replayFile.empty() && (options.autoplay || !options.inputFile.empty())) {
+        return "--replay plays the recorded run's own inputs: it takes no --input and no --autoplay";
     }
     return {};
 }
@@ -302,6 +317,9 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         }
     }
     error = checkAutoplay(options, autoplayAsked);
+    if (error.empty()) {
+        error = checkReplay(options);
+    }
     if (!error.empty()) {
         return std::nullopt;
     }
@@ -324,7 +342,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
 }
 
 std::optional<std::uint64_t> lastFrame(const RunnerOptions& options) {
-    if (options.frames || !options.headless) {
+    if (options.frames || !options.headless || !options.replayFile.empty()) {
         return options.frames;
     }
     return options.autoplay ? AUTOPLAY_FRAMES : HEADLESS_FRAMES;

@@ -9,6 +9,7 @@
 #include "platform/AdvertCode.h"
 #include "platform/CommonUtils.h"
 #include "run/RunExits.h"
+#include "run/SessionOptions.h"
 
 namespace {
 constexpr const char* GAME_MUSIC = "music/sound_bggame.mp3";
@@ -41,6 +42,7 @@ bool GameScene::init() {
         return false;
     }
     setMainLayer(mainLayer);
+    mainLayer->setSessionOptions(sessionOptions());
     addChild(mainLayer, 0);
     setControlLayer(controlLayer);
     addChild(controlLayer, 1);

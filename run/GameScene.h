@@ -14,8 +14,9 @@
 #include "hud/RunSession.h"
 #include "run/GameTypes.h"
 #include "run/MainLayer.h"
+#include "run/RunWorldSession.h"
 
-class GameScene : public eng::Scene, public RunSession {
+class GameScene : public eng::Scene, public RunSession, public RunWorldSession {
 public:
     static GameScene* create();
     // Builds the run world, the HUD and the three dialogs; fails when the scene or the run world fails.
@@ -47,18 +48,18 @@ public:
     bool pauseOrResume();
     // Replaces the running scene with a brand-new session of the same scene type.
     void restart() override;
-    void heroDead();
+    void heroDead() override;
     void heroRevive() override;
     void gameOver() override;
     void showResult(int bestScore, int gameScore, int gameGold, int coins, int currentTask,
-                    bool isTaskFinished, int extra);
+                    bool isTaskFinished, int extra) override;
     void killAll() override;
     // The screens registered with RunExits.
     void goToCover() override;
     void goToShop() override;
     // Pauses or resumes the timers and actions of `node` and its whole subtree, the music and effects,
     // and the touch of the HUD's two menus.
-    void operateSchedulerAndActions(eng::Node* node, OperateFlag flag);
+    void operateSchedulerAndActions(eng::Node* node, OperateFlag flag) override;
 
     // The dialog on show, for the headless trace: "over", "revive", "pause", or "" when none shows.
     const char* getShownDialogName() const {

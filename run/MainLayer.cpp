@@ -2,13 +2,17 @@
 
 #include "actors/Beetle.h"
 #include "actors/Bomb.h"
+#include "actors/CabriteBoss.h"
 #include "actors/CollectCoin.h"
 #include "actors/Deer.h"
+#include "actors/DragonBoss.h"
 #include "actors/FireBall.h"
 #include "actors/FirePillarMonster.h"
 #include "actors/Flower.h"
 #include "actors/HoleMonster.h"
+#include "actors/PrincessBoss.h"
 #include "actors/StoneMonster.h"
+#include "data/RunRecording.h"
 #include "data/SpriteData.h"
 #include "engine/core/BoundMethod.h"
 #include "engine/core/Clock.h"
@@ -18,20 +22,34 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/ui/CharMapLabel.h"
 #include "hud/DialogLayout.h"
+#include "run/RunWorldSession.h"
 
 #include <cmath>
 
-float MainLayer::downSpeed = MainLayer::RUNNING_SCROLL_SPEED;
-
 namespace {
 constexpr const char* ATLASES[] = {"hero.plist", "sprite.plist", "boss.plist"};
-// More than the field ever holds at once (a busy field has about a dozen monsters).
-constexpr std::size_t FIELD_CAPACITY = 64;
+
+// The session the run world belongs to (its parent), or null with one log line when it has none.
+RunWorldSession* sessionOf(const MainLayer& world, const char* step) {
+    auto* session = dynamic_cast<RunWorldSession*>(world.getParent());
+    if (session == nullptr) {
+        eng::logWarning("MainLayer::%s: the run world is not in a game session; the session is not told",
+                        step);
+    }
+    return session;
+}
 } // namespace
 
-MainLayer::MainLayer() { downSpeed = RUNNING_SCROLL_SPEED; }
+MainLayer::MainLayer()
+    : _field(*this), _score(_field, _hud), _scroller(*this, _field, _hud), _spawner(_field, _draws),
+      _bosses(_field, _hud, _draws, _score), _shield(_hero), _heroControl(_hero, _field),
+      _superForms(_hero, _field, _scroller, _score, _shield,
+                  eng::BoundMethod<void()>(this, &MainLayer::doClear),
+                  eng::BoundMethod<void()>(this, &MainLayer::changeHeroToRun)),
+      _combat(_hero, _field, _shield, _score, _bosses, _superForms,
+              eng::BoundMethod<void()>(this, &MainLayer::heroDead)),
+      _screenClear(_field, _combat, _bosses) {}
 
 MainLayer::~MainLayer() = default;
 
@@ -43,9 +61,12 @@ bool MainLayer::init() {
     touch->onBegan = eng::bindMethod(this, &MainLayer::onTouchBegan);
     eng::InputDispatcher::getInstance()->addTouchListener(touch, this);
 
-    _fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));
-    _highScore = SpriteData::sharedSpriteData()->getHighScore();
+    const int fps = static_cast<int>(std::floor(1.0 / eng::Director::getInstance()->getAnimationInterval()));
+    _bosses.setFps(fps);
+    _score.setHighScore(SpriteData::sharedSpriteData()->getHighScore());
     eng::Random::seed(static_cast<std::uint32_t>(eng::Clock::now()));
+    // Before the run uses anything saved (a shield): what it begins with, for its replay.
+    RunRecording::runBegins(*this);
 
     if (!eng::Layer::init()) {
         return false;
@@ -55,14 +76,14 @@ bool MainLayer::init() {
     // (its touch on again after the pause or a revive): the taps that pressed the dialog's button, and
     // those that follow at once, were meant for the button, not for a jump.
     setSettlingTime(DialogLayout::SETTLING_SECONDS);
-    initKillIcons();
+    _combat.initKillIcons();
     for (const char* atlas : ATLASES) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
     }
     _animations.install();
     prepareActors();
 
-    initLabel();
+    _score.initLabel();
     initBackgroud();
     initHero();
     if (!_hero) {
@@ -70,30 +91,21 @@ bool MainLayer::init() {
         return false;
     }
 
-    _cabriteBossDelay = 50;
-    _dragonBossDelay = 50;
-    _princessBossDelay = 40;
-    _bossFirstDelay = _cabriteBossDelay;
-    _bossAgainDelay = 20;
     // The far background takes about as long as the first two bosses' delays to crawl past.
-    _bgScrollPeriod =
-        static_cast<unsigned>(_cabriteBossDelay + _dragonBossDelay) * static_cast<unsigned>(_fps) / 1204u +
-        1u;
+    const int firstTwoDelays =
+        BossStages::firstDelayOf(STAGE_CABRITE) + BossStages::firstDelayOf(STAGE_DRAGON);
+    _scroller.setBgScrollPeriod(static_cast<unsigned>(firstTwoDelays) * static_cast<unsigned>(fps) / 1204u +
+                                1u);
 
     scheduleUpdate();
     schedule(&MainLayer::gameLogic, 0.0f);
     schedule(&MainLayer::addMonster, 1.0f);
 
-    showStartArchive();
+    _score.showStartArchive();
     return true;
 }
 
 void MainLayer::prepareActors() {
-    _barrierMonsters.reserve(FIELD_CAPACITY);
-    _touchedMonsters.reserve(FIELD_CAPACITY);
-    _leavingMonsters.reserve(FIELD_CAPACITY);
-    _shells.reserve(FIELD_CAPACITY);
-    _touchedShells.reserve(FIELD_CAPACITY);
     // Made and let go: each builds its kind's animations into the run's store, and the object pool keeps
     // the memory of each for the spawns.
     Beetle::create();
@@ -110,47 +122,119 @@ void MainLayer::prepareActors() {
     PrincessBoss::create();
 }
 
-void MainLayer::initKillIcons() {
-    const eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    eng::RefPtr<eng::Sprite>* icons[] = {&_killIcon1, &_killIcon2, &_killIcon3};
-    float x = origin.x;
-    for (eng::RefPtr<eng::Sprite>* icon : icons) {
-        x += 40;
-        *icon = eng::Sprite::create();
-        (*icon)->setPosition(x, origin.y + visible.height - 88);
-        (*icon)->setVisible(false);
-        addChild(icon->get(), 1);
-    }
+void MainLayer::setSessionOptions(const SessionOptions& options) {
+    _combat.setInvulnerable(options.invulnerable);
 }
 
-void MainLayer::initLabel() {
-    _awardDigits = eng::CharMapLabel::create("0", "gameIcon/01234567890_03.png", 14, 22, '0');
-    _awardDigits->setColor({245, 195, 47});
-    _awardPlus = eng::CharMapLabel::create("+", "gameIcon/jiahao.png", 13, 14, '+');
-    _awardNode = eng::Sprite::create();
-    addChild(_awardNode.get(), 1);
+void MainLayer::initBackgroud() { _scroller.initBackgroud(); }
 
-    // "+" ends where the digits begin, both at the container's centre.
-    const eng::Size containerSize = _awardNode->getContentSize();
-    const eng::Vec2 centre(containerSize.width / 2, containerSize.height / 2);
-    _awardPlus->setAnchorPoint({1, 0.5f});
-    _awardDigits->setAnchorPoint({0, 0.5f});
-    for (eng::CharMapLabel* label : {_awardPlus.get(), _awardDigits.get()}) {
-        label->setScale(1.3f);
-        label->setPosition(centre);
-        _awardNode->addChild(label);
+void MainLayer::initHero() {
+    setHero(HeroSprite::create());
+    if (!_hero) {
+        return;
     }
-    _awardNode->setPosition(0, -DESIGN_HEIGHT);
+    addChild(_hero.get(), 1);
+    _hero->setPosition(heroPosition);
+    _hero->run();
+    _heroControl.initPuffs();
+
+    SpriteData* data = SpriteData::sharedSpriteData();
+    const int shells = data->getShellNumber();
+    if (shells >= 1) {
+        runShell();
+        data->setShellNumber(shells - 1);
+        data->flush();
+    }
 }
 
 void MainLayer::update(float) {
-    if (_shield) {
-        const eng::Size heroSize = _hero->getContentSize();
-        _shield->setPosition(heroSize.width / 2, heroSize.height / 2);
-    }
+    _shield.centre();
     scoreCount();
     moveBackGround();
     moveSprite();
     collisionDetect();
+}
+
+void MainLayer::scoreCount() {
+    _combat.countGraceFrame();
+    _score.scoreCount();
+}
+
+void MainLayer::moveBackGround() {
+    _scroller.moveBackGround(_score.getFrameCount(), _bosses.getBoss() != nullptr);
+}
+
+void MainLayer::moveSprite() { _scroller.moveSprite(); }
+
+void MainLayer::collisionDetect() {
+    _combat.collisionDetect(_screenClear.getIsCallBookFlying() ? _screenClear.getCallBook() : nullptr);
+}
+
+void MainLayer::gameLogic(float) { _bosses.gameLogic(); }
+
+void MainLayer::addMonster(float) { _spawner.addMonster(spawnConditions()); }
+
+SpawnConditions MainLayer::spawnConditions() const {
+    return {.stage = _bosses.getGameStage(),
+            .bossTimer = _bosses.getBossTimer(),
+            .fps = _bosses.getFps(),
+            .isBossShow = _bosses.getIsBossShow(),
+            .isBossAttacking = _bosses.getIsBossAttacking(),
+            .dragon = _bosses.getBoss(),
+            .scene = _scroller.getGameScene(),
+            .isFieldKeptEmpty = _scroller.keepsFieldEmpty()};
+}
+
+void MainLayer::controlHero() { _heroControl.controlHero(); }
+
+bool MainLayer::onTouchBegan(eng::Touch*) {
+    controlHero();
+    return true;
+}
+
+void MainLayer::runShell() { _shield.runShell(); }
+
+void MainLayer::startDying() { _combat.startDying(); }
+
+void MainLayer::heroDead() {
+    RunWorldSession* session = sessionOf(*this, "heroDead");
+    if (!session) {
+        return;
+    }
+    session->operateSchedulerAndActions(getParent(), OPERATE_PAUSE);
+    setTouchEnabled(false);
+    session->heroDead();
+}
+
+void MainLayer::heroRevive() {
+    setTouchEnabled(true);
+    // A death in a super form stopped the form's own end: she comes back at the running speed, with her
+    // shield, and the form's streak icons go out.
+    if (_hero->getHeroState() == HERO_CRAZY) {
+        _superForms.endSuperForm();
+        _combat.endStreak();
+    }
+    _hero->setPosition(heroPosition);
+    _hero->setHeroState(HERO_RUN);
+    _hero->setScaleX(1);
+    _hero->run();
+    _combat.startGracePeriod();
+}
+
+void MainLayer::gameOver() {
+    const RunScore::Result result = _score.gameOver();
+    if (RunWorldSession* session = sessionOf(*this, "gameOver")) {
+        session->showResult(result.bestScore, result.score, result.runCoins, result.coins, 0, false, 0);
+    }
+}
+
+void MainLayer::clearMonster() { _screenClear.clearMonster(); }
+
+void MainLayer::doClear() { _screenClear.doClear(); }
+
+void MainLayer::changeHeroToRun() {
+    _hero->changeStateToRun();
+    _superForms.endSuperForm();
+    _combat.endStreak();
+    _combat.startGracePeriod();
 }

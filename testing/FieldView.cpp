@@ -74,7 +74,7 @@ void seeHero(FieldView::Hero& seen, HeroSprite& hero) {
 }
 
 // Each boss that stands on screen, with the box it touches with.
-template <class Boss> void seeBoss(FieldView& view, Boss* boss, _GameStage stage) {
+void seeBoss(FieldView& view, BossSprite* boss, _GameStage stage) {
     if (boss == nullptr || !boss->isVisible()) {
         return;
     }
@@ -95,23 +95,22 @@ void seeRun(FieldView& view, GameScene& session) {
         seeHero(view.hero, *hero);
     }
     view.runSpot = MainLayer::heroPosition;
-    view.scrollSpeed = MainLayer::downSpeed;
-    for (const eng::RefPtr<MonsterSprite>& monster : world->getBarrierMonsters()) {
+    view.scrollSpeed = world->getScroller().getScrollSpeed();
+    for (const eng::RefPtr<MonsterSprite>& monster : world->getField().getBarrierMonsters()) {
         const eng::Rect box = monster->boundingBox();
         if (monster->isVisible() && box.intersectsRect(view.screen)) {
             view.monsters.push_back({monster->getMonsterType(), box});
         }
     }
-    for (const eng::RefPtr<eng::Sprite>& shell : world->getShells()) {
+    for (const eng::RefPtr<eng::Sprite>& shell : world->getField().getShells()) {
         const eng::Rect box = shell->getBoundingBox();
         if (box.intersectsRect(view.screen)) {
             view.shells.push_back(box);
         }
     }
-    seeBoss(view, world->getCabriteBoss(), STAGE_CABRITE);
-    seeBoss(view, world->getDragonBoss(), STAGE_DRAGON);
-    seeBoss(view, world->getPrincessBoss(), STAGE_PRINCESS);
-    view.sword = world->getSwordBlade();
+    const BossStages& bosses = world->getBosses();
+    seeBoss(view, bosses.getBoss(), bosses.getGameStage());
+    view.sword = bosses.getSwordBlade();
     // Seen as every other thing is: only once the boss has come on screen.
     view.bossOnShow = world->getIsBossShow() && !view.bosses.empty();
 }

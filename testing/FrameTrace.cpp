@@ -72,7 +72,7 @@ void describeHero(TraceLine& line, HeroSprite* hero) {
 // The run world's own list of what can touch the heroine, in its order.
 void describeMonsters(TraceLine& line, const MainLayer& world) {
     line.beginArray("monsters");
-    for (const eng::RefPtr<MonsterSprite>& monster : world.getBarrierMonsters()) {
+    for (const eng::RefPtr<MonsterSprite>& monster : world.getField().getBarrierMonsters()) {
         line.beginElement()
             .integer("kind", monster->getMonsterType())
             .decimal("x", monster->getPositionX())
@@ -84,8 +84,9 @@ void describeMonsters(TraceLine& line, const MainLayer& world) {
 
 // The streak with its icons, what died this frame and the hurt of this frame (the key only on such a frame).
 void describeFights(TraceLine& line, const MainLayer& world) {
-    line.integer("killCount", world.getKillSameCount()).integer("killKind", world.getLastKillType());
-    const std::array<const eng::Sprite*, 3> icons = world.getKillIcons();
+    const Combat& combat = world.getCombat();
+    line.integer("killCount", combat.getKillSameCount()).integer("killKind", combat.getLastKillType());
+    const std::array<const eng::Sprite*, 3> icons = combat.getKillIcons();
     line.beginObject("killIcons")
         .boolean("first", icons[0]->isVisible())
         .boolean("second", icons[1]->isVisible())
@@ -95,34 +96,19 @@ void describeFights(TraceLine& line, const MainLayer& world) {
     describeHurt(line, world.getCombatRecord());
 }
 
-// A boss is on show from the start of its show to its end, and while it dies: the world's show flag, for
-// the boss of the stage (the only one there is, since a boss leaves at the change of stage).
-void describeBoss(TraceLine& line, const char* kind, const eng::Node& boss, int hp, int totalHp, bool show) {
-    line.beginElement()
-        .text("kind", kind)
-        .integer("hp", hp)
-        .integer("total", totalHp)
-        .decimal("x", boss.getPositionX())
-        .decimal("y", boss.getPositionY())
-        .boolean("show", show)
-        .endElement();
-}
-
-void describeBosses(TraceLine& line, MainLayer& world) {
-    const bool show = world.getIsBossShow();
-    const _GameStage stage = world.getGameStage();
+// A boss is on show from the start of its show to its end, and while it dies. There is one boss at most, the
+// stage's: a boss leaves at the change of stage.
+void describeBosses(TraceLine& line, const BossStages& bosses) {
     line.beginArray("bosses");
-    if (CabriteBoss* cabrite = world.getCabriteBoss()) {
-        describeBoss(line, "cabrite", *cabrite, cabrite->getCabriteBossHp(), cabrite->getCabriteBossTotalHp(),
-                     show && stage == STAGE_CABRITE);
-    }
-    if (DragonBoss* dragon = world.getDragonBoss()) {
-        describeBoss(line, "dragon", *dragon, dragon->getDragonBossHp(), dragon->getDragonBossTotalHp(),
-                     show && stage == STAGE_DRAGON);
-    }
-    if (PrincessBoss* princess = world.getPrincessBoss()) {
-        describeBoss(line, "princess", *princess, princess->getPrincessBossHp(),
-                     princess->getPrincessBossTotalHp(), show && stage == STAGE_PRINCESS);
+    if (const BossSprite* boss = bosses.getBoss()) {
+        line.beginElement()
+            .text("kind", bosses.getBossName())
+            .integer("hp", boss->getHp())
+            .integer("total", boss->getTotalHp())
+            .decimal("x", boss->getPositionX())
+            .decimal("y", boss->getPositionY())
+            .boolean("show", bosses.getIsBossShow())
+            .endElement();
     }
     line.endArray();
 }
@@ -145,7 +131,7 @@ void describeHud(TraceLine& line, ControlLayer* hud) {
 // Whether the scrolling ground spans the ground line across the visible width. It does not during the
 // change of scenery, where the first ground shows through, and never again once a tile is lost.
 bool groundSpansScreen(const MainLayer& world) {
-    const std::array<const eng::Sprite*, 2> tiles = world.getGroundTiles();
+    const std::array<eng::Sprite*, 2> tiles = world.getScroller().getGroundTiles();
     if (tiles[0] == nullptr || tiles[1] == nullptr) {
         return false;
     }
@@ -176,14 +162,14 @@ void describeRun(TraceLine& line, GameScene& session) {
     line.integer("score", world->getScore())
         .integer("stage", world->getGameStage())
         .integer("scenery", world->getGameScene())
-        .decimal("speed", MainLayer::downSpeed)
+        .decimal("speed", world->getScroller().getScrollSpeed())
         .boolean("ground", groundSpansScreen(*world));
     describeHero(line, world->getHero());
     line.boolean("invincible", world->getIsInvincible());
     describeFights(line, *world);
     describeMonsters(line, *world);
-    line.integer("shells", static_cast<long long>(world->getShells().size()));
-    describeBosses(line, *world);
+    line.integer("shells", static_cast<long long>(world->getField().getShells().size()));
+    describeBosses(line, world->getBosses());
     line.boolean("eagle", world->getIsCallBookFlying());
     line.integer("coins", SpriteData::sharedSpriteData()->getCoin())
         .integer("runCoins", world->getRunCoins())

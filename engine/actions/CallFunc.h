@@ -15,6 +15,8 @@ class Node;
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
+    // A member function bound beforehand, by an object that hands its call-backs to another.
+    static CallFunc* create(BoundMethod<void()> method) { return createAndInit<CallFunc>(method); }
     template <class T, class Owner> static CallFunc* create(T* object, void (Owner::*method)()) {
         return createAndInit<CallFunc>(BoundMethod<void()>(object, method));
     }
@@ -35,6 +37,8 @@ private:
 class CallFuncN : public ActionInstant {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
+    // A member function bound beforehand, by an object that hands its call-backs to another.
+    static CallFuncN* create(BoundMethod<void(Node*)> method) { return createAndInit<CallFuncN>(method); }
     template <class T, class Owner> static CallFuncN* create(T* object, void (Owner::*method)(Node*)) {
         return createAndInit<CallFuncN>(BoundMethod<void(Node*)>(object, method));
     }

@@ -129,13 +129,37 @@ void InputDispatcher::removeListenersForNode(Node* node) {
     stopWatching(removed);
 }
 
-void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
+std::optional<Vec2> InputDispatcher::locateTouch(TouchPhase phase, Vec2 windowPixels) const {
     const ScreenShape shape = Director::getInstance()->getScreenShape();
     // The bars show nothing to touch. A touch that began on the picture still moves and ends in them.
-    if (phase == Phase::Began && !shape.isInPicture(windowPixels)) {
-        return;
+    if (phase == TouchPhase::Began && !shape.isInPicture(windowPixels)) {
+        return std::nullopt;
     }
-    _queue.push_back({phase, id, shape.toDesign(windowPixels), KeyCode::Back});
+    return shape.toDesign(windowPixels);
+}
+
+InputDispatcher::Phase InputDispatcher::phaseOf(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        return Phase::Began;
+    case TouchPhase::Moved:
+        return Phase::Moved;
+    case TouchPhase::Ended:
+        return Phase::Ended;
+    case TouchPhase::Cancelled:
+        return Phase::Cancelled;
+    }
+    return Phase::Cancelled;
+}
+
+void InputDispatcher::queueTouchAt(TouchPhase phase, int id, Vec2 location) {
+    _queue.push_back({phaseOf(phase), id, location, KeyCode::Back});
+}
+
+void InputDispatcher::queueTouch(TouchPhase phase, int id, Vec2 windowPixels) {
+    if (const std::optional<Vec2> location = locateTouch(phase, windowPixels)) {
+        queueTouchAt(phase, id, *location);
+    }
 }
 
 void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }

@@ -31,10 +31,13 @@
 #include "engine/input/TouchListener.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class InputDispatcher {
 public:
@@ -52,11 +55,18 @@ public:
     void removeListenersForNode(Node* node);
 
     // --- Platform side: window pixels, origin at the top left ------------------------------------
-    void queueTouchBegan(int id, Vec2 windowPixels) { queueTouch(Phase::Began, id, windowPixels); }
-    void queueTouchMoved(int id, Vec2 windowPixels) { queueTouch(Phase::Moved, id, windowPixels); }
-    void queueTouchEnded(int id, Vec2 windowPixels) { queueTouch(Phase::Ended, id, windowPixels); }
-    void queueTouchCancelled(int id, Vec2 windowPixels) { queueTouch(Phase::Cancelled, id, windowPixels); }
+    void queueTouchBegan(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Began, id, windowPixels); }
+    void queueTouchMoved(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Moved, id, windowPixels); }
+    void queueTouchEnded(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Ended, id, windowPixels); }
+    void queueTouchCancelled(int id, Vec2 windowPixels) {
+        queueTouch(TouchPhase::Cancelled, id, windowPixels);
+    }
     void queueKeyReleased(KeyCode key);
+    // Where a touch at these window pixels lands on the running screen, in design units; nothing for a
+    // touch that begins in the bars, which reaches nothing.
+    std::optional<Vec2> locateTouch(TouchPhase phase, Vec2 windowPixels) const;
+    // A touch already in design units (located above, or played back from a recording).
+    void queueTouchAt(TouchPhase phase, int id, Vec2 location);
 
     // Holds input off (scene transitions do, while they run): held touches are cancelled at once and
     // events queued meanwhile are dropped. Holds nest; input flows again when the last one is released.
@@ -69,6 +79,7 @@ public:
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled, KeyReleased };
+    static Phase phaseOf(TouchPhase phase);
     struct QueuedEvent {
         Phase phase;
         int touchId = 0;
@@ -96,7 +107,7 @@ private:
     template <class Listener>
     using Candidates = std::vector<Candidate<Listener>, PoolAllocator<Candidate<Listener>>>;
 
-    void queueTouch(Phase phase, int id, Vec2 windowPixels);
+    void queueTouch(TouchPhase phase, int id, Vec2 windowPixels);
     void dispatch(const QueuedEvent& event);
     void beginTouch(int id, Vec2 location);
     void continueTouch(Phase phase, int id, Vec2 location);

@@ -1,3 +1,4 @@
+#include "actors/BossCues.h"
 #include "actors/CabriteBoss.h"
 #include "actors/DragonBoss.h"
 #include "actors/PrincessBoss.h"
@@ -85,6 +86,84 @@ TEST_F(BossSpriteTest, FlightsLoopWhileTheDeathAndTheSwordPlayOnceAndStopOnTheir
     EXPECT_TRUE(shows(princess, "princess09.png"));
     EXPECT_EQ(dying->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(shows(dying, "die04.png"));
+}
+
+// What a boss's show and death tell the run as they go, on the frames they reach it: the cues a boss is
+// handed are all it knows of the run around it.
+class CueLog {
+public:
+    BossCues cues() {
+        return {.showEnded = eng::bindMethod(this, &CueLog::showEnded),
+                .attackWindowOpens = eng::bindMethod(this, &CueLog::attackWindowOpens),
+                .attackWindowCloses = eng::bindMethod(this, &CueLog::attackWindowCloses),
+                .swordDrawn = eng::bindMethod(this, &CueLog::swordDrawn),
+                .beaten = eng::bindMethod(this, &CueLog::beaten),
+                .deathMoveEnded = eng::bindMethod(this, &CueLog::deathMoveEnded),
+                .draw = eng::bindMethod(this, &CueLog::draw)};
+    }
+    void nextFrame() { ++_frame; }
+    const std::vector<std::string>& heard() const { return _heard; }
+
+private:
+    void hear(const char* cue) { _heard.push_back(std::to_string(_frame) + " " + cue); }
+    void showEnded() { hear("show ended"); }
+    void attackWindowOpens() { hear("window opens"); }
+    void attackWindowCloses() { hear("window closes"); }
+    void swordDrawn() { hear("sword"); }
+    void beaten(BossSprite&) { hear("beaten"); }
+    void deathMoveEnded(eng::Node*) { hear("death ended"); }
+    std::int32_t draw() { return 0; }
+
+    int _frame = 0;
+    std::vector<std::string> _heard;
+};
+
+TEST_F(BossSpriteTest, ShowsAndDeathsTellTheirCuesOnTheFramesTheyReachThem) {
+    using Heard = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<BossSprite*()> make;
+        Heard show;  // from the show's start, 12 s of frames
+        Heard death; // from the death's start, 2 s of frames
+    };
+    const Case cases[] = {
+        {"cabrite: 3.7 s; falls for 1 s",
+         [] { return CabriteBoss::create(); },
+         {"222 show ended"},
+         {"0 beaten", "60 death ended"}},
+        {"dragon: sinks 1.5 s, two 4 s windows a second apart, rises 1.5 s; drifts for 1.5 s",
+         [] { return DragonBoss::create(); },
+         {"90 window opens", "330 window closes", "390 window opens", "630 window closes", "720 show ended"},
+         {"0 beaten", "90 death ended"}},
+        {"princess: shows a frame in, draws her sword 0.75 s into each of five 2 s throws, sinks 2 s; falls "
+         "for 1.5 s",
+         [] { return PrincessBoss::create(); },
+         {"46 sword", "165 sword", "285 sword", "405 sword", "525 sword", "720 show ended"},
+         {"0 beaten", "90 death ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CueLog log;
+        BossSprite* boss = c.make();
+        boss->setCues(log.cues());
+        scene()->addChild(boss);
+        boss->enter();
+        boss->attack();
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            log.nextFrame();
+            runFrames(1);
+        }
+        EXPECT_EQ(log.heard(), c.show);
+
+        CueLog deathLog;
+        boss->setCues(deathLog.cues());
+        boss->die();
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            deathLog.nextFrame();
+            runFrames(1);
+        }
+        EXPECT_EQ(deathLog.heard(), c.death);
+    }
 }
 
 TEST_F(BossSpriteTest, WithoutItsFirstFrameABossIsNotMadeAndOneLineNamesTheFrame) {

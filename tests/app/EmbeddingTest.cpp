@@ -15,6 +15,7 @@
 #include "platform/HostMethods.h"
 #include "platform/RecordingHost.h"
 #include "run/GameScene.h"
+#include "run/SessionOptions.h"
 #include "testing/FrameTrace.h"
 #include "testing/TestingEntryPoints.h"
 #include "tests/support/HudAssets.h"
@@ -190,7 +191,7 @@ TEST_F(EmbeddingTest, TheTraceShowsTheRunTheDialogOnShowAndTheBossBar) {
 }
 
 TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
-    EXPECT_FALSE(MainLayer::isInvulnerable()) << "a player's game";
+    EXPECT_FALSE(sessionOptions().invulnerable) << "a player's game";
     TearDown();
     _host.provideEveryGameMethod();
     EmbeddingOptions options;
@@ -199,9 +200,13 @@ TEST_F(EmbeddingTest, AnInvulnerableStartLastsUntilTheShutdown) {
     options.start = StartScene::RUN;
     options.invulnerable = true;
     ASSERT_EQ(startEmbedding(options, assets->path().c_str(), _data.path().c_str(), 960, 540), 1);
-    EXPECT_TRUE(MainLayer::isInvulnerable());
+    EXPECT_TRUE(sessionOptions().invulnerable);
+    ASSERT_NE(session(), nullptr);
+    MainLayer& world = *session()->getMainLayer();
+    world.getCombat().hurt(HURT_BY_BOSS);
+    EXPECT_FALSE(world.getHero()->isDying()) << "the session plays by the options it was made with";
     tavoline_shutdown();
-    EXPECT_FALSE(MainLayer::isInvulnerable());
+    EXPECT_FALSE(sessionOptions().invulnerable);
     SetUp();
 }
 

@@ -91,6 +91,8 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"negative revives", {"--headless", "--autoplay", "--revives", "-1"}},
         {"unknown item", {"--headless", "--autoplay", "--buy", "swords=1"}},
         {"item without a count", {"--headless", "--autoplay", "--buy", "books"}},
+        {"replay and a script", {"--replay", "best.replay", "--input", "a.txt"}},
+        {"replay and the bot", {"--headless", "--autoplay", "--replay", "best.replay"}},
         {"a day the month lacks", {"--date", "2024-02-30"}},
         {"a day of a year with no leap day", {"--date", "2023-02-29"}},
         {"a negative hour", {"--time", "-1:00:00"}},

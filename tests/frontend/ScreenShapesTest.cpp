@@ -11,6 +11,7 @@
 #include "hud/ReviveDialog.h"
 #include "promo/UIPrivcy.h"
 #include "run/GameScene.h"
+#include "run/SessionOptions.h"
 #include "tests/frontend/FrontEndTest.h"
 
 #include <deque>
@@ -221,7 +222,7 @@ TEST_F(ScreenShapesTest, WhatComesAtTheHeroineEntersFromTheRightEdgeOfTheVisible
     for (Surface shape : SHAPES) {
         SCOPED_TRACE(nameOf(shape));
         startOver(shape);
-        MainLayer::setInvulnerable(true); // until the next start: she meets all that comes
+        setSessionOptions({.invulnerable = true}); // until the next start: she meets all that comes
         intoARun();
         const float rightEdge = eng::Director::getInstance()->getVisibleSize().width;
         std::set<const MonsterSprite*> seen;
@@ -229,7 +230,7 @@ TEST_F(ScreenShapesTest, WhatComesAtTheHeroineEntersFromTheRightEdgeOfTheVisible
         int entered = 0;
         for (int frame = 0; frame < PLAYED_FRAMES; ++frame) {
             for (const eng::RefPtr<MonsterSprite>& monster :
-                 session()->getMainLayer()->getBarrierMonsters()) {
+                 session()->getMainLayer()->getField().getBarrierMonsters()) {
                 const _MonsterType kind = monster->getMonsterType();
                 if (!seen.insert(monster.get()).second) {
                     continue;

@@ -1,7 +1,6 @@
 // The score step and the achievements, through a real session stepped frame by frame.
 
 #include "engine/render/TextureCache.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/SessionTest.h"
 
 #include <algorithm>
@@ -10,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-using Probe = MainLayerProbe;
 
 class AchievementTest : public testsupport::SessionTest {
 protected:
@@ -84,7 +81,8 @@ TEST_F(AchievementTest, EachScoreMarkPaysItsCoinsAsItsIconShows) {
     start({.isFirstTime = false, .lastLoadDate = TODAY});
     for (const Mark& mark : marks) {
         SCOPED_TRACE(mark.icon);
-        world().killBossAward(static_cast<int>(mark.score - 1 - world().getScore()), world().getHero());
+        world().getRunScore().killBossAward(static_cast<int>(mark.score - 1 - world().getScore()),
+                                            world().getHero());
         const int coinsBefore = world().getRunCoins();
         for (int frame = 0; frame < 6 && world().getScore() < mark.score; ++frame) {
             step();
@@ -93,8 +91,9 @@ TEST_F(AchievementTest, EachScoreMarkPaysItsCoinsAsItsIconShows) {
         EXPECT_EQ(world().getRunCoins() - coinsBefore, mark.coins);
         eng::Texture* icon = eng::TextureCache::getInstance()->addImage(mark.icon);
         ASSERT_NE(icon, nullptr);
-        ASSERT_NE(Probe::archiveIcon(world()), nullptr);
-        EXPECT_EQ(Probe::archiveIcon(world())->getTexture(), icon);
+        const eng::Sprite* shown = world().getRunScore().getArchiveIcon();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getTexture(), icon);
     }
 }
 
@@ -161,8 +160,8 @@ TEST_F(AchievementTest, AnIconShowsInTheMiddleOfTheVisibleField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start({.isFirstTime = false, .lastLoadDate = TODAY}, c.pixels);
-        world().showArchive(10, "gameIcon/archive500.png");
-        EXPECT_EQ(Probe::archiveIcon(world())->getPosition(), c.at);
+        world().getRunScore().showArchive(10, "gameIcon/archive500.png");
+        EXPECT_EQ(world().getRunScore().getArchiveIcon()->getPosition(), c.at);
     }
 }
 

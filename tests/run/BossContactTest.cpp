@@ -1,5 +1,8 @@
 // The heroine against the boss of the stage and the princess's flying sword, frame by frame.
 
+#include "actors/CabriteBoss.h"
+#include "actors/DragonBoss.h"
+#include "actors/PrincessBoss.h"
 #include "engine/actions/Move.h"
 #include "platform/AdvertCode.h"
 #include "tests/run/CombatTestFixture.h"
@@ -10,18 +13,21 @@ namespace {
 
 class BossContactTest : public CombatTest {
 protected:
-    // A boss on show in its stage whose square covers the heroine's hit box (from x 200, y 40 up).
-    template <class Boss> Boss* showBoss(Boss* boss, _GameStage stage) {
+    BossStages& bosses() { return world().getBosses(); }
+    // The boss of `stage` on show, its show's moves stopped, its square over the heroine's hit box (from
+    // x 200, y 40 up).
+    template <class Boss> Boss* showBoss(_GameStage stage) {
         world().setGameStage(stage);
-        MainLayerProbe::setBossShow(world(), true, false);
-        world().addChild(boss);
-        boss->setPosition(onHer(*boss));
-        assign(boss);
+        bosses().addBoss();
+        auto* boss = dynamic_cast<Boss*>(bosses().getBoss());
+        EXPECT_NE(boss, nullptr);
+        holdOnHer(*boss);
         return boss;
     }
-    void assign(CabriteBoss* boss) { MainLayerProbe::setCabriteBoss(world(), boss); }
-    void assign(DragonBoss* boss) { MainLayerProbe::setDragonBoss(world(), boss); }
-    void assign(PrincessBoss* boss) { MainLayerProbe::setPrincessBoss(world(), boss); }
+    template <class Boss> void holdOnHer(Boss& boss) {
+        boss.stopAllActions();
+        boss.setPosition(onHer(boss));
+    }
     static eng::Vec2 onHer(CabriteBoss& boss) {
         const eng::Size size = boss.getContentSize();
         return {200 + size.width / 2, 40 + size.height / 2};
@@ -29,14 +35,14 @@ protected:
     static eng::Vec2 onHer(eng::Node&) { return {250, 90}; }
     static constexpr eng::Vec2 AWAY{800, 450};
 
-    // The princess on show off screen and her sword at `at` (a stand-in 100 x 100 picture).
-    eng::Sprite* showSword(eng::Vec2 at) {
-        showBoss(PrincessBoss::create(), STAGE_PRINCESS)->setPosition(AWAY);
-        eng::Sprite* sword = eng::Sprite::createWithSpriteFrameName("sheld.png");
-        sword->setPosition(at);
-        world().addChild(sword);
-        MainLayerProbe::setBossSword(world(), sword);
-        return sword;
+    // The princess on show, her sword thrown from `x` (a stand-in 120 x 40 picture on the ground line),
+    // and she away from the heroine.
+    eng::Sprite* throwSword(float x) {
+        PrincessBoss* princess = showBoss<PrincessBoss>(STAGE_PRINCESS);
+        princess->setPositionX(x - 20);
+        bosses().pSwordAttack();
+        princess->setPosition(AWAY);
+        return bosses().getBossSword();
     }
 
     float bossBar() { return hud().getBossHpFraction(); }
@@ -62,7 +68,7 @@ TEST_F(BossContactTest, ACabriteContactCountsOncePerOverlap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startAs(c.state, c.isProtected);
-        CabriteBoss* boss = showBoss(CabriteBoss::create(), STAGE_CABRITE);
+        CabriteBoss* boss = showBoss<CabriteBoss>(STAGE_CABRITE);
         bool flashed = false;
         for (int frame = 0; frame < 30; ++frame) {
             step();
@@ -80,7 +86,7 @@ TEST_F(BossContactTest, ACabriteContactCountsOncePerOverlap) {
 
         boss->setPosition(AWAY);
         step();
-        EXPECT_FALSE(MainLayerProbe::isBossTouched(world()));
+        EXPECT_FALSE(world().getCombat().getIsBossTouched());
         boss->setPosition(onHer(*boss));
         step(3);
         EXPECT_EQ(boss->getCabriteBossHp(), c.hpAfterSecond);
@@ -90,7 +96,7 @@ TEST_F(BossContactTest, ACabriteContactCountsOncePerOverlap) {
 
 TEST_F(BossContactTest, ARunningHeroineWhoTouchesTheCabriteBossAgainAfterTheGracePeriodDies) {
     protect();
-    CabriteBoss* boss = showBoss(CabriteBoss::create(), STAGE_CABRITE);
+    CabriteBoss* boss = showBoss<CabriteBoss>(STAGE_CABRITE);
     step();
     EXPECT_FALSE(hero().getIsProtected());
     step(120); // still touching, past the grace period: the same touch
@@ -105,21 +111,21 @@ TEST_F(BossContactTest, ARunningHeroineWhoTouchesTheCabriteBossAgainAfterTheGrac
 
 TEST_F(BossContactTest, ABeatenBossOrOneNotOnShowIsNotTestedAndTheLatchKeepsItsValue) {
     holdState(HERO_JUMP_ONE);
-    CabriteBoss* boss = showBoss(CabriteBoss::create(), STAGE_CABRITE);
+    CabriteBoss* boss = showBoss<CabriteBoss>(STAGE_CABRITE);
     step();
-    ASSERT_TRUE(MainLayerProbe::isBossTouched(world()));
+    ASSERT_TRUE(world().getCombat().getIsBossTouched());
     boss->setCabriteBossHp(0);
     boss->setPosition(AWAY);
     step();
-    EXPECT_TRUE(MainLayerProbe::isBossTouched(world())) << "a beaten boss does not update the latch";
+    EXPECT_TRUE(world().getCombat().getIsBossTouched()) << "a beaten boss does not update the latch";
 
     boss->setCabriteBossHp(3);
-    MainLayerProbe::setBossShow(world(), false, false);
+    bosses().bossShowEnd();
     step();
-    EXPECT_TRUE(MainLayerProbe::isBossTouched(world())) << "nor does one off show";
+    EXPECT_TRUE(world().getCombat().getIsBossTouched()) << "nor does one off show";
     // Back on show it still counts as the touch that went on: no hit until she leaves the square.
-    MainLayerProbe::setBossShow(world(), true, false);
-    boss->setPosition(onHer(*boss));
+    bosses().addBoss();
+    holdOnHer(*boss);
     step(5);
     EXPECT_EQ(boss->getCabriteBossHp(), 3);
 }
@@ -147,11 +153,11 @@ TEST_F(BossContactTest, TheDragonAndThePrincessFeelOnlyASuperFormAndNeverHurtHer
         MonsterSprite* boss = nullptr;
         std::function<int()> hp;
         if (c.stage == STAGE_DRAGON) {
-            DragonBoss* dragon = showBoss(DragonBoss::create(), STAGE_DRAGON);
+            DragonBoss* dragon = showBoss<DragonBoss>(STAGE_DRAGON);
             hp = [dragon] { return dragon->getDragonBossHp(); };
             boss = dragon;
         } else {
-            PrincessBoss* princess = showBoss(PrincessBoss::create(), STAGE_PRINCESS);
+            PrincessBoss* princess = showBoss<PrincessBoss>(STAGE_PRINCESS);
             hp = [princess] { return princess->getPrincessBossHp(); };
             boss = princess;
         }
@@ -171,7 +177,7 @@ TEST_F(BossContactTest, TheDragonAndThePrincessFeelOnlyASuperFormAndNeverHurtHer
 
 TEST_F(BossContactTest, TheSwordHurtsOnEveryFrameOfOverlapButTheDeathEndsOnce) {
     // A sword flying along the ground as the princess throws it: 800 units a second.
-    showSword({420, MainLayer::heroPosition.y})->runAction(eng::MoveBy::create(1.2f, {-960, 0}));
+    ASSERT_NE(throwSword(420), nullptr);
 
     int deaths = 0;
     for (int frame = 0; frame < 120; ++frame) {
@@ -192,7 +198,8 @@ TEST_F(BossContactTest, OnlyTheFirstFrameOfTheSwordCostsAProtectedHeroineAnythin
     for (_HeroState state : {HERO_RUN, HERO_CRAZY}) {
         SCOPED_TRACE(state);
         startAs(state, true);
-        showSword({200, MainLayer::heroPosition.y});
+        eng::Sprite* sword = throwSword(200);
+        sword->stopAllActions();
         step(60);
         EXPECT_EQ(hero().getIsProtected(), state == HERO_CRAZY);
         EXPECT_EQ(timesPlayed("shell_off.ogg"), state == HERO_CRAZY ? 0 : 1);

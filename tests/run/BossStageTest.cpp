@@ -12,7 +12,7 @@ class BossStageTest : public BossTest {};
 
 TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachShowBegan) {
     EXPECT_EQ(stepToShow(), 3000);
-    CabriteBoss* boss = world().getCabriteBoss();
+    CabriteBoss* boss = bossAs<CabriteBoss>();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->getPosition(), eng::Vec2(960, 540)) << "from the top-right corner";
     EXPECT_TRUE(hud().getBossHp()->isVisible());
@@ -28,7 +28,7 @@ TEST_F(BossStageTest, TheCabriteBossComesOnFrame3000AndAgain1200FramesAfterEachS
     EXPECT_EQ(boss->getPosition(), eng::Vec2(-80, 270));
 
     EXPECT_EQ(stepToShow(), 1200 - 222);
-    EXPECT_EQ(world().getCabriteBoss(), boss) << "the same boss, its hit points kept";
+    EXPECT_EQ(bossAs<CabriteBoss>(), boss) << "the same boss, its hit points kept";
     EXPECT_EQ(boss->getPosition(), eng::Vec2(960, 540));
     EXPECT_EQ(stepToShowEnd() + stepToShow(), 1200);
 }
@@ -39,23 +39,23 @@ TEST_F(BossStageTest, EachBossShowsBetweenTheGroundAndTheHeroine) {
     struct Case {
         const char* name;
         _GameStage stage;
-        void (MainLayer::*add)();
         bool inFrontOfTheField;
     };
     const Case cases[] = {
-        {"cabrite", STAGE_CABRITE, &MainLayer::addCabriteBoss, true},
-        {"dragon", STAGE_DRAGON, &MainLayer::addDragonBoss, false},
-        {"princess", STAGE_PRINCESS, &MainLayer::addPrincessBoss, false},
+        {"cabrite", STAGE_CABRITE, true},
+        {"dragon", STAGE_DRAGON, false},
+        {"princess", STAGE_PRINCESS, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startIn(c.stage);
         const eng::RefPtr<MonsterSprite> onTheField = put(Beetle::create(), {700, 300});
-        (world().*c.add)();
+        world().getBosses().addBoss();
         MonsterSprite* boss = stageBoss();
         ASSERT_NE(boss, nullptr);
-        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground1(world())));
-        EXPECT_GT(drawOrder(boss), drawOrder(MainLayerProbe::ground2(world())));
+        for (const eng::Sprite* tile : world().getScroller().getGroundTiles()) {
+            EXPECT_GT(drawOrder(boss), drawOrder(tile));
+        }
         EXPECT_LT(drawOrder(boss), drawOrder(&hero()));
         EXPECT_EQ(drawOrder(boss) > drawOrder(onTheField.get()), c.inFrontOfTheField);
     }
@@ -71,9 +71,9 @@ TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
         } else {
             session().DoPause();
         }
-        const unsigned frozenAt = MainLayerProbe::bossTimer(world());
+        const unsigned frozenAt = world().getBosses().getBossTimer();
         step(1500);
-        EXPECT_EQ(MainLayerProbe::bossTimer(world()), frozenAt);
+        EXPECT_EQ(world().getBosses().getBossTimer(), frozenAt);
         if (byDeath) {
             session().heroRevive();
         } else {
@@ -85,7 +85,7 @@ TEST_F(BossStageTest, TheBossTimerStopsWhileTheRunIsPausedOrSheIsDead) {
 
 TEST_F(BossStageTest, ACabriteBossBeatenInItsFirstShowLeavesASecondLaterAndTheDragonComes50SecondsAfter) {
     stepToShow();
-    const eng::RefPtr<CabriteBoss> boss(world().getCabriteBoss());
+    const eng::RefPtr<CabriteBoss> boss(bossAs<CabriteBoss>());
     boss->setCabriteBossHp(1);
     holdState(HERO_JUMP_ONE); // she meets its swoop in the air
     ASSERT_GT(stepUntil([&] { return boss->getCabriteBossHp() < 1; }, 222), 0);
@@ -94,11 +94,11 @@ TEST_F(BossStageTest, ACabriteBossBeatenInItsFirstShowLeavesASecondLaterAndTheDr
     EXPECT_TRUE(world().getIsBossShow()) << "a dying boss is still on show";
 
     EXPECT_EQ(stepToStage(STAGE_DRAGON), 60);
-    EXPECT_EQ(world().getCabriteBoss(), nullptr);
+    EXPECT_EQ(bossAs<CabriteBoss>(), nullptr);
     EXPECT_FALSE(world().getIsBossShow());
     EXPECT_EQ(stepToShow(), 2999) << "the stage change's own frame is the first of the 3000";
-    ASSERT_NE(world().getDragonBoss(), nullptr);
-    EXPECT_FLOAT_EQ(world().getDragonBoss()->getScale(), 1.2f);
+    ASSERT_NE(bossAs<DragonBoss>(), nullptr);
+    EXPECT_FLOAT_EQ(bossAs<DragonBoss>()->getScale(), 1.2f);
     EXPECT_TRUE(hud().getBossHp()->isVisible());
     EXPECT_FALSE(hud().getTotalProcess()->isVisible());
 }
@@ -174,7 +174,7 @@ TEST_F(BossStageTest, TheDragonRainsOnlyFireAboutSevenBallsToThreePillarsAndOnly
 TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecondAfterSheShows) {
     startIn(STAGE_PRINCESS);
     stepToShow();
-    PrincessBoss* princess = world().getPrincessBoss();
+    PrincessBoss* princess = bossAs<PrincessBoss>();
     ASSERT_NE(princess, nullptr);
     std::vector<int> shows;
     std::vector<int> throws;
@@ -185,11 +185,17 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         const bool atEdge = princess->getPositionX() == MainLayer::rightDown.x;
         if (atEdge && !atRightEdge) {
             shows.push_back(frame);
+            // Her throws start at least 100 above the ground line; her last show at the top, on the sky line.
+            if (shows.size() <= 5) {
+                EXPECT_GE(princess->getPositionY(), MainLayer::leftDown.y + 100) << "throw " << shows.size();
+            } else {
+                EXPECT_NEAR(princess->getPositionY(), MainLayer::rightUp.y, 0.01) << "the show's end";
+            }
         } else if (!atEdge && atRightEdge && princess->getPositionX() == -960) {
             vanishes.push_back(frame);
         }
         atRightEdge = atEdge;
-        const eng::Sprite* flying = MainLayerProbe::bossSword(world());
+        const eng::Sprite* flying = world().getBosses().getBossSword();
         if (flying && flying != sword) {
             throws.push_back(frame);
             // The stand-in sword is 40 high: its middle stands 20 above the ground line, less 10.
@@ -210,13 +216,13 @@ TEST_F(BossStageTest, ThePrincessThrowsFiveSwordsAShowEachThreeQuartersOfASecond
         EXPECT_EQ(vanishes[i] - throws[i], 30) << "throw " << i;
     }
     EXPECT_FALSE(world().getIsBossShow()) << "a show lasts 12 s";
-    EXPECT_EQ(MainLayerProbe::bossSword(world()), nullptr) << "each sword leaves after its 1.2 s flight";
+    EXPECT_EQ(world().getBosses().getBossSword(), nullptr) << "each sword leaves after its 1.2 s flight";
 }
 
 TEST_F(BossStageTest, AfterThePrincessTheEndStageHasNoBossNoBarAndOrdinaryMonstersKeepComing) {
     startIn(STAGE_PRINCESS);
     stepToShow();
-    world().getPrincessBoss()->setPrincessBossHp(2);
+    bossAs<PrincessBoss>()->setPrincessBossHp(2);
     world().doClear();
     EXPECT_EQ(stepToStage(STAGE_END), 90);
     spawnAsInPlay();
@@ -256,7 +262,7 @@ TEST_F(BossStageTest, EachDeathShowsTheBannerThreeExplosionsAndItsPointsAndTheBo
         const int before = killPoints();
         world().doClear();
         EXPECT_EQ(killPoints() - before, c.points);
-        EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), boss->getPosition())
+        EXPECT_EQ(world().getRunScore().getAwardNode()->getPosition(), boss->getPosition())
             << "popped up at it";
         EXPECT_EQ(banners(), 1);
         EXPECT_EQ(timesPlayed("finalKIll.ogg"), 1);
@@ -294,7 +300,7 @@ TEST_F(BossStageTest, EachDeathShowsTheBannerThreeExplosionsAndItsPointsAndTheBo
 
 TEST_F(BossStageTest, ABossDeathStartsOnceWhateverMeetsItInTheSameFrame) {
     stepToShow();
-    CabriteBoss* boss = world().getCabriteBoss();
+    CabriteBoss* boss = bossAs<CabriteBoss>();
     boss->setCabriteBossHp(1);
     // The call book, a second screen clear and her strike from the air all land in one frame.
     holdState(HERO_JUMP_ONE);
@@ -313,7 +319,7 @@ TEST_F(BossStageTest, ABossDeathStartsOnceWhateverMeetsItInTheSameFrame) {
     put(Beetle::create(), {600, 300});
     world().clearMonster();
     EXPECT_EQ(boss->getCabriteBossHp(), -1);
-    EXPECT_TRUE(world().getBarrierMonsters().empty());
+    EXPECT_TRUE(world().getField().getBarrierMonsters().empty());
     EXPECT_EQ(stepToStage(STAGE_DRAGON), 59);
     EXPECT_EQ(banners(), 0);
     EXPECT_EQ(timesPlayed("finalKIll.ogg"), 1);

@@ -6,6 +6,9 @@
 // princess 90 x 150, the sword 120 x 40, the banner 420 x 160, the eagle 200 x 170; the ground line at 150.
 
 #include "actors/Bomb.h"
+#include "actors/CabriteBoss.h"
+#include "actors/DragonBoss.h"
+#include "actors/PrincessBoss.h"
 #include "engine/render/TextureCache.h"
 #include "tests/run/CombatTestFixture.h"
 
@@ -45,27 +48,17 @@ protected:
     }
     // The spawner back on its timer with the random generator's draws, as in play.
     void spawnAsInPlay() {
-        world().setSpawnRandom(nullptr);
+        world().getDraws().setSource(nullptr);
         world().schedule(&MainLayer::addMonster, 1.0f);
     }
 
     // The boss of the stage, whichever it is.
-    MonsterSprite* stageBoss() {
-        if (world().getCabriteBoss()) {
-            return world().getCabriteBoss();
-        }
-        if (world().getDragonBoss()) {
-            return world().getDragonBoss();
-        }
-        return world().getPrincessBoss();
-    }
+    BossSprite* stageBoss() { return world().getBosses().getBoss(); }
+    // The stage's boss as the kind it should be; null when it is not there or of another kind.
+    template <class Boss> Boss* bossAs() { return dynamic_cast<Boss*>(stageBoss()); }
     void leaveStageBossHp(int hp) {
-        if (CabriteBoss* cabrite = world().getCabriteBoss()) {
-            cabrite->setCabriteBossHp(hp);
-        } else if (DragonBoss* dragon = world().getDragonBoss()) {
-            dragon->setDragonBossHp(hp);
-        } else if (PrincessBoss* princess = world().getPrincessBoss()) {
-            princess->setPrincessBossHp(hp);
+        if (BossSprite* boss = stageBoss()) {
+            boss->setHp(hp);
         }
     }
     // How many final-kill banners the layer shows.

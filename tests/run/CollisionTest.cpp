@@ -65,7 +65,7 @@ TEST_F(CollisionTest, WhatATouchedMonsterDoesDependsOnHerStateAndItsKind) {
         EXPECT_EQ(killPoints(), c.points);
         EXPECT_EQ(coinBursts(), c.outcome == KILLED ? 1 : 0);
         EXPECT_EQ(timesPlayed("hit_enemy.ogg"), c.outcome == KILLED ? 1 : 0);
-        EXPECT_EQ(world().getKillSameCount(), c.streak);
+        EXPECT_EQ(world().getCombat().getKillSameCount(), c.streak);
         const auto kills = world().getCombatRecord().kills();
         ASSERT_EQ(kills.size(), c.outcome == DIES ? 0u : 1u);
         if (!kills.empty()) {
@@ -96,7 +96,7 @@ TEST_F(CollisionTest, TheShieldPaysForOneTouchAndNinetyFramesOfGraceFollow) {
     const eng::RefPtr<MonsterSprite> first = putOnHer(Beetle::create());
     step();
     EXPECT_FALSE(hero().getIsProtected());
-    EXPECT_EQ(MainLayerProbe::shield(world()), nullptr);
+    EXPECT_EQ(world().getShield().getShield(), nullptr);
     EXPECT_EQ(timesPlayed("shell_off.ogg"), 1);
     EXPECT_FALSE(onField(first.get()));
     EXPECT_EQ(killPoints(), 0) << "no award for a monster that hurt her";
@@ -116,7 +116,7 @@ TEST_F(CollisionTest, TheShieldPaysForOneTouchAndNinetyFramesOfGraceFollow) {
 }
 
 TEST_F(CollisionTest, AnInvulnerableRunIgnoresEveryHurtAndPlaysOnAsUsual) {
-    MainLayer::setInvulnerable(true);
+    world().getCombat().setInvulnerable(true);
     protect();
     const eng::RefPtr<MonsterSprite> beetle = putOnHer(Beetle::create());
     step();
@@ -214,14 +214,14 @@ TEST_F(CollisionTest, ShellsTouchedInOneFrameGiveOneShieldAndAreUsedUpEvenWhenPr
         }
         const int shieldsBefore = timesPlayed("shell_on.ogg");
         rolls({1, 1}); // two shells on the same curve
-        world().addShell();
-        world().addShell();
-        for (const eng::RefPtr<eng::Sprite>& shell : world().getShells()) {
+        world().getSpawner().addShell();
+        world().getSpawner().addShell();
+        for (const eng::RefPtr<eng::Sprite>& shell : world().getField().getShells()) {
             shell->stopAllActions();
             shell->setPosition({200, MainLayer::heroPosition.y});
         }
         step();
-        EXPECT_TRUE(world().getShells().empty());
+        EXPECT_TRUE(world().getField().getShells().empty());
         EXPECT_TRUE(hero().getIsProtected());
         EXPECT_EQ(timesPlayed("shell_on.ogg") - shieldsBefore, alreadyProtected ? 0 : 1);
     }
@@ -232,7 +232,6 @@ TEST_F(CollisionTest, TheEaglePassesLightBallsBreaksStonesShakesHolesAndKillsThe
     eng::Sprite* eagle = eng::Sprite::createWithSpriteFrameName("sheld.png");
     eagle->setPosition({600, 60});
     world().addChild(eagle);
-    MainLayerProbe::setCallBook(world(), eagle);
     const eng::RefPtr<MonsterSprite> beetle = put(Beetle::create(), {600, 60});
     const eng::RefPtr<MonsterSprite> flower = put(Flower::create(), {610, 70});
     const eng::RefPtr<MonsterSprite> light =
@@ -241,7 +240,8 @@ TEST_F(CollisionTest, TheEaglePassesLightBallsBreaksStonesShakesHolesAndKillsThe
     const eng::RefPtr<HoleMonster> hole = put(HoleMonster::create(), {600, 60});
     hole->setBig();
     const eng::RefPtr<MonsterSprite> farAway = put(Beetle::create(), {900, 500});
-    step();
+    world().getCombat().monstersCollision(eagle, false);
+    step(); // the kills take effect in the frame that follows
 
     EXPECT_FALSE(onField(beetle.get()));
     EXPECT_FALSE(onField(flower.get()));
@@ -252,7 +252,7 @@ TEST_F(CollisionTest, TheEaglePassesLightBallsBreaksStonesShakesHolesAndKillsThe
     EXPECT_TRUE(onField(hole.get()));
     EXPECT_TRUE(onField(farAway.get()));
     EXPECT_EQ(killPoints(), 25 + 10);
-    EXPECT_EQ(world().getKillSameCount(), 0) << "the eagle's kills are not counted";
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 0) << "the eagle's kills are not counted";
     EXPECT_FALSE(hero().isDying());
     for (const CombatRecord::Kill& kill : world().getCombatRecord().kills()) {
         EXPECT_EQ(kill.by, KILL_BY_EAGLE);
@@ -264,9 +264,9 @@ TEST_F(CollisionTest, AMonsterTheHeroineTookIsNotMetAgainByTheEagleInTheSameFram
     eng::Sprite* eagle = eng::Sprite::createWithSpriteFrameName("sheld.png");
     eagle->setPosition({200, MainLayer::heroPosition.y});
     world().addChild(eagle);
-    MainLayerProbe::setCallBook(world(), eagle);
     const eng::RefPtr<MonsterSprite> beetle = putOnHer(Beetle::create());
-    step();
+    world().getCombat().collisionDetect(eagle);
+    step(); // the kills take effect in the frame that follows
     ASSERT_EQ(world().getCombatRecord().kills().size(), 1u);
     EXPECT_EQ(world().getCombatRecord().kills()[0].by, KILL_BY_JUMP);
     EXPECT_EQ(killPoints(), 25);
@@ -277,7 +277,7 @@ TEST_F(CollisionTest, AMonsterTheHeroineTookIsNotMetAgainByTheEagleInTheSameFram
 TEST_F(CollisionTest, ASpawnedBeetleFliesIntoTheRunningHeroineAndKillsHer) {
     // A straight flight (k 1) as low as it goes, 30 above the ground line: into her picture.
     rolls({1, 1});
-    world().addBeetle();
+    world().getSpawner().addBeetle();
     int frames = 0;
     while (!hero().isDying() && frames < 300) {
         step();
@@ -285,7 +285,7 @@ TEST_F(CollisionTest, ASpawnedBeetleFliesIntoTheRunningHeroineAndKillsHer) {
     }
     ASSERT_TRUE(hero().isDying()) << "the beetle never reached her";
     EXPECT_EQ(world().getCombatRecord().hurt()->kind, MONSTER_BEETLE);
-    EXPECT_TRUE(world().getBarrierMonsters().empty());
+    EXPECT_TRUE(world().getField().getBarrierMonsters().empty());
 }
 
 } // namespace

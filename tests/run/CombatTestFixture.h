@@ -12,7 +12,6 @@
 #include "actors/Flower.h"
 #include "actors/HoleMonster.h"
 #include "actors/StoneMonster.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/SessionTest.h"
@@ -42,7 +41,7 @@ protected:
         testsupport::addMonsterFrames();
         _world->unschedule(&MainLayer::addMonster);
         _draws.clear();
-        _world->setSpawnRandom(_draws.source());
+        _world->getDraws().setSource(_draws.source());
     }
 
     HeroSprite& hero() { return *_world->getHero(); }
@@ -54,8 +53,7 @@ protected:
     template <class Monster> Monster* put(Monster* monster, eng::Vec2 at) {
         EXPECT_NE(monster, nullptr);
         monster->setPosition(at);
-        _world->addChild(monster);
-        MainLayerProbe::monsters(*_world).emplace_back(monster);
+        _world->getField().addBarrierMonster(monster);
         return monster;
     }
     // The same, where it touches the heroine at her run spot.
@@ -86,7 +84,7 @@ protected:
         return found - children.begin();
     }
     bool onField(const eng::Node* node) const {
-        for (const eng::RefPtr<MonsterSprite>& monster : _world->getBarrierMonsters()) {
+        for (const eng::RefPtr<MonsterSprite>& monster : _world->getField().getBarrierMonsters()) {
             if (monster.get() == node) {
                 return node->getParent() == _world;
             }
@@ -95,8 +93,7 @@ protected:
     }
     // The points the run got from kills so far: its score less one point for every 6 frames run.
     int killPoints() const {
-        return static_cast<int>(_world->getScore()) -
-               static_cast<int>(MainLayerProbe::frameCount(*_world) / 6);
+        return static_cast<int>(_world->getScore()) - static_cast<int>(_world->getFrameCount() / 6);
     }
     int coinBursts() const {
         int count = 0;

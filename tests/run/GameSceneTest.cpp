@@ -2,15 +2,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/Menu.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/HudAssets.h"
 #include "tests/support/RunTest.h"
 
+#include <array>
 #include <vector>
 
 namespace {
-
-using Probe = MainLayerProbe;
 
 // What a frozen run must keep still and a resumed run must continue from.
 struct RunState {
@@ -54,8 +52,7 @@ protected:
         _flyingMonster->setMonsterType(MONSTER_BEETLE);
         _flyingMonster->setPosition(900, 300);
         for (MonsterSprite* monster : {_groundMonster.get(), _flyingMonster.get()}) {
-            world().addChild(monster);
-            Probe::monsters(world()).push_back(monster);
+            world().getField().addBarrierMonster(monster);
         }
         _flyingMonster->runAction(eng::MoveBy::create(3.0f, {-900, 0}));
         world().runShell();
@@ -64,15 +61,16 @@ protected:
 
     RunState state() {
         MainLayer& w = world();
-        return {Probe::frameCount(w),
-                Probe::background(w)->getPositionX(),
-                Probe::ground1(w)->getPositionX(),
-                Probe::ground2(w)->getPositionX(),
+        const std::array<eng::Sprite*, 2> ground = w.getScroller().getGroundTiles();
+        return {w.getFrameCount(),
+                w.getScroller().getFarBackgrounds()[0]->getPositionX(),
+                ground[0]->getPositionX(),
+                ground[1]->getPositionX(),
                 _groundMonster->getPositionX(),
                 _flyingMonster->getPosition(),
                 w.getHero()->getPosition(),
                 w.getHero()->getTextureRect(),
-                {Probe::shield(w)->getScaleX(), Probe::shield(w)->getRotation()},
+                {w.getShield().getShield()->getScaleX(), w.getShield().getShield()->getRotation()},
                 session().getControlLayer()->getProcessNum()->getString()};
     }
 
@@ -206,7 +204,7 @@ TEST_F(GameSceneTest, RestartStartsABrandNewSessionOfTheSameSceneType) {
     EXPECT_EQ(next->getSceneType(), GAME_SCENE_FIRST);
     EXPECT_TRUE(next->_isPlaying);
     EXPECT_FALSE(old->isRunning());
-    EXPECT_EQ(Probe::frameCount(*next->getMainLayer()), 1u);
+    EXPECT_EQ(next->getMainLayer()->getFrameCount(), 1u);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     }
     std::vector<_MonsterType> kindsOnField() {
         std::vector<_MonsterType> kinds;
-        for (const eng::RefPtr<MonsterSprite>& monster : world().getBarrierMonsters()) {
+        for (const eng::RefPtr<MonsterSprite>& monster : world().getField().getBarrierMonsters()) {
             kinds.push_back(monster->getMonsterType());
         }
         return kinds;
@@ -48,7 +48,7 @@ TEST_F(ScreenClearTest, ACallBookKillsAllButHolesWithTheirPointsAndHurtsOnlyABos
         if (!c.bossOnShow) {
             stepToShowEnd();
         }
-        CabriteBoss* boss = world().getCabriteBoss();
+        CabriteBoss* boss = bossAs<CabriteBoss>();
         fillField();
         const int before = killPoints();
         const int burstsBefore = coinBursts();
@@ -58,7 +58,7 @@ TEST_F(ScreenClearTest, ACallBookKillsAllButHolesWithTheirPointsAndHurtsOnlyABos
         EXPECT_EQ(kindsOnField(), std::vector<_MonsterType>{MONSTER_HOLE});
         EXPECT_EQ(killPoints() - before, 25 + 20 + 10) << "beetle, deer and flower; no points for the rest";
         EXPECT_EQ(coinBursts() - burstsBefore, 5) << "all but the light ball";
-        EXPECT_EQ(world().getKillSameCount(), 0);
+        EXPECT_EQ(world().getCombat().getKillSameCount(), 0);
         EXPECT_EQ(boss->getCabriteBossHp(), c.hpAfter);
         EXPECT_FLOAT_EQ(hud().getBossHpFraction(), c.hpAfter / 3.0f);
         EXPECT_EQ(saved().getCallBookNumber(), 4);
@@ -91,19 +91,19 @@ TEST_F(ScreenClearTest, ClearedKillsDoNotCountTowardsAStreak) {
         putOnHer(Beetle::create());
         step();
     }
-    ASSERT_EQ(world().getKillSameCount(), 2);
+    ASSERT_EQ(world().getCombat().getKillSameCount(), 2);
     holdState(HERO_RUN);
     put(Beetle::create(), {600, 450});
     useCallBook();
-    EXPECT_TRUE(world().getBarrierMonsters().empty());
-    EXPECT_EQ(world().getKillSameCount(), 2) << "the third beetle did not count";
-    EXPECT_EQ(world().getLastKillType(), MONSTER_BEETLE);
+    EXPECT_TRUE(world().getField().getBarrierMonsters().empty());
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 2) << "the third beetle did not count";
+    EXPECT_EQ(world().getCombat().getLastKillType(), MONSTER_BEETLE);
     EXPECT_NE(hero().getHeroState(), HERO_CRAZY);
 }
 
 TEST_F(ScreenClearTest, TheEagleKillsWhatComesInDuringItsFlightWhenItGetsThere) {
     useCallBook();
-    const eng::RefPtr<eng::Sprite> eagle(MainLayerProbe::callBook(world()));
+    const eng::RefPtr<eng::Sprite> eagle(world().getScreenClear().getCallBook());
     ASSERT_NE(eagle, nullptr);
     EXPECT_EQ(eagle->getParent(), &world());
     // From just off the left edge, half-way up; the frame of the touch that used the book has run.
@@ -123,17 +123,17 @@ TEST_F(ScreenClearTest, TheEagleKillsWhatComesInDuringItsFlightWhenItGetsThere) 
 
     // 2 s across from just off the left edge to just off the right one, then it leaves.
     EXPECT_EQ(stepUntil([&] { return !world().getIsCallBookFlying(); }, 200) + frames + 1, 120);
-    EXPECT_EQ(MainLayerProbe::callBook(world()), nullptr);
+    EXPECT_EQ(world().getScreenClear().getCallBook(), nullptr);
     EXPECT_EQ(eagle->getParent(), nullptr);
 }
 
 TEST_F(ScreenClearTest, ACallBookDuringTheSceneryChangeClearsAsEverAndThePauseKeepsItBack) {
-    ASSERT_GT(stepUntil([this] { return MainLayerProbe::isSceneChanging(world()); }, 600), 0);
+    ASSERT_GT(stepUntil([this] { return world().getScroller().keepsFieldEmpty(); }, 600), 0);
     fillField();
     useCallBook();
     EXPECT_EQ(kindsOnField(), std::vector<_MonsterType>{MONSTER_HOLE});
     EXPECT_TRUE(world().getIsCallBookFlying());
-    EXPECT_GT(stepUntil([this] { return !MainLayerProbe::isSceneChanging(world()); }, 600), 0);
+    EXPECT_GT(stepUntil([this] { return !world().getScroller().keepsFieldEmpty(); }, 600), 0);
     EXPECT_EQ(world().getGameScene(), GAME_SCENE_SECOND);
 
     step(200);
@@ -142,7 +142,7 @@ TEST_F(ScreenClearTest, ACallBookDuringTheSceneryChangeClearsAsEverAndThePauseKe
     useCallBook();
     EXPECT_EQ(saved().getCallBookNumber(), 4);
     EXPECT_FALSE(world().getIsCallBookFlying());
-    EXPECT_EQ(world().getBarrierMonsters().size(), 7u);
+    EXPECT_EQ(world().getField().getBarrierMonsters().size(), 7u);
     session().DoResume();
     useCallBook();
     EXPECT_EQ(saved().getCallBookNumber(), 3);

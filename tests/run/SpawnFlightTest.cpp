@@ -11,20 +11,20 @@ namespace {
 TEST_F(SpawnTest, GroundBoundMonstersMoveWithTheGroundAndLeaveAtMinusHalfTheirWidth) {
     struct Case {
         const char* name;
-        std::function<void(MainLayer&)> spawn;
+        std::function<void(Spawner&)> spawn;
         float speed; // units per frame
     };
     const Case cases[] = {
-        {"small stone", [](MainLayer& w) { w.addStone(false); }, 6},
-        {"big stone", [](MainLayer& w) { w.addStone(true); }, 6},
-        {"small hole", [](MainLayer& w) { w.addHole(false); }, 6},
-        {"big hole", [](MainLayer& w) { w.addHole(true); }, 6},
-        {"deer", [](MainLayer& w) { w.addDeerAndBranch(); }, 7.5f},
+        {"small stone", [](Spawner& s) { s.addStone(false); }, 6},
+        {"big stone", [](Spawner& s) { s.addStone(true); }, 6},
+        {"small hole", [](Spawner& s) { s.addHole(false, GAME_SCENE_FIRST); }, 6},
+        {"big hole", [](Spawner& s) { s.addHole(true, GAME_SCENE_FIRST); }, 6},
+        {"deer", [](Spawner& s) { s.addDeerAndBranch(GAME_SCENE_FIRST); }, 7.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<eng::Node*> before = children();
-        c.spawn(world());
+        c.spawn(spawner());
         ASSERT_EQ(spawnedSince(before).size(), 1u);
         eng::RefPtr<eng::Node> monster = newChild(before);
         const float startX = monster->getPositionX();
@@ -44,12 +44,10 @@ TEST_F(SpawnTest, GroundBoundMonstersMoveWithTheGroundAndLeaveAtMinusHalfTheirWi
 }
 
 TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
-    world().setGameStage(STAGE_PRINCESS);
-    MainLayerProbe::setBossShow(world(), true, false);
     rolls({1, 1, 2});
-    world().addMonster(1.0f);
-    ASSERT_FALSE(world().getBarrierMonsters().empty());
-    eng::RefPtr<MonsterSprite> ball = world().getBarrierMonsters().back();
+    spawner().addMonster({.stage = STAGE_PRINCESS, .isBossShow = true});
+    ASSERT_FALSE(world().getField().getBarrierMonsters().empty());
+    eng::RefPtr<MonsterSprite> ball = world().getField().getBarrierMonsters().back();
     ASSERT_EQ(ball->getMonsterType(), MONSTER_LIGHT_BALL);
     EXPECT_EQ(ball->getPosition(), (eng::Vec2{MainLayer::DESIGN_WIDTH, MainLayer::rightDown.y}));
     EXPECT_FLOAT_EQ(ball->getScaleX(), 0.7f);
@@ -63,20 +61,20 @@ TEST_F(SpawnTest, LightBallsSlideInWithTheGroundAtTheirScale) {
 // Flights end by taking their sprite off the layer and out of its list; the seconds are those of the
 // flights (at 60 frames a second), give or take a frame.
 TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
-    MainLayerProbe::setDragonBoss(world(), DragonBoss::create());
+    const eng::RefPtr<DragonBoss> dragon(DragonBoss::create());
     struct Case {
         const char* name;
         std::vector<int> rolls;
-        std::function<void(MainLayer&)> spawn;
+        std::function<void(Spawner&)> spawn;
         const char* kind;
         int frames;
     };
     const Case cases[] = {
-        {"straight beetle", {6, 1}, [](MainLayer& w) { w.addBeetle(); }, "beetle", 192},
-        {"curving beetle", {7}, [](MainLayer& w) { w.addBeetle(); }, "beetle", 90},
-        {"flower", {}, [](MainLayer& w) { w.addFlower(); }, "flower", 240},
-        {"fire ball", {1}, [](MainLayer& w) { w.fireAttack(); }, "fire ball", 100},
-        {"shell", {1}, [](MainLayer& w) { w.addShell(); }, "shell", 120},
+        {"straight beetle", {6, 1}, [](Spawner& s) { s.addBeetle(); }, "beetle", 192},
+        {"curving beetle", {7}, [](Spawner& s) { s.addBeetle(); }, "beetle", 90},
+        {"flower", {}, [](Spawner& s) { s.addFlower(); }, "flower", 240},
+        {"fire ball", {1}, [&dragon](Spawner& s) { s.fireAttack(*dragon); }, "fire ball", 100},
+        {"shell", {1}, [](Spawner& s) { s.addShell(); }, "shell", 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +82,7 @@ TEST_F(SpawnTest, FlightsEndByRemovingTheirSprite) {
             rolls({roll});
         }
         const std::vector<eng::Node*> before = children();
-        c.spawn(world());
+        c.spawn(spawner());
         eng::Node* sprite = newChild(before);
         ASSERT_NE(sprite, nullptr);
         ASSERT_EQ(describe(sprite), c.kind);
@@ -137,17 +135,17 @@ TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
     struct Case {
         const char* name;
         std::vector<int> rolls;
-        void (MainLayer::*spawn)();
+        void (Spawner::*spawn)();
         int frames;
         FlightPath path;
     };
     const Case cases[] = {
-        {"straight beetle", {1, 1}, &MainLayer::addBeetle, 192, straightBeetle},
-        {"beetle down first", {7}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 130}, {200, 330})},
-        {"beetle up first", {10}, &MainLayer::addBeetle, 90, crossing(BEETLE_Y, {600, 330}, {200, 130})},
-        {"shell down first", {5}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 80}, {200, 480})},
-        {"shell up first", {6}, &MainLayer::addShell, 120, crossing(SHELL_Y, {600, 480}, {200, 80})},
-        {"flower", {}, &MainLayer::addFlower, 120, flower},
+        {"straight beetle", {1, 1}, &Spawner::addBeetle, 192, straightBeetle},
+        {"beetle down first", {7}, &Spawner::addBeetle, 90, crossing(BEETLE_Y, {600, 130}, {200, 330})},
+        {"beetle up first", {10}, &Spawner::addBeetle, 90, crossing(BEETLE_Y, {600, 330}, {200, 130})},
+        {"shell down first", {5}, &Spawner::addShell, 120, crossing(SHELL_Y, {600, 80}, {200, 480})},
+        {"shell up first", {6}, &Spawner::addShell, 120, crossing(SHELL_Y, {600, 480}, {200, 80})},
+        {"flower", {}, &Spawner::addFlower, 120, flower},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +153,7 @@ TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
             rolls({roll});
         }
         const std::vector<eng::Node*> before = children();
-        (world().*c.spawn)();
+        (spawner().*c.spawn)();
         eng::RefPtr<eng::Node> sprite(newChild(before));
         ASSERT_NE(sprite, nullptr);
         int flown = 0;
@@ -171,15 +169,15 @@ TEST_F(SpawnTest, FlightsFollowTheirPathsAcrossTheScreen) {
 }
 
 TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
-    world().addFlower();
-    Flower* flower = dynamic_cast<Flower*>(world().getBarrierMonsters().back().get());
+    spawner().addFlower();
+    Flower* flower = dynamic_cast<Flower*>(world().getField().getBarrierMonsters().back().get());
     ASSERT_NE(flower, nullptr);
     eng::RefPtr<Flower> keep(flower);
     scenario().step(121);
     EXPECT_TRUE(
         eng::SpriteFrameCache::getInstance()->findSpriteFrame("flower3.png") == flower->getSpriteFrame() ||
         eng::SpriteFrameCache::getInstance()->findSpriteFrame("flower4.png") == flower->getSpriteFrame());
-    eng::RefPtr<MonsterSprite> dart = world().getBarrierMonsters().back();
+    eng::RefPtr<MonsterSprite> dart = world().getField().getBarrierMonsters().back();
     ASSERT_EQ(dart->getMonsterType(), MONSTER_TOOTH);
     scenario().step(60);
     EXPECT_EQ(dart->getPosition(), MainLayer::leftDown);
@@ -189,11 +187,10 @@ TEST_F(SpawnTest, AFlowerShootsADartAtTheHeroineGroundSpotAtTheEndOfItsFlight) {
 }
 
 TEST_F(SpawnTest, AFirePillarJoinsTheMonstersOnlyWhenItStartsToBurn) {
-    DragonBoss* dragon = DragonBoss::create();
+    const eng::RefPtr<DragonBoss> dragon(DragonBoss::create());
     dragon->setPosition({480, 400});
-    MainLayerProbe::setDragonBoss(world(), dragon);
     const std::vector<eng::Node*> before = children();
-    world().firePillarAttack();
+    spawner().firePillarAttack(*dragon);
     auto* pillar = dynamic_cast<FirePillarMonster*>(newChild(before));
     ASSERT_NE(pillar, nullptr);
     eng::RefPtr<FirePillarMonster> keep(pillar);

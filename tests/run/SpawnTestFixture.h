@@ -5,13 +5,13 @@
 
 #include "actors/Beetle.h"
 #include "actors/Deer.h"
+#include "actors/DragonBoss.h"
 #include "actors/FireBall.h"
 #include "actors/FirePillarMonster.h"
 #include "actors/Flower.h"
 #include "actors/HoleMonster.h"
 #include "actors/StoneMonster.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "tests/run/MainLayerProbe.h"
 #include "tests/support/MonsterFrames.h"
 #include "tests/support/RunTest.h"
 #include "tests/support/ScriptedDraws.h"
@@ -30,10 +30,24 @@ protected:
         testsupport::addMonsterFrames();
         _world->unschedule(&MainLayer::addMonster);
         _world->getHero()->setPosition({MainLayer::heroPosition.x, 5000});
-        _world->setSpawnRandom(_draws.source());
+        _world->getDraws().setSource(_draws.source());
     }
 
     MainLayer& world() { return *_world; }
+    Spawner& spawner() { return _world->getSpawner(); }
+
+    // Leaves the spawner's mark "the last choice was a big obstacle" as `big`, the way play does: a second
+    // that clears it (a flower), then one that sets it (a big stone); what they spawned leaves again.
+    void markLastSpawnBig(bool big) {
+        rolls({1, 1, 2});
+        spawner().addMonster({});
+        if (big) {
+            rolls({1, 86, 2});
+            spawner().addMonster({});
+        }
+        clearField();
+        ASSERT_EQ(spawner().getLastSpawnBig(), big);
+    }
 
     // The next draws give these rolls (each 1..n); when they run out every draw is 0 (roll 1).
     void rolls(std::initializer_list<int> rolls) { _draws.rolls(rolls); }
@@ -70,23 +84,24 @@ protected:
         return found;
     }
     bool inBarrier(const eng::Node* node) const {
-        const auto& monsters = _world->getBarrierMonsters();
+        const auto& monsters = _world->getField().getBarrierMonsters();
         return std::any_of(monsters.begin(), monsters.end(),
                            [node](const auto& m) { return m.get() == node; });
     }
     bool inShells(const eng::Node* node) const {
-        const auto& shells = _world->getShells();
+        const auto& shells = _world->getField().getShells();
         return std::any_of(shells.begin(), shells.end(), [node](const auto& s) { return s.get() == node; });
     }
     // Everything spawned leaves through its end call-back at once.
     void clearField() {
-        const std::vector<eng::RefPtr<MonsterSprite>> monsters = _world->getBarrierMonsters();
+        RunField& field = _world->getField();
+        const std::vector<eng::RefPtr<MonsterSprite>> monsters = field.getBarrierMonsters();
         for (const eng::RefPtr<MonsterSprite>& monster : monsters) {
-            _world->spriteMoveDone(monster.get());
+            field.spriteMoveDone(monster.get());
         }
-        const std::vector<eng::RefPtr<eng::Sprite>> shells = _world->getShells();
+        const std::vector<eng::RefPtr<eng::Sprite>> shells = field.getShells();
         for (const eng::RefPtr<eng::Sprite>& shell : shells) {
-            _world->shellMoveDone(shell.get());
+            field.shellMoveDone(shell.get());
         }
     }
     bool onLayer(const eng::Node* node) const { return node->getParent() == _world; }

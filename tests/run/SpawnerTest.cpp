@@ -7,34 +7,23 @@ namespace {
 
 using Spawns = std::vector<std::string>;
 
-struct Stage {
-    _GameStage stage = STAGE_CABRITE;
-    unsigned bossTimer = 0;
-    bool bossShow = false;
-    bool bossAttacking = false;
-};
+using Stage = SpawnConditions;
 
-void enter(MainLayer& world, const Stage& stage) {
-    world.setGameStage(stage.stage);
-    MainLayerProbe::setBossTimer(world, stage.bossTimer);
-    MainLayerProbe::setBossShow(world, stage.bossShow, stage.bossAttacking);
-}
-
-constexpr Stage CABRITE{STAGE_CABRITE, 0};
-constexpr Stage CABRITE_11S{STAGE_CABRITE, 601};
-constexpr Stage CABRITE_19S{STAGE_CABRITE, 1199};
-constexpr Stage CABRITE_20S{STAGE_CABRITE, 1200};
-constexpr Stage CABRITE_SHOW{STAGE_CABRITE, 0, true};
-constexpr Stage DRAGON{STAGE_DRAGON};
-constexpr Stage DRAGON_SHOW{STAGE_DRAGON, 0, true, false};
-constexpr Stage DRAGON_ATTACK{STAGE_DRAGON, 0, true, true};
-constexpr Stage PRINCESS{STAGE_PRINCESS};
-constexpr Stage PRINCESS_SHOW{STAGE_PRINCESS, 0, true};
-constexpr Stage END_WITH_SHOW_FLAG{STAGE_END, 0, true};
-constexpr Stage TAIL{STAGE_TAIL};
+constexpr Stage CABRITE{.stage = STAGE_CABRITE};
+constexpr Stage CABRITE_11S{.stage = STAGE_CABRITE, .bossTimer = 601};
+constexpr Stage CABRITE_19S{.stage = STAGE_CABRITE, .bossTimer = 1199};
+constexpr Stage CABRITE_20S{.stage = STAGE_CABRITE, .bossTimer = 1200};
+constexpr Stage CABRITE_SHOW{.stage = STAGE_CABRITE, .isBossShow = true};
+constexpr Stage DRAGON{.stage = STAGE_DRAGON};
+constexpr Stage DRAGON_SHOW{.stage = STAGE_DRAGON, .isBossShow = true};
+constexpr Stage DRAGON_ATTACK{.stage = STAGE_DRAGON, .isBossShow = true, .isBossAttacking = true};
+constexpr Stage PRINCESS{.stage = STAGE_PRINCESS};
+constexpr Stage PRINCESS_SHOW{.stage = STAGE_PRINCESS, .isBossShow = true};
+constexpr Stage END_WITH_SHOW_FLAG{.stage = STAGE_END, .isBossShow = true};
+constexpr Stage TAIL{.stage = STAGE_TAIL};
 
 TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
-    MainLayerProbe::setDragonBoss(world(), DragonBoss::create());
+    const eng::RefPtr<DragonBoss> dragon(DragonBoss::create());
     struct Case {
         const char* name;
         Stage stage;
@@ -98,69 +87,68 @@ TEST_F(SpawnTest, EachStageSpawnsWhatItsTableSaysForTheRolls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        enter(world(), c.stage);
-        MainLayerProbe::setLastSpawnBig(world(), c.lastBigBefore);
+        markLastSpawnBig(c.lastBigBefore);
         const std::vector<eng::Node*> before = children();
         for (int roll : c.rolls) {
             rolls({roll});
         }
-        world().addMonster(1.0f);
+        Stage now = c.stage;
+        now.dragon = dragon.get();
+        spawner().addMonster(now);
         std::vector<std::string> spawned = spawnedSince(before);
         std::sort(spawned.begin(), spawned.end());
         Spawns expected = c.expected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(spawned, expected);
-        EXPECT_EQ(MainLayerProbe::lastSpawnBig(world()), c.lastBigAfter);
+        EXPECT_EQ(spawner().getLastSpawnBig(), c.lastBigAfter);
     }
 }
 
 TEST_F(SpawnTest, ARollOfAHundredSpawnsNothingOrdinaryButCOneStillBringsAShell) {
-    for (const Stage& stage : {CABRITE, CABRITE_11S, CABRITE_20S, DRAGON, PRINCESS, Stage{STAGE_END}}) {
+    for (const Stage& stage :
+         {CABRITE, CABRITE_11S, CABRITE_20S, DRAGON, PRINCESS, Stage{.stage = STAGE_END}}) {
         SCOPED_TRACE(stage.stage);
-        enter(world(), stage);
         for (int b : {1, 21, 46, 71, 86, 91}) {
             SCOPED_TRACE(b);
             const std::vector<eng::Node*> before = children();
             rolls({100, b, 1});
-            world().addMonster(1.0f);
+            spawner().addMonster(stage);
             EXPECT_EQ(spawnedSince(before), Spawns{"shell"});
         }
     }
 }
 
 TEST_F(SpawnTest, TheSecondSceneryBringsDarkDeerAndHolesThatAreNotGreen) {
-    world().setGameScene(GAME_SCENE_SECOND);
-    enter(world(), PRINCESS);
+    Stage secondScenery = PRINCESS;
+    secondScenery.scene = GAME_SCENE_SECOND;
     struct Case {
         int b;
         const char* expected;
     };
     for (const Case& c : {Case{21, "dark deer"}, Case{71, "small hole"}, Case{86, "big hole"}}) {
         SCOPED_TRACE(c.expected);
-        MainLayerProbe::setLastSpawnBig(world(), false);
+        markLastSpawnBig(false);
         const std::vector<eng::Node*> before = children();
         rolls({1, c.b, 2});
-        world().addMonster(1.0f);
+        spawner().addMonster(secondScenery);
         EXPECT_EQ(spawnedSince(before), Spawns{c.expected});
     }
 }
 
-TEST_F(SpawnTest, WhileTheSceneryChangesNothingSpawnsUntilTheGroundSwitchIsDue) {
-    MainLayerProbe::setSceneChange(world(), true, false);
+TEST_F(SpawnTest, WhileTheSceneryKeepsTheFieldEmptyNothingSpawnsAndNoDiceRoll) {
     std::vector<eng::Node*> before = children();
     rolls({1, 1, 1});
-    world().addMonster(1.0f);
+    spawner().addMonster({.isFieldKeptEmpty = true});
     EXPECT_EQ(spawnedSince(before), Spawns{});
     EXPECT_EQ(drawsLeft(), 3u) << "not even the dice are rolled";
 
-    MainLayerProbe::setSceneChange(world(), true, true);
-    world().addMonster(1.0f);
+    spawner().addMonster({});
     EXPECT_EQ(spawnedSince(before).size(), 2u);
 }
 
 // The real scenery change of a run, with dice that would spawn a deer and a shell every second.
 TEST_F(SpawnTest, NoSpawnAtAllForTheWholeSceneryChange) {
-    world().setSpawnRandom([] { return 20; }); // a = 21, b = 21: a deer; c = 21: no shell
+    world().getDraws().setSource([] { return 20; }); // a = 21, b = 21: a deer; c = 21: no shell
     world().schedule(&MainLayer::addMonster, 1.0f);
     int changingFrames = 0;
     std::vector<eng::Node*> before = children();
@@ -168,7 +156,7 @@ TEST_F(SpawnTest, NoSpawnAtAllForTheWholeSceneryChange) {
         scenario().step();
     }
     ASSERT_EQ(world().getGameScene(), GAME_SCENE_SECOND) << "the fixture's background is short";
-    while (MainLayerProbe::isSceneChanging(world()) && !MainLayerProbe::isGroundSwitchPending(world())) {
+    while (world().getScroller().keepsFieldEmpty()) {
         before = children();
         scenario().step();
         ++changingFrames;
@@ -181,16 +169,16 @@ TEST_F(SpawnTest, NoSpawnAtAllForTheWholeSceneryChange) {
 TEST_F(SpawnTest, TwoBigObstaclesNeverFollowEachOther) {
     eng::Random::fixSeed(7);
     bool nextIsA = false;
-    world().setSpawnRandom([&nextIsA] { return std::exchange(nextIsA, false) ? 0 : eng::Random::next(); });
-    for (const Stage& stage : {CABRITE, DRAGON, PRINCESS, Stage{STAGE_END}}) {
+    world().getDraws().setSource(
+        [&nextIsA] { return std::exchange(nextIsA, false) ? 0 : eng::Random::next(); });
+    for (const Stage& stage : {CABRITE, DRAGON, PRINCESS, Stage{.stage = STAGE_END}}) {
         SCOPED_TRACE(stage.stage);
-        enter(world(), stage);
         bool previousBig = false;
         int bigOnes = 0;
         for (int second = 0; second < 2000; ++second) {
             const std::vector<eng::Node*> before = children();
             nextIsA = true;
-            world().addMonster(1.0f);
+            spawner().addMonster(stage);
             const Spawns spawned = spawnedSince(before);
             const bool big = std::any_of(spawned.begin(), spawned.end(),
                                          [](const std::string& name) { return name.starts_with("big"); });

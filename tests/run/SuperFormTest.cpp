@@ -14,7 +14,9 @@ protected:
         putOnHer(monster);
         step();
     }
-    const eng::Sprite* icon(int which) { return world().getKillIcons()[static_cast<std::size_t>(which - 1)]; }
+    const eng::Sprite* icon(int which) {
+        return world().getCombat().getKillIcons()[static_cast<std::size_t>(which - 1)];
+    }
     std::vector<bool> iconsShown() {
         return {icon(1)->isVisible(), icon(2)->isVisible(), icon(3)->isVisible()};
     }
@@ -40,15 +42,15 @@ TEST_F(SuperFormTest, AStreakCountsCountedKillsOfOneKindAndAnotherKindStartsItAg
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(shows(icon(1), "jiachong.png"));
-    EXPECT_EQ(MainLayerProbe::awardNode(world())->getPosition(), eng::Vec2(200, MainLayer::heroPosition.y))
+    EXPECT_EQ(world().getRunScore().getAwardNode()->getPosition(), eng::Vec2(200, MainLayer::heroPosition.y))
         << "the pop-up";
     jumpOnto(Beetle::create());
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(world().getKillSameCount(), 2);
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 2);
 
     jumpOnto(Deer::create());
-    EXPECT_EQ(world().getKillSameCount(), 1);
-    EXPECT_EQ(world().getLastKillType(), MONSTER_DEER);
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 1);
+    EXPECT_EQ(world().getCombat().getLastKillType(), MONSTER_DEER);
     EXPECT_EQ(iconsShown(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(shows(icon(1), "guangming.png"));
     EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
@@ -59,8 +61,8 @@ TEST_F(SuperFormTest, AStreakCountsCountedKillsOfOneKindAndAnotherKindStartsItAg
     holdState(HERO_CRAZY);
     putOnHer(Flower::create());
     step();
-    EXPECT_EQ(world().getKillSameCount(), 1);
-    EXPECT_EQ(world().getLastKillType(), MONSTER_DEER);
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 1);
+    EXPECT_EQ(world().getCombat().getLastKillType(), MONSTER_DEER);
 }
 
 TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
@@ -107,27 +109,27 @@ TEST_F(SuperFormTest, EachKindsThirdCountedKillStartsItsSuperForm) {
             jumpOnto(c.make(n));
         }
         EXPECT_EQ(hero().getHeroState(), HERO_CRAZY);
-        EXPECT_EQ(MainLayer::downSpeed, c.speed);
+        EXPECT_EQ(world().getScroller().getScrollSpeed(), c.speed);
         EXPECT_EQ(killPoints(), c.points);
         EXPECT_EQ(timesPlayed("trans_fireman.ogg"), 1);
-        EXPECT_EQ(world().getKillSameCount(), 0);
-        EXPECT_EQ(world().getLastKillType(), MONSTER_NONE);
-        ASSERT_NE(MainLayerProbe::preSuperBand(world()), nullptr);
-        EXPECT_TRUE(shows(MainLayerProbe::preSuperBand(world()), c.band));
-        EXPECT_TRUE(MainLayerProbe::preSuperStrip(world(), 1)->isVisible());
+        EXPECT_EQ(world().getCombat().getKillSameCount(), 0);
+        EXPECT_EQ(world().getCombat().getLastKillType(), MONSTER_NONE);
+        ASSERT_NE(world().getSuperForms().getPreSuperBand(), nullptr);
+        EXPECT_TRUE(shows(world().getSuperForms().getPreSuperBand(), c.band));
+        EXPECT_TRUE(world().getSuperForms().getPreSuperStrip(1)->isVisible());
 
         step(c.checkFrame);
         EXPECT_EQ(hero().getHeroState(), HERO_CRAZY);
-        EXPECT_EQ(MainLayer::downSpeed, c.speed);
+        EXPECT_EQ(world().getScroller().getScrollSpeed(), c.speed);
         EXPECT_EQ(hero().getPosition(), c.where);
-        EXPECT_FALSE(MainLayerProbe::preSuperStrip(world(), 1)->isVisible()) << "the banner is gone";
-        EXPECT_EQ(MainLayerProbe::preSuperBand(world())->getParent(), nullptr);
+        EXPECT_FALSE(world().getSuperForms().getPreSuperStrip(1)->isVisible()) << "the banner is gone";
+        EXPECT_EQ(world().getSuperForms().getPreSuperBand()->getParent(), nullptr);
 
         const int rest = framesUntilSheRuns(c.frames);
         EXPECT_NEAR(c.checkFrame + rest, c.frames, 1);
         EXPECT_EQ(hero().getHeroState(), HERO_RUN);
         EXPECT_EQ(hero().getPosition(), MainLayer::heroPosition);
-        EXPECT_EQ(MainLayer::downSpeed, 6);
+        EXPECT_EQ(world().getScroller().getScrollSpeed(), 6);
         EXPECT_EQ(iconsShown(), (std::vector<bool>{false, false, false}));
         EXPECT_TRUE(world().getIsInvincible()) << "a grace period follows every super form";
     }
@@ -141,10 +143,10 @@ TEST_F(SuperFormTest, TheBannerShowsItsPortraitOnTopForSevenTenthsOfASecond) {
     for (int n = 0; n < 3; ++n) {
         jumpOnto(Beetle::create());
     }
-    const eng::RefPtr<eng::Sprite> band(MainLayerProbe::preSuperBand(world()));
-    const eng::RefPtr<eng::Sprite> portrait(MainLayerProbe::preSuperHead(world()));
-    eng::Sprite* strips[] = {MainLayerProbe::preSuperStrip(world(), 1),
-                             MainLayerProbe::preSuperStrip(world(), 2)};
+    const eng::RefPtr<eng::Sprite> band(world().getSuperForms().getPreSuperBand());
+    const eng::RefPtr<eng::Sprite> portrait(world().getSuperForms().getPreSuperHead());
+    eng::Sprite* strips[] = {world().getSuperForms().getPreSuperStrip(1),
+                             world().getSuperForms().getPreSuperStrip(2)};
     ASSERT_TRUE(band && portrait && strips[0] && strips[1]);
     EXPECT_GT(drawOrder(band.get()), drawOrder(&hero()));
     EXPECT_GT(drawOrder(band.get()), drawOrder(early.get()));
@@ -172,11 +174,11 @@ TEST_F(SuperFormTest, TheFireBallPrincessShowsHerLightCircleAtTheMiddleOfTheScre
         jumpOnto(FireBall::create());
     }
     step(47); // 5/9 s and 0.2 s
-    ASSERT_NE(MainLayerProbe::lightCircle(world()), nullptr);
-    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getParent(), &world());
-    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getPosition(), eng::Vec2(480, 270));
+    ASSERT_NE(world().getSuperForms().getLightCircle(), nullptr);
+    EXPECT_EQ(world().getSuperForms().getLightCircle()->getParent(), &world());
+    EXPECT_EQ(world().getSuperForms().getLightCircle()->getPosition(), eng::Vec2(480, 270));
     step(90); // rotate 1.2 s, grow 0.2 s, fade 0.1 s
-    EXPECT_EQ(MainLayerProbe::lightCircle(world())->getParent(), nullptr);
+    EXPECT_EQ(world().getSuperForms().getLightCircle()->getParent(), nullptr);
 }
 
 TEST_F(SuperFormTest, AProtectedHeroineRidesWithoutHerShieldAndGetsItBackAtHerCentre) {
@@ -184,7 +186,7 @@ TEST_F(SuperFormTest, AProtectedHeroineRidesWithoutHerShieldAndGetsItBackAtHerCe
     for (int n = 0; n < 3; ++n) {
         jumpOnto(Beetle::create());
     }
-    eng::Sprite* shield = MainLayerProbe::shield(world());
+    eng::Sprite* shield = world().getShield().getShield();
     ASSERT_NE(shield, nullptr);
     EXPECT_FALSE(shield->isVisible());
     EXPECT_TRUE(hero().getIsProtected());
@@ -194,7 +196,7 @@ TEST_F(SuperFormTest, AProtectedHeroineRidesWithoutHerShieldAndGetsItBackAtHerCe
     put(Beetle::create(), hero().getPosition());
     step();
     EXPECT_EQ(killPoints(), 3 * 25 + 15 + 25);
-    EXPECT_EQ(world().getKillSameCount(), 0);
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 0);
 
     framesUntilSheRuns(400);
     EXPECT_TRUE(shield->isVisible());
@@ -216,13 +218,13 @@ TEST_F(SuperFormTest, ADyingHeroineEndsHerStreakWithoutASuperFormAndStillDies) {
     world().startDying();
     putOnHer(Beetle::create());
     step();
-    EXPECT_EQ(world().getKillSameCount(), 0);
+    EXPECT_EQ(world().getCombat().getKillSameCount(), 0);
     EXPECT_EQ(timesPlayed("trans_fireman.ogg"), 0);
     for (int which = 1; which <= 3; ++which) {
         EXPECT_FALSE(icon(which)->isVisible()) << "icon " << which;
     }
     EXPECT_EQ(hero().getHeroState(), HERO_JUMP_ONE);
-    EXPECT_EQ(MainLayer::downSpeed, 6);
+    EXPECT_EQ(world().getScroller().getScrollSpeed(), 6);
     step(30);
     EXPECT_STREQ(session().getShownDialogName(), "revive");
 }
@@ -234,16 +236,16 @@ TEST_F(SuperFormTest, ARevivalAfterADeathInARideEndsTheRide) {
     for (int n = 0; n < 3; ++n) {
         jumpOnto(Beetle::create());
     }
-    ASSERT_EQ(MainLayer::downSpeed, 10);
+    ASSERT_EQ(world().getScroller().getScrollSpeed(), 10);
     step(30);
     world().startDying();
     step(60);
     ASSERT_STREQ(session().getShownDialogName(), "revive");
     session().heroRevive();
     step();
-    EXPECT_EQ(MainLayer::downSpeed, 6);
+    EXPECT_EQ(world().getScroller().getScrollSpeed(), 6);
     EXPECT_EQ(hero().getHeroState(), HERO_RUN);
-    EXPECT_TRUE(MainLayerProbe::shield(world())->isVisible());
+    EXPECT_TRUE(world().getShield().getShield()->isVisible());
     for (int which = 1; which <= 3; ++which) {
         EXPECT_FALSE(icon(which)->isVisible()) << "icon " << which;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Draws for the run world's spawner seam (MainLayer::setSpawnRandom), scripted as the rolls they should
+// Draws for the run world's spawner seam (RunDraws::setSource), scripted as the rolls they should
 // give (r % n + 1 for a draw r); once they run out every draw is 0, which rolls 1.
 
 #include <cstdint>

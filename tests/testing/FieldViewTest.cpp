@@ -25,18 +25,18 @@ protected:
 
 TEST_F(FieldViewTest, ShowsWhatIsOnScreenWhereItTouches) {
     MainLayer& world = *run->world();
-    for (int frame = 0; frame < 600 && world.getBarrierMonsters().empty(); ++frame) {
+    for (int frame = 0; frame < 600 && world.getField().getBarrierMonsters().empty(); ++frame) {
         run->step();
     }
-    ASSERT_FALSE(world.getBarrierMonsters().empty());
-    MonsterSprite& monster = *world.getBarrierMonsters().front();
+    ASSERT_FALSE(world.getField().getBarrierMonsters().empty());
+    MonsterSprite& monster = *world.getField().getBarrierMonsters().front();
 
     monster.setPosition(500, monster.getPositionY());
     FieldView view = readFieldView();
     EXPECT_EQ(view.scene, SceneKind::RUN);
     EXPECT_TRUE(view.inPlay);
     EXPECT_TRUE(view.buttons.empty()) << "a run in play has no screen of buttons";
-    ASSERT_EQ(view.monsters.size(), world.getBarrierMonsters().size());
+    ASSERT_EQ(view.monsters.size(), world.getField().getBarrierMonsters().size());
     EXPECT_EQ(view.monsters.front().kind, monster.getMonsterType());
     EXPECT_EQ(view.monsters.front().box, monster.boundingBox());
     EXPECT_EQ(view.hero.box, world.getHero()->getBoundingBox());
@@ -44,7 +44,8 @@ TEST_F(FieldViewTest, ShowsWhatIsOnScreenWhereItTouches) {
 
     monster.setPosition(view.screen.getMaxX() + 2 * monster.getContentSize().width, monster.getPositionY());
     view = readFieldView();
-    EXPECT_EQ(view.monsters.size(), world.getBarrierMonsters().size() - 1) << "off screen, it is not seen";
+    EXPECT_EQ(view.monsters.size(), world.getField().getBarrierMonsters().size() - 1)
+        << "off screen, it is not seen";
 }
 
 // A boss's show begins off screen, where the bot sees nothing of it: it sees the show once the boss is on

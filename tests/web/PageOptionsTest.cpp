@@ -24,6 +24,16 @@ TEST(PageOptionsTest, ReadsTheParametersAsTheRunnersOptions) {
     EXPECT_FALSE(options->headless);
 }
 
+TEST(PageOptionsTest, AReplayIsTheFileThePlayerOpens) {
+    for (const char* query : {"replay=", "replay", "replay=best.replay"}) {
+        SCOPED_TRACE(query);
+        std::string error;
+        const auto options = web::optionsFromQuery(query, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->replayFile, web::OPENED_REPLAY);
+    }
+}
+
 TEST(PageOptionsTest, NoParametersAreTheDefaults) {
     std::string error;
     const auto options = web::optionsFromQuery("", error);

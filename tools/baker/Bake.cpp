@@ -9,6 +9,7 @@
 #include "tools/baker/Manifest.h"
 #include "tools/baker/output/AssetFiles.h"
 #include "tools/baker/ParallelJobs.h"
+#include "tools/baker/RunDigest.h"
 #include "tools/baker/sounds/SoundBook.h"
 #include "tools/baker/ui/UiPictures.h"
 
@@ -142,10 +143,17 @@ public:
 
     std::size_t filesWritten() const { return _filesWritten; }
 
+    // Needs every layout, list and picture noted: after the atlas jobs.
+    void writeRunDigest() { write(RunDigest::FILE_NAME, _runDigest.text()); }
+
 private:
     void write(const std::string& name, const std::string& bytes) {
         writeBytes(_output / name, bytes);
         ++_filesWritten;
+        const std::string extension = fs::path(name).extension().string();
+        if ((extension == ".json" || extension == ".plist") && name != PAGE_PLAN) {
+            _runDigest.noteBytes(name, bytes);
+        }
     }
 
     using PictureSize = std::optional<std::pair<int, int>>;
@@ -175,6 +183,7 @@ private:
         if (isFileKind(entry.kind)) {
             writePicture(_output, entry.name, picture, _target, _pictures, _webEffort);
             ++_filesWritten;
+            _runDigest.notePicture(entry.name, picture.width, picture.height);
             noteIfLater(index, entry.name, entry.stage, std::pair(picture.width, picture.height));
         }
         if (isFrameKind(entry.kind)) {
@@ -194,6 +203,7 @@ private:
             throw std::runtime_error("the frames of " + sheet.plist + " do not fit one sheet");
         }
         writePicture(_output, sheet.picture, atlas.sheet, _target, _pictures, _webEffort);
+        _runDigest.notePicture(sheet.picture, atlas.sheet.width, atlas.sheet.height);
         noteIfLater(firstFrameIndex(sheet), sheet.picture, sheet.pictureStage,
                     std::pair(atlas.sheet.width, atlas.sheet.height));
         // The property list names its picture relative to its own folder.
@@ -232,6 +242,7 @@ private:
     std::vector<art::Picture> _frames; // by manifest index; filled for frames only
     std::vector<ContactItem> _contact; // by manifest index; filled for pictures only
     std::atomic<std::size_t> _filesWritten = 0;
+    RunDigest _runDigest;
     std::mutex _laterMutex;
     // By (is a picture, manifest index): the order the page fetches them in.
     std::map<std::pair<bool, std::size_t>, std::pair<std::string, PictureSize>> _laterFiles;
@@ -252,6 +263,9 @@ BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target, PictureEn
     }
     if (result.errors.empty() && target == BakeTarget::Web) {
         result.errors = runInParallel({[&bakery] { bakery.writePagePlan(); }});
+    }
+    if (result.errors.empty()) {
+        result.errors = runInParallel({[&bakery] { bakery.writeRunDigest(); }});
     }
     result.filesWritten = bakery.filesWritten();
     return result;

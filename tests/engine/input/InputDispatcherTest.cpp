@@ -210,6 +210,13 @@ TEST_F(InputDispatcherTest,
     runFrames(1);
     EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 500)});
     EXPECT_EQ(ended, std::vector<Vec2>{Vec2(1030, 500)});
+
+    // The same mapping on its own, and a touch handed over in design units (a recorded one) as it is.
+    EXPECT_FALSE(input().locateTouch(eng::TouchPhase::Began, {100, 500}));
+    EXPECT_EQ(input().locateTouch(eng::TouchPhase::Ended, {100, 500}), Vec2(-70, 290));
+    input().queueTouchAt(eng::TouchPhase::Began, 4, {12.25f, 7});
+    runFrames(1);
+    EXPECT_EQ(began.back(), Vec2(12.25f, 7));
 }
 
 TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {

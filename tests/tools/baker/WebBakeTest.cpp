@@ -6,6 +6,7 @@
 #include "tests/tools/baker/BakedAssets.h"
 #include "tools/baker/Bake.h"
 #include "tools/baker/output/WebPicture.h"
+#include "tools/baker/RunDigest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -137,6 +138,17 @@ TEST_F(WebBakeTest, ThePagePlanNamesTheLaterFilesWithTheirSizesAndTheIcons) {
     }
     EXPECT_EQ(plan.at("page").get<std::vector<std::string>>(), icons);
     EXPECT_FALSE(fs::exists(folder / baker::contactSheetName(0))) << "no contact sheets in a page";
+}
+
+} // namespace
+
+namespace {
+
+// The browser plays the desktop's replays: what decides a run is baked the same for both.
+TEST_F(WebBakeTest, TheRunDigestIsTheDesktopBakes) {
+    const std::string digest = baked::readFile(folder / baker::RunDigest::FILE_NAME);
+    EXPECT_EQ(digest.size(), 17u);
+    EXPECT_EQ(digest, baked::readFile(fs::path(TAVOLINE_BAKED_ASSETS_DIR) / baker::RunDigest::FILE_NAME));
 }
 
 } // namespace
