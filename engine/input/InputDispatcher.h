@@ -11,7 +11,9 @@
 // listeners that claimed the touch.
 //
 // The dispatcher retains the nodes it serves, so a listener never outlives its node: a binding whose node
-// nobody else holds any more is dropped at the next input step, and the node dies then. Bindings survive a
+// nobody else holds any more is dropped at the next input step, and the node dies then. It watches the
+// nodes it holds (Ref::setWatchedForLastHolder), so an input step looks only at those whose count fell
+// to one since the last, not at every binding. Bindings survive a
 // node leaving the scene (with or without clean-up): a dialog that is removed and shown again keeps its
 // listeners, and a node that is not running hears nothing anyway.
 //
@@ -42,6 +44,7 @@ public:
     static InputDispatcher* getInstance();
 
     InputDispatcher();
+    ~InputDispatcher();
     InputDispatcher(const InputDispatcher&) = delete;
     InputDispatcher& operator=(const InputDispatcher&) = delete;
 
@@ -111,6 +114,9 @@ private:
     void cancelActiveTouches();
     void releaseKey(KeyCode key);
     void dropBindingsOfDeadNodes();
+    void stopWatching(Bindings& bindings);
+    // The last-holder handler: notes a node that only this dispatcher may hold now.
+    static void noteLastHolder(Ref& node);
 
     Bindings& bindingsFor(Node* node);
     template <class Listener>
@@ -126,6 +132,10 @@ private:
     std::vector<QueuedEvent> _queue;
     std::vector<QueuedEvent> _dispatching; // the events of the input step that runs; kept for its storage
     std::vector<Bindings> _dropped;        // the bindings an input step drops; kept for its storage
+    // Nodes whose count fell to one since the last input step, perhaps twice, perhaps unbound since: only
+    // looked up among the bindings, never followed. The second list is the one an input step walks.
+    std::vector<Node*> _lastHeld;
+    std::vector<Node*> _checking;
     int _holds = 0;
 };
 

@@ -63,8 +63,9 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
 public:
-    Bakery(fs::path output, BakeTarget target)
-        : _output(std::move(output)), _target(target), _manifest(assetManifest()) {
+    Bakery(fs::path output, BakeTarget target, PictureEncoding pictures, int webEffort)
+        : _output(std::move(output)), _target(target), _pictures(pictures), _webEffort(webEffort),
+          _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
         for (ScreenLayout& layout : screenLayouts()) {
@@ -180,7 +181,7 @@ private:
         art::Picture picture = drawEntry(entry);
         _contact[index] = {entry.name, pictureNote(picture, entry), contactThumbnail(picture)};
         if (isFileKind(entry.kind)) {
-            writePicture(_output, entry.name, picture, _target);
+            writePicture(_output, entry.name, picture, _target, _pictures, _webEffort);
             ++_filesWritten;
             _runDigest.notePicture(entry.name, picture.width, picture.height);
             noteIfLater(index, entry.name, entry.stage, std::pair(picture.width, picture.height));
@@ -201,7 +202,7 @@ private:
         if (atlas.sheet.width == 0) {
             throw std::runtime_error("the frames of " + sheet.plist + " do not fit one sheet");
         }
-        writePicture(_output, sheet.picture, atlas.sheet, _target);
+        writePicture(_output, sheet.picture, atlas.sheet, _target, _pictures, _webEffort);
         _runDigest.notePicture(sheet.picture, atlas.sheet.width, atlas.sheet.height);
         noteIfLater(firstFrameIndex(sheet), sheet.picture, sheet.pictureStage,
                     std::pair(atlas.sheet.width, atlas.sheet.height));
@@ -220,6 +221,7 @@ private:
         }
         const std::vector<art::Picture> sheets = contactSheets(items);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
+            // For people: always PNG.
             writePicture(_output, contactSheetName(i), sheets[i]);
             ++_filesWritten;
         }
@@ -233,6 +235,8 @@ private:
 
     fs::path _output;
     BakeTarget _target;
+    PictureEncoding _pictures; // the desktop's
+    int _webEffort;            // the browser's
     std::vector<ManifestEntry> _manifest;
     std::map<std::string, layout::Json> _layouts;
     std::vector<art::Picture> _frames; // by manifest index; filled for frames only
@@ -246,8 +250,9 @@ private:
 
 } // namespace
 
-BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target) {
-    Bakery bakery(outputFolder, target);
+BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target, PictureEncoding pictures,
+                      int webEffort) {
+    Bakery bakery(outputFolder, target, pictures, webEffort);
     BakeResult result;
     result.errors = bakery.missingProducers();
     if (result.errors.empty()) {

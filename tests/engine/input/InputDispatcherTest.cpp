@@ -270,6 +270,28 @@ TEST_F(InputDispatcherTest, ABoundNodeDiesOnceNothingElseHoldsIt) {
     EXPECT_EQ(eng::Ref::liveObjectCount(), baseline);
 }
 
+// The dispatcher hears of a node left to it whenever its last other holder lets go: a parent taking its
+// bound children with it, or a holder outside any scene. A node held again before the input step lives.
+TEST_F(InputDispatcherTest, BoundNodesLeftToTheDispatcherDieAtTheNextInputStepWhoeverLetGoLast) {
+    const std::int64_t baseline = eng::Ref::liveObjectCount();
+    Node* parent = addNode("parent", 0, false, false);
+    addNode("child", 0, true, true, parent);
+    eng::RefPtr<Node> kept(addNode("kept", 1, false, false));
+    kept->removeFromParent();
+    parent->removeFromParent();
+    runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline + 2) << "the parent and its child are gone";
+
+    Node* keptNode = kept.get();
+    kept.reset();
+    eng::RefPtr<Node> again(keptNode); // taken up again before the input step
+    runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline + 2) << "a node held again lives on";
+    again.reset();
+    runFrames(1);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline);
+}
+
 TEST_F(InputDispatcherTest, HeldInputCancelsHeldTouchesAndDropsNewOnes) {
     addNode("node", 0, true, true);
     touchDown({10, 10});

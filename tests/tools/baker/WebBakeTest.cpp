@@ -1,6 +1,8 @@
 // The browser's bake (asset_baker --target web): every picture is WebP with the desktop bake's pixels
 // (exactly, or near them for the photo-like backgrounds), and its page plan names exactly the files
-// the page fetches after its first frame, with the sizes their pictures have.
+// the page fetches after its first frame, with the sizes their pictures have. The bake takes the WebP
+// encoder's lowest lossless effort: every effort keeps the same pixels, and the highest, the web build's,
+// takes twenty times as long.
 #include "tests/tools/baker/BakedAssets.h"
 #include "tools/baker/Bake.h"
 #include "tools/baker/output/WebPicture.h"
@@ -21,8 +23,9 @@ protected:
     static void SetUpTestSuite() {
         folder = fs::temp_directory_path() / ("tavoline-web-bake-" + std::to_string(::getpid()));
         fs::remove_all(folder);
-        const std::string command = std::string("\"") + TAVOLINE_ASSET_BAKER + "\" --target web \"" +
-                                    folder.string() + "\" > /dev/null";
+        const std::string command =
+            std::string("\"") + TAVOLINE_ASSET_BAKER + "\" --target web --web-effort " +
+            std::to_string(baker::QUICKEST_WEB_EFFORT) + " \"" + folder.string() + "\" > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     static void TearDownTestSuite() { fs::remove_all(folder); }
