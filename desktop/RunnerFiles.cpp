@@ -1,5 +1,8 @@
 #include "desktop/RunnerFiles.h"
 
+#include "app/AssetsFolder.h"
+
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,10 +78,35 @@ std::string checkDataFolder(const std::string& folder) {
     return why.empty() ? why : failure("--data-dir", folder, "takes no saved data (" + why + ")");
 }
 
+// The atlases and layouts the game's screens are built from. A folder holding none of them is not the
+// game's assets (a wrong path); one lacking only some is a damaged tree, which the game plays on, each
+// missing file logged with its fallback.
+constexpr std::array GAME_FILES = {"hero.plist",   "sprite.plist", "boss.plist",      "CoverUI.json",
+                                   "bgLayer.json", "HelpUI.json",  "RankListUI.json", "shopLayer.json",
+                                   "PauseUI.json", "OverUI.json",  "reviveLayer.json"};
+
+std::string checkAssetsFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return {};
+    }
+    if (const std::string why = whyAssetsFolderUnusable(folder); !why.empty()) {
+        return failure("--assets", folder, why);
+    }
+    std::error_code error;
+    for (const char* name : GAME_FILES) {
+        if (fs::exists(fs::path(folder) / name, error)) {
+            return {};
+        }
+    }
+    return failure("--assets", folder,
+                   "holds none of the game's files (hero.plist, CoverUI.json and the others)");
+}
+
 } // namespace
 
 std::string checkRunnerFiles(const RunnerOptions& options) {
     std::vector<std::string> problems = {
+        checkAssetsFolder(options.assetsDir),
         checkInput(options.inputFile),
         options.traceFile == STANDARD_OUTPUT ? std::string() : checkOutput("--trace", options.traceFile),
         checkOutput("--events", options.eventsFile),

@@ -18,8 +18,9 @@ extern "C" {
 #endif
 
 // Starts the game: assets are read from `assetsFolder`, saved data lives in `dataFolder`, and the surface
-// is `width` x `height` pixels. Returns 1 when the game is running, 0 when it could not start (the
-// reason is logged); then no other call may follow but tavoline_shutdown.
+// is `width` x `height` pixels. Returns 1 when the game is running, 0 when it could not start (one log
+// line says why: an assets folder that is missing or cannot be read, a surface without pixels, no way to
+// draw); then no other call may follow but tavoline_shutdown.
 TAVOLINE_EXPORT int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, int height);
 // Runs one frame: timers and actions step, the running scene is drawn.
 TAVOLINE_EXPORT void tavoline_frame(void);
