@@ -29,7 +29,7 @@ struct TavolineHost {
     // "info": an advert may show now; `moment` is a TavolineAdvertMoment.
     void (*show_advert)(void* context, int moment);
     // "backButtonClicked": the player leaves the game (the cover's back key or exit button); the host
-    // ends its frame loop and calls tavoline_shutdown.
+    // ends its frame loop, and calls tavoline_shutdown once this call has returned.
     void (*leave_game)(void* context);
 
     // "showApp": open the host's promotion page named `page` ("VDX_APP").
