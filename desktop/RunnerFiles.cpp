@@ -1,10 +1,12 @@
 #include "desktop/RunnerFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace desktop {
 
@@ -38,9 +40,6 @@ std::string whyNotWritable(const std::string& path) {
 }
 
 std::string checkOutput(const char* option, const std::string& path) {
-    if (path.empty()) {
-        return {};
-    }
     const std::string why = whyNotWritable(path);
     return why.empty() ? why : failure(option, path, "cannot be written (" + why + ")");
 }
@@ -75,20 +74,57 @@ std::string checkDataFolder(const std::string& folder) {
     return why.empty() ? why : failure("--data-dir", folder, "takes no saved data (" + why + ")");
 }
 
+// An option that writes a file, with the file it names.
+struct Output {
+    const char* option;
+    std::string path;
+};
+
+std::vector<Output> outputsOf(const RunnerOptions& options) {
+    std::vector<Output> outputs = {
+        {"--trace", options.traceFile == STANDARD_OUTPUT ? std::string() : options.traceFile},
+        {"--events", options.eventsFile},
+        {"--record-input", options.recordInputFile},
+        {"--timings", options.timingsFile},
+    };
+    for (const ScreenshotRequest& screenshot : options.screenshots) {
+        outputs.push_back({"--screenshot", screenshot.file});
+    }
+    std::erase_if(outputs, [](const Output& output) { return output.path.empty(); });
+    return outputs;
+}
+
+// Two outputs written into one file would interleave into something neither reader can take, so a file
+// named twice, under any spelling of its path, is refused.
+std::string checkOutputsApart(const std::vector<Output>& outputs) {
+    std::vector<fs::path> seen;
+    for (const Output& output : outputs) {
+        std::error_code ignored;
+        const fs::path resolved = fs::weakly_canonical(fs::absolute(output.path, ignored), ignored);
+        const auto same = std::find(seen.begin(), seen.end(), resolved);
+        if (same != seen.end()) {
+            const Output& first = outputs[static_cast<std::size_t>(same - seen.begin())];
+            return failure(output.option, output.path,
+                           "is also named for " + std::string(first.option) +
+                               ": each output needs a file of its own");
+        }
+        seen.push_back(resolved);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string checkRunnerFiles(const RunnerOptions& options) {
+    const std::vector<Output> outputs = outputsOf(options);
     std::vector<std::string> problems = {
         checkInput(options.inputFile),
-        options.traceFile == STANDARD_OUTPUT ? std::string() : checkOutput("--trace", options.traceFile),
-        checkOutput("--events", options.eventsFile),
-        checkOutput("--record-input", options.recordInputFile),
-        checkOutput("--timings", options.timingsFile),
-        checkDataFolder(options.dataDir),
+        checkOutputsApart(outputs),
     };
-    for (const ScreenshotRequest& screenshot : options.screenshots) {
-        problems.push_back(checkOutput("--screenshot", screenshot.file));
+    for (const Output& output : outputs) {
+        problems.push_back(checkOutput(output.option, output.path));
     }
+    problems.push_back(checkDataFolder(options.dataDir));
     for (const std::string& problem : problems) {
         if (!problem.empty()) {
             return problem;
