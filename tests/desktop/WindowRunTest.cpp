@@ -63,6 +63,44 @@ bool noWindowOpened(const testsupport::TemporaryFolder& work) {
     return work.read("log.txt").find("cannot open the window") != std::string::npos;
 }
 
+// An X display number no server on this machine answers.
+std::string deadDisplay() {
+    for (int number = 5000;; ++number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!std::filesystem::exists(socket) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+            return ":" + std::to_string(number);
+        }
+    }
+}
+
+// Without a window to show, the run leaves at once and says which display it could not use, or that none
+// is named, and that --headless plays without one.
+TEST(WindowRunTest, AWindowWithoutADisplaySaysWhichDisplayFailed) {
+    const std::string dead = deadDisplay();
+    struct Case {
+        const char* name;
+        std::string launcher;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"none named", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY",
+         "neither DISPLAY nor WAYLAND_DISPLAY"},
+        {"a display no server answers", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + dead,
+         "cannot open the display named by DISPLAY=" + dead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TemporaryFolder work;
+        const int status = runInWindow({work, {"--frames", "5"}, c.launcher.c_str()});
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string log = work.read("log.txt");
+        EXPECT_NE(log.find(c.said), std::string::npos) << log;
+        EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+    }
+}
+
 TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun) {
     if (!virtualDisplayWorks()) {
         GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
