@@ -76,7 +76,7 @@ bool WindowLoop::step() {
     const double elapsed =
         static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
-    if (_events.isMinimised()) {
+    if (isMinimised()) {
         // Nothing runs while minimised, and nothing is owed when the window comes back.
         _clock.reset();
         return !_quitAsked;
@@ -110,6 +110,17 @@ bool WindowLoop::obey(RunnerCommand command) {
     return true;
 }
 
+void WindowLoop::noteScriptedMinimise(const ScriptedEvent& scripted) {
+    if (scripted.kind != ScriptedEvent::Kind::WINDOW) {
+        return;
+    }
+    if (scripted.change == WindowChange::MINIMISE) {
+        _minimisedByScript = true;
+    } else if (scripted.change == WindowChange::RESTORE) {
+        _minimisedByScript = false;
+    }
+}
+
 // One tick: the script's events due, the frame, its record. A tick the loop catches up on after a stall
 // is not drawn, unless a screenshot wants it or it is the last the run plays: the picture left on screen
 // is always the last frame's. False when the run should leave.
@@ -117,6 +128,7 @@ bool WindowLoop::tick(bool catchingUp) {
     const std::uint64_t frame = _ticks + 1;
     for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
         _recorder.recordDelivered(scripted);
+        noteScriptedMinimise(scripted);
         for (const SDL_Event& event : windowEventsFor(scripted, _window)) {
             if (!obey(_events.handle(event))) {
                 return false;

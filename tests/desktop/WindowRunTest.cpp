@@ -144,6 +144,37 @@ TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun
     EXPECT_GT(colours.size(), 50u) << "the capture shows the run, not an empty frame";
 }
 
+// A script that minimises the window reaches its own restore: the game stops (paused behind its dialog)
+// while the script's frames go on, and plays again once restored and resumed. Before, the loop waited for
+// a window system's restore that a scripted minimise never sends, and the run never ended.
+TEST(WindowRunTest, AScriptedMinimiseReachesTheScriptsRestore) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    constexpr int MINIMISE = 60, RESTORE = 100, RESUME = 110, FRAMES = 150;
+    testsupport::TemporaryFolder work;
+    work.write("input.txt", std::to_string(MINIMISE) + " window minimise\n" + std::to_string(RESTORE) +
+                                " window restore\n" + std::to_string(RESUME) + " key pause\n");
+    // A hang fails the case instead of the suite.
+    const std::string launcher = std::string("timeout -k 5 120 ") + LAUNCHER;
+    const int status = runInWindow({work,
+                                    {"--frames", std::to_string(FRAMES), "--input", work.file("input.txt"),
+                                     "--trace", work.file("trace.jsonl")},
+                                    launcher.c_str()});
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(work.file("trace.jsonl"));
+    ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
+    const auto dialog = [&](int frame) { return trace.at(frame - 1)["dialog"].get<std::string>(); };
+    EXPECT_EQ(dialog(MINIMISE - 1), "");
+    EXPECT_EQ(dialog(MINIMISE), "pause") << "minimised, the run pauses";
+    EXPECT_EQ(dialog(RESTORE), "pause") << "restored, it waits for the player";
+    EXPECT_EQ(dialog(RESUME), "") << "P resumes";
+    EXPECT_GT(trace.back()["score"].get<int>(), trace.at(RESUME - 1)["score"].get<int>()) << "and it plays";
+}
+
 // A resized window shows the same run scaled to fit, and its HUD's buttons answer clicks where they show;
 // losing the focus pauses the run, P resumes it, and the focus keys work the pause dialog. The window's
 // size is remembered in the data folder and comes back, under its title, at the next start.
