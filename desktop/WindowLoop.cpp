@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/EmbeddingOptions.h"
 #include "desktop/ScriptedWindowEvents.h"
+#include "desktop/WindowPixels.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
@@ -47,11 +48,9 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
     embedding.savedDataWritten = std::move(savedDataWritten);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
-                       height) == 0) {
+    const SurfaceSize pixels = windowPixelSize(window);
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
+                       pixels.width, pixels.height) == 0) {
         eng::logError("desktop: the game did not start");
         return false;
     }
@@ -72,6 +71,7 @@ bool WindowLoop::step() {
             return false;
         }
     }
+    _events.followSticks();
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed =
         static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
