@@ -157,6 +157,10 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
         options.recordInputFile = value;
         return !value.empty();
     }
+    if (name == "--replay") {
+        options.replayFile = value;
+        return !value.empty();
+    }
     if (name == "--skill") {
         const std::optional<bot::BotSkill> skill = bot::parseBotSkill(value);
         autoplayGoals(options).skill = skill.value_or(bot::BotSkill::GOOD);
@@ -224,6 +228,9 @@ constexpr Option OPTIONS[] = {
      "write the run's events (kills, hurts, stages, dialogs), one JSON object a frame on which something "
      "happens"},
     {"--record-input", "FILE", "write every event delivered as an input script"},
+    {"--replay", "FILE",
+     "play a replay (a best run's, from the folder \"replays\" beside the saved data) in place of the first "
+     "scene; headless, exit 1 when its run does not end in its frame with its score"},
     {"--autoplay", "",
      "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
      "unless --frames says otherwise)"},
@@ -320,6 +327,14 @@ std::string applyOption(const Option& option, std::string_view value, RunnerOpti
     return {};
 }
 
+// What is wrong with --replay's company, or nothing: a replay plays its own inputs.
+std::string checkReplay(const RunnerOptions& options) {
+    if (!options.replayFile.empty() && (options.autoplay || !options.inputFile.empty())) {
+        return "--replay plays the recorded run's own inputs: it takes no --input and no --autoplay";
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
@@ -360,6 +375,9 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
         }
     }
     error = checkAutoplay(options, autoplayAsked);
+    if (error.empty()) {
+        error = checkReplay(options);
+    }
     if (!error.empty()) {
         return std::nullopt;
     }
@@ -382,7 +400,7 @@ std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* arg
 }
 
 std::optional<std::uint64_t> lastFrame(const RunnerOptions& options) {
-    if (options.frames || !options.headless) {
+    if (options.frames || !options.headless || !options.replayFile.empty()) {
         return options.frames;
     }
     return options.autoplay ? AUTOPLAY_FRAMES : HEADLESS_FRAMES;

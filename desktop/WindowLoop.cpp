@@ -39,8 +39,10 @@ void saveScreenshot(const std::string& dataFolder) {
 } // namespace
 
 bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
-                       const RunConditions& conditions, std::function<void()> savedDataWritten) {
+                       const RunConditions& conditions, std::optional<Replay> replay,
+                       std::function<void()> savedDataWritten) {
     EmbeddingOptions embedding;
+    embedding.replay = std::move(replay);
     embedding.renderer = RendererChoice::WINDOW;
     embedding.window = window;
     embedding.audio = AudioChoice::MIXER;

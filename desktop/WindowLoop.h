@@ -3,6 +3,7 @@
 // with the input script's events due, the frame and its record. The desktop runner calls step() in a
 // loop of its own and sleeps between; the browser calls it once an animation frame.
 
+#include "data/Replay.h"
 #include "desktop/FrameClock.h"
 #include "desktop/FullScreenSwitch.h"
 #include "desktop/InputScript.h"
@@ -23,11 +24,12 @@ class Host;
 namespace desktop {
 
 // Starts the game in `window` at its size: drawn into it, with the audio device, `host` answering (both
-// borrowed for the game's life), the first scene and the folders the options and conditions give.
-// `savedDataWritten` is called after every flush that wrote the saved data. False when the game did not
-// start (logged).
+// borrowed for the game's life), the first scene and the folders the options and conditions give, or the
+// replay `replay` (desktop/ReplayRun.h) in place of the first scene. `savedDataWritten` is called after
+// every flush that wrote the saved data. False when the game did not start (logged).
 bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
-                       const RunConditions& conditions, std::function<void()> savedDataWritten = {});
+                       const RunConditions& conditions, std::optional<Replay> replay = std::nullopt,
+                       std::function<void()> savedDataWritten = {});
 
 class WindowLoop {
 public:

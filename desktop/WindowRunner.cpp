@@ -2,6 +2,7 @@
 
 #include "app/EmbeddingOptions.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/ReplayRun.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
@@ -125,6 +126,14 @@ int runInWindow(const RunnerOptions& options) {
     int status = 0;
     {
         RunConditions conditions(options);
+        std::optional<Replay> replay;
+        if (!options.replayFile.empty()) {
+            replay = loadReplay(options.replayFile, conditions.assetsFolder());
+            if (!replay) {
+                SDL_Quit();
+                return 1;
+            }
+        }
         const WindowPlacement placement = placementFor(options, conditions);
         SDL_Window* window = openWindow(placement);
         if (window == nullptr) {
@@ -141,7 +150,7 @@ int runInWindow(const RunnerOptions& options) {
         }
         bool quitAsked = false;
         platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
-        if (!startGameInWindow(window, host, options, conditions)) {
+        if (!startGameInWindow(window, host, options, conditions, std::move(replay))) {
             status = 1;
         } else {
             recorder.notePhase("started");

@@ -7,6 +7,7 @@
 // window's loop does.
 
 #include "desktop/DesktopHost.h"
+#include "desktop/ReplayRun.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
@@ -77,7 +78,13 @@ public:
             eng::logError("web: cannot open the window on the canvas: %s", SDL_GetError());
             return false;
         }
-        if (!desktop::startGameInWindow(_window, _host, _options, _conditions, web::storeSavedData)) {
+        // A replay the player opened that cannot play has said why in the console; the game starts as usual.
+        std::optional<Replay> replay;
+        if (!_options.replayFile.empty()) {
+            replay = desktop::loadReplay(_options.replayFile, _conditions.assetsFolder());
+        }
+        if (!desktop::startGameInWindow(_window, _host, _options, _conditions, std::move(replay),
+                                        web::storeSavedData)) {
             return false;
         }
         _started = true;

@@ -96,6 +96,9 @@ TEST(RunnerOptionsTest, TakesAValueAsTheNextWordOrAfterAnEquals) {
     ASSERT_TRUE(shots) << error;
     ASSERT_EQ(shots->screenshots.size(), 2u);
     EXPECT_EQ(shots->screenshots[0].frame, 3u);
+    const auto replay = parse({"--headless", "--replay=best.replay"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replayFile, "best.replay");
 }
 
 // A refused value is one line that names the option, what it was given and what it takes.
@@ -141,6 +144,8 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"negative revives", {"--headless", "--autoplay", "--revives", "-1"}},
         {"unknown item", {"--headless", "--autoplay", "--buy", "swords=1"}},
         {"item without a count", {"--headless", "--autoplay", "--buy", "books"}},
+        {"replay and a script", {"--replay", "best.replay", "--input", "a.txt"}},
+        {"replay and the bot", {"--headless", "--autoplay", "--replay", "best.replay"}},
         {"a day the month lacks", {"--date", "2024-02-30"}},
         {"a day of a year with no leap day", {"--date", "2023-02-29"}},
         {"a negative hour", {"--time", "-1:00:00"}},
@@ -160,6 +165,7 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"a second frame count", {"--frames", "5", "--frames", "5"}},
         {"a second trace", {"--trace", "a.jsonl", "--trace", "b.jsonl"}},
         {"a host option twice", {"--open-day=0", "--open-day", "0"}},
+        {"a second replay", {"--replay=a.replay", "--replay", "b.replay"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -414,4 +414,46 @@ TEST(WindowRunTest, AWindowSessionKeepsTheScrambleKeyAndEveryCountOfTheNextStart
     EXPECT_EQ(trace[0]["feathers"], 3);
 }
 
+// A run played in the window by its own events (clicks and keys through the window's event handling) keeps
+// its replay with its score; played headless, the replay writes the run's own lines of the window's trace
+// byte for byte: the window's frames follow the clock, but its run's frames do not.
+TEST(WindowRunTest, ARunPlayedInTheWindowReplaysHeadlessToItsOwnTrace) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    testsupport::TemporaryFolder work;
+    // Clicks and Space make her jump until she runs into something (at frame 589 of this seed); then a
+    // click on the revive dialog's give-up button ends the run, wherever her death fell.
+    constexpr int FRAMES = 700;
+    std::string script = "20 tap 640 300\n90 key jump\n150 tap 300 400\n";
+    for (int frame = 200; frame < FRAMES; frame += 30) {
+        script += std::to_string(frame) + " tap 480 185\n";
+    }
+    work.write("input.txt", script);
+    const int status = testsupport::runRunner(
+        {"--start", "run", "--frames", std::to_string(FRAMES), "--seed", "3", "--date", "2024-03-02",
+         "--assets", TAVOLINE_BAKED_ASSETS_DIR, "--data-dir", work.file("data"), "--input",
+         work.file("input.txt"), "--trace", work.file("window.jsonl")},
+        work.file("log.txt"), LAUNCHER);
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    std::vector<std::string> replays;
+    for (const auto& file : std::filesystem::directory_iterator(work.file("data/replays"))) {
+        replays.push_back(file.path().string());
+    }
+    ASSERT_EQ(replays.size(), 1u) << "the run ended and made the list";
+
+    ASSERT_EQ(testsupport::runRunner({"--headless", "--replay", replays.front(), "--assets",
+                                      TAVOLINE_BAKED_ASSETS_DIR, "--trace", work.file("replayed.jsonl")},
+                                     work.file("replayed.log")),
+              0)
+        << work.read("replayed.log");
+    const std::vector<std::string> replayed = testsupport::readLines(work.file("replayed.jsonl"));
+    ASSERT_FALSE(replayed.empty());
+    EXPECT_EQ(replayed,
+              testsupport::runLinesOf(testsupport::readLines(work.file("window.jsonl")), replayed.size()));
+}
+
 } // namespace

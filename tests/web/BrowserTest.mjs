@@ -45,6 +45,8 @@ const SETTLING_FRAMES = 18;
 const PIXEL_TOLERANCE = 16;
 const DIFFERING_SHARE = 0.005;
 const NEW_PLAYER_COINS = 900000;
+// The bot's run whose replay the page plays: a short one.
+const REPLAYED_SEED = 5;
 // The standard gamepad's buttons by position.
 const PAD_A = 0;
 const PAD_DOWN = 13;
@@ -517,6 +519,28 @@ describe('the game in a headless browser', () => {
   // calls and the browser's own work on that thread), the page's process, and the whole browser, whose GPU
   // process draws WebGL in software here. No trace, whose lines cost their own; the frames counted are
   // the page's main-loop steps (emscripten's counter), from a warmed-up run to its held frame.
+  // A desktop run's replay, opened by the player in the page (?replay=), plays there as the desktop's headless
+  // runner plays it: the page's trace is the headless replay's, byte for byte.
+  test('a replay the player opens plays in the page as it plays headless', async () => {
+    const folder = mkdtempSync(join(scratch, 'replay-'));
+    execFileSync(RUNNER, ['--headless', '--autoplay', '--skill', 'novice', '--seed', String(REPLAYED_SEED),
+      '--data-dir', join(folder, 'data')], { stdio: ['ignore', 'ignore', 'inherit'] });
+    const replays = readdirSync(join(folder, 'data', 'replays'));
+    assert.equal(replays.length, 1, 'the bot\'s run made the rank list and kept its replay');
+    const replay = join(folder, 'data', 'replays', replays[0]);
+    const trace = join(folder, 'replayed.jsonl');
+    execFileSync(RUNNER, ['--headless', '--replay', replay, '--trace', trace], { stdio: ['ignore', 'ignore', 'inherit'] });
+    const expected = readFileSync(trace, 'utf8').trimEnd().split('\n');
+
+    const { game, context } = await openPage('replay=&trace=-');
+    const chooser = await game.page.waitForSelector('#replay-file', { visible: true });
+    await chooser.uploadFile(replay);
+    await game.until(`the replay's ${expected.length} frames`, () => game.trace.length >= expected.length);
+    assert.deepEqual(game.trace.slice(0, expected.length).map((entry) => entry.line), expected,
+      'the page\'s trace is the headless replay\'s, byte for byte');
+    await context.close();
+  });
+
   test('a run without its trace plays to the frame asked, its CPU time a frame measured', async () => {
     const WARM_UP_STEPS = 60;
     const FRAMES = 300;
