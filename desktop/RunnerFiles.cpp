@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -74,14 +75,23 @@ std::string checkDataFolder(const std::string& folder) {
     return why.empty() ? why : failure("--data-dir", folder, "takes no saved data (" + why + ")");
 }
 
-// An option that writes a file, with the file it names.
-struct Output {
+// An option with the file it names.
+struct NamedFile {
     const char* option;
     std::string path;
 };
 
-std::vector<Output> outputsOf(const RunnerOptions& options) {
-    std::vector<Output> outputs = {
+std::vector<NamedFile> named(std::vector<NamedFile> files) {
+    std::erase_if(files, [](const NamedFile& file) { return file.path.empty(); });
+    return files;
+}
+
+std::vector<NamedFile> inputsOf(const RunnerOptions& options) {
+    return named({{"--input", options.inputFile}, {"--replay", options.replayFile}});
+}
+
+std::vector<NamedFile> outputsOf(const RunnerOptions& options) {
+    std::vector<NamedFile> outputs = {
         {"--trace", options.traceFile == STANDARD_OUTPUT ? std::string() : options.traceFile},
         {"--events", options.eventsFile},
         {"--record-input", options.recordInputFile},
@@ -90,25 +100,32 @@ std::vector<Output> outputsOf(const RunnerOptions& options) {
     for (const ScreenshotRequest& screenshot : options.screenshots) {
         outputs.push_back({"--screenshot", screenshot.file});
     }
-    std::erase_if(outputs, [](const Output& output) { return output.path.empty(); });
-    return outputs;
+    return named(std::move(outputs));
 }
 
-// Two outputs written into one file would interleave into something neither reader can take, so a file
-// named twice, under any spelling of its path, is refused.
-std::string checkOutputsApart(const std::vector<Output>& outputs) {
-    std::vector<fs::path> seen;
-    for (const Output& output : outputs) {
+// Two outputs written into one file would interleave into something neither reader can take, and an
+// output over an input would destroy it (a script, a best run's replay) before it is read: a file an output
+// names, under any spelling of its path, is refused when another option names it too.
+std::string checkOutputsApart(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs) {
+    const auto resolved = [](const std::string& path) {
         std::error_code ignored;
-        const fs::path resolved = fs::weakly_canonical(fs::absolute(output.path, ignored), ignored);
-        const auto same = std::find(seen.begin(), seen.end(), resolved);
-        if (same != seen.end()) {
-            const Output& first = outputs[static_cast<std::size_t>(same - seen.begin())];
+        return fs::weakly_canonical(fs::absolute(path, ignored), ignored);
+    };
+    // Each file named so far, with the option that named it.
+    std::vector<std::pair<fs::path, const char*>> taken;
+    for (const NamedFile& input : inputs) {
+        taken.emplace_back(resolved(input.path), input.option);
+    }
+    for (const NamedFile& output : outputs) {
+        const fs::path path = resolved(output.path);
+        const auto same = std::find_if(taken.begin(), taken.end(),
+                                       [&path](const auto& file) { return file.first == path; });
+        if (same != taken.end()) {
             return failure(output.option, output.path,
-                           "is also named for " + std::string(first.option) +
-                               ": each output needs a file of its own");
+                           "is also named for " + std::string(same->second) +
+                               ": an output needs a file of its own");
         }
-        seen.push_back(resolved);
+        taken.emplace_back(path, output.option);
     }
     return {};
 }
@@ -116,12 +133,12 @@ std::string checkOutputsApart(const std::vector<Output>& outputs) {
 } // namespace
 
 std::string checkRunnerFiles(const RunnerOptions& options) {
-    const std::vector<Output> outputs = outputsOf(options);
+    const std::vector<NamedFile> outputs = outputsOf(options);
     std::vector<std::string> problems = {
         checkInput(options.inputFile),
-        checkOutputsApart(outputs),
+        checkOutputsApart(inputsOf(options), outputs),
     };
-    for (const Output& output : outputs) {
+    for (const NamedFile& output : outputs) {
         problems.push_back(checkOutput(output.option, output.path));
     }
     problems.push_back(checkDataFolder(options.dataDir));

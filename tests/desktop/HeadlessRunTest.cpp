@@ -147,6 +147,9 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
         {"one file for a screenshot and the timings",
          {"--screenshot", _work.file("s.png"), "--at", "1", "--timings", _work.file("s.png")},
          "--timings"},
+        {"an input record over its own script",
+         {"--input", _work.file("input.txt"), "--record-input", _work.path() + "/./input.txt"},
+         "--record-input"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
