@@ -77,6 +77,9 @@ std::string deadDisplay() {
 // Without a window to show, the run leaves at once and says which display it could not use, or that none
 // is named, and that --headless plays without one.
 TEST(WindowRunTest, AWindowWithoutADisplaySaysWhichDisplayFailed) {
+    // No driver asked for and no Wayland display; SDL's D-Bus client keeps an allocation, as LAUNCHER says.
+    constexpr const char* NO_DRIVER = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY";
+    constexpr const char* NO_LEAK_CHECK = " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
     const std::string dead = deadDisplay();
     struct Case {
         const char* name;
@@ -84,9 +87,9 @@ TEST(WindowRunTest, AWindowWithoutADisplaySaysWhichDisplayFailed) {
         std::string said;
     };
     const Case cases[] = {
-        {"none named", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY",
+        {"none named", std::string(NO_DRIVER) + " -u DISPLAY" + NO_LEAK_CHECK,
          "neither DISPLAY nor WAYLAND_DISPLAY"},
-        {"a display no server answers", "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + dead,
+        {"a display no server answers", std::string(NO_DRIVER) + " DISPLAY=" + dead + NO_LEAK_CHECK,
          "cannot open the display named by DISPLAY=" + dead},
     };
     for (const Case& c : cases) {
