@@ -1,8 +1,8 @@
 #pragma once
 // What the command line names on disk, checked before anything plays: the input script must be a file,
-// every output (trace, event log, input record, timings, screenshots) must take bytes, and the data
-// folder must take a file. A run that could not write what it was asked for would otherwise play on and
-// leave nothing behind.
+// every output (trace, event log, input record, timings, screenshots) must take bytes in a file no other
+// option names (an input, the script or the replay, included), and the data folder must take a file. A run
+// that could not write what it was asked for would otherwise play on and leave nothing behind.
 
 #include "desktop/RunnerOptions.h"
 
