@@ -1,9 +1,11 @@
 #include "app/AppDelegate.h"
 
+#include "app/InputRouter.h"
 #include "app/SavingNotices.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "frontend/CoverScene.h"
+#include "frontend/ReplayWatching.h"
 #include "frontend/ShopScene.h"
 #include "hud/DialogLayout.h"
 #include "run/NewGameSession.h"
@@ -17,6 +19,8 @@ eng::Scene* createFirstScene(StartScene start) {
         return CoverScene::create();
     case StartScene::RUN:
         return newGameSession();
+    case StartScene::BLANK:
+        return eng::Scene::create();
     }
     return nullptr;
 }
@@ -33,6 +37,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The run's dialogs lead back to the front end through these.
     RunExits::setCoverMaker([] { return CoverScene::create(); });
     RunExits::setShopMaker([] { return ShopScene::create(); });
+    ReplayWatching::setWatcher([](Replay replay) {
+        if (InputRouter* router = InputRouter::current()) {
+            router->watch(std::move(replay), ReplayWatch::Look::SHOWN);
+        }
+    });
     // What becomes of the player's progress is told over every screen.
     director->setOverlay(SavingNotices::create());
     eng::Scene* first = createFirstScene(_start);

@@ -11,6 +11,8 @@ enum class StartScene {
     COVER,
     // Straight into a game session, skipping the front end (tests, the headless runner).
     RUN,
+    // A blank scene, for a replay's session to replace in the first frame.
+    BLANK,
 };
 
 class AppDelegate {

@@ -5,40 +5,42 @@
 #include "platform/Embedding.h"
 
 #include "app/AppDelegate.h"
+#include "app/AssetsFolder.h"
 #include "app/EmbeddingOptions.h"
 #include "app/GameServices.h"
+#include "app/InputRouter.h"
 #include "app/RunningScene.h"
 #include "data/SoundSetting.h"
 #include "engine/backends/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/services/SettingsStore.h"
-#include "engine/ui/KeyFocus.h"
 #include "frontend/BaseUIScene.h"
 
 #include <memory>
 
 namespace {
 
-// A started game: the services it runs on and the delegate that launched its first scene.
+// A started game: the services it runs on, the router every input and frame passes (which hears of the
+// first scene's run, so it is there before the delegate launches it), and the delegate that launched its
+// first scene: a blank one for a replay to replace.
 struct StartedGame {
     StartedGame(const EmbeddingOptions& options, const char* assetsFolder, const char* dataFolder, int width,
                 int height)
-        : services(options, assetsFolder, dataFolder, width, height), delegate(options.start) {
+        : services(options, assetsFolder, dataFolder, width, height),
+          delegate(options.replay ? StartScene::BLANK : options.start) {
         // No frame waits for the disk: the store's own thread writes the saved data (settleSaves).
         eng::SettingsStore::getInstance().writeInBackground(true);
     }
 
     GameServices services;
+    InputRouter router;
     AppDelegate delegate;
 };
 
 // The embedding's one piece of state, since its C entry points carry none: the game from a successful start
 // to the shutdown. Calls that come before, or after the shutdown, find no game and do nothing.
 std::unique_ptr<StartedGame> game;
-
-eng::InputDispatcher& input() { return *eng::InputDispatcher::getInstance(); }
 
 bool isRunning() { return game != nullptr; }
 
@@ -64,10 +66,20 @@ int startEmbedding(const EmbeddingOptions& options, const char* assetsFolder, co
         eng::logError("embedding: the surface must have pixels, got %d x %d", width, height);
         return 0;
     }
+    const std::string assets = assetsFolder != nullptr ? assetsFolder : "";
+    if (const std::string why = whyAssetsFolderUnusable(assets); !why.empty()) {
+        eng::logError("embedding: the assets folder \"%s\" %s: the game cannot start", assets.c_str(),
+                      why.c_str());
+        return 0;
+    }
     // A start that fails undoes what it touched as the half-made game goes.
-    auto started = std::make_unique<StartedGame>(options, assetsFolder, dataFolder, width, height);
+    auto started = std::make_unique<StartedGame>(options, assets.c_str(), dataFolder, width, height);
     if (!started->services.isReady() || !started->delegate.applicationDidFinishLaunching()) {
         return 0;
+    }
+    if (options.replay) {
+        started->router.watch(*options.replay,
+                              options.replayBare ? ReplayWatch::Look::BARE : ReplayWatch::Look::SHOWN);
     }
     game = std::move(started);
     return 1;
@@ -84,6 +96,24 @@ eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
         return {design.x, AppDelegate::DESIGN_HEIGHT - design.y};
     }
     return eng::Director::getInstance()->getScreenShape().toWindow(design);
+}
+
+bool watchEmbeddedReplay(Replay replay) {
+    if (!isRunning()) {
+        eng::logWarning("embedding: no game runs to watch a replay in");
+        return false;
+    }
+    game->router.watch(std::move(replay), ReplayWatch::Look::SHOWN);
+    return true;
+}
+
+bool embeddedReplayEndedAsRecorded(std::string& why) {
+    const ReplayWatch* watch = isRunning() ? game->router.watching() : nullptr;
+    if (watch == nullptr) {
+        why = "no replay was watched to its end";
+        return false;
+    }
+    return watch->endedAsRecorded(why);
 }
 
 bool saveEmbeddingScreenshot(const std::string& path) {
@@ -104,45 +134,45 @@ int tavoline_start(const char* assetsFolder, const char* dataFolder, int width, 
 
 void tavoline_frame(void) {
     if (isRunning()) {
-        eng::Director::getInstance()->drawFrame();
+        game->router.frame(true);
         settleSaves();
     }
 }
 
 void tavoline_catch_up_frame(void) {
     if (isRunning()) {
-        eng::Director::getInstance()->updateFrame();
+        game->router.frame(false);
         settleSaves();
     }
 }
 
 void tavoline_touch_began(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchBegan(id, {x, y});
+        game->router.touch(eng::TouchPhase::Began, id, {x, y});
     }
 }
 
 void tavoline_touch_moved(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchMoved(id, {x, y});
+        game->router.touch(eng::TouchPhase::Moved, id, {x, y});
     }
 }
 
 void tavoline_touch_ended(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchEnded(id, {x, y});
+        game->router.touch(eng::TouchPhase::Ended, id, {x, y});
     }
 }
 
 void tavoline_touch_cancelled(int id, float x, float y) {
     if (isRunning()) {
-        input().queueTouchCancelled(id, {x, y});
+        game->router.touch(eng::TouchPhase::Cancelled, id, {x, y});
     }
 }
 
 void tavoline_back_key(void) {
     if (isRunning()) {
-        input().queueKeyReleased(eng::KeyCode::Back);
+        game->router.backKey();
     }
 }
 
@@ -150,27 +180,16 @@ int tavoline_focus_move(int direction) {
     if (!isRunning()) {
         return 0;
     }
-    switch (direction) {
-    case TAVOLINE_FOCUS_LEFT:
-        return eng::KeyFocus::move(eng::FocusDirection::Left) ? 1 : 0;
-    case TAVOLINE_FOCUS_RIGHT:
-        return eng::KeyFocus::move(eng::FocusDirection::Right) ? 1 : 0;
-    case TAVOLINE_FOCUS_UP:
-        return eng::KeyFocus::move(eng::FocusDirection::Up) ? 1 : 0;
-    case TAVOLINE_FOCUS_DOWN:
-        return eng::KeyFocus::move(eng::FocusDirection::Down) ? 1 : 0;
-    default:
+    if (direction < TAVOLINE_FOCUS_LEFT || direction > TAVOLINE_FOCUS_DOWN) {
         eng::logWarning("embedding: tavoline_focus_move with unknown direction %d", direction);
         return 0;
     }
+    return game->router.focusMove(direction) ? 1 : 0;
 }
 
-int tavoline_focus_press(void) { return isRunning() && eng::KeyFocus::press() ? 1 : 0; }
+int tavoline_focus_press(void) { return isRunning() && game->router.focusPress() ? 1 : 0; }
 
-int tavoline_pause_key(void) {
-    GameScene* session = isRunning() ? RunningScene::session() : nullptr;
-    return session != nullptr && session->pauseOrResume() ? 1 : 0;
-}
+int tavoline_pause_key(void) { return isRunning() && game->router.pauseKey() ? 1 : 0; }
 
 int tavoline_sound_key(void) {
     if (!isRunning()) {
@@ -185,8 +204,8 @@ int tavoline_sound_key(void) {
 }
 
 void tavoline_attention_lost(void) {
-    if (GameScene* session = isRunning() ? RunningScene::sessionInPlay() : nullptr) {
-        session->DoPause();
+    if (isRunning()) {
+        game->router.attentionLost();
     }
 }
 

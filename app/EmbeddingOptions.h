@@ -6,9 +6,11 @@
 // loaded, and the cover first.
 
 #include "app/AppDelegate.h"
+#include "data/Replay.h"
 #include "engine/core/Geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -52,6 +54,10 @@ struct EmbeddingOptions {
     bool savesSettleEachFrame = false;
     // A testing aid: nothing can hurt the heroine, and the rest of the game plays as usual.
     bool invulnerable = false;
+    // A replay (checked by ReplayFile) to watch from the first frame, in place of the first scene; bare:
+    // nothing shows over its run and it plays at 1x (the headless check).
+    std::optional<Replay> replay;
+    bool replayBare = false;
 };
 
 // tavoline_start (platform/Embedding.h) with the options chosen: 1 when the game is running, 0 when it
@@ -68,3 +74,8 @@ eng::Vec2 designToSurfacePixels(eng::Vec2 design);
 // Saves what was drawn last as a PNG; false with one log line when nothing draws or the file cannot be
 // written.
 bool saveEmbeddingScreenshot(const std::string& path);
+// Watches `replay` (checked by ReplayFile) from the next frame, as the rank list's Watch button does;
+// false (logged) when the game does not run.
+bool watchEmbeddedReplay(Replay replay);
+// Whether the replay the game started with ended its run as recorded; `why` says how not.
+bool embeddedReplayEndedAsRecorded(std::string& why);

@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
 #include "app/EmbeddingBackends.h"
+#include "data/RunIdentity.h"
 #include "data/SpriteData.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -19,6 +20,7 @@ GameServices::GameServices(const EmbeddingOptions& options, const char* assetsFo
     SpriteData::purge();
     setSessionOptions({.invulnerable = options.invulnerable});
     eng::FileUtils::setAssetsRoot(assetsFolder != nullptr ? assetsFolder : "");
+    RunIdentity::readAssetsDigest();
     eng::SettingsStore::getInstance().open(dataFolder != nullptr ? dataFolder : "");
     eng::Director::getInstance()->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     _ready = installEmbeddingBackends(options, width, height);

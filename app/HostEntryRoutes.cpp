@@ -1,39 +1,29 @@
-// Where the host's pad keys and pad-help calls land: they act on whatever scene runs at that moment.
+// Where the host's pad keys and pad-help calls land: on their way into the game through the input router
+// (app/InputRouter.h), which records them in a run and keeps them from a watched replay. Before the game
+// starts through the embedding (a test's own scene) they act at once.
 
 #include "app/HostEntryRoutes.h"
 
-#include "app/PadKeys.h"
-#include "app/RunningScene.h"
-#include "frontend/CoverScene.h"
-#include "hud/ControlLayer.h"
-#include "run/MainLayer.h"
+#include "app/InputDelivery.h"
+#include "app/InputRouter.h"
+#include "platform/Embedding.h"
 
 void routePadKey(int key) {
-    // On the cover any key closes the pad help.
-    if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
-        cover->closeHelp();
-        return;
-    }
-    GameScene* session = RunningScene::sessionInPlay();
-    if (session == nullptr) {
-        return;
-    }
-    switch (key) {
-    case PAD_KEY_JUMP:
-        session->getMainLayer()->controlHero();
-        break;
-    case PAD_KEY_CALL_BOOK:
-        // The HUD counts the books and rests its button, so the key uses a book the way the button does.
-        session->getControlLayer()->doKillAll();
-        break;
-    default:
-        break;
+    if (InputRouter* router = InputRouter::current()) {
+        router->padKey(key);
+    } else {
+        InputDelivery::deliver({0, ReplayInput::PAD_KEY, key, {}});
     }
 }
 
 void routeShowHelp(int value) {
-    // Only the cover shows the pad help; on any other scene the call does nothing.
-    if (auto* cover = dynamic_cast<CoverScene*>(RunningScene::get())) {
-        cover->showHelp(value);
+    if (InputRouter* router = InputRouter::current()) {
+        router->showHelp(value);
+    } else {
+        InputDelivery::deliver({0, ReplayInput::SHOW_HELP, value, {}});
     }
 }
+
+extern "C" void tavoline_pad_key(int key) { routePadKey(key); }
+
+extern "C" void tavoline_show_pad_help(void) { routeShowHelp(0); }

@@ -10,7 +10,10 @@
 //
 // The steady state is a second run of the process, started as the player restarts: the first run loads
 // what a process loads once (each picture and sound at its first showing) and is the warm-up; its own
-// figure is printed too. The second run is measured whole, from its first frame to its last.
+// figure is printed too. The second run is measured whole, from its first frame to its last. The runs are
+// recorded as the embedding records every run (app/InputRouter.h): the inputs go through the input router,
+// which codes each into the replay's kept buffer; a second pair of runs, not recorded, shows what the
+// recording costs a frame.
 //
 // Each call book saves the player's data, as the game saves it: the frame hands the file's text to the
 // settings store's writer thread, which writes it to disk (a temporary file on this machine's disk, two
@@ -36,6 +39,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -76,9 +80,14 @@ double cpuSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void tap() {
+void tap(testsupport::RunScenario& run) {
     const eng::Size window = eng::Director::getInstance()->getFrameSize();
     const eng::Vec2 middle(window.width / 2, window.height / 2);
+    if (InputRouter* router = run.router()) {
+        router->touch(eng::TouchPhase::Began, 0, middle);
+        router->touch(eng::TouchPhase::Ended, 0, middle);
+        return;
+    }
     eng::InputDispatcher::getInstance()->queueTouchBegan(0, middle);
     eng::InputDispatcher::getInstance()->queueTouchEnded(0, middle);
 }
@@ -87,7 +96,7 @@ void tap() {
 void playFrame(testsupport::RunScenario& run, int frame, Tally& tally) {
     const int inRhythm = frame % (2 * JUMP_PERIOD);
     if (inRhythm == 0 || inRhythm == JUMP_PERIOD) {
-        tap();
+        tap(run);
         ++tally.jumps;
     } else if (inRhythm == DOUBLE_JUMP_AFTER) {
         routePadKey(PAD_KEY_JUMP);
@@ -134,6 +143,40 @@ Tally playRun(testsupport::RunScenario& run) {
 
 double perFrame(std::uint64_t count) { return static_cast<double>(count) / RUN_FRAMES; }
 
+// A scenario's two runs: the warm-up, then the measured one.
+struct Runs {
+    Tally first;
+    Tally second;
+    std::size_t recordedBytes = 0;
+    std::uint64_t recordedInputs = 0;
+    int stage = 0;
+    unsigned score = 0;
+};
+
+std::optional<Runs> playTwoRuns(testsupport::RunScenarioOptions options) {
+    testsupport::RunScenario run(options);
+    if (!run.session()) {
+        std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n",
+                     options.assetsFolder.c_str());
+        return std::nullopt;
+    }
+    Runs runs;
+    runs.first = playRun(run);
+    run.restart();
+    if (!run.session()) {
+        std::fprintf(stderr, "run_benchmark: the second session could not be built\n");
+        return std::nullopt;
+    }
+    runs.second = playRun(run);
+    if (const InputRouter* router = run.router()) {
+        runs.recordedBytes = router->recorder().recordedBytes();
+        runs.recordedInputs = router->recorder().recordedInputs();
+    }
+    runs.stage = static_cast<int>(run.world()->getGameStage());
+    runs.score = run.world()->getScore();
+    return runs;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,20 +195,20 @@ int main(int argc, char** argv) {
     options.invulnerable = true;
     options.recordSounds = false;
     options.beforeSession = storeCallBooks;
-    testsupport::RunScenario run(options);
-    if (!run.session()) {
-        std::fprintf(stderr, "run_benchmark: the game session could not be built from %s\n", assets.c_str());
+    // A process's first scenario plays slower than the next ones (what it loads once, caches it fills):
+    // a pair played first, and not counted, puts the recorded pair and the one not recorded on an even
+    // footing.
+    options.recordRun = false;
+    const std::optional<Runs> warmUp = playTwoRuns(options);
+    options.recordRun = true;
+    const std::optional<Runs> recorded = playTwoRuns(options);
+    options.recordRun = false;
+    const std::optional<Runs> unrecorded = playTwoRuns(options);
+    if (!warmUp || !recorded || !unrecorded) {
         return 1;
     }
-
-    const Tally first = playRun(run);
-    run.restart();
-    if (!run.session()) {
-        std::fprintf(stderr, "run_benchmark: the second session could not be built\n");
-        return 1;
-    }
-    const Tally second = playRun(run);
-
+    const Tally& first = recorded->first;
+    const Tally& second = recorded->second;
     std::printf("first run (the warm-up): %.3f heap allocations per frame (%llu in all)\n",
                 perFrame(first.allocations), static_cast<unsigned long long>(first.allocations));
     const double cpu = second.simulationSeconds + second.savingSeconds;
@@ -184,10 +227,13 @@ int main(int argc, char** argv) {
                 1000 * second.lastSaveWaitSeconds);
     std::printf("heap allocations per frame (steady state): %.3f (%llu in all)\n",
                 perFrame(second.allocations), static_cast<unsigned long long>(second.allocations));
-    MainLayer* world = run.world();
+    std::printf("recorded: %llu inputs in %zu bytes; the same run not recorded: %.0f frames per second of "
+                "the simulation's CPU time, %.3f s of wall time\n",
+                static_cast<unsigned long long>(recorded->recordedInputs), recorded->recordedBytes,
+                RUN_FRAMES / unrecorded->second.simulationSeconds, unrecorded->second.wallSeconds);
     std::printf("played: %d jump presses, %d call books; %d kills, %d super forms, %d boss shows; the run "
                 "ended in stage %d with a score of %u\n",
                 second.jumps, second.callBooks, second.kills, second.superForms, second.bossShows,
-                static_cast<int>(world->getGameStage()), world->getScore());
+                recorded->stage, recorded->score);
     return 0;
 }

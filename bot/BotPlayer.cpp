@@ -1,7 +1,5 @@
 #include "bot/BotPlayer.h"
 
-#include "bot/JumpPlanner.h"
-
 #include <algorithm>
 
 namespace bot {
@@ -110,16 +108,18 @@ void BotPlayer::jumpByPlan(std::uint64_t frame, const FieldView& view) {
     inputs.graceFrames = _graceUntil > frame ? static_cast<int>(_graceUntil - frame) : 0;
     inputs.things = _tracker.things();
     std::erase_if(_jumpKeys, [frame](std::uint64_t at) { return at <= frame; });
+    _pendingTaps.clear();
     for (std::uint64_t at : _jumpKeys) {
-        inputs.pendingTaps.push_back(static_cast<int>(at - frame));
+        _pendingTaps.push_back(static_cast<int>(at - frame));
     }
+    inputs.pendingTaps = _pendingTaps;
     // A tap on its way goes first: the hands give taps one after the other.
     std::uint64_t earliest = frame + static_cast<std::uint64_t>(_traits.reactionFrames) + 1;
     if (!_jumpKeys.empty()) {
         earliest = std::max(earliest, _jumpKeys.back() + 1);
     }
     inputs.firstTapFrame = static_cast<int>(earliest - frame);
-    const PlanVerdict verdict = choosePlan(inputs);
+    const PlanVerdict verdict = _planner.choose(inputs);
     if (verdict.tapNow) {
         const std::uint64_t at = earliest + slip();
         pressKey(at, BotAnswer::Kind::JUMP_KEY);
@@ -207,13 +207,12 @@ void BotPlayer::schedule(const BotAnswer& answer) {
     _queue.insert(later, answer);
 }
 
-std::vector<BotAnswer> BotPlayer::answersBefore(std::uint64_t frame) {
-    std::vector<BotAnswer> due;
-    while (!_queue.empty() && _queue.front().frame <= frame) {
-        due.push_back(_queue.front());
-        _queue.pop_front();
-    }
-    return due;
+std::span<const BotAnswer> BotPlayer::answersBefore(std::uint64_t frame) {
+    const auto later = std::find_if(_queue.begin(), _queue.end(),
+                                    [frame](const BotAnswer& queued) { return queued.frame > frame; });
+    _due.assign(_queue.begin(), later);
+    _queue.erase(_queue.begin(), later);
+    return _due;
 }
 
 } // namespace bot

@@ -17,10 +17,11 @@
 #include "bot/BotRandom.h"
 #include "bot/ButtonChoice.h"
 #include "bot/FieldTracker.h"
+#include "bot/JumpPlanner.h"
 #include "testing/FieldView.h"
 
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <vector>
 
 namespace bot {
@@ -31,8 +32,9 @@ public:
 
     // What the bot sees after `frame` has run; it may answer with events for later frames.
     void see(std::uint64_t frame, const FieldView& view);
-    // Its answers due before `frame` (those of earlier frames too), in order; each is handed out once.
-    std::vector<BotAnswer> answersBefore(std::uint64_t frame);
+    // Its answers due before `frame` (those of earlier frames too), in order; each is handed out once. The
+    // list lasts until the next call.
+    std::span<const BotAnswer> answersBefore(std::uint64_t frame);
     // It has played the runs it was asked to, to their result.
     bool isDone() const { return _goals.runs > 0 && _menus.runsOver >= _goals.runs; }
 
@@ -56,9 +58,13 @@ private:
     BotRandom _random;
     FieldTracker _tracker;
     MenuMemory _menus;
-    std::deque<BotAnswer> _queue;
-    // Frames of the jump keys on their way.
+    // Its answers to come in frame order, and those handed out last; both kept for their storage.
+    std::vector<BotAnswer> _queue;
+    std::vector<BotAnswer> _due;
+    JumpPlanner _planner;
+    // Frames of the jump keys on their way, and how many frames ahead each is (kept for its storage).
     std::vector<std::uint64_t> _jumpKeys;
+    std::vector<int> _pendingTaps;
     std::uint64_t _menuBusyUntil = 0;
     std::uint64_t _graceUntil = 0;
     std::uint64_t _callBookRestUntil = 0;

@@ -24,21 +24,20 @@ void FieldTracker::forget() {
 }
 
 void FieldTracker::see(const FieldView& view, BotRandom& random) {
-    std::vector<Sighting> seen;
-    seen.reserve(view.monsters.size() + view.shells.size() + view.bosses.size());
+    _seen.clear();
     for (const FieldView::Thing& monster : view.monsters) {
-        seen.push_back({monster.kind, monster.box});
+        _seen.push_back({monster.kind, monster.box});
     }
     for (const eng::Rect& shell : view.shells) {
-        seen.push_back({KIND_SHELL, shell});
+        _seen.push_back({KIND_SHELL, shell});
     }
     for (const FieldView::Boss& boss : view.bosses) {
-        seen.push_back({KIND_BOSS - boss.stage, boss.box});
+        _seen.push_back({KIND_BOSS - boss.stage, boss.box});
     }
     if (view.sword) {
-        seen.push_back({KIND_SWORD, *view.sword});
+        _seen.push_back({KIND_SWORD, *view.sword});
     }
-    follow(seen, view.scrollSpeed, random);
+    follow(view.scrollSpeed, random);
     followHero(view);
     _swords.see(view);
     _believed = _things;
@@ -47,11 +46,14 @@ void FieldTracker::see(const FieldView& view, BotRandom& random) {
     }
 }
 
-void FieldTracker::follow(const std::vector<Sighting>& seen, float groundSpeed, BotRandom& random) {
-    std::vector<TrackedThing> things;
-    std::vector<eng::Rect> boxes;
-    std::vector<bool> taken(_things.size(), false);
-    for (const Sighting& sighting : seen) {
+void FieldTracker::follow(float groundSpeed, BotRandom& random) {
+    std::vector<TrackedThing>& things = _followed;
+    std::vector<eng::Rect>& boxes = _followedBoxes;
+    std::vector<bool>& taken = _taken;
+    things.clear();
+    boxes.clear();
+    taken.assign(_things.size(), false);
+    for (const Sighting& sighting : _seen) {
         const eng::Vec2 at = centreOf(sighting.box);
         int match = -1;
         float nearest = LARGEST_SURPRISE;
@@ -80,8 +82,8 @@ void FieldTracker::follow(const std::vector<Sighting>& seen, float groundSpeed, 
         things.push_back(thing);
         boxes.push_back(sighting.box);
     }
-    _things = std::move(things);
-    _lastBoxes = std::move(boxes);
+    _things.swap(things);
+    _lastBoxes.swap(boxes);
 }
 
 void FieldTracker::followHero(const FieldView& view) {

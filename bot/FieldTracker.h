@@ -38,7 +38,8 @@ private:
         int kind;
         eng::Rect box;
     };
-    void follow(const std::vector<Sighting>& seen, float groundSpeed, BotRandom& random);
+    // Follows the things of _seen from the last view's.
+    void follow(float groundSpeed, BotRandom& random);
     void followHero(const FieldView& view);
 
     float _misjudgement;
@@ -47,6 +48,11 @@ private:
     std::vector<TrackedThing> _believed;
     // The true boxes of the last view, in the order of _things.
     std::vector<eng::Rect> _lastBoxes;
+    // A view's work, kept for its storage: what it shows, and what is followed into it.
+    std::vector<Sighting> _seen;
+    std::vector<TrackedThing> _followed;
+    std::vector<eng::Rect> _followedBoxes;
+    std::vector<bool> _taken;
     int _heroState = HERO_RUNNING;
     float _heroLift = 0;
     int _arcFrames = 0;

@@ -4,6 +4,11 @@
 // 150-unit arc from where she is that lands on her run spot 48 frames later; other taps do nothing. The
 // bot plays its plans forward on it.
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+
 namespace bot {
 
 // The hero state's numbers as the view gives them.
@@ -21,17 +26,64 @@ public:
     // She as seen after a frame: her state, how far above her run spot she is, how many frames of the
     // current arc have played (1 on the arc's first frame) and, in a double jump, the lift it started from.
     HeroCourse(int state, float lift, int arcFrames, float arcStartLift);
+    // Running at her run spot.
+    HeroCourse() : HeroCourse(HERO_RUNNING, 0, 0, 0) {}
 
-    // A tap delivered before the next frame.
+    // A tap delivered before the next frame; one in a double jump does nothing.
     void tap();
+    bool tapStartsAnArc() const { return _state == HERO_RUNNING || _state == HERO_FIRST_JUMP; }
     // Plays the next frame.
     void step();
+    // She `frames` frames on without a tap: the same as that many steps, in one.
+    HeroCourse after(int frames) const;
+    // Heights she stays between from `first` to `last` frames on without a tap, a little wide: on an arc
+    // (a parabola, or flat once she lands) she is lowest at one end and highest at one end or at its top,
+    // and the float sums of a frame between may land a few thousandths of a unit beyond those.
+    float floorAfter(int first, int last) const {
+        return std::min(liftAfter(first), liftAfter(last)) - ROUNDING;
+    }
+    float ceilingAfter(int first, int last) const;
+    // Whether she is in the air then.
+    bool isInTheAirAfter(int frames) const {
+        return isInTheAir() && (frames <= 0 || _arcFrames + frames < JUMP_FRAMES);
+    }
+    // Her lift then, without the rest.
+    float liftAfter(int frames) const {
+        if (!isInTheAir() || frames <= 0) {
+            return _lift;
+        }
+        const int arcFrames = _arcFrames + frames;
+        return arcFrames >= JUMP_FRAMES ? 0 : liftOnArc(_state, _arcStartLift, arcFrames);
+    }
 
     int state() const { return _state; }
     float lift() const { return _lift; }
     bool isInTheAir() const { return _state == HERO_FIRST_JUMP || _state == HERO_DOUBLE_JUMP; }
 
 private:
+    // More than the float sums of a frame of an arc can stray from the arc itself.
+    static constexpr float ROUNDING = 0.01f;
+
+    // The parts of her lift on an arc that do not hang on where it started, frame by frame: the share of
+    // the start still left (1 - f) and the arc's own rise (4 h f (1 - f), h its height) at f of the way.
+    struct ArcTable {
+        std::array<float, JUMP_FRAMES> left{};
+        std::array<float, JUMP_FRAMES> firstRise{};
+        std::array<float, JUMP_FRAMES> doubleRise{};
+    };
+    static ArcTable makeArcTable();
+    static inline const ArcTable ARC = makeArcTable();
+
+    // Her lift on the arc of that state `arcFrames` frames in: the start's share plus the rise, one sum for
+    // every way of getting there, so that a course stepped frame by frame and one skipped ahead agree to
+    // the last bit.
+    static float liftOnArc(int state, float arcStartLift, int arcFrames) {
+        assert(arcFrames >= 0 && arcFrames < JUMP_FRAMES && "an arc's frame past its landing");
+        const auto frame = static_cast<std::size_t>(arcFrames);
+        return arcStartLift * ARC.left[frame] +
+               (state == HERO_FIRST_JUMP ? ARC.firstRise : ARC.doubleRise)[frame];
+    }
+
     int _state;
     float _lift;
     int _arcFrames;

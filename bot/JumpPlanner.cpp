@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace bot {
 
@@ -63,11 +65,6 @@ constexpr double WAITING = -0.01;
 constexpr int GRACE_FRAMES = 90;
 // Frames looked ahead past the first frame a tap can reach: a whole jump and a half.
 constexpr int LOOK_AHEAD = 84;
-
-// Up to a whole double jump ahead: a tap meant for the moment she lands is planned while she flies.
-constexpr std::array<int, 12> FIRST_TAP_WAITS = {0, 2, 4, 7, 10, 14, 19, 25, 32, 40, 48, 56};
-// A second tap in the first jump is a double jump; from 48 frames on it is a new jump after landing.
-constexpr std::array<int, 12> SECOND_TAP_GAPS = {4, 8, 12, 16, 20, 25, 30, 36, 48, 56, 65, 75};
 
 // Where each thing may really be: the bot weighs worlds in which everything is a little ahead of or
 // behind where it believes (a few frames of its motion and a few units more, along the way it moves),
@@ -140,8 +137,8 @@ bool canMeet(const Crossing& crossing, const eng::Rect& hero) {
     return highest >= hero.getMinY() && lowest <= hero.getMaxY() + HIGHEST_LIFT;
 }
 
-std::vector<Crossing> crossingsIn(const PlanInputs& inputs, float doubt) {
-    std::vector<Crossing> crossings;
+// Appends what can meet her in the world of that doubt.
+void addCrossings(const PlanInputs& inputs, float doubt, std::vector<Crossing>& crossings) {
     const int horizon = horizonOf(inputs);
     for (const TrackedThing& thing : inputs.things) {
         const Touch touch = touchOf(thing.kind);
@@ -159,33 +156,6 @@ std::vector<Crossing> crossingsIn(const PlanInputs& inputs, float doubt) {
             crossings.push_back(crossing);
         }
     }
-    return crossings;
-}
-
-// Her course under one plan: how high she is and whether she flies, frame by frame (index 0 unused).
-struct Course {
-    std::array<float, MOST_FRAMES_AHEAD + 1> lift{};
-    std::array<bool, MOST_FRAMES_AHEAD + 1> inTheAir{};
-};
-
-void plot(const PlanInputs& inputs, std::span<const int> newTaps, Course& course) {
-    const int horizon = horizonOf(inputs);
-    HeroCourse hero = inputs.course;
-    std::size_t pending = 0;
-    std::size_t fresh = 0;
-    for (int frame = 1; frame <= horizon; ++frame) {
-        while (pending < inputs.pendingTaps.size() && inputs.pendingTaps[pending] == frame) {
-            hero.tap();
-            ++pending;
-        }
-        while (fresh < newTaps.size() && newTaps[fresh] == frame) {
-            hero.tap();
-            ++fresh;
-        }
-        hero.step();
-        course.lift[static_cast<std::size_t>(frame)] = hero.lift();
-        course.inTheAir[static_cast<std::size_t>(frame)] = hero.isInTheAir();
-    }
 }
 
 struct Meeting {
@@ -194,36 +164,13 @@ struct Meeting {
     bool inTheAir;
 };
 
-// What her course meets in one world: the first frame each thing touches her, in frame order.
-void meet(const PlanInputs& inputs, const std::vector<Crossing>& crossings, const Course& course,
-          std::vector<Meeting>& met) {
-    met.clear();
-    for (const Crossing& crossing : crossings) {
-        const eng::Rect& hero = meetsHitBox(crossing.touch) ? inputs.heroHitBox : inputs.heroBox;
-        const int first = crossing.touch == Touch::HURTS_AND_STAYS
-                              ? std::max(crossing.first, inputs.graceFrames)
-                              : crossing.first;
-        for (int frame = first; frame <= crossing.last; ++frame) {
-            const float lift = course.lift[static_cast<std::size_t>(frame)];
-            const float rise = crossing.speedY * static_cast<float>(frame);
-            if (crossing.maxY + rise >= hero.getMinY() + lift &&
-                crossing.minY + rise <= hero.getMaxY() + lift) {
-                met.push_back({frame, crossing.touch, course.inTheAir[static_cast<std::size_t>(frame)]});
-                break;
-            }
-        }
-    }
-    std::stable_sort(met.begin(), met.end(),
-                     [](const Meeting& a, const Meeting& b) { return a.frame < b.frame; });
-}
-
 // The score of what her course meets in one world.
 class Outcome {
 public:
     explicit Outcome(const PlanInputs& inputs)
         : _isProtected(inputs.isProtected), _graceLast(inputs.graceFrames - 1), _horizon(horizonOf(inputs)) {}
 
-    double of(const std::vector<Meeting>& met) {
+    double of(std::span<const Meeting> met) {
         double cost = 0;
         for (const Meeting& meeting : met) {
             cost += touch(meeting);
@@ -276,71 +223,391 @@ private:
     int _horizon;
 };
 
-using WorldCrossings = std::array<std::vector<Crossing>, WORLDS.size()>;
+// Room for the things of a crowded field in every world, taken once.
+constexpr std::size_t EXPECTED_CROSSINGS = 16 * WORLDS.size();
+// A contact frame no plan has: nothing met.
+constexpr int NO_CONTACT = 0;
+// A tap frame past every horizon: the plan's course is the shorter plan's throughout.
+constexpr int NEVER = MOST_FRAMES_AHEAD + 1;
+// Each world's outcome under a plan, weighed.
+using WorldOutcomes = std::array<double, WORLDS.size()>;
 
-WorldCrossings crossingsInEveryWorld(const PlanInputs& inputs) {
-    WorldCrossings worlds;
-    for (std::size_t i = 0; i < WORLDS.size(); ++i) {
-        worlds[i] = crossingsIn(inputs, WORLDS[i].doubt);
-    }
-    return worlds;
-}
-
-// What scoring a plan works in, kept from plan to plan.
-struct Scratch {
-    Course course;
-    std::vector<Meeting> met;
+// Her course under a plan of up to two new taps: without them up to the first, then skipped ahead from
+// each tap (a tap past the horizon changes nothing the plan looks at).
+struct PlanCourse {
+    int firstTap = NEVER;
+    HeroCourse afterFirstTap{HERO_RUNNING, 0, 0, 0};
+    int secondTap = NEVER;
+    HeroCourse afterSecondTap{HERO_RUNNING, 0, 0, 0};
 };
-
-double planCost(const PlanInputs& inputs, const WorldCrossings& worlds, std::span<const int> newTaps,
-                Scratch& scratch) {
-    plot(inputs, newTaps, scratch.course);
-    double cost = 0;
-    for (std::size_t i = 0; i < WORLDS.size(); ++i) {
-        meet(inputs, worlds[i], scratch.course, scratch.met);
-        cost += WORLDS[i].weight * Outcome(inputs).of(scratch.met);
-    }
-    if (!newTaps.empty()) {
-        cost += TAP * static_cast<double>(newTaps.size()) +
-                WAITING * static_cast<double>(newTaps.front() - inputs.firstTapFrame);
-    }
-    return cost;
-}
 
 } // namespace
 
-double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
-    Scratch scratch;
-    return planCost(inputs, crossingsInEveryWorld(inputs), newTaps, scratch);
+// Where a crossing can touch her: the frames it is looked for in, her box's bottom and top at her run spot,
+// and where its own bottom and top stand in each of those frames (at Work::tops[offset + frame]).
+struct Reach {
+    int first;
+    float heroMinY;
+    float heroMaxY;
+    std::ptrdiff_t offset;
+};
+
+struct JumpPlanner::Work {
+    const PlanInputs* inputs = nullptr;
+    int horizon = 0;
+    std::vector<Crossing> crossings; // every world's, one after the other
+    int lastCrossingFrame = 0;
+    std::vector<Reach> reaches; // by crossing
+    std::vector<float> tops;
+    std::vector<float> bottoms;
+    std::array<std::size_t, WORLDS.size() + 1> worldStarts{};
+    // Her course without new taps, frame by frame (index 0: before the first frame).
+    std::array<HeroCourse, MOST_FRAMES_AHEAD + 1> unplanned{};
+    // What each crossing meets, by plan: none, the single tap being tried, the double one; and scratch.
+    std::vector<int> unplannedContacts;
+    std::vector<int> singleContacts;
+    std::vector<int> doubleContacts;
+    std::vector<Meeting> met;
+    // Where each crossing meets her under the plan being scored.
+    std::vector<int> frames;
+    // Each world's weighed outcome under no new tap, the single tap being tried and the double one.
+    WorldOutcomes unplannedOutcomes{};
+    WorldOutcomes singleOutcomes{};
+    WorldOutcomes doubleOutcomes{};
+
+    Work() {
+        crossings.reserve(EXPECTED_CROSSINGS);
+        reaches.reserve(EXPECTED_CROSSINGS);
+        tops.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
+        bottoms.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
+        unplannedContacts.reserve(EXPECTED_CROSSINGS);
+        singleContacts.reserve(EXPECTED_CROSSINGS);
+        doubleContacts.reserve(EXPECTED_CROSSINGS);
+        met.reserve(EXPECTED_CROSSINGS);
+        frames.reserve(EXPECTED_CROSSINGS);
+    }
+
+    void prepare(const PlanInputs& planInputs) {
+        inputs = &planInputs;
+        horizon = horizonOf(planInputs);
+        crossings.clear();
+        for (std::size_t i = 0; i < WORLDS.size(); ++i) {
+            worldStarts[i] = crossings.size();
+            addCrossings(planInputs, WORLDS[i].doubt, crossings);
+        }
+        worldStarts[WORLDS.size()] = crossings.size();
+        lastCrossingFrame = 0;
+        for (const Crossing& crossing : crossings) {
+            lastCrossingFrame = std::max(lastCrossingFrame, crossing.last);
+        }
+        reaches.clear();
+        tops.clear();
+        bottoms.clear();
+        for (const Crossing& crossing : crossings) {
+            const eng::Rect& hero = meetsHitBox(crossing.touch) ? planInputs.heroHitBox : planInputs.heroBox;
+            const int first = crossing.touch == Touch::HURTS_AND_STAYS
+                                  ? std::max(crossing.first, planInputs.graceFrames)
+                                  : crossing.first;
+            reaches.push_back(
+                {first, hero.getMinY(), hero.getMaxY(), static_cast<std::ptrdiff_t>(tops.size()) - first});
+            for (int frame = first; frame <= crossing.last; ++frame) {
+                const float rise = crossing.speedY * static_cast<float>(frame);
+                tops.push_back(crossing.maxY + rise);
+                bottoms.push_back(crossing.minY + rise);
+            }
+        }
+        HeroCourse hero = planInputs.course;
+        unplanned[0] = hero;
+        std::size_t pending = 0;
+        for (int frame = 1; frame <= horizon; ++frame) {
+            while (pending < planInputs.pendingTaps.size() && planInputs.pendingTaps[pending] == frame) {
+                hero.tap();
+                ++pending;
+            }
+            hero.step();
+            unplanned[static_cast<std::size_t>(frame)] = hero;
+        }
+        frames.resize(crossings.size());
+        unplannedContacts.resize(crossings.size());
+        const PlanCourse none;
+        for (std::size_t i = 0; i < crossings.size(); ++i) {
+            unplannedContacts[i] = contact(i, none, NO_CONTACT, 1);
+        }
+    }
+
+    // Her course at the end of `frame` under the plan: the state after one of its taps and the frames
+    // since, or the unplanned course's own state there. A second tap may come without a first that
+    // changed anything.
+    struct CoursePoint {
+        const HeroCourse& from;
+        int frames;
+    };
+    CoursePoint pointOf(const PlanCourse& plan, int frame) const {
+        if (frame >= plan.secondTap) {
+            return {plan.afterSecondTap, frame - plan.secondTap + 1};
+        }
+        if (frame >= plan.firstTap) {
+            return {plan.afterFirstTap, frame - plan.firstTap + 1};
+        }
+        return {unplanned[static_cast<std::size_t>(frame)], 0};
+    }
+    float liftAt(const PlanCourse& plan, int frame) const {
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.liftAfter(point.frames);
+    }
+    bool isInTheAirAt(const PlanCourse& plan, int frame) const {
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.isInTheAirAfter(point.frames);
+    }
+    HeroCourse at(const PlanCourse& plan, int frame) const {
+        const CoursePoint point = pointOf(plan, frame);
+        return point.from.after(point.frames);
+    }
+
+    // The first frame from `start` to `end` in which her box at `liftOf(frame)` meets the thing's.
+    template <class Lift> int firstTouch(const Reach& reach, int start, int end, Lift liftOf) const {
+        for (int frame = start; frame <= end; ++frame) {
+            const float lift = liftOf(frame);
+            const auto at = static_cast<std::size_t>(reach.offset + frame);
+            if (tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift) {
+                return frame;
+            }
+        }
+        return NO_CONTACT;
+    }
+
+    // Whether her course from `start` to `end` follows one arc of the plan, from one of its taps on (a
+    // first tap that changed nothing is never one).
+    static bool isOneArc(const PlanCourse& plan, int start, int end) {
+        return start >= plan.secondTap || (start >= plan.firstTap && end < plan.secondTap);
+    }
+
+    // Whether on her arc, `first` to `last` frames after its tap, she is above the thing or below it in
+    // every frame from `start` to `end`. The thing moves at one speed: its top and bottom are highest and
+    // lowest at one end. Rounding never reverses an order: above it at her lowest (floorAfter), she is
+    // above it in every frame, and below it at her highest likewise.
+    bool isApartThroughout(const HeroCourse& arc, int first, int last, const Reach& reach, int start,
+                           int end) const {
+        const auto startAt = static_cast<std::size_t>(reach.offset + start);
+        const auto endAt = static_cast<std::size_t>(reach.offset + end);
+        return reach.heroMinY + arc.floorAfter(first, last) > std::max(tops[startAt], tops[endAt]) ||
+               reach.heroMaxY + arc.ceilingAfter(first, last) < std::min(bottoms[startAt], bottoms[endAt]);
+    }
+
+    // A new tap lands before its frame's step, after the taps on their way. A tap that changes nothing (in
+    // a double jump) leaves the course the shorter plan's.
+    PlanCourse courseOf(std::span<const int> newTaps) const {
+        assert(newTaps.size() <= 2 && "a plan has at most two new taps");
+        PlanCourse plan;
+        if (!newTaps.empty() && newTaps[0] <= horizon) {
+            const HeroCourse before = unplanned[static_cast<std::size_t>(newTaps[0] - 1)];
+            if (before.tapStartsAnArc()) {
+                plan.afterFirstTap = before;
+                plan.afterFirstTap.tap();
+                plan.firstTap = newTaps[0];
+            }
+        }
+        if (newTaps.size() == 2 && newTaps[1] <= horizon) {
+            const HeroCourse before = at(plan, newTaps[1] - 1);
+            if (before.tapStartsAnArc()) {
+                plan.afterSecondTap = before;
+                plan.afterSecondTap.tap();
+                plan.secondTap = newTaps[1];
+            }
+        }
+        return plan;
+    }
+
+    // The first frame the crossing touches her under the plan, NO_CONTACT for none. Up to `from` her
+    // course is that of a shorter plan, in which it met her at `known`.
+    int contact(std::size_t crossing, const PlanCourse& plan, int known, int from) const {
+        if (known != NO_CONTACT && known < from) {
+            return known;
+        }
+        const Reach& reach = reaches[crossing];
+        const int start = std::max(reach.first, from);
+        const int end = crossings[crossing].last;
+        if (start > end) {
+            return NO_CONTACT;
+        }
+        if (!isOneArc(plan, start, end)) {
+            return firstTouch(reach, start, end, [&](int frame) { return liftAt(plan, frame); });
+        }
+        const bool second = start >= plan.secondTap;
+        const HeroCourse& arc = second ? plan.afterSecondTap : plan.afterFirstTap;
+        const int tap = second ? plan.secondTap : plan.firstTap;
+        if (isApartThroughout(arc, start - tap + 1, end - tap + 1, reach, start, end)) {
+            return NO_CONTACT;
+        }
+        return firstTouch(reach, start, end, [&](int frame) { return arc.liftAfter(frame - tap + 1); });
+    }
+
+    // The plan's cost. What each crossing meets is kept in `contacts`, each world's weighed outcome in
+    // `outcomes`: up to `from`, a tap's frame, her course is that of a shorter plan, whose contacts and
+    // outcomes are `shorter` and `shorterOutcomes`.
+    double cost(const PlanCourse& plan, std::span<const int> newTaps, const std::vector<int>& shorter,
+                const WorldOutcomes* shorterOutcomes, int from, std::vector<int>& contacts,
+                WorldOutcomes& outcomes) {
+        if (shorterOutcomes != nullptr && from > lastCrossingFrame) {
+            // Her course changes after every thing has passed: all is as under the shorter plan.
+            contacts = shorter;
+            outcomes = *shorterOutcomes;
+            return sumOf(outcomes) + tapCost(newTaps);
+        }
+        contacts.resize(crossings.size());
+        return costOf(
+            newTaps,
+            [&](std::size_t crossing) {
+                const int known = shorter[crossing];
+                const int frame =
+                    known != NO_CONTACT && known < from ? known : contact(crossing, plan, known, from);
+                contacts[crossing] = frame;
+                // Met where it was met before her course changed, it is met the same way.
+                return Found{frame, frame == shorter[crossing] && (frame == NO_CONTACT || frame < from)};
+            },
+            [&](int frame) { return isInTheAirAt(plan, frame); }, shorterOutcomes, outcomes);
+    }
+
+    // The cost of the plan the plain way, shared with no other: her course stepped frame by frame and
+    // every crossing followed over all its frames.
+    double plainCost(std::span<const int> newTaps) {
+        std::array<HeroCourse, MOST_FRAMES_AHEAD + 1> course{};
+        HeroCourse hero = inputs->course;
+        std::size_t pending = 0;
+        std::size_t fresh = 0;
+        for (int frame = 1; frame <= horizon; ++frame) {
+            for (; pending < inputs->pendingTaps.size() && inputs->pendingTaps[pending] == frame; ++pending) {
+                hero.tap();
+            }
+            for (; fresh < newTaps.size() && newTaps[fresh] == frame; ++fresh) {
+                hero.tap();
+            }
+            hero.step();
+            course[static_cast<std::size_t>(frame)] = hero;
+        }
+        WorldOutcomes outcomes;
+        return costOf(
+            newTaps,
+            [&](std::size_t crossing) {
+                const Reach& reach = reaches[crossing];
+                return Found{
+                    firstTouch(reach, reach.first, crossings[crossing].last,
+                               [&](int frame) { return course[static_cast<std::size_t>(frame)].lift(); }),
+                    false};
+            },
+            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); }, nullptr,
+            outcomes);
+    }
+
+    // A world's weighed outcome from where its things meet her (`frames`).
+    template <class InTheAir> double outcomeOf(std::size_t world, InTheAir inTheAirAt) {
+        met.clear();
+        for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
+            if (frames[i] == NO_CONTACT) {
+                continue;
+            }
+            // In frame order, those of one frame in the order of the things.
+            met.push_back({frames[i], crossings[i].touch, inTheAirAt(frames[i])});
+            for (std::size_t j = met.size() - 1; j > 0 && met[j - 1].frame > met[j].frame; --j) {
+                std::swap(met[j - 1], met[j]);
+            }
+        }
+        return WORLDS[world].weight * Outcome(*inputs).of(met);
+    }
+
+    // Where a crossing meets her under a plan, and whether that is where and how it met her under the
+    // shorter plan.
+    struct Found {
+        int frame;
+        bool asBefore;
+    };
+
+    // What the plan meets in each world, weighed (kept in `outcomes`), and what its taps cost. A world whose
+    // every thing meets her as under the shorter plan keeps that plan's outcome.
+    template <class Contact, class InTheAir>
+    double costOf(std::span<const int> newTaps, Contact contactOf, InTheAir inTheAirAt,
+                  const WorldOutcomes* shorterOutcomes, WorldOutcomes& outcomes) {
+        for (std::size_t world = 0; world < WORLDS.size(); ++world) {
+            bool asBefore = shorterOutcomes != nullptr;
+            for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
+                const Found found = contactOf(i);
+                frames[i] = found.frame;
+                asBefore = asBefore && found.asBefore;
+            }
+            outcomes[world] = asBefore ? (*shorterOutcomes)[world] : outcomeOf(world, inTheAirAt);
+        }
+        return sumOf(outcomes) + tapCost(newTaps);
+    }
+
+    // The worlds' outcomes added in their order, as every plan's are.
+    static double sumOf(const WorldOutcomes& outcomes) {
+        double total = 0;
+        for (double outcome : outcomes) {
+            total += outcome;
+        }
+        return total;
+    }
+
+    double tapCost(std::span<const int> newTaps) const {
+        if (newTaps.empty()) {
+            return 0;
+        }
+        return TAP * static_cast<double>(newTaps.size()) +
+               WAITING * static_cast<double>(newTaps.front() - inputs->firstTapFrame);
+    }
+};
+
+JumpPlanner::JumpPlanner() : _work(std::make_unique<Work>()) {}
+
+JumpPlanner::~JumpPlanner() = default;
+
+double JumpPlanner::score(const PlanInputs& inputs, std::span<const int> newTaps) {
+    _work->prepare(inputs);
+    return _work->plainCost(newTaps);
 }
 
-PlanVerdict choosePlan(const PlanInputs& inputs) {
-    const WorldCrossings worlds = crossingsInEveryWorld(inputs);
-    if (std::all_of(worlds.begin(), worlds.end(), [](const auto& crossings) { return crossings.empty(); })) {
-        return {};
-    }
-    Scratch scratch;
-    double best = planCost(inputs, worlds, {}, scratch);
-    bool bestTapsNow = false;
+void JumpPlanner::scoreEveryPlan(const PlanInputs& inputs, std::vector<double>& costs) {
+    _work->prepare(inputs);
+    scorePrepared(costs);
+}
+
+void JumpPlanner::scorePrepared(std::vector<double>& costs) {
+    Work& work = *_work;
+    const PlanInputs& inputs = *work.inputs;
+    costs.clear();
+    costs.push_back(work.cost(PlanCourse{}, {}, work.unplannedContacts, nullptr, NEVER, work.doubleContacts,
+                              work.unplannedOutcomes));
     for (int wait : FIRST_TAP_WAITS) {
         const int first = inputs.firstTapFrame + wait;
         const std::array<int, 1> one = {first};
-        const double single = planCost(inputs, worlds, one, scratch);
-        if (single < best) {
-            best = single;
-            bestTapsNow = wait == 0;
-        }
+        costs.push_back(work.cost(work.courseOf(one), one, work.unplannedContacts, &work.unplannedOutcomes,
+                                  first, work.singleContacts, work.singleOutcomes));
         for (int gap : SECOND_TAP_GAPS) {
             const std::array<int, 2> two = {first, first + gap};
-            const double twice = planCost(inputs, worlds, two, scratch);
-            if (twice < best) {
-                best = twice;
-                bestTapsNow = wait == 0;
-            }
+            costs.push_back(work.cost(work.courseOf(two), two, work.singleContacts, &work.singleOutcomes,
+                                      first + gap, work.doubleContacts, work.doubleOutcomes));
         }
     }
+}
+
+PlanVerdict JumpPlanner::choose(const PlanInputs& inputs) {
+    _work->prepare(inputs);
+    if (_work->crossings.empty()) {
+        return {};
+    }
+    scorePrepared(_costs);
+    // The first of the cheapest; the plans after the plain one come a first tap at a time.
+    const auto best = std::min_element(_costs.begin(), _costs.end());
+    const auto planOfTheFirstWait = static_cast<std::ptrdiff_t>(1 + SECOND_TAP_GAPS.size());
+    const bool tapsNow = best != _costs.begin() && best - _costs.begin() <= planOfTheFirstWait;
     // Even the middle world's death weighs this much: nothing the bot can do escapes.
-    return {bestTapsNow, best >= WORLDS[2].weight * DEATH};
+    return {tapsNow, *best >= WORLDS[2].weight * DEATH};
+}
+
+PlanVerdict choosePlan(const PlanInputs& inputs) { return JumpPlanner().choose(inputs); }
+
+double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
+    return JumpPlanner().score(inputs, newTaps);
 }
 
 } // namespace bot

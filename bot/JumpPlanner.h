@@ -10,6 +10,8 @@
 #include "bot/HeroCourse.h"
 #include "bot/TrackedThing.h"
 
+#include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,11 +27,19 @@ struct PlanInputs {
     // Frames ahead during which a hurt does nothing (her grace period as the bot counts it).
     int graceFrames = 0;
     std::span<const TrackedThing> things;
-    // Frames ahead (1: the next frame) of the taps already on their way, in order.
-    std::vector<int> pendingTaps;
+    // Frames ahead (1: the next frame) of the taps already on their way, in order; all before
+    // firstTapFrame.
+    std::span<const int> pendingTaps;
     // Frames ahead of the earliest frame a new tap can reach.
     int firstTapFrame = 1;
 };
+
+// The plans it weighs: no new tap; one, a wait after the first frame a tap can reach; or two, the second a
+// gap after the first. Up to a whole double jump ahead: a tap meant for the moment she lands is planned
+// while she flies. A second tap in the first jump is a double jump; from 48 frames on it is a new jump
+// after landing.
+inline constexpr std::array<int, 12> FIRST_TAP_WAITS = {0, 2, 4, 7, 10, 14, 19, 25, 32, 40, 48, 56};
+inline constexpr std::array<int, 12> SECOND_TAP_GAPS = {4, 8, 12, 16, 20, 25, 30, 36, 48, 56, 65, 75};
 
 struct PlanVerdict {
     bool tapNow = false;
@@ -37,9 +47,35 @@ struct PlanVerdict {
     bool trapped = false;
 };
 
-PlanVerdict choosePlan(const PlanInputs& inputs);
+// The planner keeps what it works in from one frame to the next, so that planning takes no memory. Every
+// plan shares her course with the plan of fewer taps up to its last tap: her course past a tap is worked
+// out in one step (HeroCourse::after) where it is asked for, and what a thing meets before that tap is
+// what it met in the shorter plan.
+class JumpPlanner {
+public:
+    JumpPlanner();
+    ~JumpPlanner();
+    JumpPlanner(const JumpPlanner&) = delete;
+    JumpPlanner& operator=(const JumpPlanner&) = delete;
 
-// What a plan meets, lower is better; exposed for the tests.
+    PlanVerdict choose(const PlanInputs& inputs);
+    // Every plan's cost, in the order choose() weighs them: no new tap, then each first tap of
+    // FIRST_TAP_WAITS followed by its second taps of SECOND_TAP_GAPS.
+    void scoreEveryPlan(const PlanInputs& inputs, std::vector<double>& costs);
+    // What a plan meets, lower is better, worked out the plain way, on its own: the tests hold choose() to
+    // the choice these scores make.
+    double score(const PlanInputs& inputs, std::span<const int> newTaps);
+
+private:
+    struct Work;
+    void scorePrepared(std::vector<double>& costs);
+
+    std::unique_ptr<Work> _work;
+    std::vector<double> _costs; // kept for its storage
+};
+
+// One plan of the planner's, for the tests.
+PlanVerdict choosePlan(const PlanInputs& inputs);
 double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps);
 
 } // namespace bot

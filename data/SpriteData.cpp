@@ -1,6 +1,7 @@
 #include "data/SpriteData.h"
 
 #include "data/EncrytionUtil.h"
+#include "data/ReplayShelf.h"
 #include "data/SavedValueReader.h"
 #include "data/ScoreList.h"
 #include "data/ScrambledCounts.h"
@@ -44,6 +45,12 @@ std::optional<int> counted(int held, int amount) {
     return amount == 0 ? held : static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
+// The player's own instance while a stand-in takes its place.
+eng::RefPtr<SpriteData>& parkedSlot() {
+    store();
+    static eng::RefPtr<SpriteData> slot;
+    return slot;
+}
 } // namespace
 
 SpriteData* SpriteData::sharedSpriteData() {
@@ -56,7 +63,40 @@ SpriteData* SpriteData::sharedSpriteData() {
     return slot.get();
 }
 
-void SpriteData::purge() { sharedSlot().reset(); }
+void SpriteData::purge() {
+    endStandIn();
+    sharedSlot().reset();
+}
+
+void SpriteData::standInFor(const ReplayStart& start) {
+    const bool sound = sharedSpriteData()->getSound();
+    if (!isStandingIn()) {
+        parkedSlot() = std::move(sharedSlot());
+    }
+    sharedSlot() = eng::createAndInitOwned<SpriteData>(start, sound);
+}
+
+void SpriteData::endStandIn() {
+    if (isStandingIn()) {
+        sharedSlot() = std::move(parkedSlot());
+    }
+}
+
+bool SpriteData::isStandingIn() { return parkedSlot() != nullptr; }
+
+bool SpriteData::init(const ReplayStart& start, bool sound) {
+    _writes = false;
+    reset();
+    _isFirstTime = start.firstTime;
+    _coin = start.coins;
+    _shellNumber = start.shields;
+    _callBookNumber = start.callBooks;
+    _resurgenceNumber = start.feathers;
+    _highScore = start.highScore;
+    _lastLoadDate = start.lastLoadDate;
+    _sound = sound;
+    return true;
+}
 
 SpriteData::~SpriteData() { flush(); }
 
@@ -124,6 +164,9 @@ void SpriteData::reset() {
 }
 
 void SpriteData::flush() {
+    if (!_writes) {
+        return;
+    }
     store().setIntegerForKey(KEY_GAME_TIMES, _gameTimes);
     store().setBoolForKey(KEY_IS_FIRST_TIME, _isFirstTime);
     store().setBoolForKey(KEY_ENDLESS_MODEL, _endlessModel);
@@ -155,14 +198,27 @@ bool SpriteData::apply(const Change& change) {
     if (change.highScore) {
         _highScore = *change.highScore;
     }
+    std::string keptReplay;
+    const ReplayShelf shelf = ReplayShelf::besideSavedData();
     if (change.enteredScore) {
         const std::string entry = std::to_string(*change.enteredScore) + "_" + getDate();
-        _scoreList = ScoreList::entered(_scoreList, *change.enteredScore, entry);
+        const std::string entered = ScoreList::entered(_scoreList, *change.enteredScore, entry);
+        if (change.replay && _writes && entered != _scoreList) {
+            keptReplay = shelf.stage(entry, *change.replay);
+        }
+        _scoreList = entered;
     }
     if (change.lastLoadDate) {
         _lastLoadDate = *change.lastLoadDate;
     }
     flush();
+    if (change.enteredScore && _writes) {
+        if (!keptReplay.empty()) {
+            shelf.keep(keptReplay);
+        }
+        shelf.prune(getScoreArray());
+        store().folderChanged();
+    }
     return true;
 }
 

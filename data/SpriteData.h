@@ -8,9 +8,16 @@
 // player's value, with the same line and copy. The counts carry a check of the key they were scrambled
 // with (ScrambledCounts), so a changed key costs none of them. Only a start with no saved file at all is a
 // first start. Whatever changes several values at once (a finished run, a purchase, a revive) goes
-// through apply(), so that one flush carries all of it and a kill leaves the old set or the new one.
+// through apply(), so that one flush carries all of it and a kill leaves the old set or the new one. A
+// finished run's replay goes with its score: the rank list's replays are kept beside the saved data
+// (ReplayShelf), one for each row, and go when their row does.
+//
+// While a replay plays, the saved data is a stand-in (standInFor): what the replayed run began with, and
+// the player's sound setting, in an instance that writes nothing. What the replayed run spends or earns
+// stays out of the player's data, which comes back untouched afterwards.
 
 #include "data/EncrytionUtil.h"
+#include "data/Replay.h"
 #include "engine/core/Ref.h"
 
 #include <optional>
@@ -27,6 +34,11 @@ public:
     static SpriteData* sharedSpriteData();
     // Destroys the instance (it flushes as it goes); the next sharedSpriteData() loads a new one.
     static void purge();
+    // The stand-in for a replay that began with `start` (above), until endStandIn() puts the player's
+    // saved data back.
+    static void standInFor(const ReplayStart& start);
+    static void endStandIn();
+    static bool isStandingIn();
 
     // One change of state. The counts are added to (a negative amount is spent); a gain stops at the
     // largest int. The other fields, when set, are stored as they are.
@@ -40,10 +52,15 @@ public:
         // A run's score, entered into the score list dated today.
         std::optional<int> enteredScore = std::nullopt;
         std::optional<std::string> lastLoadDate = std::nullopt;
+        // The replay of the run whose score is entered (a ReplayFile), kept with its row if it makes the
+        // list.
+        std::optional<std::string> replay = std::nullopt;
     };
 
     // Loads the stored values, or on a first start resets them and writes a complete set. Always succeeds.
     bool init();
+    // A stand-in (above): reads and writes nothing.
+    bool init(const ReplayStart& start, bool sound);
     // The values a new player starts with (the first-time flag is left as it is).
     void reset();
     // Writes every value to its key.
@@ -118,4 +135,6 @@ private:
     std::string _lastLoadDate;
     bool _backGroundMusic = false;
     bool _sound = false;
+    // A stand-in's flush writes nothing.
+    bool _writes = true;
 };

@@ -5,6 +5,7 @@
 #include "desktop/BotInput.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/LiveObjectWatch.h"
+#include "desktop/ReplayRun.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,13 @@ int runHeadless(const RunnerOptions& options) {
     }
 
     RunConditions conditions(options);
+    std::optional<Replay> replay;
+    if (!options.replayFile.empty()) {
+        replay = loadReplay(options.replayFile, conditions.assetsFolder());
+        if (!replay) {
+            return 1;
+        }
+    }
     bool quitAsked = false;
     platform::DesktopHost host(options.host, [&quitAsked] { quitAsked = true; });
 
@@ -45,10 +53,12 @@ int runHeadless(const RunnerOptions& options) {
     embedding.host = &host;
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
+    embedding.replay = replay;
+    embedding.replayBare = true;
     // A headless run is the same on every machine: what a frame saves is on disk before the next.
     embedding.savesSettleEachFrame = true;
     GameSession session;
-    const SurfaceSize surface = options.size.value_or(DEFAULT_SURFACE);
+    const SurfaceSize surface = options.size.value_or(replay ? replaySurface(*replay) : DEFAULT_SURFACE);
     if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
                        surface.width, surface.height) == 0) {
         eng::logError("headless: the game did not start");
@@ -62,7 +72,8 @@ int runHeadless(const RunnerOptions& options) {
     }
     LiveObjectWatch liveObjects;
     int status = 0;
-    const std::uint64_t frames = *lastFrame(options);
+    // A replay runs its own run's frames unless --frames says otherwise.
+    const std::uint64_t frames = lastFrame(options).value_or(replay ? replay->frames : 0);
     for (std::uint64_t frame = 1; frame <= frames && !quitAsked; ++frame) {
         const auto deliver = [&recorder](const ScriptedEvent& event) {
             recorder.recordDelivered(event);
@@ -92,6 +103,12 @@ int runHeadless(const RunnerOptions& options) {
         }
     }
     if (!recorder.finish()) {
+        status = 1;
+    }
+    // A replay is also a test: its run must end as it ended when it was played.
+    std::string why;
+    if (replay && frames >= replay->frames && !embeddedReplayEndedAsRecorded(why)) {
+        eng::logError("replay %s: %s", options.replayFile.c_str(), why.c_str());
         status = 1;
     }
     return status;

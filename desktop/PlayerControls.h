@@ -114,14 +114,4 @@ inline constexpr StickBinding PAD_STICKS[] = {
     {SDL_CONTROLLER_AXIS_LEFTY, "left stick", PlayerAction::FOCUS_UP, PlayerAction::FOCUS_DOWN},
 };
 
-// The row of the stick table for `axis`; null for an axis that does nothing.
-constexpr const StickBinding* stickOf(int axis) {
-    for (const StickBinding& row : PAD_STICKS) {
-        if (static_cast<int>(row.axis) == axis) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace desktop

@@ -53,6 +53,8 @@ struct RunnerOptions {
     std::string recordInputFile;
     // The bot plays (headless only, instead of an input script).
     std::optional<bot::BotGoals> autoplay;
+    // A replay file to play in place of the game's first scene (alone: no script, no bot).
+    std::string replayFile;
     std::vector<ScreenshotRequest> screenshots;
     // The steady-clock times of the start-up's phases and of every drawn frame, for the benchmarks.
     std::string timingsFile;
@@ -64,7 +66,8 @@ struct RunnerOptions {
 // The options, or nothing with `error` saying which argument is wrong.
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error);
 // The last frame the run plays: --frames, else a headless run's default (ten seconds, the bot an hour);
-// nothing for a window without --frames, which runs until it is closed.
+// nothing for a window without --frames, which runs until it is closed, and for a replay, whose file says
+// how long its run is.
 std::optional<std::uint64_t> lastFrame(const RunnerOptions& options);
 // Every option with a line on each, for --help.
 std::string runnerUsage();

@@ -4,6 +4,7 @@
 #include "desktop/GameActions.h"
 #include "desktop/PlayerControls.h"
 #include "desktop/WindowChanges.h"
+#include "desktop/WindowPixels.h"
 #include "platform/Embedding.h"
 
 namespace desktop {
@@ -47,8 +48,9 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         // A tap on a touch screen also arrives as a synthetic mouse event: the finger already counted.
         if (_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
-            tavoline_touch_moved(MOUSE_TOUCH_ID, static_cast<float>(event.motion.x),
-                                 static_cast<float>(event.motion.y));
+            const eng::Vec2 at = pointToPixels(
+                _window, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            tavoline_touch_moved(MOUSE_TOUCH_ID, at.x, at.y);
         }
         break;
     case SDL_FINGERDOWN:
@@ -66,9 +68,6 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         handleControllerButton(event.cbutton);
         break;
-    case SDL_CONTROLLERAXISMOTION:
-        handleControllerAxis(event.caxis);
-        break;
     default:
         break;
     }
@@ -77,9 +76,12 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
 
 void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resizeEmbeddingSurface(event.data1, event.data2);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // The event gives the size in points; the game draws in pixels.
+        const SurfaceSize pixels = windowPixelSize(_window);
+        resizeEmbeddingSurface(pixels.width, pixels.height);
         break;
+    }
     case SDL_WINDOWEVENT_FOCUS_LOST:
         windowLostFocus();
         break;
@@ -129,24 +131,21 @@ void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    const float x = static_cast<float>(event.x);
-    const float y = static_cast<float>(event.y);
+    const eng::Vec2 at = pointToPixels(_window, {static_cast<float>(event.x), static_cast<float>(event.y)});
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         _mouseDown = true;
-        tavoline_touch_began(MOUSE_TOUCH_ID, x, y);
+        tavoline_touch_began(MOUSE_TOUCH_ID, at.x, at.y);
     } else if (_mouseDown) {
         _mouseDown = false;
-        tavoline_touch_ended(MOUSE_TOUCH_ID, x, y);
+        tavoline_touch_ended(MOUSE_TOUCH_ID, at.x, at.y);
     }
 }
 
 void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
     // Fingers report where they are as a share of the window.
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    const float x = event.x * static_cast<float>(width);
-    const float y = event.y * static_cast<float>(height);
+    const SurfaceSize pixels = windowPixelSize(_window);
+    const float x = event.x * static_cast<float>(pixels.width);
+    const float y = event.y * static_cast<float>(pixels.height);
     if (event.type == SDL_FINGERDOWN) {
         const int id = _nextFingerTouchId++;
         _fingers[event.fingerId] = id;
@@ -174,14 +173,18 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     }
 }
 
-void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
-    const StickBinding* stick = stickOf(event.axis);
-    if (stick == nullptr) {
-        return;
+void WindowEvents::followSticks() {
+    for (const auto& [instance, controller] : _controllers) {
+        StickPush& pushed = _stickPushed[instance];
+        for (const StickBinding& stick : PAD_STICKS) {
+            followStick(stick.axis == SDL_CONTROLLER_AXIS_LEFTX ? pushed.x : pushed.y,
+                        SDL_GameControllerGetAxis(controller, stick.axis), stick.pushedNegative,
+                        stick.pushedPositive);
+        }
     }
-    const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
-    bool& pushed = horizontal ? _stickPushed[event.which].x : _stickPushed[event.which].y;
-    const int value = event.value;
+}
+
+void WindowEvents::followStick(bool& pushed, int value, PlayerAction towardsLess, PlayerAction towardsMore) {
     if (pushed) {
         pushed = value > STICK_RESTING || value < -STICK_RESTING;
         return;
@@ -190,7 +193,7 @@ void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
         return;
     }
     pushed = true;
-    act(value > 0 ? stick->pushedPositive : stick->pushedNegative);
+    act(value > 0 ? towardsMore : towardsLess);
 }
 
 RunnerCommand WindowEvents::act(PlayerAction action) {

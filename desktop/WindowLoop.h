@@ -3,8 +3,10 @@
 // with the input script's events due, the frame and its record. The desktop runner calls step() in a
 // loop of its own and sleeps between; the browser calls it once an animation frame.
 
+#include "data/Replay.h"
 #include "desktop/FrameClock.h"
 #include "desktop/FullScreenSwitch.h"
+#include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowEvents.h"
@@ -22,11 +24,12 @@ class Host;
 namespace desktop {
 
 // Starts the game in `window` at its size: drawn into it, with the audio device, `host` answering (both
-// borrowed for the game's life), the first scene and the folders the options and conditions give.
-// `savedDataWritten` is called after every flush that wrote the saved data. False when the game did not
-// start (logged).
+// borrowed for the game's life), the first scene and the folders the options and conditions give, or the
+// replay `replay` (desktop/ReplayRun.h) in place of the first scene. `savedDataWritten` is called after
+// every flush that wrote the saved data. False when the game did not start (logged).
 bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOptions& options,
-                       const RunConditions& conditions, std::function<void()> savedDataWritten = {});
+                       const RunConditions& conditions, std::optional<Replay> replay = std::nullopt,
+                       std::function<void()> savedDataWritten = {});
 
 class WindowLoop {
 public:
@@ -38,8 +41,9 @@ public:
 
     // One step; false when the run should leave (the window closed, the game asked, `frames` ran).
     bool step();
-    // The window is minimised: no tick runs until it comes back.
-    bool isMinimised() const { return _events.isMinimised(); }
+    // The window is minimised: no tick runs until it comes back. A minimise from the input script does not
+    // stop the ticks (the game stops all the same), or the script would never reach its own restore.
+    bool isMinimised() const { return _events.isMinimised() && !_minimisedByScript; }
     // How many ticks the last step ran.
     int ticksRunLastStep() const { return _ticksRunLastStep; }
     double secondsToNextTick() const { return _clock.secondsToNextTick(); }
@@ -50,6 +54,7 @@ public:
 private:
     bool obey(RunnerCommand command);
     bool tick(bool catchingUp);
+    void noteScriptedMinimise(const ScriptedEvent& scripted);
 
     SDL_Window* _window;
     FullScreenSwitch& _fullScreen;
@@ -63,6 +68,7 @@ private:
     std::uint64_t _ticks = 0;
     int _ticksRunLastStep = 0;
     bool _recordedWhole = true;
+    bool _minimisedByScript = false;
 };
 
 } // namespace desktop

@@ -1,13 +1,21 @@
 #include "frontend/RankListUI.h"
 
+#include "data/ReplayFile.h"
+#include "data/ReplayShelf.h"
+#include "data/RunIdentity.h"
+#include "data/ScoreList.h"
 #include "data/SpriteData.h"
+#include "engine/core/Log.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "engine/ui/widgets/Layout.h"
 #include "engine/ui/widgets/ListView.h"
 #include "engine/ui/widgets/TextAtlas.h"
+#include "frontend/ReplayWatching.h"
 #include "hud/DialogLayout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,6 +42,7 @@ bool RankListUI::init() {
     }
     SpriteData* saved = SpriteData::sharedSpriteData();
     scoreArray = saved->getScoreArray();
+    replayFiles = ReplayShelf::besideSavedData().filesFor(scoreArray);
     if (eng::ui::Widget* layout = addScreenLayout(LAYOUT_FILE)) {
         SpriteData::AddNodeX(layout, 1.0f);
         addRows(layout);
@@ -59,12 +68,46 @@ void RankListUI::addRows(eng::ui::Widget* layout) {
     SpriteData* saved = SpriteData::sharedSpriteData();
     const int shown = std::min(static_cast<int>(scoreArray.size()), ROWS_SHOWN);
     for (int place = 1; place <= shown; ++place) {
-        const std::string& entry = scoreArray[scoreArray.size() - static_cast<std::size_t>(place)];
-        list->pushBackCustomItem(makeRow(place, saved->getScore(entry), rowSize));
+        const std::size_t index = scoreArray.size() - static_cast<std::size_t>(place);
+        const bool watchable = replayOf(index).has_value();
+        list->pushBackCustomItem(makeRow(place, saved->getScore(scoreArray[index]), watchable, rowSize));
     }
 }
 
-eng::ui::Widget* RankListUI::makeRow(int place, const std::string& score, eng::Size size) {
+std::optional<Replay> RankListUI::replayOf(std::size_t index) const {
+    if (index >= replayFiles.size() || replayFiles[index].empty()) {
+        return std::nullopt;
+    }
+    const ReplayShelf shelf = ReplayShelf::besideSavedData();
+    const std::string path = shelf.pathOf(replayFiles[index]);
+    const std::optional<std::string> bytes = shelf.read(replayFiles[index]);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    ReplayReading reading = ReplayFile::read(*bytes, RunIdentity::current());
+    if (reading.replay && reading.replay->finalScore != ScoreList::score(scoreArray[index])) {
+        reading = {std::nullopt, ReplayProblem::DAMAGED, "damaged: its run's score is not its row's"};
+    }
+    if (!reading.replay) {
+        eng::logWarning("replays: %s is %s; its row shows without Watch", path.c_str(), reading.why.c_str());
+    }
+    return std::move(reading.replay);
+}
+
+void RankListUI::watchBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+    if (type != eng::ui::TouchEventType::Ended) {
+        return;
+    }
+    const int place = sender->getTag() - WATCH_TAG_BASE;
+    if (place < 1 || static_cast<std::size_t>(place) > scoreArray.size()) {
+        return;
+    }
+    if (std::optional<Replay> replay = replayOf(scoreArray.size() - static_cast<std::size_t>(place))) {
+        ReplayWatching::watch(std::move(*replay));
+    }
+}
+
+eng::ui::Widget* RankListUI::makeRow(int place, const std::string& score, bool watchable, eng::Size size) {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(size);
     eng::ui::ImageView* band = eng::ui::ImageView::create(ROW_PICTURE);
@@ -77,5 +120,15 @@ eng::ui::Widget* RankListUI::makeRow(int place, const std::string& score, eng::S
     scoreLabel->setAnchorPoint({1, 0.5f});
     scoreLabel->setPosition(size.width - SCORE_INSET, size.height / 2);
     row->addChild(scoreLabel);
+    if (watchable) {
+        eng::ui::Button* watch = eng::ui::Button::create(WATCH_PICTURE, WATCH_PRESSED_PICTURE);
+        watch->setTag(WATCH_TAG_BASE + place);
+        watch->setFocusName("watch " + std::to_string(place));
+        watch->setPosition(WATCH_X, size.height / 2);
+        watch->addTouchEventListener([this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
+            watchBtnCallback(sender, type);
+        });
+        row->addChild(watch);
+    }
     return row;
 }

@@ -12,6 +12,7 @@
 #include "actors/HoleMonster.h"
 #include "actors/PrincessBoss.h"
 #include "actors/StoneMonster.h"
+#include "data/RunRecording.h"
 #include "data/SpriteData.h"
 #include "engine/core/BoundMethod.h"
 #include "engine/core/Clock.h"
@@ -64,6 +65,8 @@ bool MainLayer::init() {
     _bosses.setFps(fps);
     _score.setHighScore(SpriteData::sharedSpriteData()->getHighScore());
     eng::Random::seed(static_cast<std::uint32_t>(eng::Clock::now()));
+    // Before the run uses anything saved (a shield): what it begins with, for its replay.
+    RunRecording::runBegins(*this);
 
     if (!eng::Layer::init()) {
         return false;

@@ -1,6 +1,7 @@
 #include "run/RunScore.h"
 
 #include "actors/RunGeometry.h"
+#include "data/RunRecording.h"
 #include "data/SpriteData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -138,6 +139,8 @@ RunScore::Result RunScore::gameOver() {
     if (score >= data->getHighScore()) {
         result.highScore = score;
     }
+    // The run's replay goes with its score, kept with its row if the score makes the rank list.
+    result.replay = RunRecording::runEnds(score);
     data->apply(result);
     return {data->getHighScore(), score, _runCoins, data->getCoin()};
 }

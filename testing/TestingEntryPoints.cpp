@@ -1,10 +1,13 @@
 #include "testing/TestingEntryPoints.h"
 
-#include "app/RunningScene.h"
-#include "run/MainLayer.h"
+#include "app/InputDelivery.h"
+#include "app/InputRouter.h"
 
+// Through the input router, like the embedding's own inputs: a run's testing hurt is recorded with it.
 extern "C" void tavoline_testing_hero_dies(void) {
-    if (GameScene* session = RunningScene::sessionInPlay()) {
-        session->getMainLayer()->startDying();
+    if (InputRouter* router = InputRouter::current()) {
+        router->heroDies();
+    } else {
+        InputDelivery::deliver({0, ReplayInput::HERO_DIES, 0, {}});
     }
 }

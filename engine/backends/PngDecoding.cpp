@@ -1,8 +1,10 @@
 #include "engine/backends/PngDecoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <png.h>
+#include <string>
 
 namespace eng {
 
@@ -22,6 +24,29 @@ bool isColourSpaceChunk(std::string_view type) {
     return type == "gAMA" || type == "cHRM" || type == "sRGB" || type == "iCCP";
 }
 
+// The file without the colour-space chunks before its pixels, which would have libpng convert them; a
+// file without any is given back empty, to be read as it is.
+std::string withoutColourSpaceChunks(std::string_view bytes) {
+    std::string kept;
+    std::size_t copiedUpTo = 0;
+    for (std::size_t at = sizeof(SIGNATURE); at + CHUNK_FRAME <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") {
+            break;
+        }
+        const std::size_t end = at + CHUNK_FRAME + bigEndian(bytes.data() + at);
+        if (isColourSpaceChunk(type)) {
+            kept.append(bytes.substr(copiedUpTo, at - copiedUpTo));
+            copiedUpTo = std::min(end, bytes.size());
+        }
+        at = end;
+    }
+    if (copiedUpTo > 0) {
+        kept.append(bytes.substr(copiedUpTo));
+    }
+    return kept;
+}
+
 } // namespace
 
 std::optional<PictureSize> pngSize(std::string_view bytes) {
@@ -29,23 +54,15 @@ std::optional<PictureSize> pngSize(std::string_view bytes) {
         bytes.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
-    const PictureSize size{static_cast<int>(bigEndian(bytes.data() + 16) & 0x7FFFFFFF),
-                           static_cast<int>(bigEndian(bytes.data() + 20) & 0x7FFFFFFF)};
-    // The chunks before the pixels say whether any colour-space information comes with them.
-    for (std::size_t at = sizeof(SIGNATURE); at + CHUNK_FRAME <= bytes.size();) {
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IDAT") {
-            return size;
-        }
-        if (isColourSpaceChunk(type)) {
-            return std::nullopt;
-        }
-        at += CHUNK_FRAME + bigEndian(bytes.data() + at);
-    }
-    return std::nullopt;
+    return PictureSize{static_cast<int>(bigEndian(bytes.data() + 16) & 0x7FFFFFFF),
+                       static_cast<int>(bigEndian(bytes.data() + 20) & 0x7FFFFFFF)};
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
+    const std::string kept = withoutColourSpaceChunks(bytes);
+    if (!kept.empty()) {
+        bytes = kept;
+    }
     png_image png;
     std::memset(&png, 0, sizeof(png));
     png.version = PNG_IMAGE_VERSION;

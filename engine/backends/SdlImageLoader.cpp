@@ -1,25 +1,69 @@
-// Image loader backend: libpng and libjpeg-turbo for PNG and JPEG, SDL_image for the rest.
-// Implements: decoding from memory with conversion to RGBA32, and PNG writing (IMG_SavePNG).
-// Lacks: animated pictures (only the first frame) and colour profiles (pixels are taken as they are stored).
+// Image loader backend: liblz4, libpng and libjpeg-turbo for RGBA-LZ4, PNG and JPEG where the build has
+// them (the desktop, which then needs no SDL_image), SDL_image for every picture elsewhere.
+// Implements: decoding from memory with conversion to RGBA32, and PNG writing.
+// Lacks: animated pictures (only the first frame); on the desktop, JPEG in CMYK.
 #include "engine/backends/SdlImageLoader.h"
 
 #include "engine/backends/PictureTruncation.h"
 #include "engine/core/Log.h"
 
-#include <cstring>
-#include <SDL.h>
-#include <SDL_image.h>
-
 #if defined(TAVOLINE_DIRECT_DECODERS)
 #include "engine/backends/JpegDecoding.h"
 #include "engine/backends/PngDecoding.h"
+#include "engine/backends/PngEncoding.h"
+#include "engine/backends/RgbaLz4Decoding.h"
+#else
+#include <cstring>
+#include <SDL.h>
+#include <SDL_image.h>
 #endif
 
 namespace eng {
 
-namespace {
+#if defined(TAVOLINE_DIRECT_DECODERS)
 
-std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
+    if (rgbaLz4Size(bytes)) {
+        return decodeRgbaLz4(bytes);
+    }
+    if (pngSize(bytes)) {
+        return decodePng(bytes);
+    }
+    if (jpegSize(bytes)) {
+        return decodeJpeg(bytes);
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
+    if (std::optional<PictureSize> size = rgbaLz4Size(bytes)) {
+        return size;
+    }
+    if (std::optional<PictureSize> size = pngSize(bytes)) {
+        return size;
+    }
+    return jpegSize(bytes);
+}
+
+bool SdlImageLoader::decodesOnTheSpot(std::string_view bytes) const { return rgbaLz4Size(bytes).has_value(); }
+
+bool SdlImageLoader::isTruncated(std::string_view bytes) const {
+    return isTruncatedPicture(bytes) || isTruncatedRgbaLz4(bytes);
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    std::string whyFailed;
+    if (!writePng(image, path, whyFailed)) {
+        logError("savePng: cannot write '%s': %s", path.c_str(), whyFailed.c_str());
+        return false;
+    }
+    return true;
+}
+
+#else
+
+// Every picture is SDL_image's, decoded at once on the caller's thread.
+std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {
@@ -45,41 +89,11 @@ std::optional<Image> decodeWithSdlImage(std::string_view bytes) {
     return image;
 }
 
-} // namespace
-
-#if defined(TAVOLINE_DIRECT_DECODERS)
-
-std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
-    if (pngSize(bytes)) {
-        return decodePng(bytes);
-    }
-    if (jpegSize(bytes)) {
-        return decodeJpeg(bytes);
-    }
-    return decodeWithSdlImage(bytes);
-}
-
-std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
-    if (std::optional<PictureSize> size = pngSize(bytes)) {
-        return size;
-    }
-    return jpegSize(bytes);
-}
-
-#else
-
-// Without libpng and libjpeg-turbo every picture is SDL_image's, decoded at once on the caller's thread.
-std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
-    return decodeWithSdlImage(bytes);
-}
-
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
 
-#endif
+bool SdlImageLoader::decodesOnTheSpot(std::string_view) const { return false; }
 
 bool SdlImageLoader::isTruncated(std::string_view bytes) const { return isTruncatedPicture(bytes); }
-
-void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 
 bool savePng(const Image& image, const std::string& path) {
     // SDL only reads the pixels here, though the wrapping call wants them writable.
@@ -93,5 +107,9 @@ bool savePng(const Image& image, const std::string& path) {
     }
     return saved;
 }
+
+#endif
+
+void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 
 } // namespace eng

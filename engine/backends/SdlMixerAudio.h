@@ -1,7 +1,8 @@
 #pragma once
 // The device backend on SDL_mixer: music streams through Mix_Music (one at a time), effects are decoded
 // whole into Mix_Chunk and mixed on a fixed set of channels. Ogg Vorbis, MP3 and WAV files play; the type
-// is found from the file's content. SDL_mixer is process-wide, so at most one instance is open at a time.
+// is found from the file's content. SDL_mixer is process-wide, so at most one instance is open at a time;
+// on the desktop its library is opened with the first device (MixerLibrary.h).
 // Lacks: volume, panning and fades (the game uses none).
 
 #include "engine/services/AudioBackend.h"
@@ -14,11 +15,15 @@ struct Mix_Chunk;
 
 namespace eng {
 
+struct MixerLibrary;
+
 class SdlMixerAudio final : public AudioBackend {
-    // Only open() makes a backend, once the device is open: the constructor needs this key.
+    // Only open() makes a backend, once the device is open: the constructor needs this key, which holds
+    // the library it opened.
     class OpenDevice {
         friend class SdlMixerAudio;
-        OpenDevice() = default;
+        explicit OpenDevice(const MixerLibrary& mixer) : mixer(mixer) {}
+        const MixerLibrary& mixer;
     };
 
 public:
@@ -27,7 +32,7 @@ public:
 
     // Opens the audio device; null with one log line when there is none, so the caller runs silent.
     static std::unique_ptr<SdlMixerAudio> open();
-    explicit SdlMixerAudio(OpenDevice) {}
+    explicit SdlMixerAudio(OpenDevice device) : _mixer(device.mixer) {}
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -45,6 +50,7 @@ public:
     void resumeAllEffects() override;
 
 private:
+    const MixerLibrary& _mixer; // the process's, which outlives every backend
     // Handle h names element h - 1; the sounds live until the backend closes.
     std::vector<_Mix_Music*> _music;
     std::vector<Mix_Chunk*> _effects;

@@ -90,6 +90,12 @@ bool clipUnscaled(SDL_Rect& source, SDL_Rect& destination, int areaWidth, int ar
 
 // Whether a destination turned about its centre by any angle would miss the drawing area: half its width
 // plus half its height reaches at least as far as its corners can.
+// Whether `outer` holds every pixel of `inner`.
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 bool missesWhenTurned(const SDL_Rect& destination, int areaWidth, int areaHeight) {
     const int reach = (destination.w + destination.h) / 2 + 1;
     const int centreX = destination.x + destination.w / 2;
@@ -176,8 +182,13 @@ AffineTransform SdlRenderer::beginFrame(const ScreenShape& shape) {
     if (_drawingOnCanvas) {
         SDL_SetRenderTarget(renderer, _canvas.get());
     }
-    SDL_SetRenderDrawColor(renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
-    SDL_RenderClear(renderer);
+    // Nearly every frame begins with an opaque picture over the whole drawing (the run's far background, a
+    // screen's own), which makes a clear of SDL's pixel loops wasted work: the software renderer clears
+    // only when the first copy leaves something uncovered. Bars drawn by the clear are cleared for.
+    _clearOwed = _software && (_drawingOnCanvas || !_hasBars);
+    if (!_clearOwed) {
+        clearDrawing();
+    }
     if (_drawingOnCanvas) {
         _drawWidth = canvasWidth;
         _drawHeight = canvasHeight;
@@ -207,7 +218,37 @@ bool SdlRenderer::useCanvas(int width, int height) {
     return true;
 }
 
+void SdlRenderer::clearDrawing() {
+    // SDL's clear keeps to the clip: a clear owed until a clipped node's first picture clears it all.
+    const bool clipped = getClip().has_value();
+    if (clipped) {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    }
+    SDL_SetRenderDrawColor(_renderer.get(), _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderClear(_renderer.get());
+    if (clipped) {
+        applyFrameClip();
+    }
+}
+
+void SdlRenderer::settleClear(const TexturedQuad& quad, const SdlTexture& texture,
+                              const std::optional<CopyPlan>& plan) {
+    _clearOwed = false;
+    // An upright copy of an opaque picture at full opacity overwrites every pixel of its destination,
+    // whether scaled or not, unless a clip keeps it from some.
+    const bool coversDrawing = !getClip() && plan && plan->isPlain() && texture.isOpaque() &&
+                               quad.opacity == 255 &&
+                               contains(snapped(plan->destination), {0, 0, _drawWidth, _drawHeight});
+    if (!coversDrawing) {
+        clearDrawing();
+    }
+}
+
 void SdlRenderer::endFrame() {
+    if (_clearOwed) {
+        clearDrawing();
+        _clearOwed = false;
+    }
     if (_drawingOnCanvas) {
         showCanvas();
         _drawingOnCanvas = false;
@@ -354,6 +395,9 @@ void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
         return;
     }
     const std::optional<CopyPlan> plan = quad.copyPlan();
+    if (_clearOwed) {
+        settleClear(quad, *texture, plan);
+    }
     if (plan) {
         drawCopy(quad, *texture, *plan);
     } else {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     SdlRenderer(Private, std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* target);
     ~SdlRenderer() override;
 
-    // Clears the output to the clear colour, which is also the bars' colour. The software renderer draws
+    // Clears the output to the clear colour, which is also the bars' colour (the software renderer skips
+    // the clear when the frame's first copy covers the whole drawing opaquely). The software renderer draws
     // a frame that is not at one pixel a design unit, or has bars, at the design size into a canvas that
     // endFrame() scales into the picture's place at once; a GPU draws at the output size, clipped to the
     // picture.
@@ -65,6 +67,10 @@ private:
     bool useCanvas(int width, int height);
     void showCanvas();
     void drawBars(SDL_Surface* output) const;
+    void clearDrawing();
+    // Clears what the first quad of the frame will not cover.
+    void settleClear(const TexturedQuad& quad, const SdlTexture& texture,
+                     const std::optional<CopyPlan>& plan);
     void drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan);
     void drawGeometry(const TexturedQuad& quad, SdlTexture& texture);
     void clipChanged() override;
@@ -76,7 +82,8 @@ private:
     bool _software;                                      // SDL's own pixel loops, not a GPU
     std::unique_ptr<SDL_Texture, CanvasDeleter> _canvas; // the design-size frame, when scaled once
     bool _drawingOnCanvas = false;
-    Rect _picture; // output pixels, origin top left: where this frame shows; the rest is bars
+    bool _clearOwed = false; // the frame's clear waits for its first quad
+    Rect _picture;           // output pixels, origin top left: where this frame shows; the rest is bars
     bool _hasBars = false;
     bool _clipShutsAll = false; // the clip in force lets no pixel through
     int _frameWidth = 0;        // the output size the picture's place was worked out for

@@ -1,7 +1,5 @@
 #include "engine/core/Clock.h"
 
-#include <optional>
-
 namespace eng {
 
 namespace {
@@ -35,6 +33,13 @@ void Clock::fixLocal(const std::tm& local) { fixedLocal = local; }
 void Clock::unfix() {
     fixedNow.reset();
     fixedLocal.reset();
+}
+
+Clock::Snapshot Clock::snapshot() { return {fixedNow, fixedLocal}; }
+
+void Clock::restore(const Snapshot& snapshot) {
+    fixedNow = snapshot.now;
+    fixedLocal = snapshot.local;
 }
 
 } // namespace eng

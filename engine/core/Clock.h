@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -23,6 +24,14 @@ public:
     static void fixLocal(const std::tm& local);
     // Back to the wall clock and the machine's local date.
     static void unfix();
+
+    // What is fixed now, to put back after a stretch that fixes the clock for itself (a replay).
+    struct Snapshot {
+        std::optional<std::int64_t> now;
+        std::optional<std::tm> local;
+    };
+    static Snapshot snapshot();
+    static void restore(const Snapshot& snapshot);
 };
 
 } // namespace eng

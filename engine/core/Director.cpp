@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <cassert>
+#include <optional>
 #include <utility>
 
 namespace eng {
@@ -38,10 +39,12 @@ struct Director::State {
     RefPtr<Node> overlay;
     // The visible size the running scene was built with.
     Size sceneVisibleSize;
-    // replaceScene()'s makers at work.
+    // replaceScene()'s makers at work, and the visible size one of them builds for when it names one.
     int scenesBeingBuilt = 0;
+    std::optional<Size> buildingFor;
     bool animating = true;
     std::uint64_t frameCount = 0;
+    std::uint64_t scenesRun = 0;
     bool inFrame = false;
     float sceneSettlingTime = 0;
 };
@@ -98,6 +101,9 @@ void Director::setFrameSize(const Size& pixels) {
 Size Director::getFrameSize() const { return _state->frameSize; }
 
 Size Director::visibleSizeForTheWindow() const {
+    if (_state->scenesBeingBuilt > 0 && _state->buildingFor) {
+        return *_state->buildingFor;
+    }
     return ScreenShape::visibleSizeFor(_state->designSize, _state->frameSize);
 }
 
@@ -147,6 +153,13 @@ void Director::replaceScene(const std::function<Scene*()>& makeScene) {
     }
 }
 
+void Director::replaceScene(const std::function<Scene*()>& makeScene, const Size& visible) {
+    assert(visible.width > 0 && visible.height > 0 && "a scene must be built for a visible area");
+    const std::optional<Size> outer = std::exchange(_state->buildingFor, visible);
+    replaceScene(makeScene);
+    _state->buildingFor = outer;
+}
+
 bool Director::isSceneChangePending() const { return _state->nextScene != nullptr; }
 
 void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime = seconds; }
@@ -154,6 +167,8 @@ void Director::setSceneSettlingTime(float seconds) { _state->sceneSettlingTime =
 float Director::getSceneSettlingTime() const { return _state->sceneSettlingTime; }
 
 Scene* Director::getRunningScene() const { return _state->runningScene.get(); }
+
+std::uint64_t Director::getScenesRun() const { return _state->scenesRun; }
 
 void Director::setOverlay(Node* overlay) {
     RefPtr<Node> replaced = std::exchange(_state->overlay, RefPtr<Node>(overlay));
@@ -197,12 +212,19 @@ RefPtr<Scene> Director::adopt(Scene* scene) {
     // A scene covers the visible area it was built for; that stays its shape while it runs.
     const Size built = scene->getContentSize();
     s.sceneVisibleSize = built.width > 0 && built.height > 0 ? built : visibleSizeForTheWindow();
+    ++s.scenesRun;
     return std::exchange(s.runningScene, RefPtr<Scene>(scene));
 }
 
 void Director::drawFrame() { runFrame(true); }
 
 void Director::updateFrame() { runFrame(false); }
+
+void Director::redrawFrame() {
+    if (_state->animating && _state->renderer) {
+        drawScene(*_state->renderer);
+    }
+}
 
 void Director::runFrame(bool draw) {
     State& s = *_state;

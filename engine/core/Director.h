@@ -19,11 +19,13 @@
 // design height fills the picture, the visible width follows the window between 4:3 and the design width,
 // and bars fill the rest. A scene keeps the visible size it was built with while it runs: getVisibleSize()
 // answers the running scene's, except while no scene runs yet and inside replaceScene()'s maker, where a
-// new scene is being built for the window as it is now. The visible origin is (0, 0).
+// new scene is being built for the window as it is now (or for the visible size the caller names: a replay
+// shows its run in the shape it was played in). The visible origin is (0, 0).
 //
 // The overlay is a node drawn over every scene, in the running scene's design units, that runs (its
 // actions, updates and timers) whatever scene runs beneath it: notices that outlive the screen they were
-// shown on.
+// shown on. It is no part of the scene: it takes no touch, so whoever shows buttons on it handles their
+// input itself.
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -36,8 +38,8 @@
 namespace eng {
 
 class ActionManager;
-class Scheduler;
 class Node;
+class Scheduler;
 class Scene;
 class Renderer;
 
@@ -84,6 +86,9 @@ public:
     // The same, building the scene only when the request counts: a request that does nothing builds
     // nothing, and a maker that gives null changes nothing. The maker builds for the window's shape now.
     void replaceScene(const std::function<Scene*()>& makeScene);
+    // The same, with the new scene built for `visible` design units whatever the window's shape; the window
+    // shows it scaled to fit, with bars as needed.
+    void replaceScene(const std::function<Scene*()>& makeScene, const Size& visible);
     // From a request that counted until the frame that switches to its scene.
     bool isSceneChangePending() const;
     // Every scene that replaces another settles this long when it enters (Node::setSettlingTime), unless it
@@ -92,6 +97,9 @@ public:
     void setSceneSettlingTime(float seconds);
     float getSceneSettlingTime() const;
     Scene* getRunningScene() const;
+    // How many scenes have started running so far: it changes exactly when the running scene does, so
+    // whoever follows one scene can tell it has gone without holding it.
+    std::uint64_t getScenesRun() const;
 
     // Puts `overlay` over every scene (null: none); the one it replaces exits and is cleaned up.
     void setOverlay(Node* overlay);
@@ -105,6 +113,9 @@ public:
     void drawFrame();
     // One frame without its drawing: a frame an embedder catches up on after a stall, showing only the last.
     void updateFrame();
+    // Draws the running scene and the overlay as they stand, running nothing: a frozen picture whose overlay
+    // changed. Nothing while the frame loop is stopped.
+    void redrawFrame();
     // Frames run so far; during a frame, that frame's number (the first frame is 1).
     std::uint64_t getFrameCount() const;
     // The frame what happens now takes effect in: the frame that runs, or between frames, where the

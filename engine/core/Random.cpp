@@ -35,4 +35,13 @@ void Random::fixSeed(std::uint32_t seed) {
 
 void Random::unfix() { fixed = false; }
 
+Random::Snapshot Random::snapshot() { return {state, fixed}; }
+
+void Random::restore(const Snapshot& snapshot) {
+    state = snapshot.state;
+    fixed = snapshot.fixed;
+}
+
+void Random::fixState(std::uint64_t fixedState) { restore({fixedState, true}); }
+
 } // namespace eng

@@ -15,6 +15,17 @@ public:
     // Fixes the sequence: seed() calls are ignored until unfix().
     static void fixSeed(std::uint32_t seed);
     static void unfix();
+
+    // Where the sequence stands, and whether it is fixed: a run that starts from the same state draws the
+    // same numbers, so a recorded run keeps its start and a replay puts it back.
+    struct Snapshot {
+        std::uint64_t state = 0;
+        bool fixed = false;
+    };
+    static Snapshot snapshot();
+    static void restore(const Snapshot& snapshot);
+    // Fixes the sequence at a state taken by snapshot(): seed() calls are ignored until unfix().
+    static void fixState(std::uint64_t state);
 };
 
 } // namespace eng

@@ -30,13 +30,26 @@ public:
     }
     void release() {
         assert(_referenceCount > 0 && "release() on an object that is already destroyed");
-        if (--_referenceCount == 0) {
+        const unsigned left = --_referenceCount;
+        if (left == 0) {
             delete this;
+        } else if (left == 1 && _watchedForLastHolder) {
+            lastHolderHandler(*this);
         }
     }
     // Hands the caller's reference to the current autorelease pool and returns this.
     Ref* autorelease();
     unsigned referenceCount() const { return _referenceCount; }
+
+    // A holder that lets go of what nobody else holds (the input dispatcher, of the nodes it serves)
+    // watches its objects: release() tells the process's last-holder handler when one reference is
+    // left, so the holder need not look at every object it holds to find those.
+    using LastHolderHandler = void (*)(Ref& object);
+    static void setLastHolderHandler(LastHolderHandler handler) { lastHolderHandler = handler; }
+    void setWatchedForLastHolder(bool watched) {
+        assert((!watched || lastHolderHandler) && "an object watched with no last-holder handler set");
+        _watchedForLastHolder = watched;
+    }
 
     // Objects constructed and not yet destroyed: lets tests prove that a scene leaves nothing behind.
     static std::int64_t liveObjectCount();
@@ -57,7 +70,9 @@ private:
     friend T* createAndInitWith(bool (Base::*initializer)(Params...), Args&&... args);
     template <class T, class... Args> friend RefPtr<T> createAndInitOwned(Args&&... args);
 
+    static inline LastHolderHandler lastHolderHandler = nullptr;
     unsigned _referenceCount = 1;
+    bool _watchedForLastHolder = false;
 };
 
 // Hands back a freshly constructed object autoreleased when its initialisation succeeded, else frees it

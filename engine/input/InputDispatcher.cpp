@@ -30,6 +30,11 @@ template <class Listener> void eraseListener(std::vector<RefPtr<Listener>>& list
 
 } // namespace
 
+namespace {
+// The dispatcher that hears of nodes left to it: the director's, of which there is one at a time.
+InputDispatcher* watching = nullptr;
+} // namespace
+
 InputDispatcher* InputDispatcher::getInstance() {
     // The director's input hook owns the dispatcher, so both die together and a purged director never
     // leaves listeners (and the nodes they retain) behind.
@@ -51,12 +56,38 @@ InputDispatcher::InputDispatcher() {
     _queue.reserve(EXPECTED_EVENTS);
     _dispatching.reserve(EXPECTED_EVENTS);
     _dropped.reserve(EXPECTED_BINDINGS);
+    _lastHeld.reserve(EXPECTED_BINDINGS);
+    _checking.reserve(EXPECTED_BINDINGS);
+    watching = this;
+    Ref::setLastHolderHandler(&InputDispatcher::noteLastHolder);
 }
+
+InputDispatcher::~InputDispatcher() {
+    for (auto& [node, bindings] : _bindings) {
+        stopWatching(bindings);
+    }
+    if (watching == this) {
+        watching = nullptr;
+    }
+}
+
+void InputDispatcher::noteLastHolder(Ref& node) {
+    if (watching == nullptr) {
+        return;
+    }
+    Node* held = static_cast<Node*>(&node);
+    if (watching->_lastHeld.empty() || watching->_lastHeld.back() != held) {
+        watching->_lastHeld.push_back(held);
+    }
+}
+
+void InputDispatcher::stopWatching(Bindings& bindings) { bindings.node->setWatchedForLastHolder(false); }
 
 InputDispatcher::Bindings& InputDispatcher::bindingsFor(Node* node) {
     Bindings& bindings = _bindings[node];
     if (!bindings.node) {
         bindings.node = node;
+        node->setWatchedForLastHolder(true);
     }
     return bindings;
 }
@@ -95,15 +126,40 @@ void InputDispatcher::removeListenersForNode(Node* node) {
     // The node may die with its last binding: let go of it only after the map is consistent again.
     Bindings removed = std::move(found->second);
     _bindings.erase(found);
+    stopWatching(removed);
 }
 
-void InputDispatcher::queueTouch(Phase phase, int id, Vec2 windowPixels) {
+std::optional<Vec2> InputDispatcher::locateTouch(TouchPhase phase, Vec2 windowPixels) const {
     const ScreenShape shape = Director::getInstance()->getScreenShape();
     // The bars show nothing to touch. A touch that began on the picture still moves and ends in them.
-    if (phase == Phase::Began && !shape.isInPicture(windowPixels)) {
-        return;
+    if (phase == TouchPhase::Began && !shape.isInPicture(windowPixels)) {
+        return std::nullopt;
     }
-    _queue.push_back({phase, id, shape.toDesign(windowPixels), KeyCode::Back});
+    return shape.toDesign(windowPixels);
+}
+
+InputDispatcher::Phase InputDispatcher::phaseOf(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        return Phase::Began;
+    case TouchPhase::Moved:
+        return Phase::Moved;
+    case TouchPhase::Ended:
+        return Phase::Ended;
+    case TouchPhase::Cancelled:
+        return Phase::Cancelled;
+    }
+    return Phase::Cancelled;
+}
+
+void InputDispatcher::queueTouchAt(TouchPhase phase, int id, Vec2 location) {
+    _queue.push_back({phaseOf(phase), id, location, KeyCode::Back});
+}
+
+void InputDispatcher::queueTouch(TouchPhase phase, int id, Vec2 windowPixels) {
+    if (const std::optional<Vec2> location = locateTouch(phase, windowPixels)) {
+        queueTouchAt(phase, id, *location);
+    }
 }
 
 void InputDispatcher::queueKeyReleased(KeyCode key) { _queue.push_back({Phase::KeyReleased, 0, {}, key}); }
@@ -290,21 +346,21 @@ void InputDispatcher::releaseKey(KeyCode key) {
 }
 
 void InputDispatcher::dropBindingsOfDeadNodes() {
-    // A node whose only holder is this dispatcher can never be reached again. Dropping it may free its
-    // subtree, which can leave more such nodes: repeat until none is left. The dropped are released
-    // once the walk is over; releasing them never comes back here.
-    for (;;) {
-        for (auto it = _bindings.begin(); it != _bindings.end();) {
-            if (it->second.node->referenceCount() == 1) {
-                _dropped.push_back(std::move(it->second));
-                it = _bindings.erase(it);
-            } else {
-                ++it;
+    // A node whose only holder is this dispatcher can never be reached again; only a node whose count
+    // fell to one can be such a node. Dropping it may free its subtree, which can leave more such nodes:
+    // repeat until none is left. The dropped are released once the walk is over; releasing them notes
+    // more nodes, never comes back here.
+    while (!_lastHeld.empty()) {
+        _checking.swap(_lastHeld);
+        for (Node* node : _checking) {
+            auto found = _bindings.find(node);
+            if (found != _bindings.end() && found->second.node->referenceCount() == 1) {
+                stopWatching(found->second);
+                _dropped.push_back(std::move(found->second));
+                _bindings.erase(found);
             }
         }
-        if (_dropped.empty()) {
-            return;
-        }
+        _checking.clear();
         _dropped.clear();
     }
 }

@@ -11,7 +11,9 @@
 // listeners that claimed the touch.
 //
 // The dispatcher retains the nodes it serves, so a listener never outlives its node: a binding whose node
-// nobody else holds any more is dropped at the next input step, and the node dies then. Bindings survive a
+// nobody else holds any more is dropped at the next input step, and the node dies then. It watches the
+// nodes it holds (Ref::setWatchedForLastHolder), so an input step looks only at those whose count fell
+// to one since the last, not at every binding. Bindings survive a
 // node leaving the scene (with or without clean-up): a dialog that is removed and shown again keeps its
 // listeners, and a node that is not running hears nothing anyway.
 //
@@ -29,16 +31,20 @@
 #include "engine/input/TouchListener.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace eng {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class InputDispatcher {
 public:
     static InputDispatcher* getInstance();
 
     InputDispatcher();
+    ~InputDispatcher();
     InputDispatcher(const InputDispatcher&) = delete;
     InputDispatcher& operator=(const InputDispatcher&) = delete;
 
@@ -49,11 +55,18 @@ public:
     void removeListenersForNode(Node* node);
 
     // --- Platform side: window pixels, origin at the top left ------------------------------------
-    void queueTouchBegan(int id, Vec2 windowPixels) { queueTouch(Phase::Began, id, windowPixels); }
-    void queueTouchMoved(int id, Vec2 windowPixels) { queueTouch(Phase::Moved, id, windowPixels); }
-    void queueTouchEnded(int id, Vec2 windowPixels) { queueTouch(Phase::Ended, id, windowPixels); }
-    void queueTouchCancelled(int id, Vec2 windowPixels) { queueTouch(Phase::Cancelled, id, windowPixels); }
+    void queueTouchBegan(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Began, id, windowPixels); }
+    void queueTouchMoved(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Moved, id, windowPixels); }
+    void queueTouchEnded(int id, Vec2 windowPixels) { queueTouch(TouchPhase::Ended, id, windowPixels); }
+    void queueTouchCancelled(int id, Vec2 windowPixels) {
+        queueTouch(TouchPhase::Cancelled, id, windowPixels);
+    }
     void queueKeyReleased(KeyCode key);
+    // Where a touch at these window pixels lands on the running screen, in design units; nothing for a
+    // touch that begins in the bars, which reaches nothing.
+    std::optional<Vec2> locateTouch(TouchPhase phase, Vec2 windowPixels) const;
+    // A touch already in design units (located above, or played back from a recording).
+    void queueTouchAt(TouchPhase phase, int id, Vec2 location);
 
     // Holds input off (scene transitions do, while they run): held touches are cancelled at once and
     // events queued meanwhile are dropped. Holds nest; input flows again when the last one is released.
@@ -66,6 +79,7 @@ public:
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled, KeyReleased };
+    static Phase phaseOf(TouchPhase phase);
     struct QueuedEvent {
         Phase phase;
         int touchId = 0;
@@ -93,13 +107,16 @@ private:
     template <class Listener>
     using Candidates = std::vector<Candidate<Listener>, PoolAllocator<Candidate<Listener>>>;
 
-    void queueTouch(Phase phase, int id, Vec2 windowPixels);
+    void queueTouch(TouchPhase phase, int id, Vec2 windowPixels);
     void dispatch(const QueuedEvent& event);
     void beginTouch(int id, Vec2 location);
     void continueTouch(Phase phase, int id, Vec2 location);
     void cancelActiveTouches();
     void releaseKey(KeyCode key);
     void dropBindingsOfDeadNodes();
+    void stopWatching(Bindings& bindings);
+    // The last-holder handler: notes a node that only this dispatcher may hold now.
+    static void noteLastHolder(Ref& node);
 
     Bindings& bindingsFor(Node* node);
     template <class Listener>
@@ -115,6 +132,10 @@ private:
     std::vector<QueuedEvent> _queue;
     std::vector<QueuedEvent> _dispatching; // the events of the input step that runs; kept for its storage
     std::vector<Bindings> _dropped;        // the bindings an input step drops; kept for its storage
+    // Nodes whose count fell to one since the last input step, perhaps twice, perhaps unbound since: only
+    // looked up among the bindings, never followed. The second list is the one an input step walks.
+    std::vector<Node*> _lastHeld;
+    std::vector<Node*> _checking;
     int _holds = 0;
 };
 

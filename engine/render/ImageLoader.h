@@ -23,6 +23,10 @@ public:
     // The picture's size read from its header alone, for pictures this loader decodes as well on worker
     // threads; nullopt for anything else (such a picture is decoded at once, on the caller's thread).
     virtual std::optional<PictureSize> probe(std::string_view) const { return std::nullopt; }
+    // Whether a picture it probes decodes so fast (a format stored for speed) that it is best decoded
+    // when first drawn: decoding it ahead would only hold its pixels in memory and take a worker from
+    // the pictures that are slow to decode.
+    virtual bool decodesOnTheSpot(std::string_view) const { return false; }
     // Whether the file stops before the end its format marks: it was cut short, and its decoder stops
     // early, giving nothing or only part of the picture. Read from the file's structure, not its pixels.
     virtual bool isTruncated(std::string_view) const { return false; }

@@ -45,13 +45,15 @@ RefPtr<Texture> loadTexture(const std::string& name) {
     }
     const bool cutShort = tellIfCutShort(*loader, *bytes, name);
     // A picture the loader can size from its header is decoded later, on a worker thread when it will be
-    // drawn; the scene can be built meanwhile, and a run that draws nothing never decodes it.
+    // drawn, or on the spot when first drawn if it decodes quickly; the scene can be built meanwhile, and
+    // a run that draws nothing never decodes it.
     if (std::optional<PictureSize> size = loader->probe(*bytes)) {
+        const bool decodesAhead = picturesAreDrawn() && !loader->decodesOnTheSpot(*bytes);
         RefPtr<Texture> texture(Texture::create(
             std::make_unique<DeferredImage>(name, std::move(*bytes), *size, loader, cutShort)));
         if (!texture) {
             logWarning("TextureCache: cannot decode picture '%s'", name.c_str());
-        } else if (picturesAreDrawn()) {
+        } else if (decodesAhead) {
             texture->decodeAhead();
         }
         return texture;

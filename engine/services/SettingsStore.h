@@ -126,6 +126,13 @@ public:
     // storage then), on the thread that reports the write; an empty function calls nothing. Kept across
     // open() and purge().
     void setFlushObserver(std::function<void()> observer) { _flushObserver = std::move(observer); }
+    // Something beside the settings file changed in the folder (a replay kept or removed): the flush
+    // observer hears of it as of a flush, so a copy of the folder follows.
+    void folderChanged() const {
+        if (_flushObserver) {
+            _flushObserver();
+        }
+    }
 
     // A value of settings.conf in the opened folder; nothing (and one log line) when it is not there.
     std::optional<std::string> getFolderSetting(const std::string& name) const;

@@ -41,11 +41,13 @@ Outcome playOut(TrackedThing thing, bool isProtected = false) {
         inputs.isProtected = isProtected;
         const std::vector<TrackedThing> things = {thing};
         inputs.things = things;
+        std::vector<int> pending;
         for (int at : taps) {
             if (at > frame - 1) {
-                inputs.pendingTaps.push_back(at - (frame - 1));
+                pending.push_back(at - (frame - 1));
             }
         }
+        inputs.pendingTaps = pending;
         inputs.firstTapFrame = REACTION + 1;
         if (bot::choosePlan(inputs).tapNow) {
             taps.push_back(frame - 1 + inputs.firstTapFrame);
@@ -115,6 +117,66 @@ TEST(JumpPlannerTest, AShieldIsWorthKeepingAndNoJumpEscapesATrap) {
     inputs.isProtected = false;
     inputs.graceFrames = 60;
     EXPECT_FALSE(bot::choosePlan(inputs).trapped) << "in her grace period nothing hurts";
+}
+
+// The planner shares her course and what each thing meets between plans and skips the frames in which she
+// is surely above a thing; every plan must cost what scoring it the plain way, on its own, gives. The
+// scenes put her on the ground, in either jump, with taps on their way.
+TEST(JumpPlannerTest, EveryPlanCostsWhatScoringItOnItsOwnGives) {
+    struct Case {
+        const char* name;
+        HeroCourse course;
+        std::vector<int> pending;
+        bool isProtected = false;
+        int graceFrames = 0;
+    };
+    // Things reaching her from the first frames to the last the plans look at, low and high.
+    const std::vector<TrackedThing> crowd = {
+        {15, eng::Rect(240, 107, 37, 53), {-6, 0}, {}},
+        {bot::KIND_SHELL, eng::Rect(450, 300, 40, 40), {-8, 0}, {}},
+        {14, eng::Rect(420, 100, 20, 150), {-6, 0}, {}},
+        {0, eng::Rect(500, 160, 60, 40), {-8, 0}, {}},
+        {0, eng::Rect(650, 330, 60, 40), {-8, -2}, {}},
+        {15, eng::Rect(600, 107, 37, 53), {-6, 0}, {}},
+        {1, eng::Rect(700, 82, 110, 130), {-7.5f, 0}, {}},
+        {bot::KIND_BOSS, eng::Rect(500, 100, 150, 200), {-3, 0}, {}},
+        {16, eng::Rect(760, 60, 90, 50), {-6, 0}, {}},
+    };
+    const Case cases[] = {
+        {"on the ground", HeroCourse(bot::HERO_RUNNING, 0, 0, 0), {}},
+        {"on the ground, a tap on its way", HeroCourse(bot::HERO_RUNNING, 0, 0, 0), {3}},
+        {"in a first jump", HeroCourse(bot::HERO_FIRST_JUMP, 90, 10, 0), {}},
+        {"in a first jump, a double on its way", HeroCourse(bot::HERO_FIRST_JUMP, 60, 30, 0), {5}},
+        {"in a double jump", HeroCourse(bot::HERO_DOUBLE_JUMP, 150, 12, 100), {}},
+        {"protected, in her grace", HeroCourse(bot::HERO_RUNNING, 0, 0, 0), {}, true, 30},
+    };
+    bot::JumpPlanner planner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanInputs inputs;
+        inputs.course = c.course;
+        inputs.heroBox = HERO_BOX;
+        inputs.heroHitBox = HERO_HIT_BOX;
+        inputs.isProtected = c.isProtected;
+        inputs.graceFrames = c.graceFrames;
+        inputs.things = crowd;
+        inputs.pendingTaps = c.pending;
+        inputs.firstTapFrame = REACTION + 1;
+        std::vector<std::vector<int>> plans = {{}};
+        for (int wait : bot::FIRST_TAP_WAITS) {
+            const int first = inputs.firstTapFrame + wait;
+            plans.push_back({first});
+            for (int gap : bot::SECOND_TAP_GAPS) {
+                plans.push_back({first, first + gap});
+            }
+        }
+        std::vector<double> costs;
+        planner.scoreEveryPlan(inputs, costs);
+        ASSERT_EQ(costs.size(), plans.size());
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            EXPECT_EQ(costs[i], planner.score(inputs, plans[i])) << "plan " << i;
+        }
+    }
 }
 
 } // namespace

@@ -30,6 +30,33 @@ inline int runRunner(const std::vector<std::string>& arguments, const std::strin
     return std::system(command.c_str());
 }
 
+// The file's lines, as they are.
+inline std::vector<std::string> readLines(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A run's own lines of a trace: `count` lines from the first whose scene is a run, each numbered from 1 as
+// a replay of the run numbers its frames (the rest of each line as it is). Fewer when the trace ends first.
+inline std::vector<std::string> runLinesOf(const std::vector<std::string>& trace, std::size_t count) {
+    std::vector<std::string> run;
+    for (const std::string& line : trace) {
+        if (run.empty() && line.find("\"scene\":\"run\"") == std::string::npos) {
+            continue;
+        }
+        if (run.size() == count) {
+            break;
+        }
+        const std::size_t comma = line.find(',');
+        run.push_back("{\"frame\":" + std::to_string(run.size() + 1) + line.substr(comma));
+    }
+    return run;
+}
+
 // One JSON object for each line of the trace.
 inline std::vector<nlohmann::json> readTrace(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -6,7 +6,10 @@
 #include "engine/ui/widgets/ListView.h"
 #include "engine/ui/widgets/TextAtlas.h"
 #include "tests/frontend/FrontEndTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MadeReplays.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,17 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The places whose rows show a Watch button.
+    static std::vector<int> watchable() {
+        std::vector<int> places;
+        for (int place = 1; place <= RankListUI::ROWS_SHOWN; ++place) {
+            if (widget(RankListUI::WATCH_TAG_BASE + place) != nullptr) {
+                places.push_back(place);
+            }
+        }
+        return places;
     }
 
     // Each row as its texts read, "place score".
@@ -72,6 +86,46 @@ TEST_F(RankListUITest, ShowsTheSavedScoresBestFirstWithTheirPlaces) {
         EXPECT_EQ(widget(RankListUI::EMPTY_HINT_TAG)->isVisible(), c.rows.empty())
             << "the hint shows only while nothing is saved";
     }
+}
+
+// Every row whose replay plays here has Watch; each replay that cannot play is named once, saying why, and
+// its row stays without.
+TEST_F(RankListUITest, RowsWithASoundReplayShowWatchAndTheOthersSayWhyNot) {
+    saved().setScoreList("100_2024_01_01,200_2024_01_01,300_2024_01_01,400_2024_01_01,500_2024_01_01,"
+                         "600_2024_01_01,700_2024_01_01,800_2024_01_01");
+    const auto made = [](int score) { return ReplayFile::encode(testsupport::madeReplay(score, 600)); };
+    Replay anotherBuild = testsupport::madeReplay(300, 600);
+    anotherBuild.identity = "0000000000000000";
+    std::string newer = made(400);
+    newer[ReplayFile::NAME.size()] = 2;
+    std::string damaged = made(600);
+    damaged[damaged.size() / 2] ^= 1;
+    testsupport::shelveReplay(data(), "800_2024_01_01", made(800));
+    testsupport::shelveReplay(data(), "200_2024_01_01", made(200));
+    testsupport::shelveReplay(data(), "300_2024_01_01", ReplayFile::encode(anotherBuild));
+    testsupport::shelveReplay(data(), "400_2024_01_01", newer);
+    testsupport::shelveReplay(data(), "500_2024_01_01", made(500).substr(0, 40));
+    testsupport::shelveReplay(data(), "600_2024_01_01", damaged);
+    testsupport::shelveReplay(data(), "700_2024_01_01", made(7000));
+
+    testsupport::LogCapture log;
+    openTheRankList();
+    EXPECT_EQ(watchable(), (std::vector<int>{1, 7})) << "the 800 and the 200";
+    const std::vector<std::string> lines = log.problems();
+    const char* whys[] = {"300_2024_01_01-1.replay is recorded by another build (made by a test",
+                          "400_2024_01_01-1.replay is of format 2, newer than 1",
+                          "500_2024_01_01-1.replay is truncated at 40 of ",
+                          "600_2024_01_01-1.replay is damaged: its check does not match",
+                          "700_2024_01_01-1.replay is damaged: its run's score is not its row's"};
+    EXPECT_EQ(lines.size(), std::size(whys));
+    for (const char* why : whys) {
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [why](const std::string& line) { return line.find(why) != std::string::npos; }),
+            1)
+            << why;
+    }
+    EXPECT_EQ(rows().size(), 8u) << "every row shows, with or without its replay";
 }
 
 TEST_F(RankListUITest, TheRowsFitTheListAndStayOnTheScreenAtEveryShape) {

@@ -10,6 +10,7 @@
 // embedding ends a game, and the fixed random seed and clock.
 
 #include "app/GameServices.h"
+#include "app/InputRouter.h"
 #include "desktop/SharedScenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -40,6 +42,9 @@ struct RunScenarioOptions {
     // Off: sounds go to a backend that keeps nothing (a benchmark's long run; a recording grows with
     // every sound), and audio() may not be called.
     bool recordSounds = true;
+    // The run's inputs and frames go through an input router, which records the run as the embedding
+    // does (router()); off, they reach the game directly.
+    bool recordRun = false;
 };
 
 class RunScenario {
@@ -62,6 +67,9 @@ public:
             options.beforeSession();
         }
 
+        if (options.recordRun) {
+            _router.emplace();
+        }
         _session = GameScene::create();
         if (_session) {
             _session->initGameBackground();
@@ -71,6 +79,7 @@ public:
 
     ~RunScenario() {
         _session = nullptr;
+        _router.reset();
         _services.reset();
         eng::Random::unfix();
         eng::Clock::unfix();
@@ -86,10 +95,16 @@ public:
         return dynamic_cast<eng::RecordingAudioBackend&>(*eng::Audio::getInstance().getBackend());
     }
     platform::RecordingHost& host() { return _host; }
+    // The router of a scenario that records its run; null otherwise.
+    InputRouter* router() { return _router ? &*_router : nullptr; }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            eng::Director::getInstance()->drawFrame();
+            if (_router) {
+                _router->frame(true);
+            } else {
+                eng::Director::getInstance()->drawFrame();
+            }
         }
     }
 
@@ -104,6 +119,7 @@ public:
 private:
     platform::RecordingHost _host;
     std::unique_ptr<GameServices> _services;
+    std::optional<InputRouter> _router;
     eng::RefPtr<GameScene> _session;
 };
 

@@ -24,6 +24,16 @@ TEST(PageOptionsTest, ReadsTheParametersAsTheRunnersOptions) {
     EXPECT_FALSE(options->headless);
 }
 
+TEST(PageOptionsTest, AReplayIsTheFileThePlayerOpens) {
+    for (const char* query : {"replay=", "replay", "replay=best.replay"}) {
+        SCOPED_TRACE(query);
+        std::string error;
+        const auto options = web::optionsFromQuery(query, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->replayFile, web::OPENED_REPLAY);
+    }
+}
+
 TEST(PageOptionsTest, NoParametersAreTheDefaults) {
     std::string error;
     const auto options = web::optionsFromQuery("", error);
@@ -44,9 +54,10 @@ TEST(PageOptionsTest, RefusesWhatAPageCannotMeanAndBadValues) {
         {"input=moves.txt", "unknown page parameter \"input\""},
         {"screenshot=a.png", "unknown page parameter \"screenshot\""},
         {"trace=run.jsonl", "a page writes its trace to the console only: trace=-"},
-        {"seed=seven", "--seed: bad value \"seven\""},
-        {"frames", "--frames: bad value \"\""},
-        {"start=shop", "--start: bad value \"shop\""},
+        {"seed=seven", "--seed: bad value \"seven\" (expected a whole number from 0 to 4294967295)"},
+        {"frames", "--frames: bad value \"\" (expected a whole number of frames)"},
+        {"start=shop", "--start: bad value \"shop\" (expected run or cover)"},
+        {"seed=1&seed=2", "--seed is given twice: a run takes one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);

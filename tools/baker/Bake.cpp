@@ -9,6 +9,7 @@
 #include "tools/baker/Manifest.h"
 #include "tools/baker/output/AssetFiles.h"
 #include "tools/baker/ParallelJobs.h"
+#include "tools/baker/RunDigest.h"
 #include "tools/baker/sounds/SoundBook.h"
 #include "tools/baker/ui/UiPictures.h"
 
@@ -62,8 +63,9 @@ std::string pictureNote(const art::Picture& picture, const ManifestEntry& entry)
 // Everything the jobs of one bake share: the manifest, the drawn frames kept for packing, the thumbnails.
 class Bakery {
 public:
-    Bakery(fs::path output, BakeTarget target)
-        : _output(std::move(output)), _target(target), _manifest(assetManifest()) {
+    Bakery(fs::path output, BakeTarget target, PictureEncoding pictures, int webEffort)
+        : _output(std::move(output)), _target(target), _pictures(pictures), _webEffort(webEffort),
+          _manifest(assetManifest()) {
         _frames.resize(_manifest.size());
         _contact.resize(_manifest.size());
         for (ScreenLayout& layout : screenLayouts()) {
@@ -116,6 +118,7 @@ public:
             for (const int size : pageIconSizes()) {
                 jobs.push_back([this, size] { bakePageIcon(size); });
             }
+            jobs.push_back([this] { bakeMaskablePageIcon(); });
         }
         return jobs;
     }
@@ -136,15 +139,23 @@ public:
         for (const int size : pageIconSizes()) {
             page.push_back(pageIconName(size));
         }
+        page.push_back(MASKABLE_PAGE_ICON);
         write(PAGE_PLAN, layout::Json{{"later", std::move(later)}, {"page", std::move(page)}}.dump(2) + "\n");
     }
 
     std::size_t filesWritten() const { return _filesWritten; }
 
+    // Needs every layout, list and picture noted: after the atlas jobs.
+    void writeRunDigest() { write(RunDigest::FILE_NAME, _runDigest.text()); }
+
 private:
     void write(const std::string& name, const std::string& bytes) {
         writeBytes(_output / name, bytes);
         ++_filesWritten;
+        const std::string extension = fs::path(name).extension().string();
+        if ((extension == ".json" || extension == ".plist") && name != PAGE_PLAN) {
+            _runDigest.noteBytes(name, bytes);
+        }
     }
 
     using PictureSize = std::optional<std::pair<int, int>>;
@@ -172,8 +183,9 @@ private:
         art::Picture picture = drawEntry(entry);
         _contact[index] = {entry.name, pictureNote(picture, entry), contactThumbnail(picture)};
         if (isFileKind(entry.kind)) {
-            writePicture(_output, entry.name, picture, _target);
+            writePicture(_output, entry.name, picture, _target, _pictures, _webEffort);
             ++_filesWritten;
+            _runDigest.notePicture(entry.name, picture.width, picture.height);
             noteIfLater(index, entry.name, entry.stage, std::pair(picture.width, picture.height));
         }
         if (isFrameKind(entry.kind)) {
@@ -192,7 +204,8 @@ private:
         if (atlas.sheet.width == 0) {
             throw std::runtime_error("the frames of " + sheet.plist + " do not fit one sheet");
         }
-        writePicture(_output, sheet.picture, atlas.sheet, _target);
+        writePicture(_output, sheet.picture, atlas.sheet, _target, _pictures, _webEffort);
+        _runDigest.notePicture(sheet.picture, atlas.sheet.width, atlas.sheet.height);
         noteIfLater(firstFrameIndex(sheet), sheet.picture, sheet.pictureStage,
                     std::pair(atlas.sheet.width, atlas.sheet.height));
         // The property list names its picture relative to its own folder.
@@ -210,6 +223,7 @@ private:
         }
         const std::vector<art::Picture> sheets = contactSheets(items);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
+            // For people: always PNG.
             writePicture(_output, contactSheetName(i), sheets[i]);
             ++_filesWritten;
         }
@@ -221,13 +235,21 @@ private:
         ++_filesWritten;
     }
 
+    void bakeMaskablePageIcon() {
+        writePicture(_output, MASKABLE_PAGE_ICON, art::maskableIconPicture(MASKABLE_PAGE_ICON_SIZE));
+        ++_filesWritten;
+    }
+
     fs::path _output;
     BakeTarget _target;
+    PictureEncoding _pictures; // the desktop's
+    int _webEffort;            // the browser's
     std::vector<ManifestEntry> _manifest;
     std::map<std::string, layout::Json> _layouts;
     std::vector<art::Picture> _frames; // by manifest index; filled for frames only
     std::vector<ContactItem> _contact; // by manifest index; filled for pictures only
     std::atomic<std::size_t> _filesWritten = 0;
+    RunDigest _runDigest;
     std::mutex _laterMutex;
     // By (is a picture, manifest index): the order the page fetches them in.
     std::map<std::pair<bool, std::size_t>, std::pair<std::string, PictureSize>> _laterFiles;
@@ -235,8 +257,9 @@ private:
 
 } // namespace
 
-BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target) {
-    Bakery bakery(outputFolder, target);
+BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target, PictureEncoding pictures,
+                      int webEffort) {
+    Bakery bakery(outputFolder, target, pictures, webEffort);
     BakeResult result;
     result.errors = bakery.missingProducers();
     if (result.errors.empty()) {
@@ -247,6 +270,9 @@ BakeResult bakeAssets(const fs::path& outputFolder, BakeTarget target) {
     }
     if (result.errors.empty() && target == BakeTarget::Web) {
         result.errors = runInParallel({[&bakery] { bakery.writePagePlan(); }});
+    }
+    if (result.errors.empty()) {
+        result.errors = runInParallel({[&bakery] { bakery.writeRunDigest(); }});
     }
     result.filesWritten = bakery.filesWritten();
     return result;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tools/baker/BakeTarget.h"
+#include "tools/baker/output/AssetFiles.h"
 
 #include <filesystem>
 #include <string>
@@ -16,8 +17,12 @@ struct BakeResult {
     std::size_t filesWritten = 0;
 };
 
-// Needs SDL_image and SDL_ttf initialised (see main.cpp).
-BakeResult bakeAssets(const std::filesystem::path& outputFolder, BakeTarget target = BakeTarget::Desktop);
+// Needs SDL_image and SDL_ttf initialised (see main.cpp). The desktop's pictures are written in `pictures`;
+// its contact sheets, which are for people, always in the standard encoding. The browser's lossless WebP
+// pictures are encoded with the effort `webEffort` (output/WebPicture.h).
+BakeResult bakeAssets(const std::filesystem::path& outputFolder, BakeTarget target = BakeTarget::Desktop,
+                      PictureEncoding pictures = PictureEncoding::Standard,
+                      int webEffort = SMALLEST_WEB_EFFORT);
 
 // Where the contact sheets go, under the output folder: "contact/sheet1.png" and on.
 std::string contactSheetName(std::size_t index);
@@ -30,5 +35,8 @@ inline constexpr const char* PAGE_PLAN = "page-plan.json";
 // The install icons' sizes in pixels, named "icons/icon-SIZE.png".
 const std::vector<int>& pageIconSizes();
 std::string pageIconName(int size);
+// The install icon a launcher may cut to a shape of its own (the web app manifest's "maskable" one).
+inline constexpr const char* MASKABLE_PAGE_ICON = "icons/icon-maskable-512.png";
+inline constexpr int MASKABLE_PAGE_ICON_SIZE = 512;
 
 } // namespace baker

@@ -5,6 +5,7 @@
 #include "tools/baker/NumberedNames.h"
 #include "tools/baker/sounds/SoundBook.h"
 #include "tools/baker/sounds/Tunes.h"
+#include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/UiPictures.h"
 
 #include <set>
@@ -125,6 +126,15 @@ void addFrontEndPictures(Table& table) {
                     "ui/play_intro_3.png", "ui/firm_intro_1.png"},
                    LoadStage::Later);
     table.pictures({"ui/intro_check.png", "ui/intro_checked.png", "ui/rank/rank_row.png"});
+    // A replay's: the rank list's Watch button and what a watched run shows over it.
+    table.pictures({ui::WATCH_BUTTON.normal, ui::WATCH_BUTTON.pressed, ui::REPLAY_MARK,
+                    ui::REPLAY_PAUSE_BUTTON.normal, ui::REPLAY_PAUSE_BUTTON.pressed,
+                    ui::REPLAY_PLAY_BUTTON.normal, ui::REPLAY_PLAY_BUTTON.pressed,
+                    ui::REPLAY_SPEED_1_BUTTON.normal, ui::REPLAY_SPEED_1_BUTTON.pressed,
+                    ui::REPLAY_SPEED_2_BUTTON.normal, ui::REPLAY_SPEED_2_BUTTON.pressed,
+                    ui::REPLAY_SPEED_4_BUTTON.normal, ui::REPLAY_SPEED_4_BUTTON.pressed,
+                    ui::REPLAY_BACK_BUTTON.normal, ui::REPLAY_BACK_BUTTON.pressed},
+                   LoadStage::Later);
     table.pictures(numberedNames("ui/story_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/play_intro_btn_%d.png", 1, 2) +
                    numberedNames("ui/firm_intro_btn_%d.png", 1, 2));

@@ -9,6 +9,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/BakedLayout.h"
 
+#include <functional>
 #include <span>
 
 namespace eng::test {
@@ -254,6 +255,83 @@ TEST_F(SdlRendererTest, AFrameShownAtAnotherSizeOrShapeIsTheDesignFrameScaledOnc
             }
         }
         EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// A picture's colours reach the output channel for channel; one see-through pixel makes the whole picture
+// blend, and only that pixel shows what lies under it.
+TEST_F(SdlRendererTest, APictureKeepsItsColoursAndOnlyItsSeeThroughPixelsLetTheBackgroundThrough) {
+    constexpr Color4B GREEN{0, 255, 0, 255};
+    constexpr Color4B HALF_BLUE{0, 0, 255, 128};
+    RefPtr<Texture> red = Texture::create(solidImage(WIDTH, HEIGHT, RED));
+    RefPtr<Texture> picture = Texture::create(makeImage(4, 1, [&](int x, int) {
+        const Color4B colours[] = {BLUE, GREEN, HALF_BLUE, {10, 20, 30, 255}};
+        return colours[x];
+    }));
+    place(Sprite::createWithTexture(red.get()), 0);
+    place(Sprite::createWithTexture(picture.get()), 0);
+    const Image frame = drawFrame();
+    const PixelCase cases[] = {
+        {"blue", 0, 31, BLUE},
+        {"green", 1, 31, GREEN},
+        {"every channel in its place", 3, 31, {10, 20, 30, 255}},
+        {"beside the picture", 4, 31, RED},
+    };
+    expectPixels(frame, cases);
+    const Color4B blended = frame.pixelAt(2, 31);
+    EXPECT_NEAR(blended.r, 127, 1);
+    EXPECT_NEAR(blended.b, 128, 1);
+}
+
+// The clear is skipped only under a first copy that overwrites the whole drawing: after a frame covered
+// in red, a frame whose first picture leaves any pixel uncovered or see-through shows the clear colour
+// there, not the red of the frame before.
+TEST_F(SdlRendererTest, OnlyAnOpaqueFirstPictureOverTheWholeDrawingSavesTheClear) {
+    RefPtr<Texture> red = Texture::create(solidImage(WIDTH, HEIGHT, RED));
+    RefPtr<Texture> blue = Texture::create(solidImage(WIDTH, HEIGHT, BLUE));
+    RefPtr<Texture> seeThrough = Texture::create(solidImage(WIDTH, HEIGHT, {0, 0, 255, 128}));
+    struct Case {
+        const char* name;
+        std::function<void(Sprite&)> shape; // the blue picture's place, size and look
+        bool drawsBlue;                     // the blue picture shows in the middle of the drawing
+    };
+    const Case cases[] = {
+        {"the whole drawing", [](Sprite&) {}, true},
+        {"scaled over the whole drawing", [](Sprite& s) { s.setScale(1.5f); }, true},
+        {"one pixel short", [](Sprite& s) { s.setPositionX(1); }, true},
+        {"translucent", [&](Sprite& s) { s.setTexture(seeThrough.get()); }, true},
+        {"faded", [](Sprite& s) { s.setOpacity(254); }, true},
+        {"turned",
+         [](Sprite& s) {
+             s.setAnchorPoint({0.5f, 0.5f});
+             s.setPosition(WIDTH / 2, HEIGHT / 2);
+             s.setRotation(90);
+         },
+         true},
+        {"a small corner of it",
+         [](Sprite& s) {
+             s.setTextureRect({0, 0, 4, 4});
+         },
+         false},
+        {"nothing drawn", [](Sprite& s) { s.setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        place(Sprite::createWithTexture(red.get()), 0);
+        drawFrame();
+        scene->removeAllChildren();
+        Sprite* picture = place(Sprite::createWithTexture(blue.get()), 0);
+        c.shape(*picture);
+        const Image frame = drawFrame();
+        int red = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                red += frame.pixelAt(x, y).r > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(red, 0) << "the frame before shows through";
+        EXPECT_EQ(frame.pixelAt(WIDTH / 2, HEIGHT / 2).b > 0, c.drawsBlue);
     }
 }
 

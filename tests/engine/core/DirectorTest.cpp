@@ -191,19 +191,69 @@ TEST_F(DirectorTest, AResizedWindowShowsTheSameSceneScaledToFitAndTheNextSceneTa
     EXPECT_EQ(second->drawnAt, Vec2(0, 768));
 }
 
+TEST_F(DirectorTest, ASceneBuiltForANamedVisibleSizeKeepsItOnAnyWindowWithBars) {
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    director().setFrameSize({960, 540});
+    Probe* probe = nullptr;
+    Size builtFor;
+    director().replaceScene(
+        [&] {
+            builtFor = director().getVisibleSize();
+            return probeScene(&probe);
+        },
+        {720, 540});
+    EXPECT_EQ(builtFor, Size(720, 540));
+    runFrames(1);
+    EXPECT_EQ(director().getVisibleSize(), Size(720, 540));
+    EXPECT_EQ(probe->drawnAt, Vec2(120, 540)) << "pillar-boxed on the 16:9 window";
+
+    Size nextBuiltFor;
+    director().replaceScene([&] {
+        nextBuiltFor = director().getVisibleSize();
+        return Scene::create();
+    });
+    EXPECT_EQ(nextBuiltFor, Size(960, 540)) << "the next scene takes the window's shape again";
+}
+
+// A redraw shows the scene and the overlay again, as they stand, and runs none of a frame's steps: a frozen
+// picture whose overlay changed.
+TEST_F(DirectorTest, ARedrawDrawsSceneAndOverlayAndRunsNothing) {
+    director().setRenderer(std::make_unique<RecordingRenderer>());
+    Probe* probe = nullptr;
+    director().runWithScene(probeScene(&probe));
+    director().setInputHook([] { note("input"); });
+    Probe* overlay = Probe::create();
+    overlay->scheduleUpdate();
+    director().setOverlay(overlay);
+    probe->scheduleUpdate();
+    log.clear();
+    const std::uint64_t frames = director().getFrameCount();
+    director().redrawFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "draw", "draw", "end"}));
+    EXPECT_EQ(director().getFrameCount(), frames);
+
+    director().stopAnimation();
+    log.clear();
+    director().redrawFrame();
+    EXPECT_TRUE(log.empty()) << "a stopped frame loop draws nothing";
+}
+
 TEST_F(DirectorTest, ReplaceSceneTakesEffectAtTheStartOfTheNextFrame) {
     Probe* oldProbe = nullptr;
     Probe* newProbe = nullptr;
     director().runWithScene(probeScene(&oldProbe));
     RefPtr<Probe> oldWatch(oldProbe);
     runFrames(1);
+    const std::uint64_t scenesRun = director().getScenesRun();
     oldProbe->runAction(MoveBy::create(10.0f, {1, 0}));
     director().replaceScene(probeScene(&newProbe));
     EXPECT_NE(director().getRunningScene(), newProbe->getParent());
+    EXPECT_EQ(director().getScenesRun(), scenesRun);
     log.clear();
     director().setInputHook([&] { note("input"); });
     runFrames(1);
     EXPECT_EQ(director().getRunningScene(), newProbe->getParent());
+    EXPECT_EQ(director().getScenesRun(), scenesRun + 1) << "counted as the new scene runs";
     EXPECT_EQ(log, (std::vector<std::string>{"exit", "cleanup", "enter", "input"}));
     // The old scene is gone; its nodes were stopped and freed with it.
     EXPECT_EQ(oldWatch->getParent(), nullptr);

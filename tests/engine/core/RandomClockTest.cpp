@@ -47,6 +47,23 @@ TEST_F(RandomClockTest, AFixedSeedIgnoresReseedingUntilUnfixed) {
     EXPECT_NE(draw(3), fixedRun);
 }
 
+TEST_F(RandomClockTest, ASnapshotsStateReplaysTheSequenceFromThereAndRestorePutsBackTheFixing) {
+    Random::seed(99);
+    draw(5);
+    const Random::Snapshot start = Random::snapshot();
+    const std::vector<std::int32_t> played = draw(4);
+
+    Random::fixState(start.state);
+    Random::seed(1); // a reseed of the game inside the replayed stretch
+    EXPECT_EQ(draw(4), played);
+
+    Random::restore(start);
+    EXPECT_FALSE(Random::snapshot().fixed) << "the sequence was not fixed before";
+    EXPECT_EQ(draw(4), played);
+    Random::seed(1);
+    EXPECT_NE(draw(4), played) << "reseeding works again";
+}
+
 TEST_F(RandomClockTest, RemaindersCoverTheirRangeEvenly) {
     Random::seed(1);
     int counts[10] = {};
@@ -69,6 +86,20 @@ TEST_F(RandomClockTest, AFixedLocalDateIsIndependentOfTheTimeZone) {
     EXPECT_EQ(Clock::localTime().tm_hour, 23);
     Clock::unfix();
     EXPECT_NE(Clock::formatLocal("%Y"), "");
+}
+
+TEST_F(RandomClockTest, RestoringASnapshotPutsBackWhatWasFixedAndWhatWasNot) {
+    Clock::fix(1700000000);
+    const Clock::Snapshot before = Clock::snapshot();
+    std::tm replayed{};
+    replayed.tm_year = 2030 - 1900;
+    replayed.tm_mday = 5;
+    Clock::fixLocal(replayed);
+    EXPECT_EQ(Clock::formatLocal("%Y_%m_%d"), "2030_01_05");
+    Clock::restore(before);
+    EXPECT_EQ(Clock::now(), 1700000000);
+    EXPECT_FALSE(Clock::snapshot().local) << "the local date follows the fixed time again";
+    Clock::unfix();
 }
 
 TEST_F(RandomClockTest, AFixedTimeGivesItsLocalDate) {

@@ -210,6 +210,13 @@ TEST_F(InputDispatcherTest,
     runFrames(1);
     EXPECT_EQ(began, std::vector<Vec2>{Vec2(100, 500)});
     EXPECT_EQ(ended, std::vector<Vec2>{Vec2(1030, 500)});
+
+    // The same mapping on its own, and a touch handed over in design units (a recorded one) as it is.
+    EXPECT_FALSE(input().locateTouch(eng::TouchPhase::Began, {100, 500}));
+    EXPECT_EQ(input().locateTouch(eng::TouchPhase::Ended, {100, 500}), Vec2(-70, 290));
+    input().queueTouchAt(eng::TouchPhase::Began, 4, {12.25f, 7});
+    runFrames(1);
+    EXPECT_EQ(began.back(), Vec2(12.25f, 7));
 }
 
 TEST_F(InputDispatcherTest, KeysReachRunningNodesOnly) {
@@ -260,6 +267,28 @@ TEST_F(InputDispatcherTest, ABoundNodeDiesOnceNothingElseHoldsIt) {
     Node* node = addNode("node", 0, true, true);
     node->removeFromParent();
     runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline);
+}
+
+// The dispatcher hears of a node left to it whenever its last other holder lets go: a parent taking its
+// bound children with it, or a holder outside any scene. A node held again before the input step lives.
+TEST_F(InputDispatcherTest, BoundNodesLeftToTheDispatcherDieAtTheNextInputStepWhoeverLetGoLast) {
+    const std::int64_t baseline = eng::Ref::liveObjectCount();
+    Node* parent = addNode("parent", 0, false, false);
+    addNode("child", 0, true, true, parent);
+    eng::RefPtr<Node> kept(addNode("kept", 1, false, false));
+    kept->removeFromParent();
+    parent->removeFromParent();
+    runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline + 2) << "the parent and its child are gone";
+
+    Node* keptNode = kept.get();
+    kept.reset();
+    eng::RefPtr<Node> again(keptNode); // taken up again before the input step
+    runFrames(2);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), baseline + 2) << "a node held again lives on";
+    again.reset();
+    runFrames(1);
     EXPECT_EQ(eng::Ref::liveObjectCount(), baseline);
 }
 

@@ -16,7 +16,9 @@ namespace baked {
 std::filesystem::path assetsFolder();
 const std::vector<baker::ManifestEntry>& manifest();
 
-// A decoded picture file of the tree; null (and a test failure naming it) when it does not decode.
+// A decoded picture file of the tree, PNG and JPEG through SDL_image and RGBA-LZ4 by a reader of its
+// own (engine/backends/RGBA_LZ4_FORMAT.md), apart from the engine's; null (and a test failure naming it)
+// when it does not decode.
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };

@@ -1,9 +1,12 @@
 // The browser's bake (asset_baker --target web): every picture is WebP with the desktop bake's pixels
 // (exactly, or near them for the photo-like backgrounds), and its page plan names exactly the files
-// the page fetches after its first frame, with the sizes their pictures have.
+// the page fetches after its first frame, with the sizes their pictures have. The bake takes the WebP
+// encoder's lowest lossless effort: every effort keeps the same pixels, and the highest, the web build's,
+// takes twenty times as long.
 #include "tests/tools/baker/BakedAssets.h"
 #include "tools/baker/Bake.h"
 #include "tools/baker/output/WebPicture.h"
+#include "tools/baker/RunDigest.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -20,8 +23,9 @@ protected:
     static void SetUpTestSuite() {
         folder = fs::temp_directory_path() / ("tavoline-web-bake-" + std::to_string(::getpid()));
         fs::remove_all(folder);
-        const std::string command = std::string("\"") + TAVOLINE_ASSET_BAKER + "\" --target web \"" +
-                                    folder.string() + "\" > /dev/null";
+        const std::string command =
+            std::string("\"") + TAVOLINE_ASSET_BAKER + "\" --target web --web-effort " +
+            std::to_string(baker::QUICKEST_WEB_EFFORT) + " \"" + folder.string() + "\" > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     static void TearDownTestSuite() { fs::remove_all(folder); }
@@ -132,8 +136,23 @@ TEST_F(WebBakeTest, ThePagePlanNamesTheLaterFilesWithTheirSizesAndTheIcons) {
         EXPECT_EQ(icon->h, size);
         EXPECT_EQ(baked::readFile(folder / baker::pageIconName(size)).substr(1, 3), "PNG");
     }
+    icons.push_back(baker::MASKABLE_PAGE_ICON);
+    const baked::Surface maskable = baked::loadPicture(folder / baker::MASKABLE_PAGE_ICON);
+    ASSERT_NE(maskable, nullptr);
+    EXPECT_EQ(maskable->w, baker::MASKABLE_PAGE_ICON_SIZE);
     EXPECT_EQ(plan.at("page").get<std::vector<std::string>>(), icons);
     EXPECT_FALSE(fs::exists(folder / baker::contactSheetName(0))) << "no contact sheets in a page";
+}
+
+} // namespace
+
+namespace {
+
+// The browser plays the desktop's replays: what decides a run is baked the same for both.
+TEST_F(WebBakeTest, TheRunDigestIsTheDesktopBakes) {
+    const std::string digest = baked::readFile(folder / baker::RunDigest::FILE_NAME);
+    EXPECT_EQ(digest.size(), 17u);
+    EXPECT_EQ(digest, baked::readFile(fs::path(TAVOLINE_BAKED_ASSETS_DIR) / baker::RunDigest::FILE_NAME));
 }
 
 } // namespace

@@ -53,8 +53,9 @@ protected:
     testsupport::LogCapture log;
 };
 
-// Calls `check` with each baked PNG and JPEG file, which the engine decodes itself, and its bytes.
-template <class Check> void forEachPngAndJpeg(Check check) {
+// Calls `check` with each baked picture file of a ".png" or ".jpg" name (RGBA-LZ4, PNG or JPEG), which
+// the engine decodes itself, and its bytes.
+template <class Check> void forEachPictureFile(Check check) {
     int checked = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(baked::assetsFolder())) {
         const std::string extension = file.path().extension().string();
@@ -151,9 +152,11 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureFileLoadsAtItsDrawnSize) {
     EXPECT_EQ(log.all(), std::vector<std::string>{});
 }
 
-// The engine decodes PNG and JPEG itself, straight into its buffers; it must see what SDL_image sees.
-TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
-    forEachPngAndJpeg([](const std::filesystem::path& file, const std::string& bytes) {
+// The engine decodes RGBA-LZ4, PNG and JPEG itself, straight into its buffers; it must see what the
+// tests' reader of the file sees (SDL_image, or for RGBA-LZ4 a reader of the tests' own; ReproducibleBakeTest
+// compares those with the standard files).
+TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsOfItsFile) {
+    forEachPictureFile([](const std::filesystem::path& file, const std::string& bytes) {
         const eng::SdlImageLoader loader;
         const std::optional<eng::PictureSize> size = loader.probe(bytes);
         const std::optional<eng::Image> decoded = loader.decode(bytes);
@@ -178,7 +181,7 @@ TEST_F(EngineLoadsBakedTreeTest, EveryPictureDecodesToThePixelsSdlImageReads) {
 // A picture file cut anywhere before the end its format marks is told as cut short, its decoder stopping
 // early; a whole one is not, nor one with bytes after its end.
 TEST_F(EngineLoadsBakedTreeTest, EveryPictureCutShortIsToldAndNoWholeOneIs) {
-    forEachPngAndJpeg([](const std::filesystem::path&, const std::string& bytes) {
+    forEachPictureFile([](const std::filesystem::path&, const std::string& bytes) {
         const eng::SdlImageLoader loader;
         EXPECT_FALSE(loader.isTruncated(bytes));
         EXPECT_FALSE(loader.isTruncated(bytes + std::string(16, '\0')));

@@ -9,16 +9,13 @@ namespace {
 
 // Lossy quality: the backgrounds stay within the browser test's pixel tolerance of the desktop's JPEGs.
 const float PHOTO_QUALITY = 90;
-// Lossless effort (0 to 9): the bake runs on every web build, and the highest levels win little more.
-const int EXACT_EFFORT = 9;
-
-WebPConfig configFor(WebPictureKind kind) {
+WebPConfig configFor(WebPictureKind kind, int losslessEffort) {
     WebPConfig config;
     if (!WebPConfigInit(&config)) {
         throw std::runtime_error("libwebp's encoder does not match its header");
     }
     if (kind == WebPictureKind::Exact) {
-        WebPConfigLosslessPreset(&config, EXACT_EFFORT);
+        WebPConfigLosslessPreset(&config, losslessEffort);
         config.exact = 1;
     } else {
         config.quality = PHOTO_QUALITY;
@@ -35,8 +32,9 @@ WebPictureKind webPictureKind(const std::string& name) {
     return jpeg || name == "ui/story/bt_bg.png" ? WebPictureKind::PhotoLike : WebPictureKind::Exact;
 }
 
-std::string encodeWebPicture(const art::Picture& picture, WebPictureKind kind, const std::string& name) {
-    const WebPConfig config = configFor(kind);
+std::string encodeWebPicture(const art::Picture& picture, WebPictureKind kind, const std::string& name,
+                             int losslessEffort) {
+    const WebPConfig config = configFor(kind, losslessEffort);
     WebPPicture input;
     if (!WebPPictureInit(&input)) {
         throw std::runtime_error("libwebp's encoder does not match its header");

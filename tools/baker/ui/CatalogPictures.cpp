@@ -97,17 +97,45 @@ art::Picture drawPrivacyButton() {
 
 const std::vector<ButtonArt>& catalogButtons() {
     static const std::vector<ButtonArt> buttons = {
-        BACK_BUTTON,          SETTINGS_BUTTON,     HELP_BUTTON,
-        RANK_BUTTON,          SOUND_OFF_BUTTON,    SOUND_ON_BUTTON,
-        COVER_SHOP_BUTTON,    STORY_BUTTON,        PLAY_BUTTON,
-        EXIT_BUTTON,          SKIP_BUTTON,         MORE_BUTTON,
-        MORE_GAMES_BUTTON,    MORE_APPS_BUTTON,    AGREEMENT_BUTTON,
-        AGREEMENT_BUTTON_2,   RESUME_BUTTON,       RESTART_BUTTON,
-        HOME_BUTTON,          REVIVE_BUTTON,       GIVE_UP_BUTTON,
-        OVER_SHOP_BUTTON,     AGAIN_BUTTON,        OVER_HOME_BUTTON,
-        BUY_BUTTON,           ENTER_GAME_BUTTON,   STORY_TOPIC,
-        STORY_TOPIC_SELECTED, PLAY_TOPIC,          PLAY_TOPIC_SELECTED,
-        FIRM_TOPIC,           FIRM_TOPIC_SELECTED, HOST_PAGE_CLOSE_BUTTON,
+        BACK_BUTTON,
+        SETTINGS_BUTTON,
+        HELP_BUTTON,
+        RANK_BUTTON,
+        SOUND_OFF_BUTTON,
+        SOUND_ON_BUTTON,
+        COVER_SHOP_BUTTON,
+        STORY_BUTTON,
+        PLAY_BUTTON,
+        EXIT_BUTTON,
+        SKIP_BUTTON,
+        MORE_BUTTON,
+        MORE_GAMES_BUTTON,
+        MORE_APPS_BUTTON,
+        AGREEMENT_BUTTON,
+        AGREEMENT_BUTTON_2,
+        RESUME_BUTTON,
+        RESTART_BUTTON,
+        HOME_BUTTON,
+        REVIVE_BUTTON,
+        GIVE_UP_BUTTON,
+        OVER_SHOP_BUTTON,
+        AGAIN_BUTTON,
+        OVER_HOME_BUTTON,
+        BUY_BUTTON,
+        ENTER_GAME_BUTTON,
+        STORY_TOPIC,
+        STORY_TOPIC_SELECTED,
+        PLAY_TOPIC,
+        PLAY_TOPIC_SELECTED,
+        FIRM_TOPIC,
+        FIRM_TOPIC_SELECTED,
+        HOST_PAGE_CLOSE_BUTTON,
+        REPLAY_PAUSE_BUTTON,
+        REPLAY_PLAY_BUTTON,
+        REPLAY_SPEED_1_BUTTON,
+        REPLAY_SPEED_2_BUTTON,
+        REPLAY_SPEED_4_BUTTON,
+        REPLAY_BACK_BUTTON,
     };
     return buttons;
 }
@@ -152,6 +180,14 @@ void addCatalogPictures(PictureBook& book) {
         book.add(strip.name, [strip] { return drawGlyphStrip(strip); });
     }
     book.add("gmore/pr0.png", drawPrivacyButton);
+    book.add(REPLAY_MARK, [] { return drawTag("REPLAY", Hue::Red, REPLAY_MARK_WIDTH, REPLAY_MARK_HEIGHT); });
+    // A row of the rank list is too low for a raised button's words: the Watch button is a tag, darker
+    // while pressed.
+    book.add(WATCH_BUTTON.normal, [] {
+        return drawTag(WATCH_BUTTON.words, WATCH_BUTTON.hue, WATCH_BUTTON.width, WATCH_BUTTON.height);
+    });
+    book.add(WATCH_BUTTON.pressed,
+             [] { return drawTag(WATCH_BUTTON.words, Hue::Blue, WATCH_BUTTON.width, WATCH_BUTTON.height); });
 }
 
 } // namespace baker::ui

@@ -171,6 +171,34 @@ inline constexpr const char* RANK_ROW = "ui/rank/rank_row.png";
 inline constexpr int RANK_ROW_WIDTH = 640;
 inline constexpr int RANK_ROW_HEIGHT = 27;
 inline constexpr const char* RANK_EMPTY_HINT = "ui/rank/no_scores.png";
+// On a row with a replay to watch.
+inline constexpr ButtonArt WATCH_BUTTON{
+    "ui/rank/watch.png", "ui/rank/watch_pressed.png", "Watch", Hue::Teal, 96, RANK_ROW_HEIGHT};
+
+// A replay being watched: its mark and its buttons, small enough to leave the run in view.
+inline constexpr const char* REPLAY_MARK = "ui/replay/mark.png";
+inline constexpr int REPLAY_MARK_WIDTH = 120;
+inline constexpr int REPLAY_MARK_HEIGHT = 34;
+inline constexpr int REPLAY_BUTTON_WIDTH = 96;
+inline constexpr int REPLAY_BUTTON_HEIGHT = 44;
+inline constexpr ButtonArt REPLAY_PAUSE_BUTTON{
+    "ui/replay/pause.png", "ui/replay/pause_pressed.png", "Pause", Hue::Blue,
+    REPLAY_BUTTON_WIDTH,   REPLAY_BUTTON_HEIGHT};
+inline constexpr ButtonArt REPLAY_PLAY_BUTTON{
+    "ui/replay/play.png", "ui/replay/play_pressed.png", "Play",
+    Hue::Green,           REPLAY_BUTTON_WIDTH,          REPLAY_BUTTON_HEIGHT};
+inline constexpr ButtonArt REPLAY_SPEED_1_BUTTON{
+    "ui/replay/speed_1.png", "ui/replay/speed_1_pressed.png", "1x", Hue::Purple, REPLAY_BUTTON_WIDTH,
+    REPLAY_BUTTON_HEIGHT};
+inline constexpr ButtonArt REPLAY_SPEED_2_BUTTON{
+    "ui/replay/speed_2.png", "ui/replay/speed_2_pressed.png", "2x", Hue::Purple, REPLAY_BUTTON_WIDTH,
+    REPLAY_BUTTON_HEIGHT};
+inline constexpr ButtonArt REPLAY_SPEED_4_BUTTON{
+    "ui/replay/speed_4.png", "ui/replay/speed_4_pressed.png", "4x", Hue::Purple, REPLAY_BUTTON_WIDTH,
+    REPLAY_BUTTON_HEIGHT};
+inline constexpr ButtonArt REPLAY_BACK_BUTTON{
+    "ui/replay/back.png", "ui/replay/back_pressed.png", "Back",
+    Hue::Orange,          REPLAY_BUTTON_WIDTH,          REPLAY_BUTTON_HEIGHT};
 
 // Glyph strips: the HUD's fixed sizes, and the larger gold digits of the dialogs and the shop.
 inline constexpr GlyphStripArt SCORE_DIGITS{"gameIcon/score.png", "0123456789", 14, 22, GOLD_TOP,

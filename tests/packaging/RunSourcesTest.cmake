@@ -1,0 +1,53 @@
+# The run identity's sources digest follows the game's constants and nothing around them: a copy of the
+# run's folders digests as the tree does, a new doc leaves it alone, and one changed game constant (the
+# scroll speed) changes it, so that build refuses the older replays.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -P RunSourcesTest.cmake
+function(digest_of folder result)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${folder} -DPRINT_ONLY=1
+    -P ${SOURCE_DIR}/packaging/WriteRunSources.cmake ERROR_VARIABLE printed RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "the digest script failed on ${folder}: ${printed}")
+  endif()
+  string(STRIP "${printed}" printed)
+  set(${result} "${printed}" PARENT_SCOPE)
+endfunction()
+
+set(copy ${WORK_DIR}/run-sources-copy)
+file(REMOVE_RECURSE ${copy})
+foreach(folder engine actors data hud run app)
+  file(COPY ${SOURCE_DIR}/${folder} DESTINATION ${copy})
+endforeach()
+
+digest_of(${SOURCE_DIR} tree)
+digest_of(${copy} copied)
+if(NOT tree MATCHES "^[0-9a-f]+$" OR NOT copied STREQUAL tree)
+  message(SEND_ERROR "the copy digests as \"${copied}\", the tree as \"${tree}\"")
+endif()
+
+file(WRITE ${copy}/docs/notes.md "A doc changes no run.\n")
+file(WRITE ${copy}/tests/NewTest.cpp "// nor a test\n")
+digest_of(${copy} documented)
+if(NOT documented STREQUAL tree)
+  message(SEND_ERROR "docs and tests changed the digest: ${documented}, was ${tree}")
+endif()
+
+set(constant "RUNNING_SCROLL_SPEED = 6;")
+file(GLOB_RECURSE run_headers ${copy}/run/*.h)
+set(changed FALSE)
+foreach(header IN LISTS run_headers)
+  file(READ ${header} text)
+  string(FIND "${text}" "${constant}" at)
+  if(at GREATER -1 AND NOT changed)
+    string(REPLACE "${constant}" "RUNNING_SCROLL_SPEED = 7;" text "${text}")
+    file(WRITE ${header} "${text}")
+    set(changed TRUE)
+  endif()
+endforeach()
+if(NOT changed)
+  message(FATAL_ERROR "no run header holds \"${constant}\" any more: pick another game constant here")
+endif()
+digest_of(${copy} faster)
+if(faster STREQUAL tree)
+  message(SEND_ERROR "a changed game constant left the digest at ${tree}")
+endif()
+file(REMOVE_RECURSE ${copy})
