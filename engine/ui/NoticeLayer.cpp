@@ -40,6 +40,11 @@ void NoticeLayer::showMark(std::string_view pictureFile) {
 
 void NoticeLayer::hideMark() { clear(_mark); }
 
+void NoticeLayer::setBottomTaken(float height) {
+    _bottomTaken = height;
+    place();
+}
+
 void NoticeLayer::noticeDone() { clear(_notice); }
 
 void NoticeLayer::clear(Shown& shown) {
@@ -66,13 +71,14 @@ bool NoticeLayer::put(Shown& shown, std::string_view pictureFile) {
 void NoticeLayer::update(float) { place(); }
 
 void NoticeLayer::place() {
+    const float bottom = _bottomTaken + FROM_THE_EDGE;
     if (Sprite* notice = _notice.sprite.get()) {
         const float width = Director::getInstance()->getVisibleSize().width;
-        notice->setPosition(width / 2, FROM_THE_EDGE + notice->getContentSize().height / 2);
+        notice->setPosition(width / 2, bottom + notice->getContentSize().height / 2);
     }
     if (Sprite* mark = _mark.sprite.get()) {
         const Size& size = mark->getContentSize();
-        mark->setPosition(FROM_THE_EDGE + size.width / 2, FROM_THE_EDGE + size.height / 2);
+        mark->setPosition(FROM_THE_EDGE + size.width / 2, bottom + size.height / 2);
     }
 }
 

@@ -35,6 +35,9 @@ public:
     // shows nothing.
     void showMark(std::string_view pictureFile);
     void hideMark();
+    // Something else of the game keeps the bottom this high for a while (a watched replay's controls):
+    // the notices and the mark stand above it. 0 gives the bottom back.
+    void setBottomTaken(float height);
     // The file of the mark on show; empty when none is.
     const std::string& getMarkPicture() const { return _mark.picture; }
 
@@ -58,6 +61,7 @@ private:
 
     Shown _notice;
     Shown _mark;
+    float _bottomTaken = 0;
 };
 
 } // namespace eng
