@@ -4,6 +4,7 @@
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/ui/NoticeLayer.h"
 #include "platform/Embedding.h"
 #include "run/NewGameSession.h"
 #include "run/SessionOptions.h"
@@ -46,9 +47,12 @@ ReplayWatch::ReplayWatch(Replay replay, Look look)
     director().setSceneSettlingTime(start.settling);
     if (_look == Look::SHOWN) {
         _overlay = ReplayOverlay::create(start.visible);
-        // Over the run, under the notices the game shows over every screen.
+        // Over the run, under the notices the game shows over every screen, which stand above its strip.
         if (eng::Node* notices = director().getOverlay()) {
             notices->addChild(_overlay.get(), UNDER_NOTICES);
+            if (auto* layer = dynamic_cast<eng::NoticeLayer*>(notices)) {
+                layer->setBottomTaken(ReplayOverlay::STRIP_HEIGHT);
+            }
         } else {
             director().setOverlay(_overlay.get());
         }
@@ -60,6 +64,9 @@ ReplayWatch::~ReplayWatch() {
     if (_overlay && director().getOverlay() == _overlay.get()) {
         director().setOverlay(nullptr);
     } else if (_overlay) {
+        if (auto* layer = dynamic_cast<eng::NoticeLayer*>(_overlay->getParent())) {
+            layer->setBottomTaken(0);
+        }
         _overlay->removeFromParent();
     }
     setSessionOptions(_sessionOptions);

@@ -34,8 +34,10 @@ std::string_view meaningOf(PlayerAction action) {
     case PlayerAction::HELP:
         return "the pad help on the cover";
     case PlayerAction::BACK:
-        return "the back key: on the cover it leaves the game; over the pad help or a host's page it closes "
-               "it";
+        return "the back key: on the cover it closes the settings panel where it is open, else leaves the "
+               "game; over the pad help or a host's page it closes it";
+    case PlayerAction::LEAVE_FULL_SCREEN_OR_BACK:
+        return "in full screen, back to the window; in a window, the back key";
     case PlayerAction::FULL_SCREEN:
         return "full screen at the desktop's resolution, and back";
     case PlayerAction::SCREENSHOT:

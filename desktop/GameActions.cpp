@@ -47,6 +47,7 @@ bool actOnGame(PlayerAction action) {
     case PlayerAction::BACK:
         tavoline_back_key();
         return true;
+    case PlayerAction::LEAVE_FULL_SCREEN_OR_BACK:
     case PlayerAction::FULL_SCREEN:
     case PlayerAction::SCREENSHOT:
         return false;

@@ -34,7 +34,9 @@ struct KeyName {
 constexpr KeyName KEY_NAMES[] = {
     {"jump", ScriptedKey::JUMP, PlayerAction::JUMP, "the pad's jump key (97)"},
     {"callbook", ScriptedKey::CALL_BOOK, PlayerAction::CALL_BOOK, "the pad's call-book key (99)"},
-    {"back", ScriptedKey::BACK, PlayerAction::BACK, "the back key"},
+    {"back", ScriptedKey::BACK, PlayerAction::BACK, "the back key (Backspace in a window)"},
+    {"escape", ScriptedKey::ESCAPE, PlayerAction::LEAVE_FULL_SCREEN_OR_BACK,
+     "Escape: in full screen, back to the window; otherwise the back key"},
     {"help", ScriptedKey::HELP, PlayerAction::HELP, "the host's pad-help call"},
     {"left", ScriptedKey::LEFT, PlayerAction::FOCUS_LEFT,
      "the focus keys over a screen's or a dialog's buttons; where none takes them (a run in play), up and "
@@ -287,6 +289,9 @@ void deliverKey(const ScriptedEvent& event) {
     const std::optional<PlayerAction> action = scriptedKeyAction(event.key);
     if (!action) {
         tavoline_testing_hero_dies();
+    } else if (*action == PlayerAction::LEAVE_FULL_SCREEN_OR_BACK) {
+        // Headless there is no full screen to leave.
+        actOnGame(PlayerAction::BACK);
     } else if (!actOnGame(*action)) {
         eng::logWarning("input: frame %llu: 'key %s' is for a window only; skipped headless",
                         static_cast<unsigned long long>(event.frame), std::string(nameOf(event.key)).c_str());

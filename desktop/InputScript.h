@@ -27,6 +27,7 @@ enum class ScriptedKey {
     JUMP,
     CALL_BOOK,
     BACK,
+    ESCAPE,
     HELP,
     LEFT,
     RIGHT,

@@ -1,5 +1,5 @@
 #pragma once
-// What the window's keys and a pad's buttons do: one table each, which the window's events act on
+// What the window's keys, a pad's buttons and its stick do: one table each, which the window's events act on
 // (desktop/WindowEvents.h), --help lists (desktop/ControlsUsage.h) and the asset baker draws the pad-help
 // picture from, so none of these can tell a player other than what the keys and buttons do. A key or
 // button that is not listed does nothing.
@@ -36,6 +36,9 @@ enum class PlayerAction {
     HELP,
     // The system's back key; it acts when let go, as a device's back button reports it.
     BACK,
+    // Escape: in full screen it takes the window back, as a player expects of it; in a window it is the
+    // back key (and acts when let go, as that does).
+    LEAVE_FULL_SCREEN_OR_BACK,
     // The runner's own: full screen and back, a screenshot. The screenshot stays last: --help walks the
     // actions up to it.
     FULL_SCREEN,
@@ -76,7 +79,7 @@ inline constexpr WindowKey WINDOW_KEYS[] = {
     {SDLK_p, "P", PlayerAction::PAUSE},
     {SDLK_m, "M", PlayerAction::SOUND},
     {SDLK_F1, "F1", PlayerAction::HELP},
-    {SDLK_ESCAPE, "Escape", PlayerAction::BACK},
+    {SDLK_ESCAPE, "Escape", PlayerAction::LEAVE_FULL_SCREEN_OR_BACK},
     {SDLK_BACKSPACE, "Backspace", PlayerAction::BACK},
     {SDLK_F11, "F11", PlayerAction::FULL_SCREEN},
     {SDLK_F12, "F12", PlayerAction::SCREENSHOT},
@@ -96,6 +99,19 @@ inline constexpr PadButton PAD_BUTTONS[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "d-pad", PlayerAction::FOCUS_DOWN},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "d-pad", PlayerAction::FOCUS_LEFT},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "d-pad", PlayerAction::FOCUS_RIGHT},
+};
+
+// A pad's stick, an axis at a time: pushed one way it does one thing, the other way another.
+struct StickBinding {
+    SDL_GameControllerAxis axis;
+    const char* label;
+    PlayerAction pushedNegative; // left, or up (SDL's y grows downwards)
+    PlayerAction pushedPositive; // right, or down
+};
+
+inline constexpr StickBinding PAD_STICKS[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, "left stick", PlayerAction::FOCUS_LEFT, PlayerAction::FOCUS_RIGHT},
+    {SDL_CONTROLLER_AXIS_LEFTY, "left stick", PlayerAction::FOCUS_UP, PlayerAction::FOCUS_DOWN},
 };
 
 } // namespace desktop

@@ -17,6 +17,11 @@ constexpr int MOUSE_TOUCH_ID = 0;
 constexpr int STICK_PUSHED = 16384;
 constexpr int STICK_RESTING = 8192;
 
+// The back key, and Escape that may be it, act when let go, as a device's back button reports it.
+bool actsWhenLetGo(PlayerAction action) {
+    return action == PlayerAction::BACK || action == PlayerAction::LEAVE_FULL_SCREEN_OR_BACK;
+}
+
 } // namespace
 
 WindowEvents::~WindowEvents() {
@@ -35,8 +40,7 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         return handleKeyDown(event.key);
     case SDL_KEYUP:
-        handleKeyUp(event.key);
-        break;
+        return handleKeyUp(event.key);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         handleMouseButton(event.button);
@@ -109,16 +113,18 @@ void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
 
 RunnerCommand WindowEvents::handleKeyDown(const SDL_KeyboardEvent& event) {
     const std::optional<PlayerAction> action = actionOf(WINDOW_KEYS, event.keysym.sym);
-    if (event.repeat != 0 || !action || *action == PlayerAction::BACK) {
+    if (event.repeat != 0 || !action || actsWhenLetGo(*action)) {
         return RunnerCommand::NONE;
     }
     return act(*action);
 }
 
-void WindowEvents::handleKeyUp(const SDL_KeyboardEvent& event) {
-    if (actionOf(WINDOW_KEYS, event.keysym.sym) == PlayerAction::BACK) {
-        act(PlayerAction::BACK);
+RunnerCommand WindowEvents::handleKeyUp(const SDL_KeyboardEvent& event) {
+    const std::optional<PlayerAction> action = actionOf(WINDOW_KEYS, event.keysym.sym);
+    if (!action || !actsWhenLetGo(*action)) {
+        return RunnerCommand::NONE;
     }
+    return act(*action);
 }
 
 void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
@@ -162,20 +168,19 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     const std::optional<PlayerAction> action = actionOf(PAD_BUTTONS, event.button);
     const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
     // The back key acts when let go, every other button when pressed.
-    if (action && pressed != (*action == PlayerAction::BACK)) {
+    if (action && pressed != actsWhenLetGo(*action)) {
         act(*action);
     }
 }
 
 void WindowEvents::followSticks() {
     for (const auto& [instance, controller] : _controllers) {
-        followStick(_stickPushed[instance].x,
-                    SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
-                    PlayerAction::FOCUS_LEFT, PlayerAction::FOCUS_RIGHT);
-        // The stick's y grows downwards.
-        followStick(_stickPushed[instance].y,
-                    SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), PlayerAction::FOCUS_UP,
-                    PlayerAction::FOCUS_DOWN);
+        StickPush& pushed = _stickPushed[instance];
+        for (const StickBinding& stick : PAD_STICKS) {
+            followStick(stick.axis == SDL_CONTROLLER_AXIS_LEFTX ? pushed.x : pushed.y,
+                        SDL_GameControllerGetAxis(controller, stick.axis), stick.pushedNegative,
+                        stick.pushedPositive);
+        }
     }
 }
 
@@ -195,8 +200,14 @@ RunnerCommand WindowEvents::act(PlayerAction action) {
     if (actOnGame(action)) {
         return RunnerCommand::NONE;
     }
-    return action == PlayerAction::FULL_SCREEN ? RunnerCommand::TOGGLE_FULL_SCREEN
-                                               : RunnerCommand::SCREENSHOT;
+    switch (action) {
+    case PlayerAction::FULL_SCREEN:
+        return RunnerCommand::TOGGLE_FULL_SCREEN;
+    case PlayerAction::LEAVE_FULL_SCREEN_OR_BACK:
+        return RunnerCommand::LEAVE_FULL_SCREEN_OR_BACK;
+    default:
+        return RunnerCommand::SCREENSHOT;
+    }
 }
 
 void WindowEvents::openController(int deviceIndex) {

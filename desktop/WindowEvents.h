@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-enum class RunnerCommand { NONE, QUIT, TOGGLE_FULL_SCREEN, SCREENSHOT };
+enum class RunnerCommand { NONE, QUIT, TOGGLE_FULL_SCREEN, LEAVE_FULL_SCREEN_OR_BACK, SCREENSHOT };
 
 class WindowEvents {
 public:
@@ -32,7 +32,7 @@ public:
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     RunnerCommand handleKeyDown(const SDL_KeyboardEvent& event);
-    void handleKeyUp(const SDL_KeyboardEvent& event);
+    RunnerCommand handleKeyUp(const SDL_KeyboardEvent& event);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleControllerButton(const SDL_ControllerButtonEvent& event);

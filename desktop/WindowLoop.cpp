@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/EmbeddingOptions.h"
+#include "desktop/GameActions.h"
 #include "desktop/ScriptedWindowEvents.h"
 #include "desktop/WindowPixels.h"
 #include "engine/core/Clock.h"
@@ -102,6 +103,13 @@ bool WindowLoop::obey(RunnerCommand command) {
         return false;
     case RunnerCommand::TOGGLE_FULL_SCREEN:
         _fullScreen.toggle();
+        break;
+    case RunnerCommand::LEAVE_FULL_SCREEN_OR_BACK:
+        if (_fullScreen.isOn()) {
+            _fullScreen.leave();
+        } else {
+            actOnGame(PlayerAction::BACK);
+        }
         break;
     case RunnerCommand::SCREENSHOT:
         saveScreenshot(_dataFolder);

@@ -86,12 +86,21 @@ void BaseUIScene::setBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventTyp
     if (!isTouchEnded(type) || !settingPanel) {
         return;
     }
-    const bool show = !settingPanel->isVisible();
-    if (show) {
-        fitSettingsPanel(*sender);
+    if (closeSettingsPanel()) {
+        return;
     }
-    settingPanel->setVisible(show);
-    settingPanel->setTouchEnabled(show);
+    fitSettingsPanel(*sender);
+    settingPanel->setVisible(true);
+    settingPanel->setTouchEnabled(true);
+}
+
+bool BaseUIScene::closeSettingsPanel() {
+    if (!settingPanel || !settingPanel->isVisible()) {
+        return false;
+    }
+    settingPanel->setVisible(false);
+    settingPanel->setTouchEnabled(false);
+    return true;
 }
 
 void BaseUIScene::fitSettingsPanel(const eng::Node& settingsButton) {

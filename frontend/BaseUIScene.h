@@ -31,6 +31,8 @@ public:
     // The saved sound flag, heard and shown: the sound-off button is disabled while sound is off. Also
     // called when the flag changes outside the screen (the sound key).
     void showSoundSetting();
+    // Hides the settings panel; false when it was not showing.
+    bool closeSettingsPanel();
 
     static constexpr const char* BACKGROUND_PICTURE = "ui/story/bt_bg.png";
     static constexpr const char* LAYOUT_FILE = "bgLayer.json";

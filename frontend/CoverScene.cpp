@@ -87,6 +87,7 @@ void CoverScene::addBigStartButton() {
     eng::ui::Button* start = eng::ui::Button::create(BIG_START_PICTURE);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     start->setTag(BIG_START_TAG);
+    start->setFocusName("start");
     start->addTouchEventListener(eng::bindMethod(this, &CoverScene::coverBtnCallback));
     start->setPosition(visible.width / 2, visible.height / 2 - 50);
     addChild(start, BUTTON_Z_ORDER);
@@ -96,6 +97,7 @@ void CoverScene::addBigStartButton() {
 void CoverScene::addExitButton() {
     eng::ui::Button* exit = eng::ui::Button::create(EXIT_PICTURE, EXIT_PRESSED_PICTURE);
     exit->setTag(EXIT_TAG);
+    exit->setFocusName("exit");
     exit->addTouchEventListener(eng::bindMethod(this, &CoverScene::coverBtnCallback));
     exit->setScale(0.4f);
     exit->setPosition(exit->getContentSize().width / 3, shopButtonY);
@@ -103,7 +105,8 @@ void CoverScene::addExitButton() {
 }
 
 void CoverScene::onKeyReleased(eng::KeyCode key) {
-    if (key == eng::KeyCode::Back) {
+    // An open settings panel is what the player backs out of first, not the game.
+    if (key == eng::KeyCode::Back && !closeSettingsPanel()) {
         CommonUtils::exitGame();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/input/KeyListener.h"
 #include "frontend/BaseUIScene.h"
 #include "hud/PadHelpOwner.h"
+#include "promo/HostPagePanel.h"
 
 class CoverScene : public BaseUIScene, public PadHelpOwner {
 public:
@@ -21,7 +22,8 @@ public:
 
     // The start buttons (201, 2000), the shop button (202) and the exit button (103), on touch ended.
     void coverBtnCallback(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-    // The back key leaves the app (the host is asked to); other keys do nothing.
+    // The back key closes the settings panel where it is open, else leaves the app (the host is asked to);
+    // other keys do nothing.
     void onKeyReleased(eng::KeyCode key);
 
     // Opens the pad-help overlay unless it shows already; the argument is not read.
@@ -42,8 +44,9 @@ public:
     static constexpr int TOUCH_LAYER_Z_ORDER = 1;
     static constexpr int LAYOUT_Z_ORDER = 11;
     static constexpr int BUTTON_Z_ORDER = 110;
-    // Over every button of the cover, so it covers them all while it shows.
-    static constexpr int PAD_HELP_Z_ORDER = 1000;
+    // Over every button of the cover, so it covers them all while it shows, and over a host's page too:
+    // the help key answers at once, and closing the help finds the page as the player left it.
+    static constexpr int PAD_HELP_Z_ORDER = HostPagePanel::Z_ORDER + 1;
 
 protected:
     ~CoverScene() override = default;

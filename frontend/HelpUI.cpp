@@ -68,6 +68,7 @@ void HelpUI::initPagePanel(const char* const* pages, int count) {
     }
     eng::ui::PageView* pageView = eng::ui::PageView::create();
     pageView->setTouchEnabled(true);
+    pageView->setFocusName("pages");
     pageView->setContentSize(pagePanel->getContentSize());
     const eng::Size size = pageView->getContentSize();
     for (int i = 0; i < count; ++i) {

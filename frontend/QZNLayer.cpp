@@ -95,6 +95,7 @@ bool QZNLayer::init(int) {
 void QZNLayer::addSkipButton() {
     eng::ui::Button* skip = eng::ui::Button::create(SKIP_PICTURE, SKIP_PRESSED_PICTURE);
     skip->setTag(SKIP_TAG);
+    skip->setFocusName("skip");
     skip->setScale(0.6f);
     skip->setPosition(visible().width - 100, 60);
     skip->addTouchEventListener(eng::bindMethod(this, &QZNLayer::skipBtnCallback));

@@ -15,6 +15,7 @@
 #include "hud/DialogLayout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -122,6 +123,7 @@ eng::ui::Widget* RankListUI::makeRow(int place, const std::string& score, bool w
     if (watchable) {
         eng::ui::Button* watch = eng::ui::Button::create(WATCH_PICTURE, WATCH_PRESSED_PICTURE);
         watch->setTag(WATCH_TAG_BASE + place);
+        watch->setFocusName("watch " + std::to_string(place));
         watch->setPosition(WATCH_X, size.height / 2);
         watch->addTouchEventListener([this](eng::ui::Widget* sender, eng::ui::TouchEventType type) {
             watchBtnCallback(sender, type);

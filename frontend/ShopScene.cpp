@@ -15,9 +15,7 @@
 #include <string>
 
 namespace {
-// The stock numbers keep this far inside their badges' sides, the balance this far from the panel's right
-// edge: the panel's frame.
-constexpr float BADGE_MARGIN = 3;
+// The balance keeps this far from the panel's right edge: the panel's frame.
 constexpr float PANEL_FRAME = 24;
 } // namespace
 
@@ -65,6 +63,8 @@ void ShopScene::wireShop(eng::Node* panel) {
     }
     enterGameBtn = dynamic_cast<eng::ui::Button*>(DialogLayout::attach(
         panel, ENTER_GAME_TAG, LAYOUT_FILE, eng::bindMethod(this, &ShopScene::enterGameBtnTouched)));
+    // A buy button sits nearest the middle: two quick presses on arriving must not spend coins.
+    DialogLayout::makeFirstFocus(enterGameBtn.get());
     coinLabel = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_LABEL_TAG, LAYOUT_FILE);
     if (coinLabel) {
         coinLabelScale = coinLabel->getScaleX();
@@ -148,9 +148,7 @@ void ShopScene::showCount(const Item& item) {
         return;
     }
     number->setString(std::to_string(this->*item.count));
-    if (const eng::Node* badge = number->getParent()) {
-        NumberFit::fit(*number, badge->getContentSize().width - 2 * BADGE_MARGIN, countLabelScale);
-    }
+    NumberFit::fitInBadge(*number, countLabelScale);
 }
 
 void ShopScene::showCoin() {

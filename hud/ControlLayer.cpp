@@ -23,8 +23,6 @@ namespace {
 constexpr float DESIGN_WIDTH = RunGeometry::DESIGN_WIDTH;
 constexpr int CALL_BOOK_REST_TAG = 1;
 constexpr float CALL_BOOK_COUNT_SCALE = 0.8f;
-// The call-book count keeps this far inside its badge's sides.
-constexpr float BADGE_MARGIN = 3;
 constexpr const char* BOSS_FACES[] = {"gameIcon/xiyiHead.png", "gameIcon/dragonHead.png",
                                       "gameIcon/princessHead.png"};
 
@@ -318,10 +316,7 @@ void ControlLayer::callBookMenuValid() { callBookMenu->setEnabled(true); }
 
 void ControlLayer::showCallBookCount(int count) {
     _callBookNum->setString(std::to_string(count));
-    if (const eng::Node* badge = _callBookNum->getParent()) {
-        NumberFit::fit(*_callBookNum, badge->getContentSize().width - 2 * BADGE_MARGIN,
-                       CALL_BOOK_COUNT_SCALE);
-    }
+    NumberFit::fitInBadge(*_callBookNum, CALL_BOOK_COUNT_SCALE);
 }
 
 void ControlLayer::pause(eng::Node*) {

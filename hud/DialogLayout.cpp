@@ -2,6 +2,7 @@
 
 #include "data/SpriteData.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/widgets/LayoutReader.h"
 
 namespace DialogLayout {
@@ -38,6 +39,12 @@ eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
         widget->addTouchEventListener(std::move(callback));
     }
     return widget;
+}
+
+void makeFirstFocus(eng::ui::Widget* button) {
+    if (auto* focusable = dynamic_cast<eng::Focusable*>(button)) {
+        focusable->setFirstFocus(true);
+    }
 }
 
 void pressSessionButton(const eng::Node& dialog, const char* dialogName,

@@ -32,6 +32,10 @@ template <class T> T* find(eng::Node* root, int tag, const char* file) {
 eng::ui::Widget* attach(eng::Node* root, int tag, const char* file,
                         eng::ui::Widget::TouchEventCallback callback);
 
+// Makes `button` (when there is one) where the first focus key lands on its screen: the choice that loses
+// nothing when a player's quick presses meant for the run reach the dialog (eng::Focusable::setFirstFocus).
+void makeFirstFocus(eng::ui::Widget* button);
+
 // A button of a dialog whose whole work is one call on the session it is shown in.
 struct SessionButton {
     int tag;

@@ -11,4 +11,9 @@ namespace NumberFit {
 // units, in its parent's space).
 void fit(eng::Node& number, float room, float fullScale);
 
+// The same for a count on a badge (its parent): it keeps a small margin inside both of the badge's sides,
+// from where it stands and how it is anchored (a badge may draw an icon beside its count). A count with no
+// parent keeps `fullScale`.
+void fitInBadge(eng::Node& number, float fullScale);
+
 } // namespace NumberFit

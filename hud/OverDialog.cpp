@@ -34,6 +34,10 @@ bool OverDialog::init() {
             widget->setTouchEnabled(true);
         }
         _hasWayOut = _hasWayOut || widget != nullptr;
+        // The run is saved already: playing again loses nothing, whatever the layout puts in the middle.
+        if (button.tag == PLAY_AGAIN_TAG) {
+            DialogLayout::makeFirstFocus(widget);
+        }
     }
     return true;
 }

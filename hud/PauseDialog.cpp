@@ -18,9 +18,13 @@ bool PauseDialog::init() {
     eng::ui::Widget* root = DialogLayout::addTo(this, LAYOUT_FILE);
     eng::Node* panel = DialogLayout::findTagged(root, PANEL_TAG, LAYOUT_FILE);
     for (const DialogLayout::SessionButton& button : BUTTONS) {
-        const eng::ui::Widget* widget = DialogLayout::attach(
+        eng::ui::Widget* widget = DialogLayout::attach(
             panel, button.tag, LAYOUT_FILE, eng::bindMethod(this, &PauseDialog::pauseDialogBtnCallback));
         _hasWayOut = _hasWayOut || widget != nullptr;
+        // Restart sits nearest the middle: a second jump press while paused must not lose the run.
+        if (button.tag == CONTINUE_TAG) {
+            DialogLayout::makeFirstFocus(widget);
+        }
     }
     return true;
 }

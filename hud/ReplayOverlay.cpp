@@ -25,6 +25,19 @@ constexpr ReplayOverlay::Control CONTROLS[] = {ReplayOverlay::Control::PAUSE, Re
 
 std::size_t speedIndex(int speed) { return speed >= 4 ? 2 : speed >= 2 ? 1 : 0; }
 
+// What a trace calls each control.
+const char* focusNameOf(ReplayOverlay::Control control) {
+    switch (control) {
+    case ReplayOverlay::Control::PAUSE:
+        return "pause";
+    case ReplayOverlay::Control::SPEED:
+        return "speed";
+    case ReplayOverlay::Control::BACK:
+        break;
+    }
+    return "back";
+}
+
 } // namespace
 
 ReplayOverlay* ReplayOverlay::create(const eng::Size& visible) {
@@ -44,6 +57,7 @@ bool ReplayOverlay::init(const eng::Size& visible) {
         const auto [normal, pressed] = pictures(control);
         eng::ui::Button* made = eng::ui::Button::create(normal, pressed);
         made->setPosition(x, ROW_Y);
+        made->setFocusName(focusNameOf(control));
         addChild(made);
         _buttons[static_cast<std::size_t>(control)] = made;
         x += BUTTON_SPACING;

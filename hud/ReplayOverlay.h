@@ -39,6 +39,8 @@ public:
     static constexpr eng::Vec2 MARK_CENTRE{80, 26};
     static constexpr float ROW_Y = 28;
     static constexpr float BUTTON_SPACING = 110;
+    // The strip at the bottom the mark and the row are centred in.
+    static constexpr float STRIP_HEIGHT = 2 * ROW_Y;
 
     ReplayOverlay() = default;
 

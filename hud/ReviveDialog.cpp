@@ -4,6 +4,7 @@
 #include "engine/core/BoundMethod.h"
 #include "engine/services/Audio.h"
 #include "hud/DialogLayout.h"
+#include "hud/NumberFit.h"
 #include "hud/RunSession.h"
 
 #include <string>
@@ -30,10 +31,17 @@ bool ReviveDialog::init() {
             button->setTouchEnabled(true);
         }
         _hasWayOut = _hasWayOut || (button != nullptr && tag == GIVE_UP_TAG);
+        // Giving up ends the run for good; reviving spends only what the player bought for it.
+        if (tag == REVIVE_TAG) {
+            DialogLayout::makeFirstFocus(button);
+        }
     }
     featherImg = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_IMG_TAG, LAYOUT_FILE);
     featherBadge = DialogLayout::find<eng::ui::ImageView>(panel, FEATHER_BADGE_TAG, LAYOUT_FILE);
     featherNum = DialogLayout::find<eng::ui::TextAtlas>(panel, FEATHER_NUM_TAG, LAYOUT_FILE);
+    if (featherNum) {
+        featherNumScale = featherNum->getScaleX();
+    }
     coinNum = DialogLayout::find<eng::ui::TextAtlas>(panel, COIN_NUM_TAG, LAYOUT_FILE);
     return true;
 }
@@ -43,6 +51,7 @@ void ReviveDialog::bindData() {
     const int feathers = data->getResurgenceNumber();
     if (featherNum) {
         featherNum->setString(std::to_string(feathers));
+        NumberFit::fitInBadge(*featherNum, featherNumScale);
     }
     if (coinNum) {
         coinNum->setString(std::to_string(data->getCoin()));

@@ -44,5 +44,7 @@ private:
     eng::RefPtr<eng::ui::ImageView> featherBadge;
     eng::RefPtr<eng::ui::TextAtlas> featherNum;
     eng::RefPtr<eng::ui::TextAtlas> coinNum;
+    // The feather count's laid-out scale: a count that fits its badge shows at it, a longer one shrinks.
+    float featherNumScale = 1;
     bool _hasWayOut = false;
 };

@@ -59,6 +59,7 @@ bool HostPagePanel::init(_HostPage shownPage) {
     }
     eng::ui::Button* closeButton = eng::ui::Button::create(CLOSE_PICTURE, CLOSE_PRESSED_PICTURE);
     closeButton->setTag(CLOSE_TAG);
+    closeButton->setFocusName("close");
     closeButton->setPosition(middle.x, middle.y - pageHeight / 2 + CLOSE_BUTTON_RAISE);
     closeButton->addTouchEventListener(eng::bindMethod(this, &HostPagePanel::closeBtnCallback));
     addChild(closeButton, 1);

@@ -97,6 +97,7 @@ bool UIDtBtn::init() {
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     button->setPosition(visible.width - inFromTheEdge(button->getContentSize()), visible.height / 2);
     button->setTag(BUTTON_TAG);
+    button->setFocusName("more");
     button->addTouchEventListener(eng::bindMethod(this, &UIDtBtn::BtnClickCallBack));
     addChild(button, BUTTON_Z_ORDER);
     button->runAction(eng::RepeatForever::create(eng::Sequence::create(

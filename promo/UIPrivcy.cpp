@@ -29,19 +29,20 @@ bool UIPrivcy::init(int picture) {
     const float width = eng::Director::getInstance()->getVisibleSize().width;
     char privacy[32];
     std::snprintf(privacy, sizeof privacy, PRIVACY_PICTURE_FORMAT, picture);
-    addButton(privacy, PRIVACY_TAG, {width, 30});
+    addButton(privacy, PRIVACY_TAG, "privacy", {width, 30});
     getShowAgent();
     if (showAgent == 1) {
         addButton(UIDtBtn::getPackageType() == 1 ? TYPE_1_AGREEMENT_PICTURE : AGREEMENT_PICTURE,
-                  AGREEMENT_TAG, {width - 60, 100});
+                  AGREEMENT_TAG, "agreement", {width - 60, 100});
     }
     return true;
 }
 
-void UIPrivcy::addButton(const char* picture, int tag, eng::Vec2 position) {
+void UIPrivcy::addButton(const char* picture, int tag, const char* focusName, eng::Vec2 position) {
     eng::ui::Button* button = eng::ui::Button::create(picture, picture);
     button->setPosition(position);
     button->setTag(tag);
+    button->setFocusName(focusName);
     button->addTouchEventListener(eng::bindMethod(this, &UIPrivcy::BtnClickCallBack));
     addChild(button, BUTTON_Z_ORDER);
 }

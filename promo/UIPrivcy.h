@@ -39,7 +39,7 @@ protected:
     ~UIPrivcy() override = default;
 
 private:
-    void addButton(const char* picture, int tag, eng::Vec2 position);
+    void addButton(const char* picture, int tag, const char* focusName, eng::Vec2 position);
 
     static int showAgent;
 };

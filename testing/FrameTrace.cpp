@@ -7,6 +7,7 @@
 #include "actors/PrincessBoss.h"
 #include "data/SpriteData.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/KeyFocus.h"
 #include "frontend/QZNLayer.h"
 #include "hud/ControlLayer.h"
@@ -23,12 +24,17 @@
 
 namespace {
 
-// The tag of the button with the keyboard and pad focus; null when none has it.
+// The name of the button with the keyboard and pad focus (its tag, as "tag 104", when nothing named it);
+// null when none has it. Tags do not tell a screen's buttons apart: the cover's More and Privacy share one.
 void describeFocus(TraceLine& line) {
-    if (eng::Node* focused = eng::KeyFocus::focused()) {
-        line.integer("focus", focused->getTag());
-    } else {
+    eng::Node* focused = eng::KeyFocus::focused();
+    const auto* focusable = dynamic_cast<const eng::Focusable*>(focused);
+    if (focusable == nullptr) {
         line.null("focus");
+    } else if (focusable->getFocusName().empty()) {
+        line.text("focus", "tag " + std::to_string(focused->getTag()));
+    } else {
+        line.text("focus", focusable->getFocusName());
     }
 }
 

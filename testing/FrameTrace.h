@@ -2,7 +2,8 @@
 // The per-frame trace of a headless run: one JSON object a line, for the frame just run. Every line has
 // "frame", "scene" (a short name of the running scene: "cover", "intro", "loading", "run", "shop",
 // "help", "rank", "transition" for the fade into a run, "none" before the first scene, "other" for a scene
-// the trace does not know) and "focus" (the tag of the button with the keyboard and pad focus, or null).
+// the trace does not know) and "focus" (the name of the button with the keyboard and pad focus, or null:
+// eng::Focusable::getFocusName, which tells a screen's buttons apart where their tags do not).
 // A front-end scene adds the saved data it shows: coins, shields, callBooks, feathers, starts (the start
 // count). A run adds its world's state:
 //   score, stage, scenery, speed, hero {x, y, state, protected}, invincible, killCount, killKind,

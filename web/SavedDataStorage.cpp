@@ -48,6 +48,7 @@ EM_JS(void, storeToBrowser, (), {
     };
     store();
 });
+EM_JS(int, anotherTabSaves, (), { return Module.savesElsewhere ? 1 : 0; });
 // clang-format on
 
 } // namespace
@@ -58,6 +59,8 @@ void loadSavedData(std::function<void()> ready) {
 }
 
 void storeSavedData() { storeToBrowser(); }
+
+bool savesElsewhere() { return anotherTabSaves() != 0; }
 
 } // namespace web
 

@@ -3,7 +3,8 @@
 // storage (emscripten's IDBFS), read back once before the game starts and written after every flush of
 // the settings store, so coins survive a reload. Writes that come while one is under way are folded
 // into one more write after it. Of two tabs of the game, only the one that holds the page's lock on the
-// saved data writes it (web/shell.html); the other plays without saving and says so on screen.
+// saved data writes it (web/shell.html); the other plays without saving, and the game's own notice and
+// mark say so on screen.
 
 #include <functional>
 
@@ -17,5 +18,8 @@ inline constexpr const char* SAVED_DATA_FOLDER = "/saved";
 void loadSavedData(std::function<void()> ready);
 // Writes the folder to the browser's storage; a console line says when it is there.
 void storeSavedData();
+// Whether another tab of the game holds the saved data (web/shell.html): this one then plays without
+// saving.
+bool savesElsewhere();
 
 } // namespace web

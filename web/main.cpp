@@ -12,6 +12,7 @@
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowLoop.h"
 #include "engine/core/Log.h"
+#include "engine/services/SettingsStore.h"
 #include "platform/Embedding.h"
 #include "web/BrowserPages.h"
 #include "web/LateAssets.h"
@@ -86,6 +87,10 @@ public:
         if (!desktop::startGameInWindow(_window, _host, _options, _conditions, std::move(replay),
                                         web::storeSavedData)) {
             return false;
+        }
+        // The game's notice and lasting mark tell the player, as they do a second copy on the desktop.
+        if (web::savesElsewhere()) {
+            eng::SettingsStore::getInstance().stopSaving("another tab of the game saves it");
         }
         _started = true;
         _fullScreen.emplace(_window);

@@ -195,11 +195,8 @@ AffineTransform SdlRenderer::beginFrame(const ScreenShape& shape) {
         return {1, 0, 0, -1, 0, static_cast<float>(canvasHeight)};
     }
     SDL_GetRendererOutputSize(renderer, &_drawWidth, &_drawHeight);
-    if (_hasBars) {
-        // The clear above has drawn the bars; the frame stays inside the picture.
-        const SDL_Rect picture = wholePixels(_picture);
-        SDL_RenderSetClipRect(renderer, &picture);
-    }
+    // The clear above has drawn the bars; the frame stays inside the picture.
+    applyFrameClip();
     return Renderer::beginFrame(shape);
 }
 
@@ -222,16 +219,25 @@ bool SdlRenderer::useCanvas(int width, int height) {
 }
 
 void SdlRenderer::clearDrawing() {
+    // SDL's clear keeps to the clip: a clear owed until a clipped node's first picture clears it all.
+    const bool clipped = getClip().has_value();
+    if (clipped) {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    }
     SDL_SetRenderDrawColor(_renderer.get(), _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_renderer.get());
+    if (clipped) {
+        applyFrameClip();
+    }
 }
 
 void SdlRenderer::settleClear(const TexturedQuad& quad, const SdlTexture& texture,
                               const std::optional<CopyPlan>& plan) {
     _clearOwed = false;
     // An upright copy of an opaque picture at full opacity overwrites every pixel of its destination,
-    // whether scaled or not.
-    const bool coversDrawing = plan && plan->isPlain() && texture.isOpaque() && quad.opacity == 255 &&
+    // whether scaled or not, unless a clip keeps it from some.
+    const bool coversDrawing = !getClip() && plan && plan->isPlain() && texture.isOpaque() &&
+                               quad.opacity == 255 &&
                                contains(snapped(plan->destination), {0, 0, _drawWidth, _drawHeight});
     if (!coversDrawing) {
         clearDrawing();
@@ -357,8 +363,31 @@ SDL_Texture* SdlRenderer::sdlTextureFor(Texture& texture) {
     return handle ? handle->get() : nullptr;
 }
 
+void SdlRenderer::applyFrameClip() {
+    SDL_Renderer* renderer = _renderer.get();
+    const bool onPicture = _hasBars && !_drawingOnCanvas;
+    const std::optional<Rect>& clip = getClip();
+    _clipShutsAll = false;
+    if (!clip && !onPicture) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect area = clip ? snapped(*clip) : wholePixels(_picture);
+    const SDL_Rect picture = wholePixels(_picture);
+    if (clip && onPicture && !SDL_IntersectRect(&area, &picture, &area)) {
+        area.w = 0;
+    }
+    // SDL takes an empty rectangle for no clip at all: drawTexturedQuad() draws nothing instead.
+    _clipShutsAll = area.w <= 0 || area.h <= 0;
+    if (!_clipShutsAll) {
+        SDL_RenderSetClipRect(renderer, &area);
+    }
+}
+
+void SdlRenderer::clipChanged() { applyFrameClip(); }
+
 void SdlRenderer::drawTexturedQuad(const TexturedQuad& quad) {
-    if (quad.isEmpty()) {
+    if (quad.isEmpty() || _clipShutsAll) {
         return;
     }
     SdlTexture* texture = handleFor(*quad.texture);

@@ -73,6 +73,9 @@ private:
                      const std::optional<CopyPlan>& plan);
     void drawCopy(const TexturedQuad& quad, SdlTexture& texture, const CopyPlan& plan);
     void drawGeometry(const TexturedQuad& quad, SdlTexture& texture);
+    void clipChanged() override;
+    // The area every drawing of this frame keeps to: the picture when the output has bars around it.
+    void applyFrameClip();
 
     std::shared_ptr<SDL_Renderer> _renderer;             // textures' handles watch it, so none outlives it
     SDL_Surface* _target;                                // owned; null when drawing into a window
@@ -82,7 +85,8 @@ private:
     bool _clearOwed = false; // the frame's clear waits for its first quad
     Rect _picture;           // output pixels, origin top left: where this frame shows; the rest is bars
     bool _hasBars = false;
-    int _frameWidth = 0; // the output size the picture's place was worked out for
+    bool _clipShutsAll = false; // the clip in force lets no pixel through
+    int _frameWidth = 0;        // the output size the picture's place was worked out for
     int _frameHeight = 0;
     int _drawWidth = 0; // the pixels this frame draws into: the canvas or the output
     int _drawHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
@@ -290,13 +291,26 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     }
     // Drawing runs no game call-backs, so the children can be walked in place.
     const AffineTransform nodeToWorld = parentToWorld.concat(getNodeToParentTransform());
-    std::size_t next = 0;
-    for (; next < _children.size() && _children[next]->_localZOrder < 0; ++next) {
-        _children[next]->visit(renderer, nodeToWorld);
+    std::size_t behind = 0;
+    while (behind < _children.size() && _children[behind]->_localZOrder < 0) {
+        ++behind;
     }
+    visitChildren(renderer, nodeToWorld, 0, behind);
     draw(renderer, nodeToWorld);
-    for (; next < _children.size(); ++next) {
-        _children[next]->visit(renderer, nodeToWorld);
+    visitChildren(renderer, nodeToWorld, behind, _children.size());
+}
+
+void Node::visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, std::size_t from,
+                         std::size_t to) {
+    const bool clips = from < to && clipsChildren();
+    if (clips) {
+        renderer.pushClip(nodeToWorld.applyToRect({{0, 0}, _contentSize}));
+    }
+    for (std::size_t i = from; i < to; ++i) {
+        _children[i]->visit(renderer, nodeToWorld);
+    }
+    if (clips) {
+        renderer.popClip();
     }
 }
 

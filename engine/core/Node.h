@@ -177,6 +177,9 @@ public:
     // --- Drawing ---------------------------------------------------------------------------------
     // Draws the subtree: children with z below zero, this node, then the other children.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Whether only what of its children lies inside its content box shows (and, for a widget, takes
+    // touches): the node's own drawing is not confined.
+    virtual bool clipsChildren() const { return false; }
     // Draws this node alone with its world transform; a plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
@@ -192,6 +195,9 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
+    // Visits children [from, to), confined to this node's box when it clips them.
+    void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld, std::size_t from,
+                       std::size_t to);
     void detachChild(std::size_t index, bool cleanup);
     Children snapshotChildren() const { return _children; }
 

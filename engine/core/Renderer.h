@@ -8,6 +8,8 @@
 #include "engine/core/ScreenShape.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace eng {
 
@@ -32,11 +34,26 @@ public:
     // Draws one picture; a renderer that shows nothing (headless runs) keeps this default, which ignores it.
     virtual void drawTexturedQuad(const TexturedQuad& quad);
 
+    // Confines what is drawn to `pixels` (in the pixels drawn into, as the transforms give them), within
+    // any clip already set, until the matching popClip(): a node that shows only what lies in its box (a
+    // page view turning its pages) brackets its children with these.
+    void pushClip(const Rect& pixels);
+    void popClip();
+    // The clip in force, nothing when none; an empty one lets nothing through.
+    const std::optional<Rect>& getClip() const { return _clip; }
+
     // Unique in the process, never reused: tells apart the textures' handles of different renderers.
     std::uint64_t getId() const { return _id; }
 
+protected:
+    // A backend that draws applies getClip() here.
+    virtual void clipChanged() {}
+
 private:
     std::uint64_t _id;
+    std::optional<Rect> _clip;
+    // The clips the pushes replaced, to put back as they pop.
+    std::vector<std::optional<Rect>> _outerClips;
 };
 
 } // namespace eng

@@ -6,6 +6,9 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/ui/SolidFill.h"
 
+#include <string>
+#include <utility>
+
 namespace eng {
 
 class Node;
@@ -26,6 +29,16 @@ public:
     bool hasFocus() const { return _focused; }
     void setFocus(bool focused) { _focused = focused; }
 
+    // A dialog's safe choice (resume, not restart): the first key on its screen shows the focus here
+    // rather than on the button nearest the middle, so two quick presses cannot take the other way.
+    bool isFirstFocus() const { return _firstFocus; }
+    void setFirstFocus(bool first) { _firstFocus = first; }
+
+    // What the button is called where a trace or a log names it: unlike tags, which a screen's pieces pick
+    // each on their own, the names of one screen's buttons differ. Empty when nothing named it.
+    const std::string& getFocusName() const { return _focusName; }
+    void setFocusName(std::string name) { _focusName = std::move(name); }
+
     // How far the focus frame reaches outside the content box, in design units: what a button near the
     // screen's edge keeps clear so that its frame shows whole.
     static constexpr float FRAME_OUTSET = 10;
@@ -39,6 +52,8 @@ protected:
 
 private:
     bool _focused = false;
+    bool _firstFocus = false;
+    std::string _focusName;
     SolidFill _fill;
 };
 

@@ -173,12 +173,15 @@ const Entry* nextThatWay(const FocusScope& scope, const Node& from, FocusDirecti
     return best;
 }
 
-// The first key under a scope: the focus shows on the button nearest the middle. False when there is none.
+// The first key under a scope: the focus shows on the scope's safe choice (Focusable::isFirstFocus), else
+// on the button nearest the middle. False when there is none.
 bool showFirstFocus(FocusScope& scope) {
     if (scope.candidates.empty()) {
         return false;
     }
-    giveFocus(scope, nearestTheMiddle(scope));
+    const auto safe = std::find_if(scope.candidates.begin(), scope.candidates.end(),
+                                   [](const Entry& entry) { return entry.focusable->isFirstFocus(); });
+    giveFocus(scope, safe != scope.candidates.end() ? *safe : nearestTheMiddle(scope));
     return true;
 }
 
@@ -229,7 +232,8 @@ std::vector<ReachableButton> KeyFocus::reachable() {
             low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
             high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
         }
-        buttons.push_back({entry.node->getTag(), Rect(low, Size(high.x - low.x, high.y - low.y))});
+        buttons.push_back({entry.node->getTag(), entry.focusable->getFocusName(),
+                           Rect(low, Size(high.x - low.x, high.y - low.y))});
     }
     return buttons;
 }

@@ -7,8 +7,9 @@
 // dialog over a run): what a dialog covers is out of reach, and a scene with no modal node (a run in play)
 // leaves these keys to the game. A move goes to the nearest button whose centre lies that way (within 45
 // degrees of it if any does, never more than about 63 degrees off it), favouring the straight line; with
-// nothing that way the focus stays. The first key on a screen only shows the focus, on the button nearest
-// the screen's centre, so a key never presses what the player has not seen.
+// nothing that way the focus stays. The first key on a screen only shows the focus, on the screen's safe
+// choice where it names one (Focusable::setFirstFocus), else on the button nearest the screen's centre, so
+// a key never presses what the player has not seen.
 //
 // The focus is kept by the buttons themselves (Focusable::hasFocus), not here: it dies with its screen
 // and holds nothing alive, and a dialog shown again keeps the button it had.
@@ -16,15 +17,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 
+#include <string_view>
 #include <vector>
 
 namespace eng {
 
 enum class FocusDirection { Left, Right, Up, Down };
 
-// A button the focus can reach: its tag and its content box in world space.
+// A button the focus can reach: its tag, its name (borrowed from the button: Focusable::getFocusName) and
+// its content box in world space.
 struct ReachableButton {
     int tag = 0;
+    std::string_view name;
     Rect box;
 };
 

@@ -21,43 +21,65 @@ bool NoticeLayer::init() {
 }
 
 void NoticeLayer::show(std::string_view pictureFile, float seconds) {
-    if (_notice) {
-        _notice->stopAllActions();
-        removeChild(_notice.get(), true);
-        _notice.reset();
-        _shownPicture.clear();
-    }
-    Sprite* notice = Sprite::create(pictureFile);
-    if (notice == nullptr) {
+    clear(_notice);
+    if (!put(_notice, pictureFile)) {
         return;
     }
-    _notice = notice;
-    _shownPicture = pictureFile;
-    addChild(notice);
-    place();
     const float fade = std::min(FADE_SECONDS, seconds);
-    notice->runAction(Sequence::create({DelayTime::create(seconds - fade), FadeOut::create(fade),
-                                        CallFunc::create(this, &NoticeLayer::noticeDone)}));
+    _notice.sprite->runAction(Sequence::create({DelayTime::create(seconds - fade), FadeOut::create(fade),
+                                                CallFunc::create(this, &NoticeLayer::noticeDone)}));
 }
 
-void NoticeLayer::noticeDone() {
-    if (_notice) {
-        removeChild(_notice.get(), true);
-        _notice.reset();
+void NoticeLayer::showMark(std::string_view pictureFile) {
+    if (_mark.sprite && _mark.picture == pictureFile) {
+        return;
     }
-    _shownPicture.clear();
+    clear(_mark);
+    put(_mark, pictureFile);
+}
+
+void NoticeLayer::hideMark() { clear(_mark); }
+
+void NoticeLayer::setBottomTaken(float height) {
+    _bottomTaken = height;
+    place();
+}
+
+void NoticeLayer::noticeDone() { clear(_notice); }
+
+void NoticeLayer::clear(Shown& shown) {
+    if (shown.sprite) {
+        removeChild(shown.sprite.get(), true);
+        shown.sprite.reset();
+    }
+    shown.picture.clear();
+}
+
+bool NoticeLayer::put(Shown& shown, std::string_view pictureFile) {
+    Sprite* sprite = Sprite::create(pictureFile);
+    if (sprite == nullptr) {
+        return false;
+    }
+    shown.sprite = sprite;
+    shown.picture = pictureFile;
+    addChild(sprite);
+    place();
+    return true;
 }
 
 // The screens beneath change shape: the notice follows the running one's.
 void NoticeLayer::update(float) { place(); }
 
 void NoticeLayer::place() {
-    if (!_notice) {
-        return;
+    const float bottom = _bottomTaken + FROM_THE_EDGE;
+    if (Sprite* notice = _notice.sprite.get()) {
+        const float width = Director::getInstance()->getVisibleSize().width;
+        notice->setPosition(width / 2, bottom + notice->getContentSize().height / 2);
     }
-    const Director* director = Director::getInstance();
-    _notice->setPosition(director->getVisibleSize().width / 2,
-                         director->getDesignResolutionSize().height - BELOW_THE_TOP);
+    if (Sprite* mark = _mark.sprite.get()) {
+        const Size& size = mark->getContentSize();
+        mark->setPosition(FROM_THE_EDGE + size.width / 2, bottom + size.height / 2);
+    }
 }
 
 } // namespace eng

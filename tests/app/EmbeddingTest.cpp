@@ -148,9 +148,10 @@ TEST_F(EmbeddingTest, TheFocusKeysAreTheDialogsOnlyWhileOneShows) {
         SCOPED_TRACE(paused ? "paused" : "in play");
         restartRun(paused);
         EXPECT_EQ(tavoline_focus_move(TAVOLINE_FOCUS_UP), paused ? 1 : 0);
-        EXPECT_EQ(tavoline_focus_press(), paused ? 1 : 0);
         EXPECT_EQ(session()->getShownDialogName(), std::string(paused ? "pause" : ""))
-            << "the first keys show the focus and press nothing";
+            << "the first key shows the focus and presses nothing";
+        EXPECT_EQ(tavoline_focus_press(), paused ? 1 : 0);
+        EXPECT_EQ(session()->getShownDialogName(), std::string()) << "the second pressed Resume";
     }
     EXPECT_EQ(tavoline_focus_move(99), 0) << "an unknown direction";
 }

@@ -5,8 +5,11 @@
 #include "app/HostEntryRoutes.h"
 #include "app/InputRouter.h"
 #include "app/PadKeys.h"
+#include "app/SavingNotices.h"
 #include "engine/core/Director.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/KeyFocus.h"
+#include "engine/ui/NoticeLayer.h"
 #include "frontend/CoverScene.h"
 #include "frontend/RankListUI.h"
 #include "frontend/ShopScene.h"
@@ -156,6 +159,35 @@ TEST_F(ReplayWatchTest, ItPlaysAtOneTwoOrFourTimesPausesAndGoesBackToTheRankList
     EXPECT_EQ(watching(), nullptr);
     EXPECT_EQ(sceneName(), "rank") << "Back";
     EXPECT_EQ(shownOverlay(), nullptr);
+}
+
+// A copy that does not save watches a replay: its "Not saving" mark and a notice stand above the watch's
+// strip, where its own mark and buttons are, and come back down once the watch is over.
+TEST_F(ReplayWatchTest, TheSavingNoticesStandAboveTheWatchsControls) {
+    openTheRankListWithAReplay();
+    auto* notices = dynamic_cast<eng::NoticeLayer*>(eng::Director::getInstance()->getOverlay());
+    ASSERT_NE(notices, nullptr);
+    notices->showMark(SavingNotices::NOT_SAVING_MARK);
+    // The lowest edge of the notices' own pictures (the watch's overlay is no picture itself), and how
+    // many there are.
+    const auto lowest = [&notices] {
+        std::pair<float, int> found{540.0f, 0};
+        for (const eng::RefPtr<eng::Node>& child : notices->getChildren()) {
+            if (const auto* picture = dynamic_cast<const eng::Sprite*>(child.get())) {
+                found = {std::min(found.first, picture->getBoundingBox().getMinY()), found.second + 1};
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(lowest(), std::pair(eng::NoticeLayer::FROM_THE_EDGE, 1));
+    watch();
+    notices->show(SavingNotices::SAVE_FAILED_PICTURE, 2);
+    EXPECT_EQ(lowest().second, 2) << "the mark and the notice";
+    EXPECT_GE(lowest().first, ReplayOverlay::STRIP_HEIGHT);
+    tapControl(ReplayOverlay::BUTTON_SPACING); // Back
+    frames(1);
+    ASSERT_EQ(watching(), nullptr);
+    EXPECT_EQ(lowest().first, eng::NoticeLayer::FROM_THE_EDGE);
 }
 
 // The run the replay plays uses a call book and a shield, pays coins and enters its score: none of it

@@ -344,48 +344,50 @@ TEST_F(HeadlessJourneyTest, AKeyboardAloneGoesFromTheCoverThroughTheShopAndARunB
         int frame;
         const char* key;
         const char* sceneAfter;
-        int focusAfter; // the tag of the focused button, 0 for none
+        const char* focusAfter; // the name of the focused button, null for none
     };
     const Step steps[] = {
-        {5, "down", "cover", 2000},   // the first key shows the focus, on the big start button
-        {7, "down", "cover", 201},    // the small start button below it
-        {9, "left", "cover", 202},    // the shop button
-        {11, "enter", "shop", 0},     // a key acts before its frame, which brings the shop in
-        {29, "left", "shop", 0},      // the shop takes no focus key until it has settled, 0.3 s after
-        {30, "left", "shop", 308},    // the call book's buy button, nearest the middle
-        {32, "left", "shop", 304},    // the shield's
-        {34, "enter", "shop", 304},   // bought
-        {36, "right", "shop", 308},   // the call book's again
-        {38, "right", "shop", 312},   // the feather's
-        {40, "right", "shop", 315},   // the play button
-        {42, "enter", "loading", 0},  // the loading screen, as the press begins
-        {206, "enter", "run", 0},     // in play no button takes it: the jump key
-        {266, "die", "run", 0},       // in play, no button has the focus
-        {346, "down", "run", 921},    // the revive dialog: its revive button
-        {348, "down", "run", 922},    // give up
-        {350, "enter", "run", 0},     // the result dialog
-        {369, "right", "run", 918},   // play again, in the middle, once the dialog has settled
-        {371, "right", "run", 203},   // home
-        {373, "enter", "cover", 0},   // a new cover
-        {392, "down", "cover", 2000}, // its focus shown anew once it has settled
+        {5, "down", "cover", "start"},       // the first key shows the focus, on the big start button
+        {7, "down", "cover", "story"},       // the small start button below it
+        {9, "left", "cover", "shop"},        // the shop button
+        {11, "enter", "shop", nullptr},      // a key acts before its frame, which brings the shop in
+        {29, "left", "shop", nullptr},       // the shop takes no focus key until it has settled, 0.3 s after
+        {30, "left", "shop", "enter game"},  // the play button, which spends nothing
+        {32, "left", "shop", "buy feather"}, // the feather's buy button
+        {34, "left", "shop", "buy call book"},  // the call book's
+        {36, "left", "shop", "buy shield"},     // the shield's
+        {38, "enter", "shop", "buy shield"},    // bought
+        {40, "right", "shop", "buy call book"}, // the call book's again
+        {42, "right", "shop", "buy feather"},   // the feather's
+        {44, "right", "shop", "enter game"},    // the play button
+        {46, "enter", "loading", nullptr},      // the loading screen, as the press begins
+        {210, "enter", "run", nullptr},         // in play no button takes it: the jump key
+        {270, "die", "run", nullptr},           // in play, no button has the focus
+        {350, "down", "run", "revive"},         // the revive dialog: its revive button
+        {352, "down", "run", "give up"},        // give up
+        {354, "enter", "run", nullptr},         // the result dialog
+        {373, "right", "run", "play again"},    // play again, where the focus starts, once it has settled
+        {375, "right", "run", "home"},          // home
+        {377, "enter", "cover", nullptr},       // a new cover
+        {396, "down", "cover", "start"},        // its focus shown anew once it has settled
     };
     std::string script;
     for (const Step& step : steps) {
         script += std::to_string(step.frame) + " key " + step.key + "\n";
     }
-    const std::vector<json> trace = play(395, script, {"--start", "cover", "--invulnerable"});
-    ASSERT_EQ(trace.size(), 395u);
+    const std::vector<json> trace = play(399, script, {"--start", "cover", "--invulnerable"});
+    ASSERT_EQ(trace.size(), 399u);
     for (const Step& step : steps) {
         SCOPED_TRACE(std::to_string(step.frame) + " key " + step.key);
         const json& line = trace.at(static_cast<std::size_t>(step.frame - 1));
         EXPECT_EQ(line["scene"], step.sceneAfter);
-        EXPECT_EQ(line["focus"], step.focusAfter == 0 ? json() : json(step.focusAfter));
+        EXPECT_EQ(line["focus"], step.focusAfter == nullptr ? json() : json(step.focusAfter));
     }
-    EXPECT_EQ(trace.at(204)["hero"]["state"], 0);
-    EXPECT_EQ(trace.at(205)["hero"]["state"], 2) << "Enter jumps in a run reached through the shop";
-    EXPECT_EQ(trace.at(42)["scene"], "loading");
-    EXPECT_EQ(trace.at(42)["shields"], 1);
-    EXPECT_EQ(trace.at(350)["dialog"], "over");
+    EXPECT_EQ(trace.at(208)["hero"]["state"], 0);
+    EXPECT_EQ(trace.at(209)["hero"]["state"], 2) << "Enter jumps in a run reached through the shop";
+    EXPECT_EQ(trace.at(46)["scene"], "loading");
+    EXPECT_EQ(trace.at(46)["shields"], 1);
+    EXPECT_EQ(trace.at(354)["dialog"], "over");
     EXPECT_EQ(trace.back()["scene"], "cover");
     EXPECT_EQ(trace.back()["shields"], 0) << "the run put the bought shield on her";
 }

@@ -212,7 +212,7 @@ TEST(WindowRunTest, AResizedWindowKeepsItsButtonsFocusLossPausesAndTheSizeSurviv
     EXPECT_EQ(dialog(P_KEY), "") << "P resumes";
     EXPECT_EQ(dialog(FOCUS_LOST - 1), "");
     EXPECT_EQ(dialog(FOCUS_LOST), "pause") << "losing the focus pauses the run";
-    EXPECT_EQ(trace.at(UP_AGAIN - 1)["focus"], 901) << "the continue button has the focus";
+    EXPECT_EQ(trace.at(UP_AGAIN - 1)["focus"], "resume") << "the continue button has the focus";
     EXPECT_EQ(dialog(ENTER), "") << "Enter pressed it";
     EXPECT_FALSE(trace.back()["paused"].get<bool>());
 
@@ -269,6 +269,38 @@ TEST(WindowRunTest, FullScreenTwiceReturnsToTheSameWindow) {
         << remembered;
     EXPECT_NE(remembered.find("window.x=320\nwindow.y=180"), std::string::npos)
         << "back in the middle of the display, where it opened: " << remembered;
+}
+
+// Escape in full screen takes the window back and leaves the game running; only in a window is it the back
+// key, which on the cover leaves the game.
+TEST(WindowRunTest, EscapeLeavesFullScreenFirstAndOnlyThenTheGame) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    constexpr int FULL = 20, ESCAPE = 50, ESCAPE_AGAIN = 90, FRAMES = 150;
+    testsupport::TemporaryFolder work;
+    work.write("input.txt", std::to_string(FULL) + " key fullscreen\n" + std::to_string(ESCAPE) +
+                                " key escape\n" + std::to_string(ESCAPE_AGAIN) + " key escape\n");
+    const int status = testsupport::runRunner({"--start",      "cover",
+                                               "--assets",     TAVOLINE_BAKED_ASSETS_DIR,
+                                               "--data-dir",   work.path(),
+                                               "--frames",     std::to_string(FRAMES),
+                                               "--input",      work.file("input.txt"),
+                                               "--trace",      work.file("trace.jsonl"),
+                                               "--screenshot", work.file("full.png"),
+                                               "--at",         std::to_string(ESCAPE - 5),
+                                               "--screenshot", work.file("back.png"),
+                                               "--at",         std::to_string(ESCAPE_AGAIN - 5)},
+                                              work.file("log.txt"), LARGE_DISPLAY_LAUNCHER);
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    EXPECT_EQ(sizeOf(work.read("full.png")), std::pair(1920, 1080));
+    EXPECT_EQ(sizeOf(work.read("back.png")), std::pair(1280, 720)) << "Escape took the window back";
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(work.file("trace.jsonl"));
+    EXPECT_GE(trace.size(), static_cast<std::size_t>(ESCAPE_AGAIN - 1)) << "the first Escape left the game";
+    EXPECT_LT(trace.size(), static_cast<std::size_t>(FRAMES)) << "the second, in a window, left the game";
 }
 
 // F12 names its screenshot by the clock's date and time, so a later session never writes over an earlier

@@ -10,6 +10,7 @@
 #include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/AdvertCode.h"
+#include "promo/HostPagePanel.h"
 #include "tests/frontend/FrontEndTest.h"
 
 #include <functional>
@@ -109,6 +110,10 @@ TEST_F(CoverSceneTest, TheShopButtonOpensTheShopAndTheExitButtonAsksTheHostToLea
 }
 
 TEST_F(CoverSceneTest, TheBackKeyAsksTheHostToLeaveOnlyOnTheCover) {
+    press(BaseUIScene::SETTINGS_TAG);
+    backKey();
+    EXPECT_EQ(exitRequests(), 0) << "an open settings panel closes first";
+    EXPECT_FALSE(widget(BaseUIScene::SETTINGS_PANEL_TAG)->isVisible());
     backKey();
     EXPECT_EQ(exitRequests(), 1) << "at once, with no question of the game's own";
     EXPECT_EQ(sceneName(), "cover");
@@ -133,6 +138,23 @@ TEST_F(CoverSceneTest, TheBackKeyAsksTheHostToLeaveOnlyOnTheCover) {
         press(BaseUIScene::BACK_TAG);
         EXPECT_EQ(sceneName(), "cover") << "its back button leads to a new cover";
     }
+}
+
+// F1 over the privacy page: the help shows at once, over the page, and closing it finds the page still there.
+TEST_F(CoverSceneTest, ThePadHelpOpensOverAHostPage) {
+    tavoline_show_host_page(TAVOLINE_PAGE_PRIVACY);
+    HostPagePanel* page = HostPagePanel::shownOn(scene());
+    ASSERT_NE(page, nullptr);
+    routeShowHelp(0);
+    eng::Layer* help = cover()->getPadHelpLayer();
+    ASSERT_NE(help, nullptr);
+    EXPECT_GT(help->getLocalZOrder(), page->getLocalZOrder()) << "drawn over the page";
+    backKey();
+    EXPECT_EQ(cover()->getPadHelpLayer(), nullptr) << "the back key closes the help first";
+    EXPECT_EQ(HostPagePanel::shownOn(scene()), page);
+    backKey();
+    EXPECT_EQ(HostPagePanel::shownOn(scene()), nullptr) << "then the page";
+    EXPECT_EQ(exitRequests(), 0);
 }
 
 TEST_F(CoverSceneTest, ThePadHelpOpensOnceClosesOnceAndCoversTheWholeCover) {

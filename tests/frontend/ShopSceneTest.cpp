@@ -5,6 +5,7 @@
 
 #include "data/EncrytionUtil.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "engine/ui/widgets/TextAtlas.h"
 #include "frontend/CoverScene.h"
@@ -156,6 +157,20 @@ TEST_F(ShopSceneTest, ThePlayButtonStartsTheLoadingScreenAsTheTouchBegins) {
     frames(2);
     EXPECT_EQ(sceneName(), "loading") << "before the touch ends";
     EXPECT_EQ(saved().getGameTimes(), 0) << "the shop's way into a run is not a start from the cover";
+}
+
+// Two quick presses of a jump key on arriving: the first shows the focus, the second presses it, which must
+// not be a buy button (one sits nearest the middle).
+TEST_F(ShopSceneTest, TwoKeyPressesOnArrivingSpendNothing) {
+    openShopWith(5000);
+    frames(18);
+    eng::KeyFocus::press();
+    const eng::Node* focused = eng::KeyFocus::focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->getTag(), ShopScene::ENTER_GAME_TAG);
+    eng::KeyFocus::press();
+    frames(2);
+    EXPECT_EQ(saved().getCoin(), 5000);
 }
 
 } // namespace

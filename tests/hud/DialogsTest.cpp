@@ -212,6 +212,68 @@ TEST_F(DialogsTest, ATapOrKeyMeantForTheRunAsTheReviveDialogShowsSpendsNothing) 
     }
 }
 
+// Jump keys pressed twice while a dialog shows: the first only shows the focus, the second presses it. It
+// must land on the choice that loses nothing, wherever the layout puts the buttons (these stand-ins put
+// restart and give up in the middle).
+TEST_F(DialogsTest, TwoPressesOnAFreshDialogTakeItsSafeButton) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int firstFocus;
+    };
+    const Case cases[] = {
+        {"pause", [&] { pauseRun(); }, PauseDialog::CONTINUE_TAG},
+        {"revive", [&] { die(); }, ReviveDialog::REVIVE_TAG},
+        {"over",
+         [&] {
+             die();
+             tap(giveUpButton());
+             settle();
+         },
+         OverDialog::PLAY_AGAIN_TAG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({.isFirstTime = false, .resurgenceNumber = 1});
+        step(30);
+        c.show();
+        eng::KeyFocus::press();
+        const eng::Node* focused = eng::KeyFocus::focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->getTag(), c.firstFocus);
+    }
+    start();
+    pauseRun();
+    GameScene* paused = &session();
+    eng::KeyFocus::press();
+    eng::KeyFocus::press();
+    step();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), paused) << "the run was restarted";
+    EXPECT_TRUE(paused->_isPlaying);
+}
+
+// 900000 coins buy 600 feathers: however many the player holds, the count stays on its badge, and one that
+// fits keeps its laid-out size.
+TEST_F(DialogsTest, TheFeatherCountShrinksToFitItsBadge) {
+    const auto box = [](const eng::Node& node) {
+        const eng::Size& size = node.getContentSize();
+        return node.getNodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    };
+    for (int feathers : {100, 99999, 1}) {
+        SCOPED_TRACE(feathers);
+        start({.isFirstTime = false, .resurgenceNumber = feathers});
+        die();
+        const eng::Rect badge = box(*widget<eng::ui::ImageView>(revive(), ReviveDialog::FEATHER_BADGE_TAG));
+        const auto* number = widget<eng::ui::TextAtlas>(revive(), ReviveDialog::FEATHER_NUM_TAG);
+        const eng::Rect count = box(*number);
+        EXPECT_GE(count.getMinX(), badge.getMinX());
+        EXPECT_LE(count.getMaxX(), badge.getMaxX());
+        if (feathers == 1) {
+            EXPECT_FLOAT_EQ(number->getScaleX(), 1.0f) << "shrunk for an earlier count, it grows back";
+        }
+    }
+}
+
 TEST_F(DialogsTest, TheSameReviveDialogShowsAtEveryDeathRefreshed) {
     start({.isFirstTime = false, .resurgenceNumber = 1});
     die();

@@ -41,9 +41,11 @@ inline std::string dialogButton(int tag, float y) {
            R"(, "normal": "ui/button.png", "position": [200, )" + std::to_string(y - 120) + "]}";
 }
 
-inline std::string dialogText(int tag) {
+// `more` adds fields: a position, say.
+inline std::string dialogText(int tag, const std::string& more = "") {
     return R"({"kind": "text", "tag": )" + std::to_string(tag) +
-           R"(, "text": "0", "charMap": "gameIcon/01234567890_03.png", "glyphSize": [14, 22], "firstChar": "0"})";
+           R"(, "text": "0", "charMap": "gameIcon/01234567890_03.png", "glyphSize": [14, 22], "firstChar": "0")" +
+           more + "}";
 }
 
 inline std::string dialogLayout(int panelTag, const std::string& children) {
@@ -108,7 +110,8 @@ inline void writeHudAssets(const std::filesystem::path& folder) {
         38, dialogButton(921, B::FIRST_Y) + "," + dialogButton(922, B::SECOND_Y) + "," +
                 R"({"kind": "image", "tag": 923, "image": "ui/buy_feather.png"},)" +
                 R"({"kind": "image", "tag": 313, "image": "ui/feather_badge.png", "children": [)" +
-                dialogText(314) + "]}," + dialogText(302));
+                // Off the badge's centre, as a badge with an icon beside its count has it.
+                dialogText(314, R"(, "position": [20, 15])") + "]}," + dialogText(302));
     std::ofstream(folder / "OverUI.json")
         << dialogLayout(1, dialogButton(202, B::FIRST_Y) + "," + dialogButton(918, B::SECOND_Y) + "," +
                                dialogButton(203, B::THIRD_Y) + "," + dialogText(911) + "," +

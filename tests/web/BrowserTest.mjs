@@ -481,14 +481,14 @@ describe('the game in a headless browser', () => {
     // The stick's first push since the pad connected counts as any other (SDL sends no event for it).
     from = since();
     await game.page.evaluate(() => globalThis.testPad.stick(0, 1));
-    await game.untilState('the focus on 921 from the stick', (state) => state.focus === 921, from);
+    await game.untilState('the focus on revive from the stick', (state) => state.focus === 'revive', from);
     await game.page.evaluate(() => globalThis.testPad.stick(0, 0));
     await game.untilState('a frame after the stick came back', () => true, since());
-    await pressPad(PAD_DOWN, 'the pad\'s focus on 922', (state) => state.focus === 922);
+    await pressPad(PAD_DOWN, 'the pad\'s focus on give up', (state) => state.focus === 'give up');
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
     await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + SETTLING_FRAMES);
-    for (const focus of [918, 203]) {
+    for (const focus of ['play again', 'home']) {
       from = since();
       await game.page.keyboard.press('ArrowRight');
       await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
@@ -572,7 +572,7 @@ describe('the game in a headless browser', () => {
   async function giveUpWithKeys(game) {
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
     await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
-    for (const focus of [921, 922]) {
+    for (const focus of ['revive', 'give up']) {
       const from = game.trace.length;
       await game.page.keyboard.press('ArrowDown');
       await game.untilState(`the keys' focus on ${focus}`, (state) => state.focus === focus, from);
@@ -712,8 +712,9 @@ describe('the game in a headless browser', () => {
     await saving.untilState('the first tab\'s cover', (state) => state.frame >= 1);
     const { game: other } = await openPage(query, { context });
     await other.untilMessage('web: another tab saves the game; this one plays without saving');
-    assert.equal(await other.page.$eval('#nosave', (notice) => notice.hidden), false, 'the second tab says so');
-    assert.equal(await saving.page.$eval('#nosave', (notice) => notice.hidden), true);
+    // The game's own notice and lasting mark say so on screen, as a second copy's do on the desktop.
+    await other.untilMessage('[warning] settings: another tab of the game saves it; this one plays without saving');
+    assert.ok(!saving.messages.some((message) => message.includes('plays without saving')));
 
     const savedFrom = saving.messages.length;
     await buyShield(saving);

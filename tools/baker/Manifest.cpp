@@ -152,7 +152,8 @@ void addFrontEndPictures(Table& table) {
     table.pictures({"gmore/page_more.png", "gmore/page_privacy.png", "gmore/page_agreement.png",
                     "gmore/page_close.png", "gmore/page_close_pressed.png"});
     // The notices over every screen about the player's progress (app/SavingNotices.h).
-    table.pictures({"ui/notice/save_failed.png", "ui/notice/save_works.png", "ui/notice/not_saving.png"});
+    table.pictures({"ui/notice/save_failed.png", "ui/notice/save_works.png", "ui/notice/not_saving.png",
+                    "ui/notice/not_saving_mark.png"});
 }
 
 void addLayoutsAndTheirPictures(Table& table) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "engine/ui/widgets/Layout.h"
@@ -190,6 +191,9 @@ RefPtr<Widget> TreeBuilder::buildWidget(const Json& json, const std::string& pat
     if (!widget || !applyCommonFields(*widget, kind, description) ||
         !addChildren(*widget, description, path, depth)) {
         return nullptr;
+    }
+    if (auto* focusable = dynamic_cast<Focusable*>(widget.get())) {
+        focusable->setFocusName(name);
     }
     return widget;
 }

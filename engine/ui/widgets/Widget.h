@@ -42,8 +42,6 @@ public:
 
     // On the widget and inside every clipping ancestor (a page view shows only its current page).
     bool hitTest(Vec2 worldPoint) const;
-    // Whether children outside the widget's rectangle are out of reach.
-    virtual bool clipsChildren() const { return false; }
 
     void onExit() override;
 

@@ -125,6 +125,57 @@ TEST_F(SdlRendererTest, DrawsWhatTheSceneHolds) {
     EXPECT_EQ(half.r, half.g);
 }
 
+// A node that shows only what of its children lies in its box, as a page view does.
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create(Vec2 at, Size size) {
+        ClippingNode* node = createAndInit<ClippingNode>();
+        node->setPosition(at);
+        node->setContentSize(size);
+        return node;
+    }
+    bool clipsChildren() const override { return true; }
+
+protected:
+    ~ClippingNode() override = default;
+};
+
+TEST_F(SdlRendererTest, AClippingNodeShowsOnlyWhatLiesInItsBoxAndClipsWithinClips) {
+    RefPtr<Texture> white = Texture::create(solidImage(WIDTH, HEIGHT, WHITE));
+    RefPtr<Texture> red = Texture::create(solidImage(WIDTH, HEIGHT, RED));
+    ClippingNode* outer = ClippingNode::create({8, 0}, {16, 32});
+    scene->addChild(outer);
+    Sprite* whole = Sprite::createWithTexture(white.get());
+    whole->setAnchorPoint({0, 0});
+    whole->setPosition(-8, 0);
+    outer->addChild(whole);
+    // Reaching past the outer box: only the bottom half of the outer box's right part shows it.
+    ClippingNode* inner = ClippingNode::create({12, 0}, {100, 16});
+    outer->addChild(inner);
+    Sprite* covering = Sprite::createWithTexture(red.get());
+    covering->setAnchorPoint({0, 0});
+    covering->setPosition(-20, 0);
+    inner->addChild(covering);
+    ClippingNode* empty = ClippingNode::create({40, 0}, {0, 32});
+    scene->addChild(empty);
+    empty->addChild(Sprite::createWithTexture(white.get()));
+    // Drawn after the clipping nodes, and not inside them: whole.
+    place(Sprite::createWithTexture(white.get()), 60)->setTextureRect({0, 0, 4, 4});
+
+    const PixelCase cases[] = {
+        {"left of the box", 7, 8, BLACK},
+        {"the box's left edge", 8, 8, WHITE},
+        {"the box's right edge", 23, 8, WHITE},
+        {"right of the box", 24, 8, BLACK},
+        {"the inner box, within the outer", 21, 28, RED},
+        {"above the inner box", 21, 8, WHITE},
+        {"the inner box, past the outer", 30, 28, BLACK},
+        {"an empty box shows nothing", 40, 16, BLACK},
+        {"a sprite beside them", 61, 30, WHITE},
+    };
+    expectPixels(drawFrame(), cases);
+}
+
 TEST_F(SdlRendererTest, CopiesCrossingTheEdgeShowTheirVisiblePart) {
     RefPtr<Texture> picture = Texture::create(redBlue());
     place(Sprite::createWithTexture(picture.get()), -2);

@@ -80,6 +80,15 @@ TEST_F(KeyFocusTest, TheFirstKeyOnlyShowsTheFocusNearestTheMiddleAndTheNextPress
     EXPECT_THAT(pressed, ElementsAre("3 began", "3 ended")) << "a tap, as a touch would make it";
 }
 
+TEST_F(KeyFocusTest, TheFirstKeyShowsTheScreensSafeChoiceWhereItNamesOne) {
+    buttons[BOTTOM]->setFirstFocus(true);
+    EXPECT_TRUE(KeyFocus::press());
+    EXPECT_EQ(focusedTag(), BOTTOM);
+    EXPECT_THAT(pressed, IsEmpty());
+    EXPECT_TRUE(KeyFocus::move(FocusDirection::Up));
+    EXPECT_EQ(focusedTag(), MIDDLE) << "only the first key goes there";
+}
+
 TEST_F(KeyFocusTest, ArrowsGoToTheNearestButtonThatWayAndStayWhereNoneIs) {
     struct Case {
         const char* name;

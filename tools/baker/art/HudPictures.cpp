@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,9 +134,11 @@ void arrow(Canvas& canvas, Vec2 from, Vec2 to) {
     canvas.fill(Path::polygon({to, to - u * 16 + n * 9, to - u * 16 - n * 9}), Color::hex(0xffffff));
 }
 
-// The drawn pad: its middle, and where each of its buttons sits from there.
+// The drawn pad: its middle, and where each of its buttons and its left stick sit from there.
 constexpr Vec2 PAD_CENTRE{280, 200};
 constexpr float FACE_BUTTON_RADIUS = 11;
+constexpr Vec2 STICK_OFFSET{-58, 28};
+constexpr float STICK_RADIUS = 15;
 
 struct ButtonSpot {
     SDL_GameControllerButton button;
@@ -159,21 +162,105 @@ std::optional<Vec2> spotOf(SDL_GameControllerButton button) {
     return std::nullopt;
 }
 
-// The two things the picture shows, each in a ring: she jumps, the call book flies.
-constexpr float ICON_RADIUS = 42;
-constexpr Vec2 JUMP_ICON{490, 246};
-constexpr Vec2 BOOK_ICON{372, 62};
+// What the picture shows, each in a ring: she jumps, the call book flies, the run pauses, the back key
+// goes back (a ring beside each of its two buttons, so no arrow crosses the pad), the focus moves.
+enum class Meaning { JUMP, CALL_BOOK, PAUSE, BACK, FOCUS };
 
-std::optional<Vec2> iconOf(desktop::PlayerAction action) {
+struct Icon {
+    Meaning meaning;
+    Vec2 centre;
+    float radius;
+};
+
+constexpr Icon ICONS[] = {
+    {Meaning::JUMP, {490, 246}, 42}, {Meaning::CALL_BOOK, {372, 62}, 42}, {Meaning::PAUSE, {284, 58}, 32},
+    {Meaning::BACK, {196, 58}, 32},  {Meaning::BACK, {506, 122}, 32},     {Meaning::FOCUS, {62, 262}, 32},
+};
+
+std::optional<Meaning> meaningOf(desktop::PlayerAction action) {
     switch (action) {
     case desktop::PlayerAction::JUMP:
     case desktop::PlayerAction::PRESS:
-        return JUMP_ICON;
+        return Meaning::JUMP;
     case desktop::PlayerAction::CALL_BOOK:
-        return BOOK_ICON;
+        return Meaning::CALL_BOOK;
+    case desktop::PlayerAction::PAUSE:
+    case desktop::PlayerAction::PAUSE_OR_HELP:
+        return Meaning::PAUSE;
+    case desktop::PlayerAction::BACK:
+    case desktop::PlayerAction::LEAVE_FULL_SCREEN_OR_BACK:
+        return Meaning::BACK;
+    case desktop::PlayerAction::FOCUS_LEFT:
+    case desktop::PlayerAction::FOCUS_RIGHT:
+    case desktop::PlayerAction::FOCUS_UP:
+    case desktop::PlayerAction::FOCUS_DOWN:
+        return Meaning::FOCUS;
     default:
         return std::nullopt;
     }
+}
+
+// The icon of that meaning nearest `from`.
+const Icon& iconFor(Meaning meaning, Vec2 from) {
+    const Icon* nearest = nullptr;
+    for (const Icon& icon : ICONS) {
+        if (icon.meaning == meaning &&
+            (!nearest || length(icon.centre - from) < length(nearest->centre - from))) {
+            nearest = &icon;
+        }
+    }
+    return *nearest;
+}
+
+// One control as the picture draws it: the d-pad's four buttons are one, as the stick's two axes are.
+struct DrawnControl {
+    std::string label;
+    Vec2 spot;
+    float reach; // how far from the spot its arrows start: clear of what is drawn there
+    std::vector<Meaning> meanings;
+};
+
+void addMeaning(DrawnControl& control, Meaning meaning) {
+    if (std::find(control.meanings.begin(), control.meanings.end(), meaning) == control.meanings.end()) {
+        control.meanings.push_back(meaning);
+    }
+}
+
+// Every pad control the controls tables give a meaning, placed on the drawn pad.
+std::vector<DrawnControl> drawnControls() {
+    std::vector<DrawnControl> controls;
+    std::vector<int> spotsPerControl;
+    for (const desktop::PadButton& row : desktop::PAD_BUTTONS) {
+        const std::optional<Vec2> spot = spotOf(row.code);
+        const std::optional<Meaning> meaning = meaningOf(row.action);
+        if (!spot || !meaning) {
+            continue;
+        }
+        auto control = std::find_if(controls.begin(), controls.end(),
+                                    [&](const DrawnControl& c) { return c.label == row.label; });
+        if (control == controls.end()) {
+            controls.push_back({row.label, *spot, FACE_BUTTON_RADIUS + 4, {}});
+            spotsPerControl.push_back(1);
+            control = controls.end() - 1;
+        } else {
+            // The middle of the control's buttons, and clear of all of them.
+            int& count = spotsPerControl[static_cast<std::size_t>(control - controls.begin())];
+            control->spot = (control->spot * static_cast<float>(count) + *spot) * (1.0f / (count + 1));
+            ++count;
+            control->reach = 30;
+        }
+        addMeaning(*control, *meaning);
+    }
+    DrawnControl stick{desktop::PAD_STICKS[0].label, PAD_CENTRE + STICK_OFFSET, STICK_RADIUS + 4, {}};
+    for (const desktop::StickBinding& row : desktop::PAD_STICKS) {
+        for (desktop::PlayerAction action : {row.pushedNegative, row.pushedPositive}) {
+            if (const std::optional<Meaning> meaning = meaningOf(action)) {
+                addMeaning(stick, *meaning);
+            }
+        }
+    }
+    controls.push_back(stick);
+    return controls;
 }
 
 void drawPad(Canvas& canvas) {
@@ -184,11 +271,13 @@ void drawPad(Canvas& canvas) {
     pad.add(Path::circle(c + Vec2{105, 30}, 48));
     inked(canvas, pad,
           Paint::linear({0, c.y - 55}, {0, c.y + 78}, Color::hex(0xf2f0ff), Color::hex(0xa8a0c8)), 2.5f);
-    // Cross pad, two small middle buttons, four face buttons in the usual colours.
+    // Cross pad, the left stick, two small middle buttons, four face buttons in the usual colours.
     Path cross;
     cross.add(Path::roundedRect(c.x - 132, c.y - 8, 54, 18, 4));
     cross.add(Path::roundedRect(c.x - 114, c.y - 26, 18, 54, 4));
     inked(canvas, cross, Color::hex(0x4a4060), 1.5f);
+    inked(canvas, Path::circle(c + STICK_OFFSET, STICK_RADIUS), Color::hex(0x6a6080), 1.5f);
+    inked(canvas, Path::circle(c + STICK_OFFSET, STICK_RADIUS - 5), Color::hex(0x4a4060), 1.2f);
     inked(canvas, Path::roundedRect(c.x - 30, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
     inked(canvas, Path::roundedRect(c.x + 8, c.y - 14, 22, 9, 4), Color::hex(0x6a6080), 1.2f);
     const std::pair<SDL_GameControllerButton, Color> faces[] = {
@@ -202,10 +291,10 @@ void drawPad(Canvas& canvas) {
     }
 }
 
-void drawJumpIcon(Canvas& canvas) {
-    inked(canvas, Path::circle(JUMP_ICON, ICON_RADIUS), Color::hex(0x4ad05a), 2);
+void drawJumpIcon(Canvas& canvas, Vec2 at, float radius) {
+    inked(canvas, Path::circle(at, radius), Color::hex(0x4ad05a), 2);
     canvas.save();
-    canvas.translate(JUMP_ICON.x - 2, JUMP_ICON.y + 4);
+    canvas.translate(at.x - 2, at.y + 4);
     canvas.scale(0.62f);
     HeroPose pose;
     pose.frontHip = 1.2f;
@@ -220,45 +309,107 @@ void drawJumpIcon(Canvas& canvas) {
     canvas.restore();
 }
 
-void drawBookIcon(Canvas& canvas) {
-    inked(canvas, Path::circle(BOOK_ICON, ICON_RADIUS), Color::hex(0x9a6af0), 2);
+void drawBookIcon(Canvas& canvas, Vec2 at, float radius) {
+    inked(canvas, Path::circle(at, radius), Color::hex(0x9a6af0), 2);
     canvas.save();
-    canvas.translate(BOOK_ICON.x - 40, BOOK_ICON.y - 40);
+    canvas.translate(at.x - 40, at.y - 40);
     drawCallBook(canvas);
     canvas.restore();
 }
 
-// The arrows into one icon come in side by side, from the left-most button to the right-most.
-void arrowsInto(Canvas& canvas, Vec2 icon, std::vector<Vec2> from) {
-    std::sort(from.begin(), from.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+// The HUD's own pause sign.
+void drawPauseIcon(Canvas& canvas, Vec2 at, float radius) {
+    inked(canvas, Path::circle(at, radius), Color::hex(0xf08a1a), 2);
+    for (int side = -1; side <= 1; side += 2) {
+        inked(canvas, Path::roundedRect(at.x + static_cast<float>(side) * 6 - 3.5f, at.y - 11, 7, 22, 2.5f),
+              Color::hex(0xffffff), 1.3f);
+    }
+}
+
+// A turn-back arrow: a bend on the right, its head pointing left at the top.
+void drawBackIcon(Canvas& canvas, Vec2 at, float radius) {
+    inked(canvas, Path::circle(at, radius), Color::hex(0xf04a5a), 2);
+    const Vec2 bend = at + Vec2{3, 2};
+    constexpr float BEND = 10;
+    canvas.fill(Path::arcBand(bend, BEND - 2.5f, BEND + 2.5f, -PI / 2, PI / 2), Color::hex(0xffffff));
+    canvas.fill(Path::rect(bend.x - 9, bend.y + BEND - 2.5f, 9, 5), Color::hex(0xffffff));
+    const Vec2 tip = bend + Vec2{-14, -BEND};
+    canvas.fill(Path::polygon({tip, tip + Vec2{11, -8}, tip + Vec2{11, 8}}), Color::hex(0xffffff));
+    canvas.fill(Path::rect(tip.x + 10, bend.y - BEND - 2.5f, 4, 5), Color::hex(0xffffff));
+}
+
+// A button in the focus frame, with the four ways the frame moves.
+void drawFocusIcon(Canvas& canvas, Vec2 at, float radius) {
+    inked(canvas, Path::circle(at, radius), Color::hex(0x4a9aff), 2);
+    inked(canvas, Path::roundedRect(at.x - 10, at.y - 6, 20, 12, 4), Color::hex(0xf2f0ff), 1.2f);
+    canvas.stroke(Path::roundedRect(at.x - 13, at.y - 9, 26, 18, 5), 2.5f, Color::hex(0xffd23a));
+    for (int way = 0; way < 4; ++way) {
+        const float angle = static_cast<float>(way) * PI / 2;
+        const Vec2 u{std::cos(angle), std::sin(angle)};
+        const Vec2 n{-u.y, u.x};
+        const Vec2 tip = at + u * 24;
+        canvas.fill(Path::polygon({tip, tip - u * 6 + n * 5, tip - u * 6 - n * 5}), Color::hex(0xffffff));
+    }
+}
+
+void drawIcon(Canvas& canvas, const Icon& icon) {
+    switch (icon.meaning) {
+    case Meaning::JUMP:
+        drawJumpIcon(canvas, icon.centre, icon.radius);
+        break;
+    case Meaning::CALL_BOOK:
+        drawBookIcon(canvas, icon.centre, icon.radius);
+        break;
+    case Meaning::PAUSE:
+        drawPauseIcon(canvas, icon.centre, icon.radius);
+        break;
+    case Meaning::BACK:
+        drawBackIcon(canvas, icon.centre, icon.radius);
+        break;
+    case Meaning::FOCUS:
+        drawFocusIcon(canvas, icon.centre, icon.radius);
+        break;
+    }
+}
+
+struct ArrowStart {
+    Vec2 spot;
+    float reach;
+};
+
+// The arrows into one icon come in side by side, from the left-most control to the right-most.
+void arrowsInto(Canvas& canvas, const Icon& icon, std::vector<ArrowStart> from) {
+    std::sort(from.begin(), from.end(),
+              [](const ArrowStart& a, const ArrowStart& b) { return a.spot.x < b.spot.x; });
     constexpr float SPREAD = 30;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const float side = (static_cast<float>(i) - static_cast<float>(from.size() - 1) / 2) * SPREAD;
-        const Vec2 aim = icon + Vec2{side, 0};
-        const Vec2 d = aim - from[i];
+        const Vec2 aim = icon.centre + Vec2{side * icon.radius / 42, 0};
+        const Vec2 d = aim - from[i].spot;
         const Vec2 u = d * (1 / length(d));
-        arrow(canvas, from[i] + u * (FACE_BUTTON_RADIUS + 4), aim - u * (ICON_RADIUS + 2));
+        arrow(canvas, from[i].spot + u * from[i].reach, aim - u * (icon.radius + 2));
     }
 }
 
 void drawPadHelp(Canvas& canvas) {
-    // Pictures instead of words: an arrow from each of the pad's buttons that jumps or sends the call book,
-    // by the table the window maps a pad's buttons with, to what it does.
+    // Pictures instead of words: an arrow from each of the pad's controls, by the tables the window maps
+    // a pad with, to what it does.
     // Opaque beneath the panel's sheen: the cover's title must not show through the picture.
     canvas.fill(Path::roundedRect(2, 2, 556, 316, 28), PANEL);
     panel(canvas, 2, 2, 556, 316, 28);
     drawPad(canvas);
-    drawJumpIcon(canvas);
-    drawBookIcon(canvas);
-    for (const Vec2 icon : {JUMP_ICON, BOOK_ICON}) {
-        std::vector<Vec2> buttons;
-        for (const desktop::PadButton& entry : desktop::PAD_BUTTONS) {
-            const std::optional<Vec2> spot = spotOf(entry.code);
-            if (spot && iconOf(entry.action) == icon) {
-                buttons.push_back(*spot);
+    const std::vector<DrawnControl> controls = drawnControls();
+    for (const Icon& icon : ICONS) {
+        drawIcon(canvas, icon);
+        std::vector<ArrowStart> into;
+        for (const DrawnControl& control : controls) {
+            for (Meaning meaning : control.meanings) {
+                if (&iconFor(meaning, control.spot) == &icon) {
+                    into.push_back({control.spot, control.reach});
+                }
             }
         }
-        arrowsInto(canvas, icon, buttons);
+        arrowsInto(canvas, icon, into);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tools/baker/ui/UiCatalog.h"
 #include "tools/baker/ui/Widgets.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -78,33 +79,75 @@ const char* USE_FEATHER_WORDS = "Use a feather";
 // A feather costs 1500 coins, but only a player with more than that may buy one.
 const char* BUY_FEATHER_WORDS = "Buy a feather for 1500 coins\n(you need at least 1501)";
 
-// The notices shown over any screen when saving fails, works again, or is off in this copy of the game.
+// The notices shown over any screen when saving fails, works again, or is off in this copy of the game,
+// and the small mark that stays while it is off. The game shows the notices at the bottom, between the
+// mark's corner and the HUD's call-book button on a 4:3 screen: two short lines each, all three in one
+// type size.
 struct Notice {
     const char* name;
     const char* words;
 };
 const std::array<Notice, 3> NOTICES = {{
-    {"ui/notice/save_failed.png", "Progress not saved: the game keeps it and tries again"},
+    {"ui/notice/save_failed.png", "Progress not saved:\nthe game keeps it and tries again"},
     {"ui/notice/save_works.png", "Progress saved again"},
-    {"ui/notice/not_saving.png", "The game is open elsewhere: this one plays without saving"},
+    {"ui/notice/not_saving.png", "The game is open elsewhere:\nthis one plays without saving"},
 }};
+const int NOTICE_WIDTH = 480;
+const int NOTICE_HEIGHT = 64;
+const char* NOT_SAVING_MARK = "ui/notice/not_saving_mark.png";
+const char* NOT_SAVING_MARK_WORDS = "Not saving";
+const int MARK_WIDTH = 110;
+const int MARK_HEIGHT = 26;
 
-// A caption row of the intro, and a notice: white words on a soft dark band, readable over sea, sand and
-// any screen alike. The words are short enough to be drawn this large: capitals about 26 px tall, read at a
-// glance.
-art::Picture drawCaptionOnABand(const std::string& words) {
-    TextRenderer& text = TextRenderer::shared();
-    TextStyle style = captionTextStyle(36);
-    style.shadowOffset = 2;
-    style.size = text.fittingSize(words, style, CAPTION_WIDTH - 40, CAPTION_HEIGHT - 4);
-    const art::Picture line = text.render(words, style);
-    Canvas canvas(CAPTION_WIDTH, CAPTION_HEIGHT);
-    const float bandWidth = line.width + 40.0f;
-    canvas.fill(roundedBox({(CAPTION_WIDTH - bandWidth) / 2, 2, bandWidth, CAPTION_HEIGHT - 4.0f},
-                           CAPTION_HEIGHT / 2.0f),
+// White words on a soft dark band, readable over sea, sand and any screen alike.
+art::Picture wordsOnABand(const std::string& words, const TextStyle& style, int width, int height) {
+    const art::Picture lines = TextRenderer::shared().render(words, style);
+    Canvas canvas(width, height);
+    const float bandWidth = std::min(lines.width + 40.0f, static_cast<float>(width));
+    const float radius = std::min(height / 2.0f, 18.0f);
+    canvas.fill(roundedBox({(width - bandWidth) / 2, 2, bandWidth, height - 4.0f}, radius),
                 solid(withAlpha(OUTLINE, 120)));
-    canvas.drawCentered(line, CAPTION_WIDTH / 2.0f, CAPTION_HEIGHT / 2.0f);
+    canvas.drawCentered(lines, width / 2.0f, height / 2.0f);
     return canvas.take();
+}
+
+TextStyle bandTextStyle(int size) {
+    TextStyle style = captionTextStyle(size);
+    style.shadowOffset = 2;
+    return style;
+}
+
+// A caption row of the intro. The words are short enough to be drawn this large: capitals about 26 px
+// tall, read at a glance.
+art::Picture drawCaptionOnABand(const std::string& words) {
+    TextStyle style = bandTextStyle(36);
+    style.size = TextRenderer::shared().fittingSize(words, style, CAPTION_WIDTH - 40, CAPTION_HEIGHT - 4);
+    return wordsOnABand(words, style, CAPTION_WIDTH, CAPTION_HEIGHT);
+}
+
+// The size at which the longest notice fits its band: every notice is drawn in it.
+int noticeTypeSize() {
+    static const int size = [] {
+        int smallest = 36;
+        for (const Notice& notice : NOTICES) {
+            smallest =
+                std::min(smallest, TextRenderer::shared().fittingSize(notice.words, bandTextStyle(36),
+                                                                      NOTICE_WIDTH - 40, NOTICE_HEIGHT - 8));
+        }
+        return smallest;
+    }();
+    return size;
+}
+
+art::Picture drawNotice(const std::string& words) {
+    return wordsOnABand(words, bandTextStyle(noticeTypeSize()), NOTICE_WIDTH, NOTICE_HEIGHT);
+}
+
+art::Picture drawMark(const std::string& words) {
+    TextStyle style = bandTextStyle(18);
+    style.shadowOffset = 1;
+    style.size = TextRenderer::shared().fittingSize(words, style, MARK_WIDTH - 16, MARK_HEIGHT - 4);
+    return wordsOnABand(words, style, MARK_WIDTH, MARK_HEIGHT);
 }
 
 // White words without an outline: the loading screen tints the whole picture blue and lays it on a pale
@@ -163,8 +206,9 @@ const std::vector<Caption>& captions() {
         list.push_back({"ui/use_feather.png", USE_FEATHER_WORDS, drawFeatherCaption});
         list.push_back({"ui/buy_feather.png", BUY_FEATHER_WORDS, drawFeatherCaption});
         for (const Notice& notice : NOTICES) {
-            list.push_back({notice.name, notice.words, drawCaptionOnABand});
+            list.push_back({notice.name, notice.words, drawNotice});
         }
+        list.push_back({NOT_SAVING_MARK, NOT_SAVING_MARK_WORDS, drawMark});
         list.push_back(
             {RANK_EMPTY_HINT, "No runs yet: play one to enter the list!",
              [](const std::string& words) { return drawFixedWords(words, inkTextStyle(28), 560, 40); }});

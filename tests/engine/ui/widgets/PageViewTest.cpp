@@ -3,6 +3,7 @@
 #include "engine/ui/KeyFocus.h"
 #include "engine/ui/widgets/ImageView.h"
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/engine/render/RecordingRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,19 @@ TEST_F(PageViewTest, OnlyTheCurrentPageShowsOnceThePagesSettle) {
     EXPECT_TRUE(pages[1]->isVisible());
     EXPECT_FALSE(pages[2]->isVisible());
     EXPECT_EQ(pages[1]->getPosition(), Vec2(0, 0));
+}
+
+// Mid-turn two pages show side by side, and each draws only inside the view: not over what lies beside it.
+TEST_F(PageViewTest, TurningPagesDrawOnlyInsideTheView) {
+    touchDown({350, 200});
+    touchMove({250, 200});
+    RecordingRenderer renderer;
+    director().getRunningScene()->visit(renderer, AffineTransform::identity());
+    ASSERT_EQ(renderer.quads.size(), 2u) << "the page leaving and the page coming";
+    for (const std::optional<Rect>& clip : renderer.clips) {
+        EXPECT_EQ(clip, Rect(100, 100, 300, 200));
+    }
+    EXPECT_EQ(renderer.getClip(), std::nullopt) << "nothing after the view is confined";
 }
 
 TEST_F(PageViewTest, ACancelledSwipeTurnsNothing) {
