@@ -1,9 +1,9 @@
 #pragma once
 // The pixels of a picture file, decoded when first asked for or, after decodeAhead(), meanwhile on a
 // worker thread (engine/core/WorkerPool.h), or a slice at a time by decodeSlice() where there are no
-// worker threads. The file's bytes stay with it, a fraction of the pixels'
-// size, so the pixels can be dropped once a renderer holds its own copy and decoded again should anyone
-// ask for them later. Used on the main thread only; the decode job owns what it reads and writes.
+// worker threads. The file's bytes stay with it, a fraction of the pixels' size, so the pixels can be
+// dropped once a renderer holds its own copy and decoded again should anyone ask for them later. Used on
+// the main thread only; the decode job owns what it reads and writes.
 
 #include "engine/core/WorkerPool.h"
 #include "engine/render/Image.h"

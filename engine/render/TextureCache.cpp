@@ -119,7 +119,7 @@ void TextureCache::pictureArrived(std::string_view name) {
         }
     }
     if (!texture || !texture->isAwaited()) {
-        return; // nobody asked yet: it loads as any picture when someone does
+        return; // nobody asked yet: with workers to decode it, it loads as any picture when someone does
     }
     // Its size is known, so it decodes when it is first drawn, as a picture sized from its header does.
     const std::string file(name);
