@@ -1,6 +1,9 @@
 #include "desktop/RunnerFiles.h"
 
+#include "app/AssetsFolder.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,6 +78,30 @@ std::string checkDataFolder(const std::string& folder) {
     return why.empty() ? why : failure("--data-dir", folder, "takes no saved data (" + why + ")");
 }
 
+// The atlases and layouts the game's screens are built from. A folder holding none of them is not the
+// game's assets (a wrong path); one lacking only some is a damaged tree, which the game plays on, each
+// missing file logged with its fallback.
+constexpr std::array GAME_FILES = {"hero.plist",   "sprite.plist", "boss.plist",      "CoverUI.json",
+                                   "bgLayer.json", "HelpUI.json",  "RankListUI.json", "shopLayer.json",
+                                   "PauseUI.json", "OverUI.json",  "reviveLayer.json"};
+
+std::string checkAssetsFolder(const std::string& folder) {
+    if (folder.empty()) {
+        return {};
+    }
+    if (const std::string why = whyAssetsFolderUnusable(folder); !why.empty()) {
+        return failure("--assets", folder, why);
+    }
+    std::error_code error;
+    for (const char* name : GAME_FILES) {
+        if (fs::exists(fs::path(folder) / name, error)) {
+            return {};
+        }
+    }
+    return failure("--assets", folder,
+                   "holds none of the game's files (hero.plist, CoverUI.json and the others)");
+}
+
 // An option with the file it names.
 struct NamedFile {
     const char* option;
@@ -135,6 +162,7 @@ std::string checkOutputsApart(const std::vector<NamedFile>& inputs, const std::v
 std::string checkRunnerFiles(const RunnerOptions& options) {
     const std::vector<NamedFile> outputs = outputsOf(options);
     std::vector<std::string> problems = {
+        checkAssetsFolder(options.assetsDir),
         checkInput(options.inputFile),
         checkOutputsApart(inputsOf(options), outputs),
     };

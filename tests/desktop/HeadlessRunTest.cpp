@@ -120,6 +120,9 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
         const char* option; // named by the line
     };
     const Case cases[] = {
+        {"assets that are not there", {"--assets", _work.file("no-assets")}, "--assets"},
+        {"assets that are a file", {"--assets", _work.file("not-a-folder")}, "--assets"},
+        {"a folder without the game's files", {"--assets", _work.path()}, "--assets"},
         {"a folder for a script", {"--input", _work.path()}, "--input"},
         {"a script that is not there", {"--input", _work.file("missing.txt")}, "--input"},
         {"a screenshot after the last frame",
@@ -153,9 +156,11 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> arguments = {"--headless",   "--frames", "5",
-                                              "--start",      "run",      "--assets",
-                                              _assets.path(), "--trace",  _work.file("refused.jsonl")};
+        std::vector<std::string> arguments = {
+            "--headless", "--frames", "5", "--start", "run", "--trace", _work.file("refused.jsonl")};
+        if (c.option != std::string("--assets")) {
+            arguments.insert(arguments.end(), {"--assets", _assets.path()});
+        }
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const int status = testsupport::runRunner(arguments, _work.file("refused.log"));
         ASSERT_TRUE(WIFEXITED(status));

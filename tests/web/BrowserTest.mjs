@@ -646,6 +646,9 @@ describe('the game in a headless browser', () => {
       await game.untilMessage('web: every file of the game is here', fromMessage);
       const refused = game.messages.slice(fromMessage).filter((line) => line.startsWith('web: cannot fetch'));
       assert.deepEqual(refused, [], 'every later file came from the kept build');
+      const told = (messages) => messages.filter((line) => line === 'web: the game is ready to play offline').length;
+      assert.equal(told(game.messages.slice(0, fromMessage)), 1, 'the first visit says once that it plays offline');
+      assert.equal(told(game.messages.slice(fromMessage)), 0, 'a visit the kept build serves says nothing of it');
     } finally {
       await copy.stop();
       await context.close();
@@ -789,6 +792,16 @@ describe('the game in a headless browser', () => {
       assert.ok(icon, `an icon of ${size} pixels`);
       const picture = PNG.sync.read(readFileSync(join(WEB_DIR, icon.src)));
       assert.deepEqual([picture.width, picture.height], [size, size], `${icon.src} is ${size} pixels square`);
+    }
+    // A launcher cuts a maskable icon to its own shape: the icon must reach into its corners.
+    const maskable = manifest.icons.filter((entry) => entry.purpose.split(' ').includes('maskable'));
+    assert.ok(maskable.length > 0, 'a maskable icon');
+    for (const icon of maskable) {
+      const picture = PNG.sync.read(readFileSync(join(WEB_DIR, icon.src)));
+      const last = picture.width - 1;
+      for (const [x, y] of [[0, 0], [last, 0], [0, last], [last, last]]) {
+        assert.equal(picture.data[(y * picture.width + x) * 4 + 3], 255, `${icon.src} fills its corner ${x},${y}`);
+      }
     }
     await context.close();
   });
