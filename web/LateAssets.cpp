@@ -2,13 +2,16 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Audio.h"
 
+#include <algorithm>
 #include <emscripten.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace web {
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr const char* PLAN = "page-plan.json";
 std::string planText;
+// Whether a picture that landed waits for its decode, so the console can say when none does.
+bool picturesToDecode = false;
 
 // clang-format off
 EM_JS(void, fetchInOrder, (const char* folder, const char* plan), {
@@ -86,10 +91,63 @@ void fetchLateAssets() {
     }
 }
 
+void decodeLandedPictures(double untilMs) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    while (emscripten_get_now() < untilMs) {
+        if (!cache->decodeArrivedSlice()) {
+            if (std::exchange(picturesToDecode, false)) {
+                eng::logInfo("web: every picture that has come is decoded");
+            }
+            return;
+        }
+        picturesToDecode = true;
+    }
+}
+
 } // namespace web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tavoline_web_asset_arrived(const char* name) {
     eng::FileUtils::assetArrived(name);
     eng::TextureCache::getInstance()->pictureArrived(name);
     eng::Audio::getInstance().soundArrived(name);
+}
+
+// For the browser test's figures, once every file has come: decodes each later picture whole and then a
+// slice at a time, and gives as JSON, a picture each, the whole decode's milliseconds, the longest
+// slice's, the slices and whether both gave the same pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tavoline_web_time_decodes() {
+    static std::string timings;
+    nlohmann::json pictures = nlohmann::json::array();
+    const std::shared_ptr<const eng::ImageLoader> loader = eng::ImageLoader::installed();
+    const nlohmann::json plan = nlohmann::json::parse(web::planText, nullptr, false);
+    for (const nlohmann::json& file : plan.is_object() ? plan["later"] : nlohmann::json::array()) {
+        const std::string name = file.value("name", "");
+        const std::optional<std::string> bytes = eng::FileUtils::readAsset(name);
+        if (!loader || !file.contains("width") || !bytes) {
+            continue;
+        }
+        double started = emscripten_get_now();
+        const std::optional<eng::Image> whole = loader->decode(*bytes);
+        const double wholeMs = emscripten_get_now() - started;
+        double longestSliceMs = 0;
+        int slices = 0;
+        std::optional<eng::Image> sliced;
+        if (std::unique_ptr<eng::SlicedDecode> decode = loader->decodeInSlices(*bytes)) {
+            for (bool done = false; !done; ++slices) {
+                started = emscripten_get_now();
+                done = decode->decodeMore();
+                longestSliceMs = std::max(longestSliceMs, emscripten_get_now() - started);
+            }
+            sliced = decode->takePicture();
+        }
+        pictures.push_back(
+            {{"name", name},
+             {"wholeMs", wholeMs},
+             {"longestSliceMs", longestSliceMs},
+             {"slices", slices},
+             {"samePixels", whole && sliced && whole->width == sliced->width &&
+                                whole->height == sliced->height && whole->rgba == sliced->rgba}});
+    }
+    timings = pictures.dump();
+    return timings.c_str();
 }

@@ -31,6 +31,9 @@ namespace {
 // The baked assets, preloaded into the page's in-memory files.
 constexpr const char* ASSETS_FOLDER = "/assets";
 constexpr const char* CANVAS = "#canvas";
+// How long after a step began the pictures that landed may go on decoding: what is left of a 60 Hz
+// display frame once the step and the browser's drawing have had theirs.
+constexpr double DECODING_UNTIL_MS = 10.0;
 
 // On a screen that shows more than one pixel a CSS pixel (a phone, a HiDPI display) the canvas takes
 // every pixel, so the game is as sharp as the screen. Only where WebGL draws it: SDL's software path
@@ -101,7 +104,9 @@ public:
 
     // One display frame; false once the run has left (the player left the game, or `frames` ran).
     bool step() {
+        const double stepStarted = emscripten_get_now();
         if (_loop->step()) {
+            web::decodeLandedPictures(stepStarted + DECODING_UNTIL_MS);
             if (!_firstFrameShown) {
                 // Only now: what the first frame needs has had the network to itself.
                 _firstFrameShown = true;

@@ -17,6 +17,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #endif
+#if defined(TAVOLINE_WEBP_SLICES)
+#include "engine/backends/WebpSlicedDecode.h"
+#endif
 
 namespace eng {
 
@@ -109,6 +112,14 @@ bool savePng(const Image& image, const std::string& path) {
 }
 
 #endif
+
+std::unique_ptr<SlicedDecode> SdlImageLoader::decodeInSlices([[maybe_unused]] std::string_view bytes) const {
+#if defined(TAVOLINE_WEBP_SLICES)
+    return decodeWebpInSlices(bytes);
+#else
+    return nullptr;
+#endif
+}
 
 void SdlImageLoader::install() { ImageLoader::install(std::make_shared<SdlImageLoader>()); }
 

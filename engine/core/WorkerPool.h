@@ -52,6 +52,8 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
+    // False where the build cannot start threads: a job submitted then waits for whoever finishes it.
+    bool hasThreads() const { return _threadCount > 0; }
     // Queues the job for the next free worker.
     void submit(std::shared_ptr<Job> job);
 

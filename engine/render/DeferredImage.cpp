@@ -10,7 +10,7 @@ DeferredImage::DeferredImage(std::string name, std::string bytes, PictureSize si
       _loader(std::move(loader)), _size(size), _cutShort(cutShort) {}
 
 void DeferredImage::decodeAhead() {
-    if (_ready || _failed || _decoding) {
+    if (_ready || _failed || _decoding || _slices) {
         return;
     }
     _decoding = std::make_shared<Decoding>(Decoding{_bytes, _loader, std::nullopt});
@@ -19,29 +19,59 @@ void DeferredImage::decodeAhead() {
     WorkerPool::shared().submit(_job);
 }
 
+bool DeferredImage::decodeSlice() {
+    if (_ready || _failed) {
+        return true;
+    }
+    if (_decoding) {
+        pixels(); // already on a worker, or queued for one: this call finishes it
+        return true;
+    }
+    if (!_slices) {
+        _slices = _loader->decodeInSlices(*_bytes);
+        if (!_slices) {
+            pixels();
+            return true;
+        }
+    }
+    if (!_slices->decodeMore()) {
+        return false;
+    }
+    settle(_slices->takePicture());
+    _slices.reset();
+    return true;
+}
+
 const Image& DeferredImage::pixels() {
     if (_ready || _failed) {
         return _pixels;
     }
-    std::optional<Image> decoded;
-    if (_decoding) {
+    if (_slices) {
+        while (!_slices->decodeMore()) {
+        }
+        settle(_slices->takePicture());
+        _slices.reset();
+    } else if (_decoding) {
         _job->finish();
-        decoded = std::move(_decoding->result);
+        settle(std::move(_decoding->result));
         _job.reset();
         _decoding.reset();
     } else {
-        decoded = _loader->decode(*_bytes);
+        settle(_loader->decode(*_bytes));
     }
+    return _pixels;
+}
+
+void DeferredImage::settle(std::optional<Image> decoded) {
     if (!decoded || decoded->width != _size.width || decoded->height != _size.height) {
         if (!_cutShort) {
             logWarning("TextureCache: cannot decode picture '%s'", _name.c_str());
         }
         _failed = true;
-        return _pixels;
+        return;
     }
     _pixels = std::move(*decoded);
     _ready = true;
-    return _pixels;
 }
 
 void DeferredImage::drop() {

@@ -1,8 +1,9 @@
 #pragma once
 // The pixels of a picture file, decoded when first asked for or, after decodeAhead(), meanwhile on a
-// worker thread (engine/core/WorkerPool.h). The file's bytes stay with it, a fraction of the pixels'
-// size, so the pixels can be dropped once a renderer holds its own copy and decoded again should anyone
-// ask for them later. Used on the main thread only; the decode job owns what it reads and writes.
+// worker thread (engine/core/WorkerPool.h), or a slice at a time by decodeSlice() where there are no
+// worker threads. The file's bytes stay with it, a fraction of the pixels' size, so the pixels can be
+// dropped once a renderer holds its own copy and decoded again should anyone ask for them later. Used on
+// the main thread only; the decode job owns what it reads and writes.
 
 #include "engine/core/WorkerPool.h"
 #include "engine/render/Image.h"
@@ -26,6 +27,9 @@ public:
     PictureSize size() const { return _size; }
     // Starts decoding on a worker thread, unless the pixels are at hand or on their way.
     void decodeAhead();
+    // Decodes the next slice of the pixels; true once they are at hand or known broken. A file the loader
+    // cannot slice is decoded whole by the first call.
+    bool decodeSlice();
     // The pixels, waiting for or running their decode; an empty picture, with one log line naming the
     // file (unless it was told cut short), when they cannot be decoded.
     const Image& pixels();
@@ -33,6 +37,9 @@ public:
     void drop();
 
 private:
+    // Takes the decoded pixels, or tells why there are none.
+    void settle(std::optional<Image> decoded);
+
     struct Decoding {
         std::shared_ptr<const std::string> bytes;
         std::shared_ptr<const ImageLoader> loader;
@@ -45,6 +52,7 @@ private:
     PictureSize _size;
     std::shared_ptr<Decoding> _decoding; // the decode on its way, if any
     std::shared_ptr<WorkerPool::Job> _job;
+    std::unique_ptr<SlicedDecode> _slices; // reads _bytes, so it is declared after them and dies first
     Image _pixels;
     bool _ready = false;
     bool _failed = false;

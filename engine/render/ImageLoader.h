@@ -8,6 +8,7 @@
 // replacing it never pulls it from under a decode that runs.
 
 #include "engine/render/Image.h"
+#include "engine/render/SlicedDecode.h"
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     // Whether the file stops before the end its format marks: it was cut short, and its decoder stops
     // early, giving nothing or only part of the picture. Read from the file's structure, not its pixels.
     virtual bool isTruncated(std::string_view) const { return false; }
+    // A decode of the file that goes a slice at a time and ends with the pixels decode() gives, for a
+    // format this loader can slice; null otherwise. `bytes` must outlive it. Main thread only.
+    virtual std::unique_ptr<SlicedDecode> decodeInSlices(std::string_view) const { return nullptr; }
 
     // Replaces the process's loader; null removes it.
     static void install(std::shared_ptr<const ImageLoader> loader);

@@ -57,6 +57,11 @@ public:
         }
     }
 
+    // Decodes one more slice of a picture file's pixels, for a build without worker threads; true once
+    // there is nothing left to decode (the pixels are at hand, the file is broken, or a renderer already
+    // holds its copy).
+    bool decodeSlice() { return !_file || _handle || _file->decodeSlice(); }
+
     // The handle made by the renderer with that id, else null.
     Handle* getHandle(std::uint64_t rendererId) const {
         return _handleOwner == rendererId ? _handle.get() : nullptr;

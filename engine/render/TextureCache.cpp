@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/ImageLoader.h"
 
 #include <memory>
@@ -108,9 +109,17 @@ void TextureCache::pictureArrived(std::string_view name) {
     }
     const PictureSize size = expected->second;
     _expected.erase(expected);
-    Texture* texture = getTextureForKey(name);
+    const bool decodesBetweenFrames = picturesAreDrawn() && !WorkerPool::shared().hasThreads();
+    RefPtr<Texture> texture(getTextureForKey(name));
+    if (!texture && decodesBetweenFrames) {
+        // Decoded now, between frames, rather than by the frame whose scene first asks for it.
+        texture = RefPtr<Texture>(Texture::create(size));
+        if (texture) {
+            _textures.emplace(name, texture);
+        }
+    }
     if (!texture || !texture->isAwaited()) {
-        return; // nobody asked yet: it loads as any picture when someone does
+        return; // nobody asked yet: with workers to decode it, it loads as any picture when someone does
     }
     // Its size is known, so it decodes when it is first drawn, as a picture sized from its header does.
     const std::string file(name);
@@ -126,9 +135,25 @@ void TextureCache::pictureArrived(std::string_view name) {
         logWarning("TextureCache: picture '%s' arrived with another size than expected", file.c_str());
         return;
     }
-    if (picturesAreDrawn()) {
+    if (decodesBetweenFrames) {
+        _arrivedToDecode.push_back(texture);
+    } else if (picturesAreDrawn()) {
         texture->decodeAhead();
     }
+}
+
+bool TextureCache::decodeArrivedSlice() {
+    // One held by this queue alone has left the cache: nobody will draw it.
+    while (!_arrivedToDecode.empty() && _arrivedToDecode.front()->referenceCount() == 1) {
+        _arrivedToDecode.pop_front();
+    }
+    if (_arrivedToDecode.empty()) {
+        return false;
+    }
+    if (_arrivedToDecode.front()->decodeSlice()) {
+        _arrivedToDecode.pop_front();
+    }
+    return true;
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view name) const {

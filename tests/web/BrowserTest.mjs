@@ -50,6 +50,8 @@ const REPLAYED_SEED = 5;
 // The standard gamepad's buttons by position.
 const PAD_A = 0;
 const PAD_DOWN = 13;
+// The cover's big start button, in the middle of the field (frontend/CoverScene.cpp).
+const BIG_START = { x: 480, y: 220 };
 
 function findChromium() {
   if (process.env.TAVOLINE_CHROMIUM) {
@@ -237,6 +239,16 @@ function holdSoundUntilAGesture() {
     }
   };
   globalThis.webkitAudioContext = globalThis.AudioContext;
+}
+
+// Every display frame's time, as the page's own frames see it (the game steps in the same callbacks).
+function recordFrameTimes() {
+  globalThis.frameTimes = [];
+  const tick = (time) => {
+    globalThis.frameTimes.push(time);
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
 }
 
 // A stand-in pad for the page's gamepad support, pressed from the test.
@@ -568,6 +580,40 @@ describe('the game in a headless browser', () => {
       browser: perStep('browser') };
     await context.close();
   });
+  // The pictures fetched after the first frame decode between frames, while the player is on the cover,
+  // so the frames that first draw them do not wait for a whole decode: a new player's first start opens
+  // the intro, whose swimmer's atlas is the largest of them. The figures are the longest whole decode and
+  // the longest interval between the page's frames from the start into the intro (timing is the
+  // machine's: printed, not checked); what is checked is that the slices give a whole decode's pixels.
+  test('pictures fetched after the first frame decode between frames to the pixels of a whole decode', async () => {
+    const INTRO_FRAMES = 120;
+    const { game, context } = await openPage(`seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`,
+      { beforeLoad: [recordFrameTimes] });
+    await game.untilMessage('web: every file of the game is here');
+    // The plan ends with pictures, so the last of them is decoded after the last file came.
+    await game.untilMessage('[info] web: every picture that has come is decoded',
+      game.messages.indexOf('web: every file of the game is here'));
+    const from = game.trace.length;
+    const framesBefore = await game.page.evaluate(() => globalThis.frameTimes.length);
+    await game.clickDesign(BIG_START);
+    const intro = await game.untilState('the intro', (state) => state.scene === 'intro', from);
+    await game.untilState('the intro played a while', (state) => state.frame >= intro.frame + INTRO_FRAMES, from);
+    const times = await game.page.evaluate((first) => globalThis.frameTimes.slice(first), framesBefore);
+    const decodes = JSON.parse(await game.page.evaluate(() => globalThis.ccall('tavoline_web_time_decodes', 'string', [], [])));
+    assert.ok(decodes.length > 0, 'the later pictures are there to decode');
+    for (const picture of decodes) {
+      assert.ok(picture.samePixels, `${picture.name}: its slices give the pixels of its whole decode`);
+    }
+    const longest = decodes.reduce((most, picture) => (picture.wholeMs > most.wholeMs ? picture : most));
+    figures.laterPictures = {
+      longestDecode: longest.name,
+      wholeDecodeMs: Number(longest.wholeMs.toFixed(1)),
+      longestSliceMs: Number(Math.max(...decodes.map((picture) => picture.longestSliceMs)).toFixed(1)),
+      longestFrameIntervalIntoTheIntroMs: Number(Math.max(...times.slice(1).map((time, i) => time - times[i])).toFixed(1)),
+    };
+    await context.close();
+  });
+
   // Gives up in the revive dialog and waits for the result, with the keys (the touch test taps instead).
   async function giveUpWithKeys(game) {
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive');
