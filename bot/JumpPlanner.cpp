@@ -239,6 +239,9 @@ struct PlanCourse {
     HeroCourse afterFirstTap{HERO_RUNNING, 0, 0, 0};
     int secondTap = NEVER;
     HeroCourse afterSecondTap{HERO_RUNNING, 0, 0, 0};
+
+    // Whether a tap of the plan's changes her course at that frame.
+    bool tapsAt(int frame) const { return frame == firstTap || frame == secondTap; }
 };
 
 } // namespace
@@ -448,8 +451,9 @@ struct JumpPlanner::Work {
     double cost(const PlanCourse& plan, std::span<const int> newTaps, const std::vector<int>& shorter,
                 const WorldOutcomes* shorterOutcomes, int from, std::vector<int>& contacts,
                 WorldOutcomes& outcomes) {
-        if (shorterOutcomes != nullptr && from > lastCrossingFrame) {
-            // Her course changes after every thing has passed: all is as under the shorter plan.
+        if (shorterOutcomes != nullptr && (from > lastCrossingFrame || !plan.tapsAt(from))) {
+            // Her course changes after every thing has passed, or not at all (its last tap came in a
+            // double jump): all is as under the shorter plan.
             contacts = shorter;
             outcomes = *shorterOutcomes;
             return sumOf(outcomes) + tapCost(newTaps);
