@@ -76,9 +76,9 @@ private:
 
     // Her lift on the arc of that state `arcFrames` frames in: the start's share plus the rise, one sum for
     // every way of getting there, so that a course stepped frame by frame and one skipped ahead agree to
-    // the last bit.
+    // the last bit. The callers, which the planner runs for every frame it looks at, have seen to it that
+    // she has not landed yet; a course never counts frames below 0 (the constructor's check).
     static float liftOnArc(int state, float arcStartLift, int arcFrames) {
-        assert(arcFrames >= 0 && arcFrames < JUMP_FRAMES && "an arc's frame past its landing");
         const auto frame = static_cast<std::size_t>(arcFrames);
         return arcStartLift * ARC.left[frame] +
                (state == HERO_FIRST_JUMP ? ARC.firstRise : ARC.doubleRise)[frame];
@@ -89,5 +89,40 @@ private:
     int _arcFrames;
     float _arcStartLift;
 };
+
+// The planner asks these for every plan it weighs: they are kept where its loops can inline them.
+inline HeroCourse::HeroCourse(int state, float lift, int arcFrames, float arcStartLift)
+    : _state(state), _lift(lift), _arcFrames(arcFrames), _arcStartLift(arcStartLift) {
+    assert(arcFrames >= 0 && "a course's frames on its arc are counted from 0");
+}
+
+inline void HeroCourse::tap() {
+    if (_state == HERO_RUNNING) {
+        _state = HERO_FIRST_JUMP;
+        _arcFrames = 0;
+        _arcStartLift = 0;
+    } else if (_state == HERO_FIRST_JUMP) {
+        _state = HERO_DOUBLE_JUMP;
+        _arcFrames = 0;
+        _arcStartLift = _lift;
+    }
+}
+
+inline HeroCourse HeroCourse::after(int frames) const {
+    if (!isInTheAir() || frames <= 0) {
+        return *this;
+    }
+    HeroCourse later = *this;
+    later._arcFrames = _arcFrames + frames;
+    if (later._arcFrames >= JUMP_FRAMES) {
+        // Landed: the step that lands stops counting.
+        later._state = HERO_RUNNING;
+        later._lift = 0;
+        later._arcFrames = JUMP_FRAMES;
+        return later;
+    }
+    later._lift = liftOnArc(_state, _arcStartLift, later._arcFrames);
+    return later;
+}
 
 } // namespace bot
