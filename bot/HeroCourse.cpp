@@ -23,7 +23,7 @@ void HeroCourse::step() {
         _lift = 0;
         return;
     }
-    _lift = liftOnArc(_state, _arcStartLift, _arcFrames);
+    _lift = liftOnArc(riseOf(_state), _arcStartLift, _arcFrames);
 }
 
 float HeroCourse::ceilingAfter(int first, int last) const {

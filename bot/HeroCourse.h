@@ -53,7 +53,31 @@ public:
             return _lift;
         }
         const int arcFrames = _arcFrames + frames;
-        return arcFrames >= JUMP_FRAMES ? 0 : liftOnArc(_state, _arcStartLift, arcFrames);
+        return arcFrames >= JUMP_FRAMES ? 0 : liftOnArc(riseOf(_state), _arcStartLift, arcFrames);
+    }
+    // The first of `first` (at least 1) to `last` frames on without a tap for which `meets(frames, lift)`
+    // holds, her lift then as liftAfter gives it, or 0 for none: what the bot's planner asks of every arc
+    // it follows, without liftAfter's questions in each frame.
+    template <class Meets> int firstFrameWhere(int first, int last, Meets meets) const {
+        assert(first > 0 && "a course's frames on are counted from the next one");
+        int frames = first;
+        if (isInTheAir()) {
+            const ArcRise& rise = riseOf(_state);
+            for (const int inTheAir = std::min(last, JUMP_FRAMES - 1 - _arcFrames); frames <= inTheAir;
+                 ++frames) {
+                if (meets(frames, liftOnArc(rise, _arcStartLift, _arcFrames + frames))) {
+                    return frames;
+                }
+            }
+        }
+        // On the ground, or landed: her lift stays as it is.
+        const float flat = isInTheAir() ? 0 : _lift;
+        for (; frames <= last; ++frames) {
+            if (meets(frames, flat)) {
+                return frames;
+            }
+        }
+        return 0;
     }
 
     int state() const { return _state; }
@@ -66,10 +90,11 @@ private:
 
     // The parts of her lift on an arc that do not hang on where it started, frame by frame: the share of
     // the start still left (1 - f) and the arc's own rise (4 h f (1 - f), h its height) at f of the way.
+    using ArcRise = std::array<float, JUMP_FRAMES>;
     struct ArcTable {
         std::array<float, JUMP_FRAMES> left{};
-        std::array<float, JUMP_FRAMES> firstRise{};
-        std::array<float, JUMP_FRAMES> doubleRise{};
+        ArcRise firstRise{};
+        ArcRise doubleRise{};
     };
     static ArcTable makeArcTable();
     static inline const ArcTable ARC = makeArcTable();
@@ -78,10 +103,12 @@ private:
     // every way of getting there, so that a course stepped frame by frame and one skipped ahead agree to
     // the last bit. The callers, which the planner runs for every frame it looks at, have seen to it that
     // she has not landed yet; a course never counts frames below 0 (the constructor's check).
-    static float liftOnArc(int state, float arcStartLift, int arcFrames) {
+    static float liftOnArc(const ArcRise& rise, float arcStartLift, int arcFrames) {
         const auto frame = static_cast<std::size_t>(arcFrames);
-        return arcStartLift * ARC.left[frame] +
-               (state == HERO_FIRST_JUMP ? ARC.firstRise : ARC.doubleRise)[frame];
+        return arcStartLift * ARC.left[frame] + rise[frame];
+    }
+    static const ArcRise& riseOf(int state) {
+        return state == HERO_FIRST_JUMP ? ARC.firstRise : ARC.doubleRise;
     }
 
     int _state;
@@ -121,7 +148,7 @@ inline HeroCourse HeroCourse::after(int frames) const {
         later._arcFrames = JUMP_FRAMES;
         return later;
     }
-    later._lift = liftOnArc(_state, _arcStartLift, later._arcFrames);
+    later._lift = liftOnArc(riseOf(_state), _arcStartLift, later._arcFrames);
     return later;
 }
 

@@ -371,13 +371,17 @@ struct JumpPlanner::Work {
     // The first frame from `start` to `end` in which her box at `liftOf(frame)` meets the thing's.
     template <class Lift> int firstTouch(const Reach& reach, int start, int end, Lift liftOf) const {
         for (int frame = start; frame <= end; ++frame) {
-            const float lift = liftOf(frame);
-            const auto at = static_cast<std::size_t>(reach.offset + frame);
-            if (tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift) {
+            if (touches(reach, frame, liftOf(frame))) {
                 return frame;
             }
         }
         return NO_CONTACT;
+    }
+
+    // Whether her box at `lift` meets the thing's in `frame`.
+    bool touches(const Reach& reach, int frame, float lift) const {
+        const auto at = static_cast<std::size_t>(reach.offset + frame);
+        return tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift;
     }
 
     // Whether her course from `start` to `end` follows one arc of the plan, from one of its taps on (a
@@ -439,7 +443,12 @@ struct JumpPlanner::Work {
         if (isApartThroughout(arc, start - tap + 1, end - tap + 1, reach, start, end)) {
             return NO_CONTACT;
         }
-        return firstTouch(reach, start, end, [&](int frame) { return arc.liftAfter(frame - tap + 1); });
+        // Frames on from the tap: frame - tap + 1.
+        const int beforeTap = tap - 1;
+        const int frames = arc.firstFrameWhere(start - beforeTap, end - beforeTap, [&](int on, float lift) {
+            return touches(reach, on + beforeTap, lift);
+        });
+        return frames == 0 ? NO_CONTACT : frames + beforeTap;
     }
 
     // The cost of no new tap, what it meets kept in unplannedMeetings.
