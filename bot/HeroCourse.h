@@ -43,6 +43,12 @@ public:
         return std::min(liftAfter(first), liftAfter(last)) - ROUNDING;
     }
     float ceilingAfter(int first, int last) const;
+    // Whether `base` plus her ceiling from `first` to `last` frames on is below `height`; the arc's top is
+    // worked out only when her lift at both ends leaves it in question (the ceiling is never below them).
+    bool isCeilingBelow(float base, float height, int first, int last) const {
+        return base + (std::max(liftAfter(first), liftAfter(last)) + ROUNDING) < height &&
+               base + ceilingAfter(first, last) < height;
+    }
     // Whether she is in the air then.
     bool isInTheAirAfter(int frames) const {
         return isInTheAir() && (frames <= 0 || _arcFrames + frames < JUMP_FRAMES);

@@ -399,7 +399,7 @@ struct JumpPlanner::Work {
         const auto startAt = static_cast<std::size_t>(reach.offset + start);
         const auto endAt = static_cast<std::size_t>(reach.offset + end);
         return reach.heroMinY + arc.floorAfter(first, last) > std::max(tops[startAt], tops[endAt]) ||
-               reach.heroMaxY + arc.ceilingAfter(first, last) < std::min(bottoms[startAt], bottoms[endAt]);
+               arc.isCeilingBelow(reach.heroMaxY, std::min(bottoms[startAt], bottoms[endAt]), first, last);
     }
 
     // A new tap lands before its frame's step, after the taps on their way. A tap that changes nothing (in
