@@ -19,6 +19,7 @@ public:
     std::optional<PictureSize> probe(std::string_view bytes) const override;
     // RGBA-LZ4 pictures.
     bool decodesOnTheSpot(std::string_view bytes) const override;
+    bool decodeInto(std::string_view bytes, std::span<std::uint8_t> rgba) const override;
     bool isTruncated(std::string_view bytes) const override;
     // Installs an SdlImageLoader as the process's loader.
     static void install();
