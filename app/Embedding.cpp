@@ -5,6 +5,7 @@
 #include "platform/Embedding.h"
 
 #include "app/AppDelegate.h"
+#include "app/AssetsFolder.h"
 #include "app/EmbeddingOptions.h"
 #include "app/GameServices.h"
 #include "app/InputRouter.h"
@@ -65,8 +66,14 @@ int startEmbedding(const EmbeddingOptions& options, const char* assetsFolder, co
         eng::logError("embedding: the surface must have pixels, got %d x %d", width, height);
         return 0;
     }
+    const std::string assets = assetsFolder != nullptr ? assetsFolder : "";
+    if (const std::string why = whyAssetsFolderUnusable(assets); !why.empty()) {
+        eng::logError("embedding: the assets folder \"%s\" %s: the game cannot start", assets.c_str(),
+                      why.c_str());
+        return 0;
+    }
     // A start that fails undoes what it touched as the half-made game goes.
-    auto started = std::make_unique<StartedGame>(options, assetsFolder, dataFolder, width, height);
+    auto started = std::make_unique<StartedGame>(options, assets.c_str(), dataFolder, width, height);
     if (!started->services.isReady() || !started->delegate.applicationDidFinishLaunching()) {
         return 0;
     }

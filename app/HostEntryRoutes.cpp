@@ -6,6 +6,7 @@
 
 #include "app/InputDelivery.h"
 #include "app/InputRouter.h"
+#include "platform/Embedding.h"
 
 void routePadKey(int key) {
     if (InputRouter* router = InputRouter::current()) {
@@ -22,3 +23,7 @@ void routeShowHelp(int value) {
         InputDelivery::deliver({0, ReplayInput::SHOW_HELP, value, {}});
     }
 }
+
+extern "C" void tavoline_pad_key(int key) { routePadKey(key); }
+
+extern "C" void tavoline_show_pad_help(void) { routeShowHelp(0); }

@@ -1,5 +1,6 @@
 #include "desktop/DesktopHostOptions.h"
 
+#include "desktop/BadValue.h"
 #include "desktop/CalendarDate.h"
 #include "desktop/ParseNumber.h"
 
@@ -14,7 +15,7 @@ bool isPackageType(int value) { return value == 1 || value == 2; }
 bool isAgreementAnswer(int value) { return value == 0 || value == 1; }
 
 struct IntOption {
-    std::string_view prefix;
+    std::string_view name;
     int DesktopHostOptions::*field;
     std::string_view meaning;
     bool (*isValid)(int);
@@ -22,12 +23,12 @@ struct IntOption {
 };
 
 constexpr IntOption INT_OPTIONS[] = {
-    {"--open-day=", &DesktopHostOptions::openDay,
+    {"--open-day", &DesktopHostOptions::openDay,
      "the first date (yyyymmdd) on which the promotion button shows (default 0: from the start)", isOpenDay,
      "0 or a date yyyymmdd"},
-    {"--package-type=", &DesktopHostOptions::packageType,
-     "the promotion button's picture: 1 or 2 (default 0)", isPackageType, "1 or 2"},
-    {"--show-agreement=", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows",
+    {"--package-type", &DesktopHostOptions::packageType, "the promotion button's picture: 1 or 2 (default 0)",
+     isPackageType, "1 or 2"},
+    {"--show-agreement", &DesktopHostOptions::showAgreement, "1 (the default): the agreement button shows",
      isAgreementAnswer, "0 or 1"},
 };
 
@@ -36,23 +37,32 @@ constexpr IntOption INT_OPTIONS[] = {
 desktop::UsageEntries hostOptionsUsage() {
     desktop::UsageEntries entries;
     for (const IntOption& option : INT_OPTIONS) {
-        entries.push_back({std::string(option.prefix) + "N", std::string(option.meaning)});
+        entries.push_back({std::string(option.name) + " N", std::string(option.meaning)});
     }
     return entries;
 }
 
-bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error) {
+bool isHostOption(std::string_view name) {
     for (const IntOption& option : INT_OPTIONS) {
-        if (!argument.starts_with(option.prefix)) {
-            continue;
-        }
-        const std::string_view text = argument.substr(option.prefix.size());
-        int value = 0;
-        if (!desktop::parseNumber(text, value) || !option.isValid(value)) {
-            error = std::string(argument) + ": the value must be " + option.validValues;
+        if (name == option.name) {
             return true;
         }
-        options.*option.field = value;
+    }
+    return false;
+}
+
+bool parseHostOption(std::string_view name, std::string_view value, DesktopHostOptions& options,
+                     std::string& error) {
+    for (const IntOption& option : INT_OPTIONS) {
+        if (name != option.name) {
+            continue;
+        }
+        int number = 0;
+        if (!desktop::parseNumber(value, number) || !option.isValid(number)) {
+            error = desktop::badValue(name, value, option.validValues);
+            return true;
+        }
+        options.*option.field = number;
         return true;
     }
     return false;

@@ -22,9 +22,13 @@ struct DesktopHostOptions {
 // The host's options for --help, from the table they are parsed with.
 desktop::UsageEntries hostOptionsUsage();
 
-// Applies one command-line argument of the form --open-day=N (0, or a date yyyymmdd), --package-type=N
-// (1 or 2) or --show-agreement=N (0 or 1). Returns false when the argument is none of these; a value
-// that is not one of those leaves the options as they were and says why in `error`.
-bool parseHostOption(std::string_view argument, DesktopHostOptions& options, std::string& error);
+// Whether `name` ("--open-day") is one of the host's options.
+bool isHostOption(std::string_view name);
+
+// Applies the option `name` with its `value`: --open-day (0, or a date yyyymmdd), --package-type (1 or 2)
+// or --show-agreement (0 or 1). Returns false when `name` is none of these; a value that is not one of
+// those leaves the options as they were and says why in `error`.
+bool parseHostOption(std::string_view name, std::string_view value, DesktopHostOptions& options,
+                     std::string& error);
 
 } // namespace platform

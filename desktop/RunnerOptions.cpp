@@ -1,5 +1,6 @@
 #include "desktop/RunnerOptions.h"
 
+#include "desktop/BadValue.h"
 #include "desktop/CalendarDate.h"
 #include "desktop/ControlsUsage.h"
 #include "desktop/InputScript.h"
@@ -7,6 +8,7 @@
 #include "desktop/SharedScenario.h"
 #include "desktop/UsageText.h"
 
+#include <set>
 #include <string_view>
 
 namespace desktop {
@@ -187,30 +189,37 @@ bool applyValue(std::string_view name, std::string_view value, RunnerOptions& op
 }
 
 // Every option the runner takes, with its value's name (empty for a switch) and what it does: the parser
-// knows no other name, and --help lists them all from here.
+// knows no other name, and --help lists them all from here. `expected` says what a refused value should
+// have been (the value's name when empty); only an option that `repeats` may be given more than once.
 struct Option {
     std::string_view name;
     std::string_view value;
     std::string_view meaning;
+    std::string_view expected = {};
+    bool repeats = false;
 };
 
 constexpr Option OPTIONS[] = {
     {"--headless", "", "no window, no audio device, frames as fast as they go"},
     {"--frames", "N",
-     "run N frames, then leave (headless default 600, ten seconds of play; a window runs until closed)"},
-    {"--seed", "N", "fix the random sequence (headless default: 1)"},
-    {"--date", "YYYY-MM-DD", "fix the clock's date (headless default: 2024-01-01)"},
-    {"--time", "HH:MM:SS", "fix the clock's time of day (headless default: 12:00:00)"},
+     "run N frames, then leave (headless default 600, ten seconds of play; a window runs until closed)",
+     "a whole number of frames"},
+    {"--seed", "N", "fix the random sequence (headless default: 1)", "a whole number from 0 to 4294967295"},
+    {"--date", "YYYY-MM-DD", "fix the clock's date (headless default: 2024-01-01)",
+     "a day of the calendar, YYYY-MM-DD"},
+    {"--time", "HH:MM:SS", "fix the clock's time of day (headless default: 12:00:00)",
+     "a time of day, HH:MM:SS"},
     {"--data-dir", "DIR",
      "saved data folder (default: the player's folder; headless: a fresh temporary folder, removed at the "
      "end)"},
     {"--assets", "DIR",
      "assets folder (default: an installed game's own, beside its bin/ in share/tavoline; else the baked "
      "assets of this build)"},
-    {"--start", "run|cover", "the first scene (default: cover)"},
+    {"--start", "run|cover", "the first scene (default: cover)", "run or cover"},
     {"--invulnerable", "", "nothing can hurt the heroine; everything else plays as usual"},
     {"--size", "WxH",
-     "window or headless surface in pixels (default: 1280x720 for a window, 960x540 headless)"},
+     "window or headless surface in pixels (default: 1280x720 for a window, 960x540 headless)",
+     "WIDTHxHEIGHT, each from 1 to 8192 pixels"},
     {"--input", "FILE",
      "scripted input, one event a line (the lines below); in a window taps and keys arrive as clicks and key "
      "presses"},
@@ -226,14 +235,21 @@ constexpr Option OPTIONS[] = {
      "headless: a bot plays, as a player would (default: one run to its result, within an hour of play "
      "unless --frames says otherwise)"},
     {"--skill", "S",
-     "the bot's skill: novice, good (default), expert, or rhythm (taps once a second, blind to the field)"},
-    {"--revives", "N", "revives the bot uses in a run before it gives up (default 0)"},
-    {"--runs", "N", "runs the bot plays to their result (default 1; 0: no end)"},
+     "the bot's skill: novice, good (default), expert, or rhythm (taps once a second, blind to the field)",
+     "novice, good, expert or rhythm"},
+    {"--revives", "N", "revives the bot uses in a run before it gives up (default 0)",
+     "a whole number from 0"},
+    {"--runs", "N", "runs the bot plays to their result (default 1; 0: no end)", "a whole number from 0"},
     {"--buy", "ITEM=N,...",
      "what the bot holds before each run it starts from the cover, buying in the shop: shields, books, "
-     "feathers"},
-    {"--screenshot", "FILE", "save a PNG after the frame of the --at that follows is drawn (may repeat)"},
-    {"--at", "FRAME", "the frame of the --screenshot before it"},
+     "feathers",
+     "ITEM=N,... of shields, books and feathers"},
+    {"--screenshot",
+     "FILE",
+     "save a PNG after the frame of the --at that follows is drawn (may repeat)",
+     {},
+     true},
+    {"--at", "FRAME", "the frame of the --screenshot before it", "a frame from 1", true},
     {"--timings", "FILE",
      "write when the start-up's phases ended and each frame was drawn (steady clock, nanoseconds), for the "
      "benchmarks"},
@@ -267,6 +283,50 @@ std::string checkAutoplay(const RunnerOptions& options, bool autoplayAsked) {
     return {};
 }
 
+// A command line's word: "--frames=20" is the option "--frames" with its value attached; "--frames" alone
+// takes the next word as its value.
+struct Argument {
+    std::string_view name;
+    std::optional<std::string_view> attached;
+};
+
+Argument splitArgument(std::string_view word) {
+    if (word == "-h") {
+        return {"--help", std::nullopt};
+    }
+    const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string_view::npos;
+    if (equals == std::string_view::npos) {
+        return {word, std::nullopt};
+    }
+    return {word.substr(0, equals), word.substr(equals + 1)};
+}
+
+void applySwitch(std::string_view name, RunnerOptions& options, bool& autoplayAsked) {
+    if (name == "--help") {
+        options.help = true;
+    } else if (name == "--version") {
+        options.version = true;
+    } else if (name == "--headless") {
+        options.headless = true;
+    } else if (name == "--invulnerable") {
+        options.invulnerable = true;
+    } else if (name == "--autoplay") {
+        autoplayAsked = true;
+        autoplayGoals(options);
+    }
+}
+
+// Why `value` is refused for `option`, or empty when it is taken.
+std::string applyOption(const Option& option, std::string_view value, RunnerOptions& options) {
+    if (option.name == "--at" && (options.screenshots.empty() || options.screenshots.back().frame != 0)) {
+        return "--at FRAME must follow a --screenshot FILE";
+    }
+    if (!applyValue(option.name, value, options)) {
+        return badValue(option.name, value, option.expected.empty() ? option.value : option.expected);
+    }
+    return {};
+}
+
 // What is wrong with --replay's company, or nothing: a replay plays its own inputs.
 std::string checkReplay(const RunnerOptions& options) {
     if (!options.replayFile.empty() && (options.autoplay || !options.inputFile.empty())) {
@@ -280,39 +340,37 @@ std::string checkReplay(const RunnerOptions& options) {
 std::optional<RunnerOptions> parseRunnerOptions(int argc, const char* const* argv, std::string& error) {
     RunnerOptions options;
     bool autoplayAsked = false;
+    std::set<std::string, std::less<>> given;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const Option* option = findOption(argument);
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--invulnerable") {
-            options.invulnerable = true;
-        } else if (argument == "--autoplay") {
-            autoplayAsked = true;
-            autoplayGoals(options);
-        } else if (option != nullptr && !option->value.empty()) {
-            if (i + 1 >= argc) {
-                error = std::string(argument) + " needs a value";
-                return std::nullopt;
-            }
-            if (argument == "--at" &&
-                (options.screenshots.empty() || options.screenshots.back().frame != 0)) {
-                error = "--at FRAME must follow a --screenshot FILE";
-                return std::nullopt;
-            }
-            const std::string_view value = argv[++i];
-            if (!applyValue(argument, value, options)) {
-                error = std::string(argument) + ": bad value \"" + std::string(value) + "\"";
-                return std::nullopt;
-            }
-        } else if (!platform::parseHostOption(argument, options.host, error)) {
-            error = "unknown option " + std::string(argument);
+        const auto [name, attached] = splitArgument(argv[i]);
+        const Option* option = findOption(name);
+        if (option == nullptr && !platform::isHostOption(name)) {
+            error = "unknown option " + std::string(argv[i]);
             return std::nullopt;
-        } else if (!error.empty()) {
+        }
+        if (option != nullptr && option->value.empty()) {
+            if (attached) {
+                error = std::string(name) + " takes no value";
+                return std::nullopt;
+            }
+            applySwitch(name, options, autoplayAsked);
+            continue;
+        }
+        if (!attached && i + 1 >= argc) {
+            error = std::string(name) + " needs a value";
+            return std::nullopt;
+        }
+        const std::string_view value = attached ? *attached : std::string_view(argv[++i]);
+        if ((option == nullptr || !option->repeats) && !given.emplace(name).second) {
+            error = std::string(name) + " is given twice: a run takes one";
+            return std::nullopt;
+        }
+        if (option != nullptr) {
+            error = applyOption(*option, value, options);
+        } else {
+            platform::parseHostOption(name, value, options.host, error);
+        }
+        if (!error.empty()) {
             return std::nullopt;
         }
     }
@@ -356,7 +414,8 @@ std::string runnerUsage() {
              std::string(option.meaning)});
     }
     return "Usage: tavoline [options]\n"
-           "Plays the game in a window; with --headless, runs it without window or sound.\n\n" +
+           "Plays the game in a window; with --headless, runs it without window or sound.\n"
+           "An option's value is the next word or follows an '=': --frames 600, --frames=600.\n\n" +
            formatUsage("Options:", options) + "\n" +
            formatUsage("What the host answers the game:", platform::hostOptionsUsage()) + "\n" +
            formatUsage("Input script lines (--input FILE; frames count from 1, '#' starts a comment):",

@@ -2,6 +2,7 @@
 
 #include "app/EmbeddingOptions.h"
 #include "desktop/PlayerControls.h"
+#include "desktop/WindowPixels.h"
 #include "engine/core/Log.h"
 
 namespace desktop {
@@ -9,7 +10,8 @@ namespace desktop {
 namespace {
 
 std::vector<SDL_Event> click(eng::Vec2 design, SDL_Window* window) {
-    const eng::Vec2 at = designToSurfacePixels(design);
+    // The surface is in the window's pixels, a click in its points.
+    const eng::Vec2 at = pixelsToPoint(window, designToSurfacePixels(design));
     std::vector<SDL_Event> events(2);
     for (SDL_Event& event : events) {
         event.button = SDL_MouseButtonEvent{};

@@ -4,6 +4,7 @@
 #include "desktop/GameActions.h"
 #include "desktop/PlayerControls.h"
 #include "desktop/WindowChanges.h"
+#include "desktop/WindowPixels.h"
 #include "platform/Embedding.h"
 
 namespace desktop {
@@ -43,8 +44,9 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         // A tap on a touch screen also arrives as a synthetic mouse event: the finger already counted.
         if (_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
-            tavoline_touch_moved(MOUSE_TOUCH_ID, static_cast<float>(event.motion.x),
-                                 static_cast<float>(event.motion.y));
+            const eng::Vec2 at = pointToPixels(
+                _window, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            tavoline_touch_moved(MOUSE_TOUCH_ID, at.x, at.y);
         }
         break;
     case SDL_FINGERDOWN:
@@ -62,9 +64,6 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP:
         handleControllerButton(event.cbutton);
         break;
-    case SDL_CONTROLLERAXISMOTION:
-        handleControllerAxis(event.caxis);
-        break;
     default:
         break;
     }
@@ -73,9 +72,12 @@ RunnerCommand WindowEvents::handle(const SDL_Event& event) {
 
 void WindowEvents::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resizeEmbeddingSurface(event.data1, event.data2);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // The event gives the size in points; the game draws in pixels.
+        const SurfaceSize pixels = windowPixelSize(_window);
+        resizeEmbeddingSurface(pixels.width, pixels.height);
         break;
+    }
     case SDL_WINDOWEVENT_FOCUS_LOST:
         windowLostFocus();
         break;
@@ -123,24 +125,21 @@ void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    const float x = static_cast<float>(event.x);
-    const float y = static_cast<float>(event.y);
+    const eng::Vec2 at = pointToPixels(_window, {static_cast<float>(event.x), static_cast<float>(event.y)});
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         _mouseDown = true;
-        tavoline_touch_began(MOUSE_TOUCH_ID, x, y);
+        tavoline_touch_began(MOUSE_TOUCH_ID, at.x, at.y);
     } else if (_mouseDown) {
         _mouseDown = false;
-        tavoline_touch_ended(MOUSE_TOUCH_ID, x, y);
+        tavoline_touch_ended(MOUSE_TOUCH_ID, at.x, at.y);
     }
 }
 
 void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
     // Fingers report where they are as a share of the window.
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    const float x = event.x * static_cast<float>(width);
-    const float y = event.y * static_cast<float>(height);
+    const SurfaceSize pixels = windowPixelSize(_window);
+    const float x = event.x * static_cast<float>(pixels.width);
+    const float y = event.y * static_cast<float>(pixels.height);
     if (event.type == SDL_FINGERDOWN) {
         const int id = _nextFingerTouchId++;
         _fingers[event.fingerId] = id;
@@ -168,13 +167,19 @@ void WindowEvents::handleControllerButton(const SDL_ControllerButtonEvent& event
     }
 }
 
-void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
-    if (event.axis != SDL_CONTROLLER_AXIS_LEFTX && event.axis != SDL_CONTROLLER_AXIS_LEFTY) {
-        return;
+void WindowEvents::followSticks() {
+    for (const auto& [instance, controller] : _controllers) {
+        followStick(_stickPushed[instance].x,
+                    SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
+                    PlayerAction::FOCUS_LEFT, PlayerAction::FOCUS_RIGHT);
+        // The stick's y grows downwards.
+        followStick(_stickPushed[instance].y,
+                    SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), PlayerAction::FOCUS_UP,
+                    PlayerAction::FOCUS_DOWN);
     }
-    const bool horizontal = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
-    bool& pushed = horizontal ? _stickPushed[event.which].x : _stickPushed[event.which].y;
-    const int value = event.value;
+}
+
+void WindowEvents::followStick(bool& pushed, int value, PlayerAction towardsLess, PlayerAction towardsMore) {
     if (pushed) {
         pushed = value > STICK_RESTING || value < -STICK_RESTING;
         return;
@@ -183,12 +188,7 @@ void WindowEvents::handleControllerAxis(const SDL_ControllerAxisEvent& event) {
         return;
     }
     pushed = true;
-    // The stick's y grows downwards.
-    if (horizontal) {
-        act(value > 0 ? PlayerAction::FOCUS_RIGHT : PlayerAction::FOCUS_LEFT);
-    } else {
-        act(value > 0 ? PlayerAction::FOCUS_DOWN : PlayerAction::FOCUS_UP);
-    }
+    act(value > 0 ? towardsMore : towardsLess);
 }
 
 RunnerCommand WindowEvents::act(PlayerAction action) {

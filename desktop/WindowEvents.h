@@ -22,6 +22,10 @@ public:
     WindowEvents& operator=(const WindowEvents&) = delete;
 
     RunnerCommand handle(const SDL_Event& event);
+    // Moves the focus for each pad's left stick pushed out since the last call. Read from the stick's state,
+    // not its events: SDL takes an axis's first report as where it rests and sends no event for it, so the
+    // first push after a pad connects would go unheard.
+    void followSticks();
     // Minimised or hidden: the frame loop is stopped until the window comes back.
     bool isMinimised() const { return _minimised; }
 
@@ -32,7 +36,9 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleControllerButton(const SDL_ControllerButtonEvent& event);
-    void handleControllerAxis(const SDL_ControllerAxisEvent& event);
+    // One axis of a stick at `value`: a push out moves the focus once, towards `towardsMore` for a positive
+    // value; it moves again only after the stick came back near the middle.
+    void followStick(bool& pushed, int value, PlayerAction towardsLess, PlayerAction towardsMore);
     // Does what the key or button asks; what the runner must do itself is handed back.
     RunnerCommand act(PlayerAction action);
     void openController(int deviceIndex);

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/EmbeddingOptions.h"
 #include "desktop/ScriptedWindowEvents.h"
+#include "desktop/WindowPixels.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/Embedding.h"
@@ -49,11 +50,9 @@ bool startGameInWindow(SDL_Window* window, platform::Host& host, const RunnerOpt
     embedding.start = options.start;
     embedding.invulnerable = options.invulnerable;
     embedding.savedDataWritten = std::move(savedDataWritten);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(), width,
-                       height) == 0) {
+    const SurfaceSize pixels = windowPixelSize(window);
+    if (startEmbedding(embedding, conditions.assetsFolder().c_str(), conditions.dataFolder().c_str(),
+                       pixels.width, pixels.height) == 0) {
         eng::logError("desktop: the game did not start");
         return false;
     }
@@ -74,11 +73,12 @@ bool WindowLoop::step() {
             return false;
         }
     }
+    _events.followSticks();
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed =
         static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
-    if (_events.isMinimised()) {
+    if (isMinimised()) {
         // Nothing runs while minimised, and nothing is owed when the window comes back.
         _clock.reset();
         return !_quitAsked;
@@ -112,6 +112,17 @@ bool WindowLoop::obey(RunnerCommand command) {
     return true;
 }
 
+void WindowLoop::noteScriptedMinimise(const ScriptedEvent& scripted) {
+    if (scripted.kind != ScriptedEvent::Kind::WINDOW) {
+        return;
+    }
+    if (scripted.change == WindowChange::MINIMISE) {
+        _minimisedByScript = true;
+    } else if (scripted.change == WindowChange::RESTORE) {
+        _minimisedByScript = false;
+    }
+}
+
 // One tick: the script's events due, the frame, its record. A tick the loop catches up on after a stall
 // is not drawn, unless a screenshot wants it or it is the last the run plays: the picture left on screen
 // is always the last frame's. False when the run should leave.
@@ -119,6 +130,7 @@ bool WindowLoop::tick(bool catchingUp) {
     const std::uint64_t frame = _ticks + 1;
     for (const ScriptedEvent& scripted : _recorder.eventsBefore(frame)) {
         _recorder.recordDelivered(scripted);
+        noteScriptedMinimise(scripted);
         for (const SDL_Event& event : windowEventsFor(scripted, _window)) {
             if (!obey(_events.handle(event))) {
                 return false;

@@ -6,6 +6,7 @@
 #include "data/Replay.h"
 #include "desktop/FrameClock.h"
 #include "desktop/FullScreenSwitch.h"
+#include "desktop/InputScript.h"
 #include "desktop/RunConditions.h"
 #include "desktop/RunRecorder.h"
 #include "desktop/WindowEvents.h"
@@ -40,8 +41,9 @@ public:
 
     // One step; false when the run should leave (the window closed, the game asked, `frames` ran).
     bool step();
-    // The window is minimised: no tick runs until it comes back.
-    bool isMinimised() const { return _events.isMinimised(); }
+    // The window is minimised: no tick runs until it comes back. A minimise from the input script does not
+    // stop the ticks (the game stops all the same), or the script would never reach its own restore.
+    bool isMinimised() const { return _events.isMinimised() && !_minimisedByScript; }
     // How many ticks the last step ran.
     int ticksRunLastStep() const { return _ticksRunLastStep; }
     double secondsToNextTick() const { return _clock.secondsToNextTick(); }
@@ -52,6 +54,7 @@ public:
 private:
     bool obey(RunnerCommand command);
     bool tick(bool catchingUp);
+    void noteScriptedMinimise(const ScriptedEvent& scripted);
 
     SDL_Window* _window;
     FullScreenSwitch& _fullScreen;
@@ -65,6 +68,7 @@ private:
     std::uint64_t _ticks = 0;
     int _ticksRunLastStep = 0;
     bool _recordedWhole = true;
+    bool _minimisedByScript = false;
 };
 
 } // namespace desktop

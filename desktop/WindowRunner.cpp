@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <SDL.h>
+#include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -34,7 +36,17 @@ bool runLoop(WindowLoop& loop) {
 // A driver asked for by name (tests ask for "dummy") is taken as it is.
 bool driverAskedFor() { return SDL_getenv("SDL_VIDEODRIVER") != nullptr; }
 
-bool displayNamed() { return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr; }
+// The display variables that name a display, as "DISPLAY=:0"; an empty one names none.
+std::vector<std::string> displaysNamed() {
+    std::vector<std::string> named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            named.push_back(std::string(variable) + "=" + value);
+        }
+    }
+    return named;
+}
 
 bool driverShowsSomething() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -42,9 +54,20 @@ bool driverShowsSomething() {
            std::strcmp(driver, "evdev") != 0;
 }
 
-constexpr const char* NO_DISPLAY =
-    "desktop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
-    "is set); --headless plays without one";
+// A display that is named but cannot be reached (a server gone, a mistyped number) is told apart from none
+// named at all, so the player knows which to mend.
+std::string whyNoDisplay() {
+    const std::vector<std::string> named = displaysNamed();
+    if (named.empty()) {
+        return "desktop: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+               "--headless plays without one";
+    }
+    std::string displays = named.front();
+    for (std::size_t i = 1; i < named.size(); ++i) {
+        displays += " or " + named[i];
+    }
+    return "desktop: cannot open the display named by " + displays + "; --headless plays without one";
+}
 
 // A window manager puts a new window's frame where it is asked to: the place remembered is the frame's.
 SDL_Window* openWindow(const WindowPlacement& placement) {
@@ -81,16 +104,20 @@ int runInWindow(const RunnerOptions& options) {
     if (!recorder.open(options)) {
         return 1;
     }
-    if (!driverAskedFor() && !displayNamed()) {
-        eng::logError("%s", NO_DISPLAY);
+    if (!driverAskedFor() && displaysNamed().empty()) {
+        eng::logError("%s", whyNoDisplay().c_str());
         return 1;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        eng::logError("desktop: SDL cannot start: %s", SDL_GetError());
+        if (driverAskedFor()) {
+            eng::logError("desktop: SDL cannot start: %s", SDL_GetError());
+        } else {
+            eng::logError("%s (%s)", whyNoDisplay().c_str(), SDL_GetError());
+        }
         return 1;
     }
     if (!driverAskedFor() && !driverShowsSomething()) {
-        eng::logError("%s", NO_DISPLAY);
+        eng::logError("%s", whyNoDisplay().c_str());
         SDL_Quit();
         return 1;
     }

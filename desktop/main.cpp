@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<desktop::RunnerOptions> options = desktop::parseRunnerOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "tavoline: %s\n%s", error.c_str(), desktop::runnerUsage().c_str());
+        std::fprintf(stderr, "tavoline: %s\nSee tavoline --help for every option.\n", error.c_str());
         return 2;
     }
     if (options->help) {

@@ -1,13 +1,13 @@
 #pragma once
 // The moments at which the game tells the host it may show an advert (the argument of "info").
 
+#include "platform/EmbeddingHost.h"
+
 namespace platform {
 
-inline constexpr int ADVERT_RUN_PAUSED = 1;
-// A run starts, resumes, restarts or revives, or the intro hands over to it.
-inline constexpr int ADVERT_RUN_STARTS = 1001;
-// The heroine died, or the shop opened.
-inline constexpr int ADVERT_RUN_INTERRUPTED = 1002;
+inline constexpr int ADVERT_RUN_PAUSED = TAVOLINE_ADVERT_RUN_PAUSED;
+inline constexpr int ADVERT_RUN_STARTS = TAVOLINE_ADVERT_RUN_STARTS;
+inline constexpr int ADVERT_RUN_INTERRUPTED = TAVOLINE_ADVERT_RUN_INTERRUPTED;
 
 // A short description of the moment, for hosts that only log it.
 inline const char* describeAdvert(int code) {

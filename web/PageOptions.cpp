@@ -8,10 +8,9 @@ namespace web {
 
 namespace {
 
-// Parameters that are the runner's value options, "--name value".
-constexpr std::string_view VALUE_PARAMETERS[] = {"frames", "seed", "date", "time", "start", "trace"};
-// Parameters that are the host's answers, "--name=value".
-constexpr std::string_view HOST_PARAMETERS[] = {"open-day", "package-type", "show-agreement"};
+// The runner's options and the host's answers a page takes, each as "--name=value".
+constexpr std::string_view PAGE_PARAMETERS[] = {
+    "frames", "seed", "date", "time", "start", "trace", "open-day", "package-type", "show-agreement"};
 // A replay the player opens: the page asks for its file whatever the value says.
 constexpr std::string_view REPLAY_PARAMETER = "replay";
 // The only trace a page writes: its console.
@@ -69,11 +68,8 @@ std::optional<desktop::RunnerOptions> optionsFromQuery(std::string_view query, s
         if (name == REPLAY_PARAMETER) {
             arguments.push_back("--replay");
             arguments.push_back(OPENED_REPLAY);
-        } else if (isOneOf(name, HOST_PARAMETERS)) {
+        } else if (isOneOf(name, PAGE_PARAMETERS)) {
             arguments.push_back("--" + name + "=" + value);
-        } else if (isOneOf(name, VALUE_PARAMETERS)) {
-            arguments.push_back("--" + name);
-            arguments.push_back(value);
         } else {
             error = "unknown page parameter \"" + name + "\"";
             return std::nullopt;

@@ -31,6 +31,16 @@ namespace {
 constexpr const char* ASSETS_FOLDER = "/assets";
 constexpr const char* CANVAS = "#canvas";
 
+// On a screen that shows more than one pixel a CSS pixel (a phone, a HiDPI display) the canvas takes
+// every pixel, so the game is as sharp as the screen. Only where WebGL draws it: SDL's software path
+// would fill the canvas at one pixel a CSS pixel, a corner of it.
+Uint32 windowFlags() {
+    const bool webgl =
+        emscripten_run_script_int("(function () { try { return document.createElement('canvas')"
+                                  ".getContext('webgl') ? 1 : 0; } catch (error) { return 0; } })()") != 0;
+    return SDL_WINDOW_RESIZABLE | (webgl ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
+}
+
 class PageGame {
 public:
     explicit PageGame(desktop::RunnerOptions options)
@@ -58,12 +68,12 @@ public:
             eng::logError("web: SDL cannot start: %s", SDL_GetError());
             return false;
         }
-        // The page sizes the canvas; a resizable window takes that size and follows it.
+        // The page sizes the canvas; a resizable window takes that size (in CSS pixels) and follows it.
         double width = 0;
         double height = 0;
         emscripten_get_element_css_size(CANVAS, &width, &height);
         _window = SDL_CreateWindow("Tavoline", 0, 0, static_cast<int>(width), static_cast<int>(height),
-                                   SDL_WINDOW_RESIZABLE);
+                                   windowFlags());
         if (_window == nullptr) {
             eng::logError("web: cannot open the window on the canvas: %s", SDL_GetError());
             return false;

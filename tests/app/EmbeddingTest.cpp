@@ -19,6 +19,7 @@
 #include "testing/FrameTrace.h"
 #include "testing/TestingEntryPoints.h"
 #include "tests/support/HudAssets.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -325,6 +326,35 @@ TEST_F(EmbeddingTest, ShutdownWritesTheSavedData) {
     tavoline_frame();
     routePadKey(PAD_KEY_JUMP);
     EXPECT_EQ(eng::Director::existing(), nullptr);
+}
+
+// A game started on assets it cannot read would play a black screen: the start fails, with one line
+// naming the folder, and the calls after it find no game.
+TEST(EmbeddingStartTest, AnAssetsFolderThatIsMissingOrNoFolderFailsTheStart) {
+    testsupport::TemporaryFolder work;
+    testsupport::TemporaryFolder data;
+    work.write("a-file", "not a folder");
+    struct Case {
+        const char* name;
+        std::string folder;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a missing folder", work.file("missing"), "does not exist"},
+        {"a file", work.file("a-file"), "is not a folder"},
+        {"no folder named", "", "is not named"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        EXPECT_EQ(tavoline_start(c.folder.c_str(), data.path().c_str(), 960, 540), 0);
+        ASSERT_EQ(log.problems().size(), 1u);
+        EXPECT_NE(log.problems()[0].find("\"" + c.folder + "\" " + c.why), std::string::npos)
+            << log.problems()[0];
+        tavoline_frame();
+        EXPECT_EQ(eng::Director::existing(), nullptr) << "no game was started";
+        tavoline_shutdown();
+    }
 }
 
 } // namespace

@@ -100,7 +100,8 @@ TEST_F(DesktopHostTest, UnknownMethodsAreMissing) {
 TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
     struct Case {
         const char* name;
-        const char* argument;
+        const char* option;
+        const char* value;
         bool recognised;
         bool refused;
         int openDay;
@@ -108,32 +109,33 @@ TEST(DesktopHostOptionsTest, ParsesTheHostsCommandLineOptions) {
         int showAgreement;
     };
     const Case cases[] = {
-        {"open day", "--open-day=20240517", true, false, 20240517, 0, 1},
-        {"open day from the start", "--open-day=0", true, false, 0, 0, 1},
-        {"package type", "--package-type=2", true, false, 0, 2, 1},
-        {"agreement hidden", "--show-agreement=0", true, false, 0, 0, 0},
-        {"negative open day", "--open-day=-1", true, true, 0, 0, 1},
-        {"open day not a date", "--open-day=20240230", true, true, 0, 0, 1},
-        {"open day not a number", "--open-day=abc", true, true, 0, 0, 1},
-        {"package type 0", "--package-type=0", true, true, 0, 0, 1},
-        {"package type 3", "--package-type=3", true, true, 0, 0, 1},
-        {"package type -1", "--package-type=-1", true, true, 0, 0, 1},
-        {"package type not a number", "--package-type=two", true, true, 0, 0, 1},
-        {"agreement 2", "--show-agreement=2", true, true, 0, 0, 1},
-        {"trailing junk", "--open-day=2024x", true, true, 0, 0, 1},
-        {"empty", "--show-agreement=", true, true, 0, 0, 1},
-        {"someone else's option", "--headless", false, false, 0, 0, 1},
-        {"no value part", "--open-day", false, false, 0, 0, 1},
+        {"open day", "--open-day", "20240517", true, false, 20240517, 0, 1},
+        {"open day from the start", "--open-day", "0", true, false, 0, 0, 1},
+        {"package type", "--package-type", "2", true, false, 0, 2, 1},
+        {"agreement hidden", "--show-agreement", "0", true, false, 0, 0, 0},
+        {"negative open day", "--open-day", "-1", true, true, 0, 0, 1},
+        {"open day not a date", "--open-day", "20240230", true, true, 0, 0, 1},
+        {"open day not a number", "--open-day", "abc", true, true, 0, 0, 1},
+        {"package type 0", "--package-type", "0", true, true, 0, 0, 1},
+        {"package type 3", "--package-type", "3", true, true, 0, 0, 1},
+        {"package type -1", "--package-type", "-1", true, true, 0, 0, 1},
+        {"package type not a number", "--package-type", "two", true, true, 0, 0, 1},
+        {"agreement 2", "--show-agreement", "2", true, true, 0, 0, 1},
+        {"trailing junk", "--open-day", "2024x", true, true, 0, 0, 1},
+        {"empty", "--show-agreement", "", true, true, 0, 0, 1},
+        {"someone else's option", "--frames", "1", false, false, 0, 0, 1},
+        {"a name with its value still attached", "--open-day=1", "1", false, false, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopHostOptions options;
         std::string error;
-        EXPECT_EQ(platform::parseHostOption(c.argument, options, error), c.recognised);
+        EXPECT_EQ(platform::isHostOption(c.option), c.recognised);
+        EXPECT_EQ(platform::parseHostOption(c.option, c.value, options, error), c.recognised);
         EXPECT_EQ(!error.empty(), c.refused) << error;
         if (c.refused) {
-            const std::string option(c.argument, std::string_view(c.argument).find('='));
-            EXPECT_NE(error.find(option), std::string::npos) << error;
+            EXPECT_NE(error.find(c.option), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
         }
         EXPECT_EQ(options.openDay, c.openDay);
         EXPECT_EQ(options.packageType, c.packageType);

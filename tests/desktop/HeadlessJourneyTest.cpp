@@ -13,6 +13,7 @@
 #include "tests/support/RunScenario.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,13 +26,16 @@ using nlohmann::json;
 class HeadlessJourneyTest : public ::testing::Test {
 protected:
     // Runs `frames` frames of a run in the shared scenario with the script `input`; the trace read back.
-    // `rules` are further options, such as --invulnerable, another --seed or --start cover.
+    // `rules` are further options, such as --invulnerable, a --seed or --start cover (a run takes each
+    // option once, so the run's own start gives way to theirs).
     std::vector<json> play(std::uint64_t frames, const std::string& input = "",
                            const std::vector<std::string>& rules = {}) {
         _work.write("input.txt", input);
         std::filesystem::create_directories(_work.file("data"));
-        std::vector<std::string> arguments = {"--headless", "--start", "run", "--frames",
-                                              std::to_string(frames)};
+        std::vector<std::string> arguments = {"--headless", "--frames", std::to_string(frames)};
+        if (std::find(rules.begin(), rules.end(), "--start") == rules.end()) {
+            arguments.insert(arguments.end(), {"--start", "run"});
+        }
         arguments.insert(arguments.end(),
                          {"--data-dir", _work.file("data"), "--input", _work.file("input.txt")});
         arguments.insert(arguments.end(), {"--trace", _work.file("trace.jsonl")});

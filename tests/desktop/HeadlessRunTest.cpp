@@ -7,6 +7,7 @@
 #include "tests/support/RunAssets.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -109,7 +110,8 @@ TEST_F(HeadlessRunTest, ABadInputLineIsLoggedWithItsFileAndLine) {
 }
 
 // A command line the runner cannot carry out is refused before anything plays: one line naming the option
-// and why, exit status 2, and nothing written.
+// and why (a bad option adds a line pointing to --help, not the whole of it), exit status 2, and nothing
+// written.
 TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPlays) {
     _work.write("not-a-folder", "");
     struct Case {
@@ -118,6 +120,9 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
         const char* option; // named by the line
     };
     const Case cases[] = {
+        {"assets that are not there", {"--assets", _work.file("no-assets")}, "--assets"},
+        {"assets that are a file", {"--assets", _work.file("not-a-folder")}, "--assets"},
+        {"a folder without the game's files", {"--assets", _work.path()}, "--assets"},
         {"a folder for a script", {"--input", _work.path()}, "--input"},
         {"a script that is not there", {"--input", _work.file("missing.txt")}, "--input"},
         {"a screenshot after the last frame",
@@ -136,12 +141,26 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
         {"agreement 2", {"--show-agreement=2"}, "--show-agreement"},
         {"open day -1", {"--open-day=-1"}, "--open-day"},
         {"open day not a number", {"--open-day=abc"}, "--open-day"},
+        {"a bad attached value", {"--seed=abc"}, "--seed"},
+        {"a second frame count", {"--frames", "9"}, "--frames"},
+        {"a second script",
+         {"--input", _work.file("input.txt"), "--input", _work.file("input.txt")},
+         "--input"},
+        {"one file for the trace and the events", {"--events", _work.file("refused.jsonl")}, "--events"},
+        {"one file for a screenshot and the timings",
+         {"--screenshot", _work.file("s.png"), "--at", "1", "--timings", _work.file("s.png")},
+         "--timings"},
+        {"an input record over its own script",
+         {"--input", _work.file("input.txt"), "--record-input", _work.path() + "/./input.txt"},
+         "--record-input"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> arguments = {"--headless",   "--frames", "5",
-                                              "--start",      "run",      "--assets",
-                                              _assets.path(), "--trace",  _work.file("refused.jsonl")};
+        std::vector<std::string> arguments = {
+            "--headless", "--frames", "5", "--start", "run", "--trace", _work.file("refused.jsonl")};
+        if (c.option != std::string("--assets")) {
+            arguments.insert(arguments.end(), {"--assets", _assets.path()});
+        }
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const int status = testsupport::runRunner(arguments, _work.file("refused.log"));
         ASSERT_TRUE(WIFEXITED(status));
@@ -149,6 +168,7 @@ TEST_F(HeadlessRunTest, ACommandLineThatCannotBeCarriedOutFailsBeforeAnythingPla
         const std::string log = _work.read("refused.log");
         const std::string first = log.substr(0, log.find('\n'));
         EXPECT_NE(first.find(c.option), std::string::npos) << log;
+        EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 2) << log;
         EXPECT_EQ(_work.read("refused.jsonl"), "") << "nothing played";
     }
 }

@@ -70,6 +70,59 @@ TEST(RunnerOptionsTest, TakesALeapDayAndAScreenshotOnTheLastFrame) {
         << "a window runs until it is closed";
 }
 
+// Each option's value is the next word or follows an '=', the host's options as the runner's; only
+// --screenshot and its --at may come more than once.
+TEST(RunnerOptionsTest, TakesAValueAsTheNextWordOrAfterAnEquals) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> arguments;
+    };
+    const Case cases[] = {
+        {"next words", {"--frames", "20", "--input", "a=b.txt", "--package-type", "2"}},
+        {"attached", {"--frames=20", "--input=a=b.txt", "--package-type=2"}},
+        {"mixed", {"--frames=20", "--input", "a=b.txt", "--package-type=2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto options = parse(c.arguments, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->frames, 20u);
+        EXPECT_EQ(options->inputFile, "a=b.txt");
+        EXPECT_EQ(options->host.packageType, 2);
+    }
+    std::string error;
+    const auto shots = parse({"--screenshot=a.png", "--at=3", "--screenshot", "b.png", "--at", "4"}, error);
+    ASSERT_TRUE(shots) << error;
+    ASSERT_EQ(shots->screenshots.size(), 2u);
+    EXPECT_EQ(shots->screenshots[0].frame, 3u);
+    const auto replay = parse({"--headless", "--replay=best.replay"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replayFile, "best.replay");
+}
+
+// A refused value is one line that names the option, what it was given and what it takes.
+TEST(RunnerOptionsTest, ABadValueIsOneLineNamingTheOptionAndWhatItTakes) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--frames", "abc"}, "--frames: bad value \"abc\" (expected a whole number of frames)"},
+        {{"--frames=abc"}, "--frames: bad value \"abc\" (expected a whole number of frames)"},
+        {{"--size=0x5"}, "--size: bad value \"0x5\" (expected WIDTHxHEIGHT, each from 1 to 8192 pixels)"},
+        {{"--start", "shop"}, "--start: bad value \"shop\" (expected run or cover)"},
+        {{"--package-type", "3"}, "--package-type: bad value \"3\" (expected 1 or 2)"},
+        {{"--show-agreement=2"}, "--show-agreement: bad value \"2\" (expected 0 or 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::string error;
+        EXPECT_FALSE(parse(c.arguments, error));
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
 TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
     struct Case {
         const char* name;
@@ -106,6 +159,13 @@ TEST(RunnerOptionsTest, RefusesWhatItCannotRead) {
         {"agreement 2", {"--show-agreement=2"}},
         {"open day -1", {"--open-day=-1"}},
         {"open day not a number", {"--open-day=abc"}},
+        {"an empty attached value", {"--frames="}},
+        {"a value for a switch", {"--headless=yes"}},
+        {"a second script", {"--input", "a.txt", "--input=b.txt"}},
+        {"a second frame count", {"--frames", "5", "--frames", "5"}},
+        {"a second trace", {"--trace", "a.jsonl", "--trace", "b.jsonl"}},
+        {"a host option twice", {"--open-day=0", "--open-day", "0"}},
+        {"a second replay", {"--replay=a.replay", "--replay", "b.replay"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,19 +189,13 @@ TEST(RunnerOptionsTest, TheHelpListsWhatTheRunnerTakes) {
             continue;
         }
         ++options;
-        // "  --frames N    run N frames", "  --headless    no window", "  --open-day=N    the first date"
+        // "  --frames N    run N frames", "  --headless    no window"
         const std::string typed = line.substr(2, line.find("  ", 2) - 2);
         const std::size_t space = typed.find(' ');
         const std::string name = typed.substr(0, space);
-        std::vector<const char*> arguments;
-        std::string withValue = name;
-        if (name.ends_with("=N")) {
-            withValue = name.substr(0, name.size() - 1) + "1";
-            arguments = {withValue.c_str()};
-        } else if (space != std::string::npos) {
-            arguments = {name.c_str(), "1"};
-        } else {
-            arguments = {name.c_str()};
+        std::vector<const char*> arguments = {name.c_str()};
+        if (space != std::string::npos) {
+            arguments.push_back("1");
         }
         std::string error;
         parse(arguments, error);

@@ -63,6 +63,47 @@ bool noWindowOpened(const testsupport::TemporaryFolder& work) {
     return work.read("log.txt").find("cannot open the window") != std::string::npos;
 }
 
+// An X display number no server on this machine answers.
+std::string deadDisplay() {
+    for (int number = 5000;; ++number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (!std::filesystem::exists(socket) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
+            return ":" + std::to_string(number);
+        }
+    }
+}
+
+// Without a window to show, the run leaves at once and says which display it could not use, or that none
+// is named, and that --headless plays without one.
+TEST(WindowRunTest, AWindowWithoutADisplaySaysWhichDisplayFailed) {
+    // No driver asked for and no Wayland display; SDL's D-Bus client keeps an allocation, as LAUNCHER says.
+    constexpr const char* NO_DRIVER = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY";
+    constexpr const char* NO_LEAK_CHECK = " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+    const std::string dead = deadDisplay();
+    struct Case {
+        const char* name;
+        std::string launcher;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"none named", std::string(NO_DRIVER) + " -u DISPLAY" + NO_LEAK_CHECK,
+         "neither DISPLAY nor WAYLAND_DISPLAY"},
+        {"a display no server answers", std::string(NO_DRIVER) + " DISPLAY=" + dead + NO_LEAK_CHECK,
+         "cannot open the display named by DISPLAY=" + dead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TemporaryFolder work;
+        const int status = runInWindow({work, {"--frames", "5"}, c.launcher.c_str()});
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string log = work.read("log.txt");
+        EXPECT_NE(log.find(c.said), std::string::npos) << log;
+        EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+    }
+}
+
 TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun) {
     if (!virtualDisplayWorks()) {
         GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
@@ -104,6 +145,37 @@ TEST(WindowRunTest, AClickAndSpaceEachMakeTheHeroineJumpAndTheCaptureShowsTheRun
                        shot->rgba[at + 2]);
     }
     EXPECT_GT(colours.size(), 50u) << "the capture shows the run, not an empty frame";
+}
+
+// A script that minimises the window reaches its own restore: the game stops (paused behind its dialog)
+// while the script's frames go on, and plays again once restored and resumed. Before, the loop waited for
+// a window system's restore that a scripted minimise never sends, and the run never ended.
+TEST(WindowRunTest, AScriptedMinimiseReachesTheScriptsRestore) {
+    if (!virtualDisplayWorks()) {
+        GTEST_SKIP() << "xvfb-run is not installed or cannot start a virtual display";
+    }
+    constexpr int MINIMISE = 60, RESTORE = 100, RESUME = 110, FRAMES = 150;
+    testsupport::TemporaryFolder work;
+    work.write("input.txt", std::to_string(MINIMISE) + " window minimise\n" + std::to_string(RESTORE) +
+                                " window restore\n" + std::to_string(RESUME) + " key pause\n");
+    // A hang fails the case instead of the suite.
+    const std::string launcher = std::string("timeout -k 5 120 ") + LAUNCHER;
+    const int status = runInWindow({work,
+                                    {"--frames", std::to_string(FRAMES), "--input", work.file("input.txt"),
+                                     "--trace", work.file("trace.jsonl")},
+                                    launcher.c_str()});
+    if (status != 0 && noWindowOpened(work)) {
+        GTEST_SKIP() << "no window on the virtual display: " << work.read("log.txt");
+    }
+    ASSERT_EQ(status, 0) << work.read("log.txt");
+    const std::vector<nlohmann::json> trace = testsupport::readTrace(work.file("trace.jsonl"));
+    ASSERT_EQ(trace.size(), static_cast<std::size_t>(FRAMES));
+    const auto dialog = [&](int frame) { return trace.at(frame - 1)["dialog"].get<std::string>(); };
+    EXPECT_EQ(dialog(MINIMISE - 1), "");
+    EXPECT_EQ(dialog(MINIMISE), "pause") << "minimised, the run pauses";
+    EXPECT_EQ(dialog(RESTORE), "pause") << "restored, it waits for the player";
+    EXPECT_EQ(dialog(RESUME), "") << "P resumes";
+    EXPECT_GT(trace.back()["score"].get<int>(), trace.at(RESUME - 1)["score"].get<int>()) << "and it plays";
 }
 
 // A resized window shows the same run scaled to fit, and its HUD's buttons answer clicks where they show;

@@ -254,6 +254,11 @@ function installPad() {
       pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
       pad.timestamp += 1;
     },
+    // The left stick: x across, y down, each from -1 to 1.
+    stick(x, y) {
+      pad.axes = [x, y, 0, 0];
+      pad.timestamp += 1;
+    },
   };
 }
 
@@ -300,6 +305,30 @@ function cachedBuilds(page) {
   });
 }
 
+// The canvas holds a pixel for each of the screen's, and the game draws on all of it: the cover's picture
+// reaches across the field to its right edge and down to its bottom, not a corner of the canvas.
+async function assertDrawnAtFullResolution(page, { width, height, ratio }) {
+  const backing = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return { width: canvas.width, height: canvas.height };
+  });
+  assert.deepEqual(backing, { width: Math.floor(width * ratio), height: Math.floor(height * ratio) },
+    `the canvas holds ${ratio} pixels a CSS pixel`);
+  const picture = PNG.sync.read(await page.screenshot({ type: 'png' }));
+  assert.equal(picture.width, backing.width, 'the screenshot has the screen\'s pixels');
+  // The field's bottom-right corner, inside the bars (designToPage gives CSS pixels).
+  const corner = designToPage({ x: 940, y: 20 }, 0.5, { width, height });
+  let lit = 0;
+  const side = 8 * ratio;
+  for (let dy = -side; dy < 0; dy++) {
+    for (let dx = -side; dx < 0; dx++) {
+      const at = ((Math.floor(corner.y * ratio) + dy) * picture.width + Math.floor(corner.x * ratio) + dx) * 4;
+      lit += picture.data[at] + picture.data[at + 1] + picture.data[at + 2] > 60 ? 1 : 0;
+    }
+  }
+  assert.ok(lit > side * side / 2, `the field is drawn out to its corner (${lit} of ${side * side} pixels lit)`);
+}
+
 describe('the game in a headless browser', () => {
   let browser;
   let server;
@@ -333,12 +362,13 @@ describe('the game in a headless browser', () => {
   });
 
   // Each test gets a fresh profile of its own: no saved data, no storage left by another. `url` is another
-  // server's page; `phone` emulates touch on a mobile viewport; `context` shares one profile's storage.
+  // server's page; `phone` emulates touch on a mobile viewport; `ratio` is the screen's pixels a CSS pixel;
+  // `context` shares one profile's storage.
   async function openPage(query, { width = 960, height = 540, beforeLoad = [], url = pageUrl, phone = false,
-    context = null } = {}) {
+    ratio = 1, context = null } = {}) {
     context ??= await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    await page.setViewport({ width, height, isMobile: phone, hasTouch: phone, deviceScaleFactor: ratio });
     for (const script of beforeLoad) {
       await page.evaluateOnNewDocument(script);
     }
@@ -448,9 +478,13 @@ describe('the game in a headless browser', () => {
     assert.equal(typeof death.hurt.kind, 'number', `a monster killed her: ${JSON.stringify(death.hurt)}`);
     const revive = await game.untilState('the revive dialog', (state) => state.dialog === 'revive', runStart);
     await game.untilState('the revive dialog settled', (state) => state.frame >= revive.frame + SETTLING_FRAMES);
-    for (const focus of [921, 922]) {
-      await pressPad(PAD_DOWN, `the pad's focus on ${focus}`, (state) => state.focus === focus);
-    }
+    // The stick's first push since the pad connected counts as any other (SDL sends no event for it).
+    from = since();
+    await game.page.evaluate(() => globalThis.testPad.stick(0, 1));
+    await game.untilState('the focus on 921 from the stick', (state) => state.focus === 921, from);
+    await game.page.evaluate(() => globalThis.testPad.stick(0, 0));
+    await game.untilState('a frame after the stick came back', () => true, since());
+    await pressPad(PAD_DOWN, 'the pad\'s focus on 922', (state) => state.focus === 922);
     const storedFrom = game.messages.length;
     const over = await pressPad(PAD_A, 'the result dialog after giving up', (state) => state.dialog === 'over');
     await game.untilState('the result dialog settled', (state) => state.frame >= over.frame + SETTLING_FRAMES);
@@ -566,6 +600,9 @@ describe('the game in a headless browser', () => {
       await game.untilMessage('web: every file of the game is here', fromMessage);
       const refused = game.messages.slice(fromMessage).filter((line) => line.startsWith('web: cannot fetch'));
       assert.deepEqual(refused, [], 'every later file came from the kept build');
+      const told = (messages) => messages.filter((line) => line === 'web: the game is ready to play offline').length;
+      assert.equal(told(game.messages.slice(0, fromMessage)), 1, 'the first visit says once that it plays offline');
+      assert.equal(told(game.messages.slice(fromMessage)), 0, 'a visit the kept build serves says nothing of it');
     } finally {
       await copy.stop();
       await context.close();
@@ -603,16 +640,22 @@ describe('the game in a headless browser', () => {
     }
   });
 
-  // A phone's journey by touch alone, held sideways (19.5:9) and upright (bars above and below).
-  for (const phone of [{ name: 'landscape', width: 844, height: 390 }, { name: 'portrait', width: 390, height: 844 }]) {
+  // A phone's journey by touch alone, held sideways (19.5:9) on a screen of three pixels a CSS pixel, and
+  // upright (bars above and below) on one of one.
+  const phones = [
+    { name: 'landscape', width: 844, height: 390, ratio: 3 },
+    { name: 'portrait', width: 390, height: 844, ratio: 1 },
+  ];
+  for (const phone of phones) {
     test(`on a phone held in ${phone.name}, touch plays from the cover through the shop and a run to its result`, async () => {
       const { game, context } = await openPage(`seed=${SCENARIO_SEED}&${HEADLESS_MOMENT}&trace=-`,
-        { width: phone.width, height: phone.height, phone: true });
+        { width: phone.width, height: phone.height, phone: true, ratio: phone.ratio });
       const tap = async (layout, tag) => {
         const at = designToPage(widgetCentre(ASSETS, layout, tag), LAYOUT_SHIFT[layout], phone);
         await game.page.touchscreen.tap(at.x, at.y);
       };
       await game.untilState('the cover', (state) => state.scene === 'cover' && state.frame >= 10);
+      await assertDrawnAtFullResolution(game.page, phone);
       let from = game.trace.length;
       await tap('CoverUI.json', 202);
       const shop = await game.untilState('the shop', (state) => state.scene === 'shop', from);
@@ -703,6 +746,16 @@ describe('the game in a headless browser', () => {
       assert.ok(icon, `an icon of ${size} pixels`);
       const picture = PNG.sync.read(readFileSync(join(WEB_DIR, icon.src)));
       assert.deepEqual([picture.width, picture.height], [size, size], `${icon.src} is ${size} pixels square`);
+    }
+    // A launcher cuts a maskable icon to its own shape: the icon must reach into its corners.
+    const maskable = manifest.icons.filter((entry) => entry.purpose.split(' ').includes('maskable'));
+    assert.ok(maskable.length > 0, 'a maskable icon');
+    for (const icon of maskable) {
+      const picture = PNG.sync.read(readFileSync(join(WEB_DIR, icon.src)));
+      const last = picture.width - 1;
+      for (const [x, y] of [[0, 0], [last, 0], [0, last], [last, last]]) {
+        assert.equal(picture.data[(y * picture.width + x) * 4 + 3], 255, `${icon.src} fills its corner ${x},${y}`);
+      }
     }
     await context.close();
   });

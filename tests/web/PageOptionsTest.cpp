@@ -54,9 +54,10 @@ TEST(PageOptionsTest, RefusesWhatAPageCannotMeanAndBadValues) {
         {"input=moves.txt", "unknown page parameter \"input\""},
         {"screenshot=a.png", "unknown page parameter \"screenshot\""},
         {"trace=run.jsonl", "a page writes its trace to the console only: trace=-"},
-        {"seed=seven", "--seed: bad value \"seven\""},
-        {"frames", "--frames: bad value \"\""},
-        {"start=shop", "--start: bad value \"shop\""},
+        {"seed=seven", "--seed: bad value \"seven\" (expected a whole number from 0 to 4294967295)"},
+        {"frames", "--frames: bad value \"\" (expected a whole number of frames)"},
+        {"start=shop", "--start: bad value \"shop\" (expected run or cover)"},
+        {"seed=1&seed=2", "--seed is given twice: a run takes one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);

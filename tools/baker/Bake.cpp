@@ -118,6 +118,7 @@ public:
             for (const int size : pageIconSizes()) {
                 jobs.push_back([this, size] { bakePageIcon(size); });
             }
+            jobs.push_back([this] { bakeMaskablePageIcon(); });
         }
         return jobs;
     }
@@ -138,6 +139,7 @@ public:
         for (const int size : pageIconSizes()) {
             page.push_back(pageIconName(size));
         }
+        page.push_back(MASKABLE_PAGE_ICON);
         write(PAGE_PLAN, layout::Json{{"later", std::move(later)}, {"page", std::move(page)}}.dump(2) + "\n");
     }
 
@@ -230,6 +232,11 @@ private:
     // Icons stay PNG: every browser takes them so.
     void bakePageIcon(int size) {
         writePicture(_output, pageIconName(size), art::iconPicture(size));
+        ++_filesWritten;
+    }
+
+    void bakeMaskablePageIcon() {
+        writePicture(_output, MASKABLE_PAGE_ICON, art::maskableIconPicture(MASKABLE_PAGE_ICON_SIZE));
         ++_filesWritten;
     }
 

@@ -35,5 +35,8 @@ inline constexpr const char* PAGE_PLAN = "page-plan.json";
 // The install icons' sizes in pixels, named "icons/icon-SIZE.png".
 const std::vector<int>& pageIconSizes();
 std::string pageIconName(int size);
+// The install icon a launcher may cut to a shape of its own (the web app manifest's "maskable" one).
+inline constexpr const char* MASKABLE_PAGE_ICON = "icons/icon-maskable-512.png";
+inline constexpr int MASKABLE_PAGE_ICON_SIZE = 512;
 
 } // namespace baker

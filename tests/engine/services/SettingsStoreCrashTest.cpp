@@ -20,6 +20,8 @@ using testsupport::TemporaryFolder;
 
 constexpr int KEYS_PER_SET = 20;
 constexpr int KILLS = 200;
+constexpr int MOST_KILLS = 800;
+constexpr int WIDEN_EVERY = 50;
 constexpr unsigned SEED = 20150630;
 
 // Each set has every type, so a file that mixed two sets or lost a value shows.
@@ -86,19 +88,24 @@ std::chrono::microseconds averageFlushTime(const std::string& folder) {
 
 TEST(SettingsStoreCrash, KillDuringFlushLeavesTheOldOrTheNewSet) {
     TemporaryFolder folder;
-    // Kills spread over the child's start and its first two flushes, whatever this disk's sync costs.
+    // Kills spread over the child's start and its first two flushes, whatever this disk's sync costs. A
+    // busy machine starts the child late: while one outcome is still unseen, the spread doubles.
     const auto flushTime = averageFlushTime(folder.path());
     std::mt19937 random(SEED);
-    std::uniform_int_distribution<long> delay(0, 200 + 2 * flushTime.count());
+    long spread = 200 + 2 * flushTime.count();
 
     int seen[2] = {0, 0};
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < KILLS || ((seen[0] == 0 || seen[1] == 0) && kill < MOST_KILLS); ++kill) {
+        if (kill > 0 && kill % WIDEN_EVERY == 0 && (seen[0] == 0 || seen[1] == 0)) {
+            spread *= 2;
+        }
         pid_t child = ::fork();
         ASSERT_GE(child, 0) << "fork failed";
         if (child == 0) {
             flushForever(folder.path());
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long>(0, spread)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -109,8 +116,8 @@ TEST(SettingsStoreCrash, KillDuringFlushLeavesTheOldOrTheNewSet) {
         ++seen[set];
     }
     // Both outcomes must occur, or the kills never landed between two flushes and proved little.
-    EXPECT_GT(seen[0], 0) << "flush time " << flushTime.count() << " us";
-    EXPECT_GT(seen[1], 0) << "flush time " << flushTime.count() << " us";
+    EXPECT_GT(seen[0], 0) << "flush time " << flushTime.count() << " us, spread " << spread << " us";
+    EXPECT_GT(seen[1], 0) << "flush time " << flushTime.count() << " us, spread " << spread << " us";
 }
 
 } // namespace

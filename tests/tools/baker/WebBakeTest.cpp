@@ -136,6 +136,10 @@ TEST_F(WebBakeTest, ThePagePlanNamesTheLaterFilesWithTheirSizesAndTheIcons) {
         EXPECT_EQ(icon->h, size);
         EXPECT_EQ(baked::readFile(folder / baker::pageIconName(size)).substr(1, 3), "PNG");
     }
+    icons.push_back(baker::MASKABLE_PAGE_ICON);
+    const baked::Surface maskable = baked::loadPicture(folder / baker::MASKABLE_PAGE_ICON);
+    ASSERT_NE(maskable, nullptr);
+    EXPECT_EQ(maskable->w, baker::MASKABLE_PAGE_ICON_SIZE);
     EXPECT_EQ(plan.at("page").get<std::vector<std::string>>(), icons);
     EXPECT_FALSE(fs::exists(folder / baker::contactSheetName(0))) << "no contact sheets in a page";
 }

@@ -18,4 +18,10 @@ Picture iconPicture(int size);
 // The icon as an SVG document of `size` x `size` units.
 std::string iconSvg(int size);
 
+// The icon for a launcher that cuts it to a shape of its own (a web app's "maskable" icon): the land fills
+// the whole square, and the head keeps inside the circle of 4/5 of the width about the middle, which every
+// mask leaves whole.
+void drawMaskableIcon(ShapeSink& sink, float size);
+Picture maskableIconPicture(int size);
+
 } // namespace art

@@ -1,6 +1,8 @@
 #include "tools/baker/art/Icon.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,46 @@ TEST(IconTest, TheScalableIconIsOneSvgDocumentOfTheSameDrawing) {
     EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     EXPECT_EQ(svg, art::iconSvg(256)) << "the same text on every bake";
+}
+
+// Every point of every shape drawn, in the sink's coordinates, shape by shape.
+class ShapePoints final : public art::ShapeSink {
+public:
+    std::vector<std::vector<art::Vec2>> shapes;
+
+protected:
+    void fillShape(const art::Path& path, const art::Paint&, art::FillRule) override {
+        std::vector<art::Vec2>& points = shapes.emplace_back();
+        for (const art::Contour& contour : path.contours()) {
+            for (const art::Vec2 point : contour.points) {
+                points.push_back(matrix().apply(point));
+            }
+        }
+    }
+};
+
+// A launcher's mask may cut anything outside the circle of 4/5 of the width about the middle: the
+// maskable icon has no see-through pixel for it to show, and draws nothing but its land out there.
+TEST(IconTest, TheMaskableIconFillsItsSquareAndKeepsTheHeadInsideTheSafeCircle) {
+    constexpr int SIZE = 512;
+    const art::Picture icon = art::maskableIconPicture(SIZE);
+    ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(SIZE * SIZE * 4));
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            ASSERT_EQ(pixel(icon, x, y).a, 255) << "pixel " << x << "," << y;
+        }
+    }
+
+    ShapePoints drawn;
+    art::drawMaskableIcon(drawn, SIZE);
+    ASSERT_GT(drawn.shapes.size(), 1u);
+    constexpr float SAFE_RADIUS = SIZE * 0.4f;
+    for (std::size_t shape = 1; shape < drawn.shapes.size(); ++shape) {
+        for (const art::Vec2 point : drawn.shapes[shape]) {
+            ASSERT_LE(std::hypot(point.x - SIZE / 2.f, point.y - SIZE / 2.f), SAFE_RADIUS)
+                << "shape " << shape << " reaches " << point.x << "," << point.y;
+        }
+    }
 }
 
 } // namespace
