@@ -13,21 +13,6 @@ HeroCourse::ArcTable HeroCourse::makeArcTable() {
     return table;
 }
 
-HeroCourse::HeroCourse(int state, float lift, int arcFrames, float arcStartLift)
-    : _state(state), _lift(lift), _arcFrames(arcFrames), _arcStartLift(arcStartLift) {}
-
-void HeroCourse::tap() {
-    if (_state == HERO_RUNNING) {
-        _state = HERO_FIRST_JUMP;
-        _arcFrames = 0;
-        _arcStartLift = 0;
-    } else if (_state == HERO_FIRST_JUMP) {
-        _state = HERO_DOUBLE_JUMP;
-        _arcFrames = 0;
-        _arcStartLift = _lift;
-    }
-}
-
 void HeroCourse::step() {
     if (!isInTheAir()) {
         return;
@@ -38,7 +23,7 @@ void HeroCourse::step() {
         _lift = 0;
         return;
     }
-    _lift = liftOnArc(_state, _arcStartLift, _arcFrames);
+    _lift = liftOnArc(riseOf(_state), _arcStartLift, _arcFrames);
 }
 
 float HeroCourse::ceilingAfter(int first, int last) const {
@@ -57,23 +42,6 @@ float HeroCourse::ceilingAfter(int first, int last) const {
     }
     const double highest = _arcStartLift * (1 - f) + 4 * height * f * (1 - f);
     return std::max(ends, static_cast<float>(highest)) + ROUNDING;
-}
-
-HeroCourse HeroCourse::after(int frames) const {
-    if (!isInTheAir() || frames <= 0) {
-        return *this;
-    }
-    HeroCourse later = *this;
-    later._arcFrames = _arcFrames + frames;
-    if (later._arcFrames >= JUMP_FRAMES) {
-        // Landed: the step that lands stops counting.
-        later._state = HERO_RUNNING;
-        later._lift = 0;
-        later._arcFrames = JUMP_FRAMES;
-        return later;
-    }
-    later._lift = liftOnArc(_state, _arcStartLift, later._arcFrames);
-    return later;
 }
 
 } // namespace bot

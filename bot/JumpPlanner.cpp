@@ -232,6 +232,16 @@ constexpr int NEVER = MOST_FRAMES_AHEAD + 1;
 // Each world's outcome under a plan, weighed.
 using WorldOutcomes = std::array<double, WORLDS.size()>;
 
+// What a plan meets: the first frame each crossing touches her (NO_CONTACT: never), each world's weighed
+// outcome and their sum, added in the worlds' order as every plan's are. A longer plan's tap after a
+// world's `lastOpen` frame changes nothing its things meet: each has met her by then or passed her.
+struct PlanMeetings {
+    std::vector<int> contacts;
+    WorldOutcomes outcomes{};
+    double total = 0;
+    std::array<int, WORLDS.size()> lastOpen{};
+};
+
 // Her course under a plan of up to two new taps: without them up to the first, then skipped ahead from
 // each tap (a tap past the horizon changes nothing the plan looks at).
 struct PlanCourse {
@@ -239,6 +249,9 @@ struct PlanCourse {
     HeroCourse afterFirstTap{HERO_RUNNING, 0, 0, 0};
     int secondTap = NEVER;
     HeroCourse afterSecondTap{HERO_RUNNING, 0, 0, 0};
+
+    // Whether a tap of the plan's changes her course at that frame.
+    bool tapsAt(int frame) const { return frame == firstTap || frame == secondTap; }
 };
 
 } // namespace
@@ -247,6 +260,10 @@ struct PlanCourse {
 // and where its own bottom and top stand in each of those frames (at Work::tops[offset + frame]).
 struct Reach {
     int first;
+    int last;
+    // The last frame a plan's tap can change what it meets, before it has met her: `last`, or 0 when no
+    // frame of it is looked at.
+    int open;
     float heroMinY;
     float heroMaxY;
     std::ptrdiff_t offset;
@@ -256,35 +273,30 @@ struct JumpPlanner::Work {
     const PlanInputs* inputs = nullptr;
     int horizon = 0;
     std::vector<Crossing> crossings; // every world's, one after the other
-    int lastCrossingFrame = 0;
-    std::vector<Reach> reaches; // by crossing
+    std::vector<Reach> reaches;      // by crossing
     std::vector<float> tops;
     std::vector<float> bottoms;
     std::array<std::size_t, WORLDS.size() + 1> worldStarts{};
     // Her course without new taps, frame by frame (index 0: before the first frame).
     std::array<HeroCourse, MOST_FRAMES_AHEAD + 1> unplanned{};
-    // What each crossing meets, by plan: none, the single tap being tried, the double one; and scratch.
-    std::vector<int> unplannedContacts;
-    std::vector<int> singleContacts;
-    std::vector<int> doubleContacts;
-    std::vector<Meeting> met;
-    // Where each crossing meets her under the plan being scored.
-    std::vector<int> frames;
-    // Each world's weighed outcome under no new tap, the single tap being tried and the double one.
-    WorldOutcomes unplannedOutcomes{};
-    WorldOutcomes singleOutcomes{};
-    WorldOutcomes doubleOutcomes{};
+    // What is met under no new tap, the single tap being tried, the double one and a plan scored the plain
+    // way; and scratch.
+    PlanMeetings unplannedMeetings;
+    PlanMeetings singleMeetings;
+    PlanMeetings doubleMeetings;
+    PlanMeetings plainMeetings;
+    std::vector<Meeting> met; // room for a world's crossings
 
     Work() {
         crossings.reserve(EXPECTED_CROSSINGS);
         reaches.reserve(EXPECTED_CROSSINGS);
         tops.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
         bottoms.reserve(EXPECTED_CROSSINGS * MOST_FRAMES_AHEAD);
-        unplannedContacts.reserve(EXPECTED_CROSSINGS);
-        singleContacts.reserve(EXPECTED_CROSSINGS);
-        doubleContacts.reserve(EXPECTED_CROSSINGS);
+        for (PlanMeetings* meetings :
+             {&unplannedMeetings, &singleMeetings, &doubleMeetings, &plainMeetings}) {
+            meetings->contacts.reserve(EXPECTED_CROSSINGS);
+        }
         met.reserve(EXPECTED_CROSSINGS);
-        frames.reserve(EXPECTED_CROSSINGS);
     }
 
     void prepare(const PlanInputs& planInputs) {
@@ -296,10 +308,7 @@ struct JumpPlanner::Work {
             addCrossings(planInputs, WORLDS[i].doubt, crossings);
         }
         worldStarts[WORLDS.size()] = crossings.size();
-        lastCrossingFrame = 0;
-        for (const Crossing& crossing : crossings) {
-            lastCrossingFrame = std::max(lastCrossingFrame, crossing.last);
-        }
+        met.resize(crossings.size());
         reaches.clear();
         tops.clear();
         bottoms.clear();
@@ -308,8 +317,9 @@ struct JumpPlanner::Work {
             const int first = crossing.touch == Touch::HURTS_AND_STAYS
                                   ? std::max(crossing.first, planInputs.graceFrames)
                                   : crossing.first;
-            reaches.push_back(
-                {first, hero.getMinY(), hero.getMaxY(), static_cast<std::ptrdiff_t>(tops.size()) - first});
+            reaches.push_back({first, crossing.last, first <= crossing.last ? crossing.last : 0,
+                               hero.getMinY(), hero.getMaxY(),
+                               static_cast<std::ptrdiff_t>(tops.size()) - first});
             for (int frame = first; frame <= crossing.last; ++frame) {
                 const float rise = crossing.speedY * static_cast<float>(frame);
                 tops.push_back(crossing.maxY + rise);
@@ -326,12 +336,6 @@ struct JumpPlanner::Work {
             }
             hero.step();
             unplanned[static_cast<std::size_t>(frame)] = hero;
-        }
-        frames.resize(crossings.size());
-        unplannedContacts.resize(crossings.size());
-        const PlanCourse none;
-        for (std::size_t i = 0; i < crossings.size(); ++i) {
-            unplannedContacts[i] = contact(i, none, NO_CONTACT, 1);
         }
     }
 
@@ -367,13 +371,17 @@ struct JumpPlanner::Work {
     // The first frame from `start` to `end` in which her box at `liftOf(frame)` meets the thing's.
     template <class Lift> int firstTouch(const Reach& reach, int start, int end, Lift liftOf) const {
         for (int frame = start; frame <= end; ++frame) {
-            const float lift = liftOf(frame);
-            const auto at = static_cast<std::size_t>(reach.offset + frame);
-            if (tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift) {
+            if (touches(reach, frame, liftOf(frame))) {
                 return frame;
             }
         }
         return NO_CONTACT;
+    }
+
+    // Whether her box at `lift` meets the thing's in `frame`.
+    bool touches(const Reach& reach, int frame, float lift) const {
+        const auto at = static_cast<std::size_t>(reach.offset + frame);
+        return tops[at] >= reach.heroMinY + lift && bottoms[at] <= reach.heroMaxY + lift;
     }
 
     // Whether her course from `start` to `end` follows one arc of the plan, from one of its taps on (a
@@ -391,7 +399,7 @@ struct JumpPlanner::Work {
         const auto startAt = static_cast<std::size_t>(reach.offset + start);
         const auto endAt = static_cast<std::size_t>(reach.offset + end);
         return reach.heroMinY + arc.floorAfter(first, last) > std::max(tops[startAt], tops[endAt]) ||
-               reach.heroMaxY + arc.ceilingAfter(first, last) < std::min(bottoms[startAt], bottoms[endAt]);
+               arc.isCeilingBelow(reach.heroMaxY, std::min(bottoms[startAt], bottoms[endAt]), first, last);
     }
 
     // A new tap lands before its frame's step, after the taps on their way. A tap that changes nothing (in
@@ -418,15 +426,11 @@ struct JumpPlanner::Work {
         return plan;
     }
 
-    // The first frame the crossing touches her under the plan, NO_CONTACT for none. Up to `from` her
-    // course is that of a shorter plan, in which it met her at `known`.
-    int contact(std::size_t crossing, const PlanCourse& plan, int known, int from) const {
-        if (known != NO_CONTACT && known < from) {
-            return known;
-        }
+    // The first frame from `from` on that the crossing touches her under the plan, NO_CONTACT for none.
+    int contact(std::size_t crossing, const PlanCourse& plan, int from) const {
         const Reach& reach = reaches[crossing];
         const int start = std::max(reach.first, from);
-        const int end = crossings[crossing].last;
+        const int end = reach.last;
         if (start > end) {
             return NO_CONTACT;
         }
@@ -439,33 +443,47 @@ struct JumpPlanner::Work {
         if (isApartThroughout(arc, start - tap + 1, end - tap + 1, reach, start, end)) {
             return NO_CONTACT;
         }
-        return firstTouch(reach, start, end, [&](int frame) { return arc.liftAfter(frame - tap + 1); });
+        // Frames on from the tap: frame - tap + 1.
+        const int beforeTap = tap - 1;
+        const int frames = arc.firstFrameWhere(start - beforeTap, end - beforeTap, [&](int on, float lift) {
+            return touches(reach, on + beforeTap, lift);
+        });
+        return frames == 0 ? NO_CONTACT : frames + beforeTap;
     }
 
-    // The plan's cost. What each crossing meets is kept in `contacts`, each world's weighed outcome in
-    // `outcomes`: up to `from`, a tap's frame, her course is that of a shorter plan, whose contacts and
-    // outcomes are `shorter` and `shorterOutcomes`.
-    double cost(const PlanCourse& plan, std::span<const int> newTaps, const std::vector<int>& shorter,
-                const WorldOutcomes* shorterOutcomes, int from, std::vector<int>& contacts,
-                WorldOutcomes& outcomes) {
-        if (shorterOutcomes != nullptr && from > lastCrossingFrame) {
-            // Her course changes after every thing has passed: all is as under the shorter plan.
-            contacts = shorter;
-            outcomes = *shorterOutcomes;
-            return sumOf(outcomes) + tapCost(newTaps);
+    // The cost of no new tap, what it meets kept in unplannedMeetings.
+    double unplannedCost() {
+        const PlanCourse none;
+        return costOf(
+            {},
+            [&](std::size_t crossing) {
+                return Found{contact(crossing, none, 1), false};
+            },
+            [&](int frame) { return isInTheAirAt(none, frame); }, nullptr, NEVER, unplannedMeetings);
+    }
+
+    // The plan's cost, what it meets kept in `meetings`. Up to `from`, a tap's frame, her course is that of
+    // a shorter plan, which met `shorter`.
+    double cost(const PlanCourse& plan, std::span<const int> newTaps, const PlanMeetings& shorter, int from,
+                PlanMeetings& meetings) {
+        if (!plan.tapsAt(from)) {
+            // The tap starts no arc (it comes in a double jump, or past the horizon): all is as under the
+            // shorter plan.
+            meetings = shorter;
+            return meetings.total + tapCost(newTaps);
         }
-        contacts.resize(crossings.size());
         return costOf(
             newTaps,
             [&](std::size_t crossing) {
-                const int known = shorter[crossing];
-                const int frame =
-                    known != NO_CONTACT && known < from ? known : contact(crossing, plan, known, from);
-                contacts[crossing] = frame;
-                // Met where it was met before her course changed, it is met the same way.
-                return Found{frame, frame == shorter[crossing] && (frame == NO_CONTACT || frame < from)};
+                const int known = shorter.contacts[crossing];
+                if (known != NO_CONTACT && known < from) {
+                    // Met before her course changed, it is met the same way.
+                    return Found{known, true};
+                }
+                const int frame = contact(crossing, plan, from);
+                return Found{frame, frame == NO_CONTACT && known == NO_CONTACT};
             },
-            [&](int frame) { return isInTheAirAt(plan, frame); }, shorterOutcomes, outcomes);
+            [&](int frame) { return isInTheAirAt(plan, frame); }, &shorter, from, meetings);
     }
 
     // The cost of the plan the plain way, shared with no other: her course stepped frame by frame and
@@ -485,34 +503,35 @@ struct JumpPlanner::Work {
             hero.step();
             course[static_cast<std::size_t>(frame)] = hero;
         }
-        WorldOutcomes outcomes;
         return costOf(
             newTaps,
             [&](std::size_t crossing) {
                 const Reach& reach = reaches[crossing];
                 return Found{
-                    firstTouch(reach, reach.first, crossings[crossing].last,
+                    firstTouch(reach, reach.first, reach.last,
                                [&](int frame) { return course[static_cast<std::size_t>(frame)].lift(); }),
                     false};
             },
-            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); }, nullptr,
-            outcomes);
+            [&](int frame) { return course[static_cast<std::size_t>(frame)].isInTheAir(); }, nullptr, NEVER,
+            plainMeetings);
     }
 
-    // A world's weighed outcome from where its things meet her (`frames`).
-    template <class InTheAir> double outcomeOf(std::size_t world, InTheAir inTheAirAt) {
-        met.clear();
+    // A world's weighed outcome from where its things meet her.
+    template <class InTheAir>
+    double outcomeOf(std::size_t world, const std::vector<int>& contacts, InTheAir inTheAirAt) {
+        std::size_t count = 0;
         for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
-            if (frames[i] == NO_CONTACT) {
+            if (contacts[i] == NO_CONTACT) {
                 continue;
             }
             // In frame order, those of one frame in the order of the things.
-            met.push_back({frames[i], crossings[i].touch, inTheAirAt(frames[i])});
-            for (std::size_t j = met.size() - 1; j > 0 && met[j - 1].frame > met[j].frame; --j) {
+            met[count] = {contacts[i], crossings[i].touch, inTheAirAt(contacts[i])};
+            for (std::size_t j = count; j > 0 && met[j - 1].frame > met[j].frame; --j) {
                 std::swap(met[j - 1], met[j]);
             }
+            ++count;
         }
-        return WORLDS[world].weight * Outcome(*inputs).of(met);
+        return WORLDS[world].weight * Outcome(*inputs).of({met.data(), count});
     }
 
     // Where a crossing meets her under a plan, and whether that is where and how it met her under the
@@ -522,24 +541,40 @@ struct JumpPlanner::Work {
         bool asBefore;
     };
 
-    // What the plan meets in each world, weighed (kept in `outcomes`), and what its taps cost. A world whose
-    // every thing meets her as under the shorter plan keeps that plan's outcome.
+    // What the plan meets (kept in `meetings`) and what its taps cost. A world whose every thing meets her
+    // as under the shorter plan keeps that plan's outcome, and a plan whose every world does its sum; the
+    // things of a world closed before `from`, the plan's last tap, are not looked at.
     template <class Contact, class InTheAir>
     double costOf(std::span<const int> newTaps, Contact contactOf, InTheAir inTheAirAt,
-                  const WorldOutcomes* shorterOutcomes, WorldOutcomes& outcomes) {
+                  const PlanMeetings* shorter, int from, PlanMeetings& meetings) {
+        meetings.contacts.resize(crossings.size());
+        bool allAsBefore = shorter != nullptr;
         for (std::size_t world = 0; world < WORLDS.size(); ++world) {
-            bool asBefore = shorterOutcomes != nullptr;
-            for (std::size_t i = worldStarts[world]; i < worldStarts[world + 1]; ++i) {
-                const Found found = contactOf(i);
-                frames[i] = found.frame;
-                asBefore = asBefore && found.asBefore;
+            const std::size_t begin = worldStarts[world];
+            const std::size_t end = worldStarts[world + 1];
+            if (shorter != nullptr && from > shorter->lastOpen[world]) {
+                // Its contacts are not looked at again: every longer plan's last tap comes later still.
+                meetings.outcomes[world] = shorter->outcomes[world];
+                meetings.lastOpen[world] = shorter->lastOpen[world];
+                continue;
             }
-            outcomes[world] = asBefore ? (*shorterOutcomes)[world] : outcomeOf(world, inTheAirAt);
+            bool asBefore = shorter != nullptr;
+            int lastOpen = 0;
+            for (std::size_t i = begin; i < end; ++i) {
+                const Found found = contactOf(i);
+                meetings.contacts[i] = found.frame;
+                asBefore = asBefore && found.asBefore;
+                lastOpen = std::max(lastOpen, found.frame != NO_CONTACT ? found.frame : reaches[i].open);
+            }
+            meetings.outcomes[world] =
+                asBefore ? shorter->outcomes[world] : outcomeOf(world, meetings.contacts, inTheAirAt);
+            meetings.lastOpen[world] = lastOpen;
+            allAsBefore = allAsBefore && asBefore;
         }
-        return sumOf(outcomes) + tapCost(newTaps);
+        meetings.total = allAsBefore ? shorter->total : sumOf(meetings.outcomes);
+        return meetings.total + tapCost(newTaps);
     }
 
-    // The worlds' outcomes added in their order, as every plan's are.
     static double sumOf(const WorldOutcomes& outcomes) {
         double total = 0;
         for (double outcome : outcomes) {
@@ -575,17 +610,16 @@ void JumpPlanner::scorePrepared(std::vector<double>& costs) {
     Work& work = *_work;
     const PlanInputs& inputs = *work.inputs;
     costs.clear();
-    costs.push_back(work.cost(PlanCourse{}, {}, work.unplannedContacts, nullptr, NEVER, work.doubleContacts,
-                              work.unplannedOutcomes));
+    costs.push_back(work.unplannedCost());
     for (int wait : FIRST_TAP_WAITS) {
         const int first = inputs.firstTapFrame + wait;
         const std::array<int, 1> one = {first};
-        costs.push_back(work.cost(work.courseOf(one), one, work.unplannedContacts, &work.unplannedOutcomes,
-                                  first, work.singleContacts, work.singleOutcomes));
+        costs.push_back(
+            work.cost(work.courseOf(one), one, work.unplannedMeetings, first, work.singleMeetings));
         for (int gap : SECOND_TAP_GAPS) {
             const std::array<int, 2> two = {first, first + gap};
-            costs.push_back(work.cost(work.courseOf(two), two, work.singleContacts, &work.singleOutcomes,
-                                      first + gap, work.doubleContacts, work.doubleOutcomes));
+            costs.push_back(
+                work.cost(work.courseOf(two), two, work.singleMeetings, first + gap, work.doubleMeetings));
         }
     }
 }

@@ -42,22 +42,33 @@ bool isTruncatedRgbaLz4(std::string_view bytes) {
 
 std::optional<Image> decodeRgbaLz4(std::string_view bytes) {
     const std::optional<PictureSize> size = rgbaLz4Size(bytes);
-    // LZ4 counts in int; the largest picture's pixels, 16384 x 16384 x 4 bytes, fit one.
-    if (!size || isTruncatedRgbaLz4(bytes) || blockLength(bytes) > INT_MAX) {
+    if (!size) {
         return std::nullopt;
     }
-    const std::size_t pixelBytes = static_cast<std::size_t>(size->width) * size->height * 4;
     Image image;
     image.width = size->width;
     image.height = size->height;
-    image.rgba.resize(pixelBytes);
-    const int written =
-        LZ4_decompress_safe(bytes.data() + HEADER_BYTES, reinterpret_cast<char*>(image.rgba.data()),
-                            static_cast<int>(blockLength(bytes)), static_cast<int>(pixelBytes));
-    if (written < 0 || static_cast<std::size_t>(written) != pixelBytes) {
+    image.rgba.resize(static_cast<std::size_t>(size->width) * size->height * 4);
+    if (!decodeRgbaLz4Into(bytes, image.rgba)) {
         return std::nullopt;
     }
     return image;
+}
+
+bool decodeRgbaLz4Into(std::string_view bytes, std::span<std::uint8_t> rgba) {
+    const std::optional<PictureSize> size = rgbaLz4Size(bytes);
+    // LZ4 counts in int; the largest picture's pixels, 16384 x 16384 x 4 bytes, fit one.
+    if (!size || isTruncatedRgbaLz4(bytes) || blockLength(bytes) > INT_MAX) {
+        return false;
+    }
+    const std::size_t pixelBytes = static_cast<std::size_t>(size->width) * size->height * 4;
+    if (rgba.size() != pixelBytes) {
+        return false;
+    }
+    const int written =
+        LZ4_decompress_safe(bytes.data() + HEADER_BYTES, reinterpret_cast<char*>(rgba.data()),
+                            static_cast<int>(blockLength(bytes)), static_cast<int>(pixelBytes));
+    return written >= 0 && static_cast<std::size_t>(written) == pixelBytes;
 }
 
 } // namespace eng

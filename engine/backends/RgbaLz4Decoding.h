@@ -4,7 +4,9 @@
 
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace eng {
@@ -13,6 +15,9 @@ namespace eng {
 std::optional<PictureSize> rgbaLz4Size(std::string_view bytes);
 // Nullopt when the file is broken: a block that does not give exactly the header's pixels.
 std::optional<Image> decodeRgbaLz4(std::string_view bytes);
+// The same pixels into `rgba`, which holds exactly the header's width x height x 4 bytes; false when the
+// file is broken or `rgba` is not that size.
+bool decodeRgbaLz4Into(std::string_view bytes, std::span<std::uint8_t> rgba);
 // Whether an RGBA-LZ4 picture ends before its block does; false for anything else.
 bool isTruncatedRgbaLz4(std::string_view bytes);
 

@@ -50,6 +50,10 @@ std::optional<PictureSize> SdlImageLoader::probe(std::string_view bytes) const {
 
 bool SdlImageLoader::decodesOnTheSpot(std::string_view bytes) const { return rgbaLz4Size(bytes).has_value(); }
 
+bool SdlImageLoader::decodeInto(std::string_view bytes, std::span<std::uint8_t> rgba) const {
+    return decodeRgbaLz4Into(bytes, rgba);
+}
+
 bool SdlImageLoader::isTruncated(std::string_view bytes) const {
     return isTruncatedPicture(bytes) || isTruncatedRgbaLz4(bytes);
 }
@@ -95,6 +99,8 @@ std::optional<Image> SdlImageLoader::decode(std::string_view bytes) const {
 std::optional<PictureSize> SdlImageLoader::probe(std::string_view) const { return std::nullopt; }
 
 bool SdlImageLoader::decodesOnTheSpot(std::string_view) const { return false; }
+
+bool SdlImageLoader::decodeInto(std::string_view, std::span<std::uint8_t>) const { return false; }
 
 bool SdlImageLoader::isTruncated(std::string_view bytes) const { return isTruncatedPicture(bytes); }
 

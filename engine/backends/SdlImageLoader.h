@@ -20,6 +20,7 @@ public:
     std::optional<PictureSize> probe(std::string_view bytes) const override;
     // RGBA-LZ4 pictures.
     bool decodesOnTheSpot(std::string_view bytes) const override;
+    bool decodeInto(std::string_view bytes, std::span<std::uint8_t> rgba) const override;
     bool isTruncated(std::string_view bytes) const override;
     // WebP pictures, where the build decodes them through libwebp (the browser's); null for the rest.
     std::unique_ptr<SlicedDecode> decodeInSlices(std::string_view bytes) const override;

@@ -342,14 +342,12 @@ SdlTexture* SdlRenderer::handleFor(Texture& texture) {
     if (auto* handle = static_cast<SdlTexture*>(texture.getHandle(getId()))) {
         return handle;
     }
-    if (texture.isAwaited()) {
-        return nullptr; // drawn once its file has come
-    }
-    // A picture that could not be decoded has said so once; it draws nothing, frame after frame.
-    if (texture.getImage().empty()) {
+    // An awaited picture is drawn once its file has come; one that could not be decoded has said so once,
+    // and draws nothing, frame after frame.
+    if (texture.isWithoutPixels()) {
         return nullptr;
     }
-    std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture.getImage(), _software);
+    std::unique_ptr<SdlTexture> uploaded = SdlTexture::upload(_renderer, texture, _software);
     if (!uploaded) {
         return nullptr;
     }

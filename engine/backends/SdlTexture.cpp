@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <SDL.h>
+#include <span>
 
 namespace eng {
 
@@ -23,42 +24,53 @@ bool everyPixelOpaque(const Image& image) {
     return true;
 }
 
-// RGBA bytes into the software format's words, 0xAARRGGBB: read as little-endian words they are
-// 0xAABBGGRR, so red and blue trade places. One pass a row, which also finds whether every pixel is
+// RGBA bytes into the software format's words, 0xAARRGGBB, where they stand: read as little-endian words
+// they are 0xAABBGGRR, so red and blue trade places. One pass, which also finds whether every pixel is
 // opaque; SDL_ConvertPixels takes the same words pixel by pixel, and a second pass looked at the alphas.
-bool convertToSoftwareFormat(const Image& image, void* pixels, int pitch) {
+bool convertToSoftwareFormat(std::span<std::uint8_t> pixels) {
     static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
     std::uint32_t alphas = 0xFF000000u;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* from = image.rgba.data() + static_cast<std::size_t>(y) * rowBytes;
-        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
-                                                    static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t word = 0;
-            std::memcpy(&word, from + static_cast<std::size_t>(x) * 4, 4);
-            to[x] = (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
-            alphas &= word;
-        }
+    for (std::size_t at = 0; at + 4 <= pixels.size(); at += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, pixels.data() + at, 4);
+        alphas &= word;
+        word = (word & 0xFF00FF00u) | (word >> 16 & 0xFFu) | (word & 0xFFu) << 16;
+        std::memcpy(pixels.data() + at, &word, 4);
     }
     return alphas == 0xFF000000u;
 }
 
-// The software renderer's texture is a surface it locks without a copy: the pixels are converted
-// straight into it. Null when SDL cannot make it.
-SDL_Texture* createSoftwareTexture(SDL_Renderer* renderer, const Image& image, bool& opaque) {
+// The software renderer's texture is a surface it locks without a copy: the picture's pixels are decoded
+// (or copied) straight into it and converted there, so the first frame's pictures make no buffer of their
+// own only to let it go. Null when SDL cannot make it, or, `noPixels` set, when the picture has none to
+// give (it has said so itself).
+SDL_Texture* createSoftwareTexture(SDL_Renderer* renderer, const Texture& picture, bool& opaque,
+                                   bool& noPixels) {
+    const int width = picture.getPixelsWide();
+    const int height = picture.getPixelsHigh();
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SOFTWARE_FORMAT, SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
+        SDL_CreateTexture(renderer, SOFTWARE_FORMAT, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    // SDL's surfaces of four-byte pixels have rows without padding, the picture's own layout.
+    if (texture && (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 || pitch != width * 4)) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    if (texture) {
-        opaque = convertToSoftwareFormat(image, pixels, pitch);
-        SDL_UnlockTexture(texture);
+    if (!texture) {
+        return nullptr;
     }
+    const std::span<std::uint8_t> bytes(static_cast<std::uint8_t*>(pixels),
+                                        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                            4);
+    if (!picture.copyPixelsInto(bytes)) {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
+        noPixels = true;
+        return nullptr;
+    }
+    opaque = convertToSoftwareFormat(bytes);
+    SDL_UnlockTexture(texture);
     return texture;
 }
 
@@ -76,18 +88,24 @@ SDL_Texture* createGpuTexture(SDL_Renderer* renderer, const Image& image) {
 } // namespace
 
 std::unique_ptr<SdlTexture> SdlTexture::upload(const std::shared_ptr<SDL_Renderer>& renderer,
-                                               const Image& image, bool software) {
+                                               const Texture& picture, bool software) {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
-    if (!image.empty() && software) {
-        texture = createSoftwareTexture(renderer.get(), image, opaque);
-    } else if (!image.empty()) {
+    bool noPixels = false;
+    if (software) {
+        texture = createSoftwareTexture(renderer.get(), picture, opaque, noPixels);
+    } else if (const Image& image = picture.getImage(); !image.empty()) {
         texture = createGpuTexture(renderer.get(), image);
         opaque = everyPixelOpaque(image);
+    } else {
+        noPixels = true;
+    }
+    if (noPixels) {
+        return nullptr;
     }
     if (!texture) {
-        logError("SdlRenderer: cannot upload a %d x %d texture: %s", image.width, image.height,
-                 SDL_GetError());
+        logError("SdlRenderer: cannot upload a %d x %d texture: %s", picture.getPixelsWide(),
+                 picture.getPixelsHigh(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

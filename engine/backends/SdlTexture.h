@@ -19,9 +19,10 @@ namespace eng {
 class SdlTexture : public Texture::Handle {
 public:
     // The picture uploaded to the renderer (SDL's software one when `software`) in the pixel format it
-    // draws fastest; null with one log line on failure. SDL frees its textures with their renderer.
+    // draws fastest; null with one log line when SDL fails, null alone when the picture has no pixels to
+    // give (it has said so). SDL frees its textures with their renderer.
     static std::unique_ptr<SdlTexture> upload(const std::shared_ptr<SDL_Renderer>& renderer,
-                                              const Image& image, bool software);
+                                              const Texture& picture, bool software);
 
     SdlTexture(std::weak_ptr<SDL_Renderer> owner, SDL_Texture* texture, bool opaque);
     ~SdlTexture() override;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace eng {
 
 DeferredImage::DeferredImage(std::string name, std::string bytes, PictureSize size,
@@ -72,6 +74,19 @@ void DeferredImage::settle(std::optional<Image> decoded) {
     }
     _pixels = std::move(*decoded);
     _ready = true;
+}
+
+bool DeferredImage::pixelsInto(std::span<std::uint8_t> rgba) {
+    if (!_ready && !_failed && !_decoding && _loader->decodeInto(*_bytes, rgba)) {
+        return true;
+    }
+    // Not such a picture, or a broken one: the plain decode says which, once.
+    const Image& image = pixels();
+    if (image.empty() || image.rgba.size() != rgba.size()) {
+        return false;
+    }
+    std::copy(image.rgba.begin(), image.rgba.end(), rgba.begin());
+    return true;
 }
 
 void DeferredImage::drop() {

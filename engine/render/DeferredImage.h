@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace eng {
@@ -33,6 +34,12 @@ public:
     // The pixels, waiting for or running their decode; an empty picture, with one log line naming the
     // file (unless it was told cut short), when they cannot be decoded.
     const Image& pixels();
+    // The pixels written into `rgba`, exactly width x height x 4 bytes: decoded straight into it where the
+    // loader can and they are not at hand already, so they are never held here; else copied from
+    // pixels(). False, as pixels() would be empty, when they cannot be decoded.
+    bool pixelsInto(std::span<std::uint8_t> rgba);
+    // Whether the file turned out broken: it has no pixels to give, and has said so.
+    bool hasFailed() const { return _failed; }
     // Frees the pixels; they are decoded again when next asked for.
     void drop();
 

@@ -10,8 +10,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/SlicedDecode.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace eng {
@@ -28,6 +30,10 @@ public:
     // when first drawn: decoding it ahead would only hold its pixels in memory and take a worker from
     // the pictures that are slow to decode.
     virtual bool decodesOnTheSpot(std::string_view) const { return false; }
+    // Decodes such a picture straight into `rgba`, its width x height x 4 bytes (a renderer's own copy),
+    // so that no buffer of the pixels is made only to be copied and let go; false when it cannot (another
+    // kind of picture, a broken file), `rgba` then holding anything.
+    virtual bool decodeInto(std::string_view, std::span<std::uint8_t>) const { return false; }
     // Whether the file stops before the end its format marks: it was cut short, and its decoder stops
     // early, giving nothing or only part of the picture. Read from the file's structure, not its pixels.
     virtual bool isTruncated(std::string_view) const { return false; }

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace eng {
 
 Texture* Texture::create(Image image) { return createAndInit<Texture>(std::move(image)); }
@@ -50,6 +52,17 @@ bool Texture::arrive(std::unique_ptr<DeferredImage> file) {
     }
     _file = std::move(file);
     _awaited = false;
+    return true;
+}
+
+bool Texture::copyPixelsInto(std::span<std::uint8_t> rgba) const {
+    if (_file) {
+        return _file->pixelsInto(rgba);
+    }
+    if (_image.empty() || _image.rgba.size() != rgba.size()) {
+        return false;
+    }
+    std::copy(_image.rgba.begin(), _image.rgba.end(), rgba.begin());
     return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace eng {
 
@@ -50,6 +51,11 @@ public:
     // The pixels, decoded first if they come from a file; empty when the file turned out broken or has
     // not come yet.
     const Image& getImage() const { return _file ? _file->pixels() : _image; }
+    // The pixels written into `rgba`, width x height x 4 bytes, a file's decoded straight into it where its
+    // loader can (DeferredImage::pixelsInto); false when there are none to give.
+    bool copyPixelsInto(std::span<std::uint8_t> rgba) const;
+    // Whether it is known to have no pixels: awaited, or its file turned out broken.
+    bool isWithoutPixels() const { return _awaited || (_file ? _file->hasFailed() : _image.empty()); }
     // Starts decoding a picture file's pixels on a worker thread, for a renderer that will want them.
     void decodeAhead() {
         if (_file) {

@@ -1,31 +1,17 @@
 #include "engine/backends/RgbaLz4Decoding.h"
 
 #include "engine/backends/SdlImageLoader.h"
+#include "tests/support/RgbaLz4Files.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <lz4.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string littleEndian(std::uint32_t value) {
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<char>(value >> shift & 0xFF));
-    }
-    return bytes;
-}
-
-// A file of the format: the header as given, then `pixels` as one LZ4 block.
-std::string rgbaLz4File(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& pixels) {
-    std::string block(LZ4_compressBound(static_cast<int>(pixels.size())), '\0');
-    block.resize(LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), block.data(),
-                                      static_cast<int>(pixels.size()), static_cast<int>(block.size())));
-    return std::string("\x89RGBALZ4", 8) + littleEndian(width) + littleEndian(height) +
-           littleEndian(static_cast<std::uint32_t>(block.size())) + block;
-}
+using testsupport::littleEndianWord;
+using testsupport::rgbaLz4File;
 
 // Three by two pixels, each of its own colour and opacity.
 std::vector<std::uint8_t> samplePixels() {
@@ -50,6 +36,12 @@ TEST(RgbaLz4DecodingTest, APictureDecodesToItsPixelsAndIsDecodedWhenFirstDrawn) 
     EXPECT_EQ(image->height, 2);
     EXPECT_EQ(std::vector<std::uint8_t>(image->rgba.begin(), image->rgba.end()), samplePixels());
     EXPECT_TRUE(loader.decodesOnTheSpot(file));
+    // Straight into a buffer of the picture's size, as a renderer's own copy takes it; into no other.
+    std::vector<std::uint8_t> into(3 * 2 * 4);
+    EXPECT_TRUE(loader.decodeInto(file, into));
+    EXPECT_EQ(into, samplePixels());
+    std::vector<std::uint8_t> tooSmall(3 * 2 * 4 - 1);
+    EXPECT_FALSE(loader.decodeInto(file, tooSmall));
     EXPECT_FALSE(loader.isTruncated(file));
     EXPECT_FALSE(loader.isTruncated(file + std::string(16, '\0'))) << "bytes after the block are not read";
     EXPECT_TRUE(loader.decode(file + std::string(16, '\0')));
@@ -68,17 +60,19 @@ TEST(RgbaLz4DecodingTest, ABrokenFileIsRefused) {
     const Case cases[] = {
         {"shorter than its header", good.substr(0, 19)},
         {"another signature", "\x89RGBALZ5" + good.substr(8)},
-        {"a block longer than the file says", good.substr(0, 16) + littleEndian(1000) + good.substr(20)},
+        {"a block longer than the file says", good.substr(0, 16) + littleEndianWord(1000) + good.substr(20)},
         {"no width", rgbaLz4File(0, 2, samplePixels())},
         {"wider than the largest picture", rgbaLz4File(16385, 1, std::vector<std::uint8_t>(16385 * 4))},
         {"a block cut short", good.substr(0, good.size() - 3)},
         {"a block of fewer pixels than the header says", rgbaLz4File(3, 3, samplePixels())},
         {"a block of more pixels than the header says", rgbaLz4File(3, 1, samplePixels())},
-        {"garbage for a block", good.substr(0, 16) + littleEndian(40) + std::string(40, '\xFF')},
+        {"garbage for a block", good.substr(0, 16) + littleEndianWord(40) + std::string(40, '\xFF')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(eng::decodeRgbaLz4(c.file));
+        std::vector<std::uint8_t> into(3 * 2 * 4);
+        EXPECT_FALSE(eng::decodeRgbaLz4Into(c.file, into));
     }
 }
 

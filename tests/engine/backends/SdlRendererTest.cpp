@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/BakedLayout.h"
+#include "tests/support/RgbaLz4Files.h"
 
 #include <functional>
 #include <span>
@@ -364,6 +365,32 @@ TEST_F(SdlRendererTest, APictureFileCutShortIsToldOnceAndDrawsNothing) {
     const std::vector<std::string> lines = logLines();
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("'cut.png' is cut short"), std::string::npos) << lines[0];
+}
+
+// A picture of the bake's fast format is decoded straight into the software renderer's copy, drawn as its
+// file holds it and still given whole when asked for after; a broken one says so once and draws nothing,
+// frame after frame.
+TEST_F(SdlRendererTest, AFastPictureFileIsDecodedIntoTheRenderersCopy) {
+    const Image picture = makeImage(4, 2, [](int x, int y) {
+        return x < 2 ? RED : Color4B{0, 0, 255, static_cast<std::uint8_t>(y == 0 ? 255 : 0)};
+    });
+    writeAsset("fast.png", testsupport::rgbaLz4File(picture));
+    const std::string file = testsupport::rgbaLz4File(redBlue());
+    writeAsset("broken.png", file.substr(0, 20) + std::string(file.size() - 20, '\xFF'));
+    Sprite* fast = place(Sprite::create("fast.png"), 0);
+    place(Sprite::create("broken.png"), 8);
+    const Image first = drawFrame();
+    const Image second = drawFrame();
+    for (const Image* frame : {&first, &second}) {
+        EXPECT_EQ(frame->pixelAt(0, 31), RED);
+        EXPECT_EQ(frame->pixelAt(3, 30), BLUE);
+        EXPECT_EQ(frame->pixelAt(3, 31), BLACK) << "a see-through pixel lets the background through";
+        EXPECT_EQ(frame->pixelAt(8, 31), BLACK);
+    }
+    EXPECT_EQ(fast->getTexture()->getImage().pixelAt(3, 1), (Color4B{0, 0, 255, 0}));
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("'broken.png'"), std::string::npos) << lines[0];
 }
 
 // A picture whose file is still on its way lays the scene out at its size, draws nothing, says nothing,
