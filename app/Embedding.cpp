@@ -98,15 +98,6 @@ eng::Vec2 designToSurfacePixels(eng::Vec2 design) {
     return eng::Director::getInstance()->getScreenShape().toWindow(design);
 }
 
-bool watchEmbeddedReplay(Replay replay) {
-    if (!isRunning()) {
-        eng::logWarning("embedding: no game runs to watch a replay in");
-        return false;
-    }
-    game->router.watch(std::move(replay), ReplayWatch::Look::SHOWN);
-    return true;
-}
-
 bool embeddedReplayEndedAsRecorded(std::string& why) {
     const ReplayWatch* watch = isRunning() ? game->router.watching() : nullptr;
     if (watch == nullptr) {

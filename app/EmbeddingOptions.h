@@ -74,8 +74,5 @@ eng::Vec2 designToSurfacePixels(eng::Vec2 design);
 // Saves what was drawn last as a PNG; false with one log line when nothing draws or the file cannot be
 // written.
 bool saveEmbeddingScreenshot(const std::string& path);
-// Watches `replay` (checked by ReplayFile) from the next frame, as the rank list's Watch button does;
-// false (logged) when the game does not run.
-bool watchEmbeddedReplay(Replay replay);
 // Whether the replay the game started with ended its run as recorded; `why` says how not.
 bool embeddedReplayEndedAsRecorded(std::string& why);

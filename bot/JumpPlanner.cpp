@@ -638,10 +638,4 @@ PlanVerdict JumpPlanner::choose(const PlanInputs& inputs) {
     return {tapsNow, *best >= WORLDS[2].weight * DEATH};
 }
 
-PlanVerdict choosePlan(const PlanInputs& inputs) { return JumpPlanner().choose(inputs); }
-
-double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
-    return JumpPlanner().score(inputs, newTaps);
-}
-
 } // namespace bot

@@ -74,8 +74,4 @@ private:
     std::vector<double> _costs; // kept for its storage
 };
 
-// One plan of the planner's, for the tests.
-PlanVerdict choosePlan(const PlanInputs& inputs);
-double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps);
-
 } // namespace bot

@@ -26,9 +26,12 @@ EM_JS(void, storeToBrowser, (), {
     if (Module.savesElsewhere) {
         return; // another tab of the game holds the saved data (web/shell.html)
     }
-    const storage = Module.tavolineSavedData = Module.tavolineSavedData || {busy: false, again: false};
+    const storage = Module.tavolineSavedData = Module.tavolineSavedData || {busy: false, again: false, asked: false};
     if (storage.busy) {
         storage.again = true;
+        return;
+    }
+    if (storage.asked) {
         return;
     }
     const store = () => {
@@ -46,7 +49,14 @@ EM_JS(void, storeToBrowser, (), {
             }
         });
     };
-    store();
+    // The copy lists the folder's files at once and reads them later: it starts once the game's call that
+    // asked for it has returned, so a file that call renames (a replay staged before its score's save) is
+    // copied under its final name.
+    storage.asked = true;
+    setTimeout(() => {
+        storage.asked = false;
+        store();
+    }, 0);
 });
 EM_JS(int, anotherTabSaves, (), { return Module.savesElsewhere ? 1 : 0; });
 // clang-format on

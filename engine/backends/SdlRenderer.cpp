@@ -88,14 +88,14 @@ bool clipUnscaled(SDL_Rect& source, SDL_Rect& destination, int areaWidth, int ar
     return true;
 }
 
-// Whether a destination turned about its centre by any angle would miss the drawing area: half its width
-// plus half its height reaches at least as far as its corners can.
 // Whether `outer` holds every pixel of `inner`.
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
            outer.y + outer.h >= inner.y + inner.h;
 }
 
+// Whether a destination turned about its centre by any angle would miss the drawing area: half its width
+// plus half its height reaches at least as far as its corners can.
 bool missesWhenTurned(const SDL_Rect& destination, int areaWidth, int areaHeight) {
     const int reach = (destination.w + destination.h) / 2 + 1;
     const int centreX = destination.x + destination.w / 2;

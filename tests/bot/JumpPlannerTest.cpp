@@ -1,6 +1,7 @@
 #include "bot/JumpPlanner.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@ namespace {
 using bot::HeroCourse;
 using bot::PlanInputs;
 using bot::TrackedThing;
+
+// One choice of a planner made for it alone.
+bot::PlanVerdict choosePlan(const PlanInputs& inputs) { return bot::JumpPlanner().choose(inputs); }
+double scorePlan(const PlanInputs& inputs, std::span<const int> newTaps) {
+    return bot::JumpPlanner().score(inputs, newTaps);
+}
 
 // Her boxes at her run spot as the run shows them: her picture, and her hit box (its front lower part).
 const eng::Rect HERO_BOX(150, 113, 84, 104);
@@ -49,7 +56,7 @@ Outcome playOut(TrackedThing thing, bool isProtected = false) {
         }
         inputs.pendingTaps = pending;
         inputs.firstTapFrame = REACTION + 1;
-        if (bot::choosePlan(inputs).tapNow) {
+        if (choosePlan(inputs).tapNow) {
             taps.push_back(frame - 1 + inputs.firstTapFrame);
             ++outcome.taps;
         }
@@ -109,14 +116,14 @@ TEST(JumpPlannerTest, AShieldIsWorthKeepingAndNoJumpEscapesATrap) {
     // A stone already at her feet: too late for any jump.
     const std::vector<TrackedThing> atHerFeet = {{15, eng::Rect(240, 107, 37, 53), {-6, 0}, {}}};
     inputs.things = atHerFeet;
-    EXPECT_TRUE(bot::choosePlan(inputs).trapped);
+    EXPECT_TRUE(choosePlan(inputs).trapped);
     inputs.isProtected = true;
-    EXPECT_FALSE(bot::choosePlan(inputs).trapped) << "the shield pays";
-    EXPECT_GT(bot::scorePlan(inputs, {}), 0) << "but it is a loss";
+    EXPECT_FALSE(choosePlan(inputs).trapped) << "the shield pays";
+    EXPECT_GT(scorePlan(inputs, {}), 0) << "but it is a loss";
 
     inputs.isProtected = false;
     inputs.graceFrames = 60;
-    EXPECT_FALSE(bot::choosePlan(inputs).trapped) << "in her grace period nothing hurts";
+    EXPECT_FALSE(choosePlan(inputs).trapped) << "in her grace period nothing hurts";
 }
 
 // The planner shares her course and what each thing meets between plans and skips the frames in which she

@@ -511,10 +511,14 @@ describe('the game in a headless browser', () => {
     assert.equal(home.coins, bought.coins + over.runCoins, 'the run paid its coins');
     assert.equal(home.shields, 0, 'the run used the bought shield');
     await game.untilMessage('web: the saved data is stored in the browser', storedFrom);
+    // The run's score made the rank list: its replay is stored with it, and no copy failed on the way.
+    assert.deepEqual(game.messages.slice(storedFrom).filter((line) => line.includes('could not be stored')), []);
 
     from = since();
     await game.page.reload();
     const reloaded = await game.untilState('the reloaded cover', (state) => state.frame === 1, from);
+    const keptReplays = await game.page.evaluate(() => FS.readdir('/saved/replays').filter((name) => name.endsWith('.replay')));
+    assert.equal(keptReplays.length, 1, `the reloaded page keeps the run's replay: ${keptReplays}`);
     assert.equal(reloaded.coins, home.coins, 'the reloaded page has the coins the run paid');
     assert.equal(reloaded.shields, 0);
 
