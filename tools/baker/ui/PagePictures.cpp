@@ -19,6 +19,7 @@ struct HelpPage {
     const char* title;
     const char* body;
     std::array<const char*, 2> illustrations; // art frames shown beside the words; null for none
+    bool showsVersion = false;                // the release's version on a ribbon at the page's foot
 };
 
 const std::array<HelpPage, 5> HELP_PAGES = {{
@@ -46,7 +47,8 @@ const std::array<HelpPage, 5> HELP_PAGES = {{
      "About",
      "Tavoline, a runner by Brelcove. Every picture, word and tune is made by the game's own tools. "
      "Thank you for playing!",
-     {nullptr, nullptr}},
+     {nullptr, nullptr},
+     true},
 }};
 
 // The host's own pages, for a host that has none to show: what the page is, in a player's words.
@@ -100,9 +102,14 @@ art::Picture drawHelpPage(const HelpPage& page) {
     const bool illustrated = page.illustrations[0] != nullptr;
     const float textLeft = illustrated ? 180.0f : 36.0f;
     const int textWidth = HELP_PAGE_WIDTH - static_cast<int>(textLeft) - 24;
+    // The words sit between the title and the page's foot, or the version's ribbon there.
+    const float textBottom = HELP_PAGE_HEIGHT - (page.showsVersion ? VERSION_RIBBON_HEIGHT + 36.0f : 24.0f);
     const art::Picture body = drawWords(page.body, inkTextStyle(22), textWidth);
-    canvas.draw(body, textLeft + (textWidth - body.width) / 2.0f,
-                76 + (HELP_PAGE_HEIGHT - 100 - body.height) / 2.0f);
+    canvas.draw(body, textLeft + (textWidth - body.width) / 2.0f, (76 + textBottom - body.height) / 2.0f);
+    if (page.showsVersion) {
+        canvas.drawCentered(drawVersionRibbon(TAVOLINE_GAME_VERSION), HELP_PAGE_WIDTH / 2.0f,
+                            HELP_PAGE_HEIGHT - 24.0f - VERSION_RIBBON_HEIGHT / 2.0f);
+    }
     if (illustrated) {
         // A sunny spot for the pictures: a soft disc of light under them.
         canvas.fill(circle(95, 180, 80), solid({255, 255, 255, 110}));
@@ -221,6 +228,10 @@ art::Picture drawTaskMark(bool finished) {
 }
 
 } // namespace
+
+art::Picture drawVersionRibbon(const std::string& version) {
+    return drawTag("Version " + version, Hue::Gold, VERSION_RIBBON_WIDTH, VERSION_RIBBON_HEIGHT);
+}
 
 void addPagePictures(PictureBook& book) {
     for (const HelpPage& page : HELP_PAGES) {

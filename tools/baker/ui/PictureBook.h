@@ -30,5 +30,10 @@ void addCaptionPictures(PictureBook& book); // the story's captions, hints, task
 // The words each of those caption pictures shows, by picture name.
 const std::map<std::string, std::string>& captionWords();
 void addPagePictures(PictureBook& book); // help pages, cover title, shop cards, badges, dots
+// "Version 0.1.0" on a ribbon, at the foot of the About page. The page shows the version the build hands
+// the baker (the project's own), so a new version rebakes it; its size stays, and so does the run digest.
+art::Picture drawVersionRibbon(const std::string& version);
+inline constexpr int VERSION_RIBBON_WIDTH = 200;
+inline constexpr int VERSION_RIBBON_HEIGHT = 36;
 
 } // namespace baker::ui
